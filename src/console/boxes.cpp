@@ -1,0 +1,92 @@
+#include "console/boxes.hpp"
+
+#include <string>
+
+#include "base/ftext.hpp"
+#include "console/iocom.hpp"
+
+namespace vuk {
+namespace {
+
+std::string menuhead_line(std::string_view lead, const Ident& id) {
+    // lead + name padded/cut to fill 33 characters, version mark right-aligned
+    // in 5 columns after a blank, the date in 10 after a blank.
+    std::string title(lead);
+    title += padded(id.name, id.namelen);
+    title = padded(title, 33);
+    std::string mark = "v";
+    mark += trim(id.vers);
+    std::string s = " " + title + " ";
+    s += std::string(mark.size() < 5 ? 5 - mark.size() : 0, ' ') + mark;
+    s += " " + padded(id.date, 10);
+    return s;
+}
+
+std::string box_name_line(char fr, const Ident& id) {
+    std::string name = padded(id.name, id.namelen);
+    if (name.size() > 13) name.resize(13);
+    std::string f(3, fr);
+    return " " + f + std::string(10, ' ') + "subroutine " + std::string(13 - name.size(), ' ') + name +
+           std::string(10, ' ') + f;
+}
+
+}  // namespace
+
+void submenuhead(const Ident& id) {
+    const int u = iocom.IUNITOUT;
+    wline(u, " " + rule('@', 50));
+    wline(u, menuhead_line("@ subroutine ", id));
+    wline(u, " @" + rule('=', 49));
+}
+
+void mainmenuhead(const Ident& id) {
+    const int u = iocom.IUNITOUT;
+    wline(u, " " + rule('@', 50));
+    wline(u, menuhead_line("@ main program ", id));
+    wline(u, " @" + rule('=', 49));
+}
+
+void menutail() { wline(iocom.IUNITOUT, " " + rule('@', 50)); }
+
+void warninghead(const Ident& id) {
+    const int u = iocom.IUNITERROUT;
+    wline(u, " " + rule('/', 50));
+    wline(u, box_name_line('/', id));
+    wline(u, " ///" + std::string(18, ' ') + "WARNING " + std::string(18, ' ') + "///");
+    wline(u, " " + rule('/', 50));
+}
+
+void errorhead(const Ident& id) {
+    const int u = iocom.IUNITERROUT;
+    const std::string stars = " " + rule('*', 50);
+    const std::string blank = " ***" + std::string(44, ' ') + "***";
+    wline(u, stars);
+    wline(u, stars);
+    wline(u, blank);
+    wline(u, box_name_line('*', id));
+    wline(u, blank);
+    wline(u, " ***" + std::string(19, ' ') + "ERROR " + std::string(19, ' ') + "***");
+    wline(u, blank);
+    wline(u, stars);
+    wline(u, stars);
+}
+
+void boxpause() {
+    if (!iocom.LPAUSE) return;
+    do {
+        wline(iocom.IUNITERROUT,
+              iocom.LCMDOPEN ? " ===> HIT RETURN TO RESUME COMMANDS" : " ===> HIT RETURN TO CONTINUE");
+    } while (!pause_read());
+}
+
+void warningtail00() {
+    boxpause();
+    wline(iocom.IUNITERROUT, " " + rule('/', 50));
+}
+
+void errortail00() {
+    boxpause();
+    wline(iocom.IUNITERROUT, " " + rule('*', 50));
+}
+
+}  // namespace vuk

@@ -1,0 +1,24 @@
+// Prompts for integers, reals and texts, with or without default and
+// interval. Each reads its answer from the standard input channel, asks
+// again after an unreadable answer or a value outside the interval, and
+// echoes the accepted value. The status is always 0.
+#pragma once
+#include <string_view>
+
+#include "base/ftext.hpp"
+
+namespace vuk {
+
+void ininteg1(int& value, std::string_view prompt, int& status);
+void inintegdef(int& value, std::string_view prompt, int def, int& status);
+void inintegvin1(int& value, std::string_view prompt, int lo, int hi, int& status);
+void inintegvindef(int& value, std::string_view prompt, int def, int lo, int hi, int& status);
+void inrealdef(float& value, std::string_view prompt, float def, int& status);
+void inrealvindef(float& value, std::string_view prompt, float def, float lo, float hi, int& status);
+void inchardef(TextRef value, std::string_view prompt, std::string_view def, int& status);
+void inchar1(TextRef value, std::string_view prompt, int& status);
+
+// The general real field of 12 (6 significant digits) used by echoes.
+std::string g12(float v);
+
+}  // namespace vuk

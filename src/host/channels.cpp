@@ -1,0 +1,173 @@
+#include "host/channels.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+
+namespace vuk::host {
+namespace {
+
+constexpr int kMaxUnit = 100;
+
+struct Channel {
+    std::FILE* f = nullptr;
+    std::vector<char> buf;
+};
+
+Channel g_units[kMaxUnit];
+std::istream* g_in = &std::cin;
+std::ostream* g_out = &std::cout;
+void (*g_stop_fns[8])() = {};
+int g_nstop = 0;
+
+bool valid(int unit) { return unit >= 0 && unit < kMaxUnit; }
+bool console_in(int unit) { return unit == 5; }
+bool console_out(int unit) { return unit == 6; }
+
+std::string clean_name(std::string_view name) {
+    std::size_t b = name.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    std::size_t e = name.find_last_not_of(' ');
+    return std::string(name.substr(b, e - b + 1));
+}
+
+bool exists(const std::string& p) {
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0;
+}
+
+bool is_regular_or_missing(const std::string& p) {
+    struct stat st;
+    if (::stat(p.c_str(), &st) != 0) return true;
+    return !S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+void bind_console(std::istream* in, std::ostream* out) {
+    g_in = in ? in : &std::cin;
+    g_out = out ? out : &std::cout;
+}
+
+bool open_channel(int unit, std::string_view name, std::string_view status, std::string_view access) {
+    if (!valid(unit) || console_in(unit) || console_out(unit)) return false;
+    if (g_units[unit].f) return false;  // a channel holds one file at a time
+    const std::string path = clean_name(name);
+    if (path.empty() || !is_regular_or_missing(path)) return false;
+    const std::string st = clean_name(status);
+    const bool rd = access == "read";
+    const char* mode = nullptr;
+    if (st == "old") {
+        if (!exists(path)) return false;
+        mode = rd ? "r" : "r+";
+    } else if (st == "new") {
+        if (exists(path)) return false;
+        mode = rd ? "wx" : "w+x";
+    } else {  // "unknown" and anything else
+        if (rd) {
+            if (!exists(path)) {
+                std::FILE* c = std::fopen(path.c_str(), "w");
+                if (!c) return false;
+                std::fclose(c);
+            }
+            mode = "r";
+        } else {
+            mode = "w+";
+        }
+    }
+    std::FILE* f = std::fopen(path.c_str(), mode);
+    if (!f && st == "old" && !rd) f = std::fopen(path.c_str(), "r");  // read-only file
+    if (!f) return false;
+    Channel& c = g_units[unit];
+    c.buf.assign(1 << 16, 0);
+    std::setvbuf(f, c.buf.data(), _IOFBF, c.buf.size());
+    c.f = f;
+    return true;
+}
+
+bool is_open(int unit) {
+    if (console_in(unit) || console_out(unit)) return true;
+    return valid(unit) && g_units[unit].f != nullptr;
+}
+
+void close_channel(int unit) {
+    if (!valid(unit) || !g_units[unit].f) return;
+    std::fclose(g_units[unit].f);
+    g_units[unit].f = nullptr;
+    g_units[unit].buf.clear();
+}
+
+void rewind_channel(int unit) {
+    if (valid(unit) && g_units[unit].f) std::rewind(g_units[unit].f);
+}
+
+ReadStatus read_line(int unit, std::string& line) {
+    line.clear();
+    if (console_in(unit)) {
+        g_out->flush();
+        if (!std::getline(*g_in, line)) return g_in->eof() ? ReadStatus::eof : ReadStatus::error;
+        return ReadStatus::ok;
+    }
+    if (!valid(unit) || !g_units[unit].f) return ReadStatus::error;
+    std::FILE* f = g_units[unit].f;
+    int ch;
+    bool any = false;
+    while ((ch = std::getc(f)) != EOF) {
+        any = true;
+        if (ch == '\n') break;
+        line.push_back(static_cast<char>(ch));
+    }
+    if (!any) return std::ferror(f) ? ReadStatus::error : ReadStatus::eof;
+    if (!line.empty() && line.back() == '\r') line.pop_back();  // text written on other systems
+    return ReadStatus::ok;
+}
+
+void write_line(int unit, std::string_view text) {
+    if (console_out(unit) || console_in(unit)) {
+        g_out->write(text.data(), static_cast<std::streamsize>(text.size()));
+        g_out->put('\n');
+        return;
+    }
+    if (!valid(unit) || !g_units[unit].f) return;
+    std::fwrite(text.data(), 1, text.size(), g_units[unit].f);
+    std::fputc('\n', g_units[unit].f);
+}
+
+void flush(int unit) {
+    if (console_out(unit)) g_out->flush();
+    else if (valid(unit) && g_units[unit].f) std::fflush(g_units[unit].f);
+}
+
+void flush_all() {
+    g_out->flush();
+    for (auto& c : g_units)
+        if (c.f) std::fflush(c.f);
+}
+
+void at_stop(void (*fn)()) {
+    for (int i = 0; i < g_nstop; ++i)
+        if (g_stop_fns[i] == fn) return;
+    if (g_nstop < 8) g_stop_fns[g_nstop++] = fn;
+}
+
+void close_all() {
+    g_out->flush();
+    for (int u = 0; u < kMaxUnit; ++u) close_channel(u);
+}
+
+void stop(int exit_status) {
+    // Each stop function runs at most once, even if it stops again itself.
+    while (g_nstop > 0) {
+        void (*fn)() = g_stop_fns[--g_nstop];
+        fn();
+    }
+    close_all();
+    std::fflush(nullptr);
+    std::_Exit(exit_status);
+}
+
+}  // namespace vuk::host

@@ -1,0 +1,129 @@
+#include "host/fields.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace vuk {
+namespace {
+
+std::string stars(int w) { return std::string(static_cast<std::size_t>(w > 0 ? w : 0), '*'); }
+
+std::string right(const std::string& s, int w) {
+    if (static_cast<int>(s.size()) > w) return stars(w);
+    return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
+}
+
+// Add one unit in the last place of a decimal digit string; returns true when
+// the carry runs out of the front ("999" -> "000", carry).
+bool bump(std::string& digits) {
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] == '9') {
+            digits[i] = '0';
+        } else {
+            ++digits[i];
+            return false;
+        }
+    }
+    return true;
+}
+
+// |v| rounded to d decimals, half away from zero: integer digits and decimals.
+void round_fixed(double a, int d, std::string& ip, std::string& fp) {
+    // Enough extra digits that the digit after the last kept one is exact for
+    // every single-precision value.
+    static thread_local char buf[512];
+    std::snprintf(buf, sizeof buf, "%.*f", d + 24, a);
+    const char* dot = std::strchr(buf, '.');
+    ip.assign(buf, static_cast<std::size_t>(dot - buf));
+    fp.assign(dot + 1, static_cast<std::size_t>(d));
+    const char next = dot[1 + d];
+    if (next >= '5') {
+        if (bump(fp)) {
+            if (bump(ip)) ip.insert(ip.begin(), '1');
+        }
+    }
+}
+
+// |v| > 0 rounded to d significant digits: digits (d of them) and the decimal
+// exponent e with value = 0.digits * 10^e.
+void round_sig(double a, int d, std::string& dig, int& e) {
+    static thread_local char buf[128];
+    std::snprintf(buf, sizeof buf, "%.*e", 40, a);  // x.xxxxe+yy
+    std::string all;
+    all.push_back(buf[0]);
+    const char* p = buf + 2;
+    while (*p != 'e') all.push_back(*p++);
+    e = std::atoi(p + 1) + 1;
+    dig = all.substr(0, static_cast<std::size_t>(d));
+    if (all[static_cast<std::size_t>(d)] >= '5' && bump(dig)) {
+        dig.insert(dig.begin(), '1');
+        dig.pop_back();
+        ++e;
+    }
+}
+
+}  // namespace
+
+std::string fi(int v, int w) {
+    return right(std::to_string(v), w);
+}
+
+std::string ff(float v, int w, int d) {
+    if (w <= 0) return {};
+    if (std::isnan(v)) return right("NaN", w);
+    if (std::isinf(v)) return right(v > 0 ? "Infinity" : "-Infinity", w);
+    std::string ip, fp;
+    round_fixed(std::fabs(static_cast<double>(v)), d, ip, fp);
+    const std::string sign = std::signbit(v) && v != 0.0f ? "-" : "";
+    std::string body = ip + "." + fp;
+    std::string s = sign + body;
+    if (static_cast<int>(s.size()) <= w) return right(s, w);
+    if (ip == "0") {  // drop the optional zero before the point
+        s = sign + "." + fp;
+        if (static_cast<int>(s.size()) <= w) return right(s, w);
+    }
+    return stars(w);
+}
+
+std::string fe(float v, int w, int d) {
+    if (w <= 0) return {};
+    if (std::isnan(v)) return right("NaN", w);
+    if (std::isinf(v)) return right(v > 0 ? "Infinity" : "-Infinity", w);
+    std::string dig;
+    int e = 0;
+    if (v == 0.0f) {
+        dig.assign(static_cast<std::size_t>(d), '0');
+    } else {
+        round_sig(std::fabs(static_cast<double>(v)), d, dig, e);
+    }
+    char ex[16];
+    std::snprintf(ex, sizeof ex, "E%c%02d", e < 0 ? '-' : '+', std::abs(e));
+    const std::string sign = std::signbit(v) && v != 0.0f ? "-" : "";
+    std::string s = sign + "0." + dig + ex;
+    if (static_cast<int>(s.size()) <= w) return right(s, w);
+    s = sign + "." + dig + ex;
+    if (static_cast<int>(s.size()) <= w) return right(s, w);
+    return stars(w);
+}
+
+std::string fg(float v, int w, int d) {
+    if (w <= 0) return {};
+    if (std::isnan(v) || std::isinf(v)) return fe(v, w, d);
+    const int wf = w - 4;
+    if (v == 0.0f) return ff(v, wf, d > 1 ? d - 1 : 0) + "    ";
+    std::string dig;
+    int e = 0;
+    round_sig(std::fabs(static_cast<double>(v)), d, dig, e);
+    // Fixed form when 0.1 <= |v| < 10^d after rounding to d digits.
+    if (e >= 0 && e <= d) return ff(v, wf, d - e) + "    ";
+    return fe(v, w, d);
+}
+
+std::string fl(bool v, int w) {
+    if (w <= 0) return {};
+    return std::string(static_cast<std::size_t>(w - 1), ' ') + (v ? "T" : "F");
+}
+
+}  // namespace vuk

@@ -1,0 +1,25 @@
+// Free-format (list-directed) conversion of one value from a text.
+// Blanks before the value are skipped; the value ends at a blank, a comma, a
+// slash or the end of the text, and the rest is ignored. A slash, a comma
+// before any value, or an empty text give no value ("null": the variable
+// keeps what it held). "nan" and "inf" are not numbers.
+#pragma once
+#include <string_view>
+
+namespace vuk {
+
+enum class FreeRead { value, null, fail };
+
+FreeRead free_int(std::string_view text, int& v);
+FreeRead free_real(std::string_view text, float& v);
+
+// The next value's item from position pos on: skips blanks, tabs and one
+// comma separator; returns the item (empty for a null item) and moves pos
+// past it. Returns false at the end of the text or at a slash.
+bool free_item(std::string_view text, std::size_t& pos, std::string_view& item);
+
+// Converts one item (no blanks) to a number.
+bool parse_int(std::string_view item, int& v);
+bool parse_real(std::string_view item, float& v);
+
+}  // namespace vuk
