@@ -1,0 +1,7 @@
+#include "figures/axes.hpp"
+
+namespace vuk {
+
+void snaxis(int /*mode*/) {}
+
+}  // namespace vuk

@@ -1,0 +1,68 @@
+// Drives the console channels from a test: typed lines in, printed lines out.
+#pragma once
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/iocom.hpp"
+#include "host/channels.hpp"
+
+namespace vuk::test {
+
+class Console {
+public:
+    // Binds channels 5 and 6 to the given typed lines and a captured output,
+    // and resets the console block to its start values.
+    explicit Console(const std::vector<std::string>& typed = {}) {
+        for (const auto& l : typed) in_ << l << '\n';
+        host::bind_console(&in_, &out_);
+        iocom = IoCom{};
+    }
+    ~Console() { host::bind_console(nullptr, nullptr); }
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+
+    std::string text() const { return out_.str(); }
+    std::vector<std::string> lines() const {
+        std::vector<std::string> r;
+        std::istringstream s(out_.str());
+        for (std::string l; std::getline(s, l);) r.push_back(l);
+        return r;
+    }
+    // Lines left unread on the typed input.
+    std::string unread() {
+        std::string rest, l;
+        while (std::getline(in_, l)) rest += l + "\n";
+        return rest;
+    }
+    void clear() { out_.str(""); }
+
+private:
+    std::istringstream in_;
+    std::ostringstream out_;
+};
+
+// True when `want` appear in order among `lines` (other lines may come between).
+inline bool has_subsequence(const std::vector<std::string>& lines, const std::vector<std::string>& want,
+                            std::string* missing = nullptr) {
+    std::size_t i = 0;
+    for (const auto& w : want) {
+        while (i < lines.size() && lines[i] != w) ++i;
+        if (i == lines.size()) {
+            if (missing) *missing = w;
+            return false;
+        }
+        ++i;
+    }
+    return true;
+}
+
+}  // namespace vuk::test
+
+// Checks a subsequence of lines and names the first one missing.
+#define EXPECT_LINES(lines, ...)                                                  \
+    do {                                                                          \
+        std::string missing_;                                                     \
+        EXPECT_TRUE(::vuk::test::has_subsequence((lines), __VA_ARGS__, &missing_)) \
+            << "missing line (in order): [" << missing_ << "]";                   \
+    } while (0)

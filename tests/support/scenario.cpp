@@ -1,0 +1,78 @@
+#include "scenario.hpp"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#ifndef VUK_BINARY
+#error "VUK_BINARY must name the built program"
+#endif
+
+namespace vuk::test {
+namespace {
+
+std::string slurp(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::string make_dir() {
+    char tmpl[] = "/tmp/vuk_run_XXXXXX";
+    const char* d = mkdtemp(tmpl);
+    return d ? std::string(d) : std::string();
+}
+
+}  // namespace
+
+std::string Run::file(const std::string& name) const { return slurp(dir + "/" + name); }
+
+bool Run::exists(const std::string& name) const { return access((dir + "/" + name).c_str(), F_OK) == 0; }
+
+std::string mask_line(const std::string& line) {
+    static const std::regex date(R"(\d{4}-\d{2}-\d{2})");
+    static const std::regex time(R"(\d{2}:\d{2}:\d{2})");
+    std::string s = std::regex_replace(line, date, "YYYY-MM-DD");
+    s = std::regex_replace(s, time, "hh:mm:ss");
+    return s;
+}
+
+Run run_vuk(const std::vector<std::string>& typed, const std::vector<FileSpec>& files) {
+    Run r;
+    r.dir = make_dir();
+    for (const auto& f : files) {
+        std::ofstream o(r.dir + "/" + f.name, std::ios::binary);
+        o << f.content;
+    }
+    {
+        std::ofstream o(r.dir + "/.typed");
+        for (const auto& l : typed) o << l << '\n';
+    }
+    const std::string cmd = "cd '" + r.dir + "' && '" VUK_BINARY "' < .typed > .console 2>&1";
+    const int rc = std::system(cmd.c_str());
+    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    std::istringstream s(slurp(r.dir + "/.console"));
+    for (std::string l; std::getline(s, l);) r.lines.push_back(mask_line(l));
+    return r;
+}
+
+std::string ghostscript_errors(const std::string& path) {
+    const std::string cmd =
+        "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage '" + path + "' 2>&1; echo \"rc=$?\"";
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[512];
+        while (fgets(buf, sizeof buf, p)) out += buf;
+        pclose(p);
+    }
+    if (out.find("Error") == std::string::npos && out.find("rc=0") != std::string::npos) return {};
+    return out.empty() ? "Ghostscript did not run" : out;
+}
+
+}  // namespace vuk::test

@@ -1,0 +1,34 @@
+// Runs the built program in a fresh temporary folder with a typed session on
+// standard input, and gives back its console lines, exit status and files.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace vuk::test {
+
+struct Run {
+    int status = -1;                   // exit status of the program
+    std::vector<std::string> lines;    // console lines, varying ones masked
+    std::string dir;                   // the folder it ran in (kept for the checks)
+    std::string file(const std::string& name) const;  // content of a file written there
+    bool exists(const std::string& name) const;
+};
+
+struct FileSpec {
+    std::string name;
+    std::string content;
+};
+
+// Runs `vuk` with the lines typed on standard input (end of input after the
+// last one). Files are written into the folder first.
+Run run_vuk(const std::vector<std::string>& typed, const std::vector<FileSpec>& files = {});
+
+// Dates, times, user, host, system and processor names vary from run to run:
+// they are replaced by fixed marks so that lines can be compared.
+std::string mask_line(const std::string& line);
+
+// Renders a PostScript file with Ghostscript; returns an empty text when it
+// renders without error, else what Ghostscript said.
+std::string ghostscript_errors(const std::string& path);
+
+}  // namespace vuk::test
