@@ -1,6 +1,14 @@
-#include "console/iocom.hpp"
+// The program: its main routine runs on a thread of its own, with the stack
+// size the window settings give.
+#include <cstddef>
+
+#include "app/vukmain.hpp"
+#include "host/channels.hpp"
+#include "host/thread.hpp"
+#include "host/windowsettings.hpp"
 
 int main() {
-    vuk::initsio2(5);
-    return 0;
+    const int rc = vuk::host::run_on_thread(vuk::vukmain, static_cast<std::size_t>(_AWE_getStackSize()));
+    vuk::host::close_all();
+    return rc == 0 ? 0 : 1;
 }

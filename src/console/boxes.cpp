@@ -1,5 +1,6 @@
 #include "console/boxes.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "base/ftext.hpp"
@@ -8,11 +9,18 @@
 namespace vuk {
 namespace {
 
+// The routine name as a text of its declared length; a longer name keeps
+// all its characters (a 13-character name is not cut to 11).
+std::string name_text(const Ident& id) {
+    const int n = std::max(id.namelen, static_cast<int>(id.name.size()));
+    return padded(id.name, n);
+}
+
 std::string menuhead_line(std::string_view lead, const Ident& id) {
     // lead + name padded/cut to fill 33 characters, version mark right-aligned
     // in 5 columns after a blank, the date in 10 after a blank.
     std::string title(lead);
-    title += padded(id.name, id.namelen);
+    title += name_text(id);
     title = padded(title, 33);
     std::string mark = "v";
     mark += trim(id.vers);
@@ -23,7 +31,7 @@ std::string menuhead_line(std::string_view lead, const Ident& id) {
 }
 
 std::string box_name_line(char fr, const Ident& id) {
-    std::string name = padded(id.name, id.namelen);
+    std::string name = name_text(id);
     if (name.size() > 13) name.resize(13);
     std::string f(3, fr);
     return " " + f + std::string(10, ' ') + "subroutine " + std::string(13 - name.size(), ' ') + name +

@@ -9,7 +9,8 @@
 namespace vuk {
 
 // Routine identity shown in menu heads and message boxes: the name is shown
-// blank-padded to namelen characters (11 for most routines, 20 for a few).
+// blank-padded to namelen characters (11 for most routines, 20 for a few);
+// a longer name is shown whole.
 struct Ident {
     std::string_view name;
     std::string_view vers;

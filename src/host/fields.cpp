@@ -64,6 +64,16 @@ void round_sig(double a, int d, std::string& dig, int& e) {
     }
 }
 
+// Not a number and infinities: "NaN", "Infinity" or, in a narrow field,
+// "Inf", with a minus sign for the negative infinity.
+std::string special(float v, int w) {
+    if (std::isnan(v)) return right("NaN", w);
+    const std::string sign = v < 0 ? "-" : "";
+    const std::string full = sign + "Infinity";
+    if (static_cast<int>(full.size()) <= w) return right(full, w);
+    return right(sign + "Inf", w);
+}
+
 }  // namespace
 
 std::string fi(int v, int w) {
@@ -72,8 +82,7 @@ std::string fi(int v, int w) {
 
 std::string ff(float v, int w, int d) {
     if (w <= 0) return {};
-    if (std::isnan(v)) return right("NaN", w);
-    if (std::isinf(v)) return right(v > 0 ? "Infinity" : "-Infinity", w);
+    if (std::isnan(v) || std::isinf(v)) return special(v, w);
     std::string ip, fp;
     round_fixed(std::fabs(static_cast<double>(v)), d, ip, fp);
     const std::string sign = std::signbit(v) && v != 0.0f ? "-" : "";
@@ -89,8 +98,7 @@ std::string ff(float v, int w, int d) {
 
 std::string fe(float v, int w, int d) {
     if (w <= 0) return {};
-    if (std::isnan(v)) return right("NaN", w);
-    if (std::isinf(v)) return right(v > 0 ? "Infinity" : "-Infinity", w);
+    if (std::isnan(v) || std::isinf(v)) return special(v, w);
     std::string dig;
     int e = 0;
     if (v == 0.0f) {

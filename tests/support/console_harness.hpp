@@ -14,7 +14,9 @@ public:
     // Binds channels 5 and 6 to the given typed lines and a captured output,
     // and resets the console block to its start values.
     explicit Console(const std::vector<std::string>& typed = {}) {
-        for (const auto& l : typed) in_ << l << '\n';
+        std::string all;
+        for (const auto& l : typed) all += l + '\n';
+        in_.str(all);
         host::bind_console(&in_, &out_);
         iocom = IoCom{};
     }

@@ -38,8 +38,13 @@ bool Run::exists(const std::string& name) const { return access((dir + "/" + nam
 std::string mask_line(const std::string& line) {
     static const std::regex date(R"(\d{4}-\d{2}-\d{2})");
     static const std::regex time(R"(\d{2}:\d{2}:\d{2})");
+    // The machine and the measured times of the banner and the tail report.
+    static const std::regex machine(R"(^( @ +(User|Host|System|CPU):) .*$)");
+    static const std::regex measured(R"(^( @ (ELAPSED TIME|CPU TIME) +=) .*$)");
     std::string s = std::regex_replace(line, date, "YYYY-MM-DD");
     s = std::regex_replace(s, time, "hh:mm:ss");
+    s = std::regex_replace(s, machine, "$1 <machine>");
+    s = std::regex_replace(s, measured, "$1 <time>");
     return s;
 }
 

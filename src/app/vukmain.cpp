@@ -1,0 +1,305 @@
+#include "app/vukmain.hpp"
+
+#include <string>
+
+#include "analysis/fsxsttanalyse.hpp"
+#include "analysis/fsxsttwrite.hpp"
+#include "analysis/sfsxstt.hpp"
+#include "columns/datastatus.hpp"
+#include "console/banner.hpp"
+#include "console/boxes.hpp"
+#include "console/cmdfile.hpp"
+#include "console/iocom.hpp"
+#include "console/outlevels.hpp"
+#include "console/prompts.hpp"
+#include "console/runinfo.hpp"
+#include "faultdisplay/fpsbchbll.hpp"
+#include "faultdisplay/fsdisplay.hpp"
+#include "faultread/fsread0.hpp"
+#include "faults/fsblk.hpp"
+#include "faults/fsmenus.hpp"
+#include "faults/fstype.hpp"
+#include "faults/stratrotate.hpp"
+#include "figures/axes.hpp"
+#include "geometry/angles.hpp"
+#include "histograms/shstall.hpp"
+#include "inversion/sfsinv4.hpp"
+#include "inversion/sttoptim.hpp"
+#include "inversion/sttransearch.hpp"
+#include "maps/fsxsttmap.hpp"
+#include "maps/sprojll2.hpp"
+#include "optimal/fs2steff.hpp"
+#include "optimal/stt2cps.hpp"
+#include "plot/plot.hpp"
+#include "presets/svukaxis.hpp"
+#include "presets/svukhst.hpp"
+#include "presets/svukplot.hpp"
+#include "stereo/projection.hpp"
+#include "stereo/triangle.hpp"
+#include "tensordisplay/srepmohr.hpp"
+#include "tensordisplay/sstt.hpp"
+#include "tensordisplay/stt2shv.hpp"
+#include "tensordisplay/sttdisplay.hpp"
+#include "tensors/sttblk.hpp"
+#include "tensors/sttfiles.hpp"
+#include "tensors/stttype.hpp"
+
+namespace vuk {
+namespace {
+
+const Ident kMain{"vuk", "38.4", "2024-09-14"};
+
+constexpr int kQuit = 9999;
+
+// The main program's own settings, kept for the run.
+struct MainState {
+    FText<4> prefix;    // plot file prefix
+    FText<50> plotfile;  // main plot file name
+    FText<80> cmdfile;  // command file name
+    // Work variables handed to set-up routines; never read back.
+    FText<20> mohr_x, mohr_y, mohr_g;
+    int mohr_npts = 0, mohr_type = 0;
+    int runinfo = 2;  // run-information code, as last set
+};
+
+MainState g;
+
+void dashes43() { wline(iocom.IUNITOUT, " " + rule('-', 43)); }
+void dashes41() { wline(iocom.IUNITOUT, " " + rule('-', 41)); }
+
+void startup() {
+    initsio2(5);
+    smaininfo2(kMain.name, kMain.vers, kMain.date);
+    progheadxj2();
+    g.runinfo = 2;
+    swpinfo(g.runinfo, 1);
+    trigoset();
+    g.prefix = "vuk";
+    g.plotfile = "vuk.ps";
+    g.cmdfile = "cmd380.txt";
+
+    const int u = iocom.IUNITOUT;
+    int id = 0, iproj = 0;
+    splotattributes(5);
+    svukplot(5);
+    svukaxis(5);
+    fstype(id, 5);
+    sfs(5);
+    fsread0(5);
+    fsrangene(5);
+    fswrite0(5);
+    fsdisplay(5);
+    stttype(id, 5);
+    sstt(5);
+    sttread0(5);
+    sttwrite0(5);
+    stt2shv(5);
+    sttdisplay(5);
+    sfsxstt(5);
+    srepmohr(g.mohr_x, g.mohr_y, g.mohr_g, g.mohr_npts, g.mohr_type, 5);
+    svukhst(5);
+    sspro(iproj, 5);
+    sprojll2(iproj, 5);
+    sfrohproj(iproj, 5);
+    sfrohrep(9);
+    fsxsttmap(5);
+    stt2cps(5);
+    fs2steff(5);
+    float pct;
+    int iftmg, ifp, iftm;
+    sfsinv4(pct, iftmg, ifp, iftm, u, 5);
+    sttransearch(5);
+    sttoptim(5);
+    fsxsttanalyse(5);
+    int w1, w2, w3, w4, w5, w6;
+    fsxsttwrite(w1, w2, w3, w4, w5, w6, 5);
+    float s1[1], d1[1], r1[1], s2[1], d2[1], r2[1];
+    FText<35> labels;
+    fpsbchbll(s1, d1, r1, s2, d2, r2, labels, 1, 1, 32, 0, 5);
+}
+
+bool fs_has_type() { return fsblk1.IDTYPFS(fsblk1.ITYPFS) != 0; }
+bool stt_has_type() { return sttblk1.IDTYPSTT(sttblk1.ITYPSTT) != 0; }
+
+void fs_status(int ilist, int mode) {
+    const FsBlk1& b = fsblk1;
+    const FsBlk2& t = fsblk2;
+    datastatus4("FAULT", t.TYPFSNAM(b.ITYPFS), b.IDTYPFS(b.ITYPFS), t.FNAMEFS, t.TITLEFS, b.NFS, kMaxFs,
+                t.VARFSNAM.at(1), b.NVARFS, 11, b.IVAFSTYPE.at(1), b.JFSACOL.at(1), t.RFSCOLNAM.at(1),
+                b.NCOLFS(1), 13, t.IFSCOLNAM.at(1), b.NCOLFS(2), 4, t.CFSCOLNAM.at(1), b.NCOLFS(3), 1, ilist,
+                iocom.IUNITOUT, mode);
+}
+
+void stt_status(int ilist, int mode) {
+    const SttBlk1& b = sttblk1;
+    const SttBlk2& t = sttblk2;
+    datastatus4("STRESS TENSOR", t.TYPSTTNAM(b.ITYPSTT), b.IDTYPSTT(b.ITYPSTT), t.FNAMESTT, t.TITLESTT, b.NSTT,
+                kMaxStt, t.VARSTTNAM.at(1), b.NVARSTT, 20, b.IVASTTTYPE.at(1), b.JSTTACOL.at(1),
+                t.RSTTCOLNAM.at(1), b.NCOLSTT(1), 17, t.ISTTCOLNAM.at(1), b.NCOLSTT(2), 4, t.CSTTCOLNAM.at(1),
+                b.NCOLSTT(3), 2, ilist, iocom.IUNITOUT, mode);
+}
+
+void menu_body() {
+    const int u = iocom.IUNITOUT;
+    const bool slip = fsblk1.LSLIPFS;
+    dashes43();
+    say(u, "GENERAL PARAMETERS");
+    dashes43();
+    say(u, "input/output status ....................1");
+    say(u, "Run info set up ........................2");
+    dashes43();
+    say(u, "PLOT PARAMETERS");
+    dashes43();
+    say(u, "Plot file prefix :", g.prefix.view());
+    say(u, "plot file name :", g.plotfile.trimmed());
+    say(u, "Open  plot file .......................10");
+    say(u, "Modify scale and layout ...............11");
+    say(u, "Modify plot attributes ................12");
+    say(u, "Modify axes ...........................14");
+    say(u, "Close plot file .......................20");
+    dashes43();
+    say(u, "REPRESENTATION:");
+    dashes43();
+    say(u, "Modify stereo projection ..............31");
+    say(u, "Modify histogram ......................32");
+    say(u, "Modify Mohr set up ....................33");
+    fs_status(0, 1);
+    dashes41();
+    say(u, "Read data from file ..................100");
+    if (fs_has_type()) say(u, "Write data to file ...................101");
+    say(u, "Full data status .....................110");
+    if (fs_has_type()) say(u, "Display data .........................111");
+    say(u, "Generate random ......................120");
+    if (fsblk1.IDTYPFS(fsblk1.ITYPFS) == 150) say(u, "Rotate data ..........................130");
+    if (sttblk1.LEUSTT) say(u, "Optimal plane ........................155");
+    say(u, "Set plot symbols .....................190");
+    stt_status(0, 1);
+    dashes41();
+    say(u, "Read data from file ..................200");
+    if (stt_has_type()) say(u, "Write data to file ...................201");
+    say(u, "Full data status .....................210");
+    if (stt_has_type()) {
+        say(u, "Display data .........................211");
+        say(u, "Compute Sh Sv ........................230");
+    }
+    if (slip) {
+        say(u, "Random search ........................250");
+        say(u, "Optimal stress .......................255");
+    }
+    if (slip && sttblk1.LAXSTT) say(u, "Optimize tensors .....................260");
+    say(u, "Set plot symbols .....................290");
+    dashes43();
+    if (slip && stt_has_type()) say(u, "ANALYSE TENSOR + FAULTS ..............300");
+    if (fsblk1.NCCFS >= 2 || sttblk1.NCCSTT >= 2) say(u, "MAP TENSOR OR FAULTS .................310");
+    say(u, "Use command file ....................5000");
+    say(u, "Output level control ................5100");
+    say(u, "QUIT ................................9999");
+    menutail();
+}
+
+// After the fault-slip reading menu: the plot file follows the set's file.
+void renew_plot_name() {
+    g.prefix = fsblk2.FNAMEFS.view().substr(0, 4);
+    g.plotfile = std::string(g.prefix.view()) + ".vuk.ps";
+}
+
+void rotate_bedded_data() {
+    FsBlk1& b = fsblk1;
+    const int u = iocom.IUNITOUT;
+    if (b.IDTYPFS(b.ITYPFS) != 150) {
+        warninghead(kMain);
+        say(u, "DATA TYPE =", fsblk2.TYPFSNAM(b.ITYPFS).view());
+        say(u, "CANNOT ROTATE THIS DATA TYPE");
+        say(u, "===> NO ACTION");
+        warningtail00();
+        return;
+    }
+    fstype(200, 11);
+    dashes43();
+    say(u, "ROTATING DATA");
+    stratrotate(b.RFS.col(b.JFSACOL(b.IVAZI(2))), b.RFS.col(b.JFSACOL(b.IVDIP(2))),
+                b.RFS.col(b.JFSACOL(b.IVRAK(2))), b.EGFS.at(1, 1, 1, 2), b.RFS.col(b.JFSACOL(b.IVAZI(1))),
+                b.RFS.col(b.JFSACOL(b.IVDIP(1))), b.RFS.col(b.JFSACOL(b.IVRAK(1))), b.EGFS.at(1, 1, 1, 1),
+                b.RFS.col(b.JFSACOL(b.IVSTRFS(1))), b.RFS.col(b.JFSACOL(b.IVSTRFS(2))), b.NFS, kMaxFs);
+    say(u, "DONE:  nb of rotated data =", fi(b.NFS, 4));
+    dashes43();
+}
+
+// Settings and menus. The command-file menu may turn the choice into 9999.
+void step_settings(int& choice) {
+    switch (choice) {
+        case 1: writesio(iocom.IUNITOUT); break;
+        case 2: swpinfo(g.runinfo, 2); break;
+        case 11: svukplot(0); break;
+        case 12: splotattributes(0); break;
+        case 14: snaxis(2); break;
+        case 31: {
+            int iproj = 0;
+            sspro(iproj, 2);
+            break;
+        }
+        case 32: shstall(1, 2); break;
+        case 33: srepmohr(g.mohr_x, g.mohr_y, g.mohr_g, g.mohr_npts, g.mohr_type, 2); break;
+        case 5000: altsio2(g.cmdfile, choice, 0); break;
+        case 5100: moutputn(0); break;
+        case 190: sfs(2); break;
+        case 290: sstt(2); break;
+        default: break;
+    }
+}
+
+void step_plotfile(int choice) {
+    if (choice == 20)
+        plend();
+    else if (iocom.LPLOTOPEN && choice == kQuit)
+        plend();
+    else if (choice == 10)
+        plinit(g.plotfile, 2);
+}
+
+// Data and analyses; false when the loop ends.
+bool step_data(int choice) {
+    switch (choice) {
+        case 100:
+            fsread0(0);
+            renew_plot_name();
+            break;
+        case 101: fswrite0(0); break;
+        case 110: fs_status(3, 0); break;
+        case 111: fsdisplay(0); break;
+        case 120: fsrangene(0); break;
+        case 130: rotate_bedded_data(); break;
+        case 155: stt2cps(0); break;
+        case 200: sttread0(0); break;
+        case 201: sttwrite0(0); break;
+        case 210: stt_status(3, 0); break;
+        case 211: sttdisplay(0); break;
+        case 230: stt2shv(0); break;
+        case 250: sttransearch(0); break;
+        case 255: fs2steff(0); break;
+        case 260: sttoptim(0); break;
+        case 300: fsxsttanalyse(0); break;
+        case 310: fsxsttmap(0); break;
+        case kQuit: return false;
+        default: break;
+    }
+    return true;
+}
+
+}  // namespace
+
+void vukmain() {
+    startup();
+    for (;;) {
+        mainmenuhead(kMain);
+        if (iocom.LWITO(2)) menu_body();
+        int choice, st;
+        ininteg1(choice, FText<35>("your choice"), st);
+        step_settings(choice);
+        step_plotfile(choice);
+        if (!step_data(choice)) break;
+    }
+    progtail2();
+}
+
+}  // namespace vuk

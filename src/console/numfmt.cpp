@@ -1,0 +1,218 @@
+#include "console/numfmt.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "console/boxes.hpp"
+#include "console/iocom.hpp"
+#include "host/fields.hpp"
+
+namespace vuk {
+namespace {
+
+const Ident kIntg2char{"intg2char", "3.00", "16-12-98"};
+const Ident kReal2charf1{"real2charf1", " 1.3", "30-01-2010"};
+const Ident kReal2charfe{"real2charfe", " 2.0", "2015-11-19"};
+const Ident kCareafmpn{"careafmpn", " 1.2", "16-04-2010"};
+const Ident kCareaempn{"careaempn", " 1.1", "16-04-2010"};
+
+constexpr float kLog10e = 0.4342945f;
+
+// Writes a field into the front of the text; the rest becomes blank. Nothing
+// is written beyond the text.
+void put(TextRef text, const std::string& field) { text = field; }
+
+// Positions 1..k of the text become c (k is cut to the text).
+void fill(TextRef text, int k, char c) {
+    for (int i = 0; i < k && i < text.n; ++i) text.p[i] = c;
+}
+
+void need_longer(int unit, int maximum) {
+    say(unit, "with only ", fi(maximum, 20), "digits");
+    say(unit, "==> NEED LONGER CHARACTER STRING");
+}
+
+// Integer part of log10 computed in single precision, as the widths expect.
+int ilog10(float a) { return static_cast<int>(kLog10e * std::log(a)); }
+
+// Characters of v written in fixed-point form with d decimals, without the
+// leading blanks of a field.
+int fixed_len(float v, int d) {
+    const std::string s = ff(v, 128, d);
+    return static_cast<int>(s.size() - s.find_first_not_of(' '));
+}
+
+}  // namespace
+
+void intg2char(TextRef text, int& nchar, int maximum, int value) {
+    if (value <= -10) {
+        nchar = 2 + ilog10(std::fabs(static_cast<float>(value)) + 1e-7f);
+    } else if (value < 0) {
+        nchar = 2;
+    } else if (value < 10) {
+        nchar = 1;
+    } else {
+        nchar = 1 + ilog10(static_cast<float>(value) + 1e-7f);
+    }
+    const int u = iocom.IUNITOUT;
+    if (maximum < nchar) {
+        errorhead(kIntg2char);
+        say(u, "Cannot write integer =", fi(value, 20));
+        need_longer(u, maximum);
+        say(u, "==> fill with 9 and set nchar =", fi(maximum, 20));
+        errortail00();
+        fill(text, maximum, '9');
+        nchar = maximum;
+        return;
+    }
+    if (nchar > 99) {
+        errorhead(kIntg2char);
+        say(u, "nchar =", fi(nchar, 20));
+        say(u, "preset formats require nchar < 100");
+        say(u, "==> NEED TO ENHANCE SOURCE CODE");
+        say(u, "==> Exiting without action");
+        errortail00();
+        return;
+    }
+    if (nchar < 1) {
+        errorhead(kIntg2char);
+        say(u, "nchar =", fi(nchar, 20));
+        say(u, "UNEXPECTED");
+        say(u, "==> Exiting without action");
+        errortail00();
+        return;
+    }
+    put(text, fi(value, nchar));
+}
+
+void real2charf1(TextRef text, int& nchar, int decimals, int maximum, float value) {
+    const int n = decimals;
+    const float v = value;
+    float p = 1.0f;
+    for (int i = 0; i < n; ++i) p = p * 10.0f;
+    const float g = 1.0f / p + 1e-7f;
+    const float a = v - g;
+    const float b = v + g;
+    const int u = iocom.IUNITOUT;
+    int m;
+    if (std::isnan(v) || std::isinf(v)) {
+        m = 4;
+        nchar = n + 5;
+        errorhead(kReal2charf1);
+        say(u, "Cannot get size of real =", ff(v, 30, 5));
+        say(u, "set n before =", fi(m, 20));
+        say(u, "set nchar =", fi(nchar, 20));
+        say(u, "Watch for NaN or +/-Inf in output ?");
+        errortail00();
+    } else if (b <= -1.0f) {
+        m = 1 + ilog10(std::fabs(a));
+        nchar = n + m + 2;
+    } else if (v < 0.0f) {
+        m = 1;
+        nchar = n + 3;
+    } else if (a < 1.0f) {
+        m = 1;
+        nchar = n + 2;
+    } else {
+        m = 1 + ilog10(b);
+        nchar = n + m + 1;
+    }
+    int d = n;
+    if (nchar > maximum) {
+        nchar = maximum;
+        d = maximum - m - 2;  // keeps room for a sign
+        // With fewer decimals the rounding may carry into one more integer
+        // digit (-9999.96 with one decimal is -10000.0): one decimal less.
+        while (d >= 0 && fixed_len(v, d) > nchar) --d;
+    }
+    if (d < 0) {
+        errorhead(kReal2charf1);
+        say(u, "Cannot write real =", ff(v, 30, 5));
+        need_longer(u, maximum);
+        say(u, "==> fill with 9 and set nchar =", fi(maximum, 20));
+        errortail00();
+        fill(text, maximum, '9');
+        nchar = maximum;
+        return;
+    }
+    careafmpn(text, nchar, d, v);
+}
+
+void real2charfe(TextRef text, int width, float value) {
+    const int w = width;
+    const float v = value;
+    const float av = std::fabs(v);
+    enum { fixed, expo, none } form = none;
+    int d = 0;
+    if (v == 0.0f) {
+        d = w - 3;
+        if (d >= 1) form = fixed;
+    } else if (av > 9.0f) {
+        const int m = 1 + ilog10(av);
+        d = w - m - 2;
+        // Rounding may carry into one more integer digit (-99.99 with one
+        // decimal is -100.0): size the field on the rounded value.
+        while (d >= 1 && fixed_len(v, d) > w) --d;
+        if (d >= 1) {
+            form = fixed;
+        } else {
+            d = w - 7;
+            if (d >= 1) form = expo;
+        }
+    } else if (av >= 1e-5f) {
+        d = w - 3;
+        if (d >= 1) form = fixed;
+    } else {  // tiny, not a number, infinite
+        d = w - 7;
+        if (d >= 1) form = expo;
+    }
+    if (form == fixed) {
+        careafmpn(text, w, d, v);
+        return;
+    }
+    if (form == expo) {
+        careaempn(text, w, d, v);
+        return;
+    }
+    const int u = iocom.IUNITOUT;
+    errorhead(kReal2charfe);
+    say(u, "Cannot write real =", v == 0.0f ? ff(v, 12, 5) : fe(v, 12, 5));
+    need_longer(u, w);
+    say(u, "==> fill with 9");
+    errortail00();
+    fill(text, w, '9');
+}
+
+void careafmpn(TextRef text, int width, int decimals, float value) {
+    const int m = width;
+    const int n = decimals;
+    if (m > 99 || m < 1 || n >= m || n < 0) {
+        const int u = iocom.IUNITOUT;
+        errorhead(kCareafmpn);
+        say(u, "m =", fi(m, 10), "n =", fi(n, 10));
+        say(u, "fm.n is not a valid format");
+        say(u, " ===> fill with X");
+        errortail00();
+        fill(text, text.n, 'X');
+        return;
+    }
+    put(text, ff(value, m, n));
+}
+
+void careaempn(TextRef text, int width, int decimals, float value) {
+    const int m = width;
+    const int n = decimals;
+    if (m > 99 || m < 7 || n > m - 7 || n < 0) {
+        const int u = iocom.IUNITOUT;
+        errorhead(kCareaempn);
+        say(u, "m =", fi(m, 10), "n =", fi(n, 10));
+        say(u, "em.n is not a valid format");
+        say(u, " ===> fill with X");
+        errortail00();
+        fill(text, text.n, 'X');
+        return;
+    }
+    put(text, fe(value, m, n));
+}
+
+}  // namespace vuk

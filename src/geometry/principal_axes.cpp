@@ -1,0 +1,69 @@
+#include <cmath>
+
+#include "geometry/angles.hpp"
+#include "geometry/euler.hpp"
+
+namespace vuk {
+
+void ap2eu231(float* THETA, float* PHI, float* PSI, const float* AZ1, const float* PL1, float* AZ2, float* PL2,
+              int n, int nmax) {
+    const int cnt = n < nmax ? n : nmax;
+    if (cnt <= 0) return;
+    const AngleRad& k = anglerad;
+
+    // S1 is column 3 of R: azimuth theta - pi/2, plunge pi/2 - phi.
+    for (int i = 0; i < cnt; ++i) {
+        THETA[i] = AZ1[i] - k.pi3_2;
+        PHI[i] = k.pi_2 - PL1[i];
+    }
+
+    // phi into [0, pi] keeping the same S1 vector, theta into [0, 2pi).
+    moducr(PHI, PHI, k.twopi, cnt);
+    for (int i = 0; i < cnt; ++i) {
+        if (PHI[i] < 0) {
+            PHI[i] = -PHI[i];
+            THETA[i] = THETA[i] + k.pi;
+        }
+    }
+    modulr(THETA, THETA, k.twopi, cnt);
+    moducr(PL2, PL2, k.twopi, cnt);
+
+    // Plunge of S2 into [-pi/2, pi/2], same vector.
+    for (int i = 0; i < cnt; ++i) {
+        if (PL2[i] > k.pi_2) {
+            PL2[i] = k.pi - PL2[i];
+            AZ2[i] = AZ2[i] + k.pi;
+        } else if (PL2[i] < -k.pi_2) {
+            PL2[i] = -(k.pi + PL2[i]);
+            AZ2[i] = AZ2[i] + k.pi;
+        }
+    }
+
+    // psi from the azimuth of S2 (S1 steep) or from its plunge (S1 shallow).
+    for (int i = 0; i < cnt; ++i) {
+        const float diff = AZ2[i] - THETA[i];
+        float d;
+        moducr(&d, &diff, k.twopi, 1);
+        const bool steep = PHI[i] <= k.pi_3;
+        float A = 0, B = 0;
+        if (steep) {
+            A = std::atan(std::tan(diff) / std::cos(PHI[i]));
+        } else {
+            // An S2 not quite perpendicular to S1 can push the quotient past
+            // +-1; the arc sine then takes the nearest bound.
+            float q = std::sin(PL2[i]) / std::sin(PHI[i]);
+            if (q > 1.0f) q = 1.0f;
+            else if (q < -1.0f) q = -1.0f;
+            B = std::asin(q);
+        }
+        if (std::fabs(d) <= k.pi_2) {
+            PSI[i] = steep ? A : B;
+        } else if (PL2[i] >= 0) {
+            PSI[i] = steep ? A + k.pi : k.pi - B;
+        } else {
+            PSI[i] = steep ? A - k.pi : -(B + k.pi);
+        }
+    }
+}
+
+}  // namespace vuk

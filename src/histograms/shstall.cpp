@@ -1,0 +1,10 @@
+#include "histograms/shstall.hpp"
+
+namespace vuk {
+
+void shstall(int iswitch, int mode) {
+    (void)iswitch;
+    (void)mode;
+}
+
+}  // namespace vuk

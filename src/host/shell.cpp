@@ -1,0 +1,93 @@
+#include "host/shell.hpp"
+
+#include <sys/utsname.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace vuk::host {
+namespace {
+
+ShellFn g_shell = nullptr;
+
+std::string trimmed(std::string_view s) {
+    const auto b = s.find_first_not_of(" \t");
+    if (b == std::string_view::npos) return {};
+    const auto e = s.find_last_not_of(" \t");
+    return std::string(s.substr(b, e - b + 1));
+}
+
+// "QUERY > FILE": the file name when the command is that query, else "".
+std::string redirected_query(const std::string& cmd, std::string_view query) {
+    if (cmd.compare(0, query.size(), query) != 0) return {};
+    std::string rest = trimmed(std::string_view(cmd).substr(query.size()));
+    if (rest.empty() || rest[0] != '>') return {};
+    rest = trimmed(std::string_view(rest).substr(1));
+    if (rest.empty() || rest.find_first_of(" \t;&|<>") != std::string::npos) return {};
+    return rest;
+}
+
+std::string cpu_model_name() {
+    std::ifstream f("/proc/cpuinfo");
+    for (std::string line; std::getline(f, line);) {
+        if (line.compare(0, 10, "model name") != 0) continue;
+        const auto colon = line.find(':');
+        if (colon != std::string::npos) return trimmed(std::string_view(line).substr(colon + 1));
+    }
+    utsname u{};
+    if (uname(&u) == 0) return u.machine;  // processors that give no model name
+    return {};
+}
+
+std::string kernel_release() {
+    utsname u{};
+    return uname(&u) == 0 ? std::string(u.release) : std::string();
+}
+
+// Writes the answer of a query into its file, as the command would.
+void answer(const std::string& file, const std::string& text, int& exitstat, int& cmdstat, std::string& cmdmsg) {
+    std::ofstream o(file, std::ios::trunc);
+    if (!o) {
+        exitstat = 1;
+        cmdstat = 0;
+        cmdmsg = "cannot write " + file;
+        return;
+    }
+    if (!text.empty()) o << text << '\n';
+    exitstat = 0;
+    cmdstat = 0;
+}
+
+}  // namespace
+
+void set_shell(ShellFn fn) { g_shell = fn; }
+
+void execute_command_line(std::string_view command, bool wait, int& exitstat, int& cmdstat, std::string& cmdmsg) {
+    if (g_shell) {
+        g_shell(command, wait, exitstat, cmdstat, cmdmsg);
+        return;
+    }
+    const std::string cmd = trimmed(command);
+    if (std::string f = redirected_query(cmd, "sysctl -n machdep.cpu.brand_string"); !f.empty()) {
+        answer(f, cpu_model_name(), exitstat, cmdstat, cmdmsg);
+        return;
+    }
+    if (std::string f = redirected_query(cmd, "sw_vers -productVersion"); !f.empty()) {
+        answer(f, kernel_release(), exitstat, cmdstat, cmdmsg);
+        return;
+    }
+    const std::string line = wait ? cmd : cmd + " &";
+    const int rc = std::system(line.c_str());
+    if (rc == -1) {
+        exitstat = -1;
+        cmdstat = 1;
+        cmdmsg = "could not start the shell";
+        return;
+    }
+    cmdstat = 0;
+    exitstat = WIFEXITED(rc) ? WEXITSTATUS(rc) : 128 + (WIFSIGNALED(rc) ? WTERMSIG(rc) : 0);
+}
+
+}  // namespace vuk::host

@@ -1,0 +1,233 @@
+// Colour table (19 entries, NCOLOR + 1 in use) and the line, fill and text
+// colour indices. Nothing here writes to the plot file: the device reads the
+// table and the indices when it draws.
+#include <string>
+
+#include "console/boxes.hpp"
+#include "console/checks.hpp"
+#include "console/iocom.hpp"
+#include "console/prompts.hpp"
+#include "host/fields.hpp"
+#include "plot/plot.hpp"
+#include "plot/plotstate.hpp"
+
+namespace vuk {
+namespace {
+
+const Ident kScolortable{"scolortable", " 1.0", "2010-01-12"};
+const Ident kScolornb{"scolornb", " 1.0", "2010-01-12"};
+const Ident kScolorrgb{"scolorgb", " 1.0", "2010-01-12"};
+const Ident kSlinecolor{"slinecolor", " 1.0", "2010-01-12"};
+const Ident kSfillcolor{"sfillcolor", " 1.0", "2010-01-12"};
+const Ident kStextcolor{"stextcolor", " 1.0", "2010-01-12"};
+
+int out() { return iocom.IUNITOUT; }
+std::string dashes() { return rule('-', 43); }
+
+struct Entry {
+    const char* name;
+    float r, g, b;
+};
+const Entry kInitial[kNColorsMax + 1] = {
+    {"White-bkg", 100, 100, 100}, {"Black", 0, 0, 0},          {"Red", 100, 0, 0},       {"Green", 0, 100, 0},
+    {"Blue", 0, 0, 100},          {"Cyan", 0, 100, 100},       {"Magenta", 100, 0, 100}, {"Yellow", 100, 100, 0},
+    {"Grey20", 80, 80, 80},       {"Grey30", 70, 70, 70},      {"Grey40", 60, 60, 60},   {"Grey50", 50, 50, 50},
+    {"Grey70", 30, 30, 30},       {"Orange", 100, 50, 0},      {"Chartreuse green", 50, 100, 0},
+    {"Spring Green", 0, 100, 50}, {"Azure", 0, 50, 100},       {"Violet", 50, 0, 100},   {"Rose", 100, 0, 50}};
+
+bool badmode(const Ident& id, int m, int hi, int width) {
+    if (m >= 0 && m <= hi) return false;
+    warninghead(id);
+    say(out(), "inter =", fi(m, width));
+    say(out(), hi == 5 ? "Accepted range = [0,5]" : "Accepted range = [0,7]");
+    say(out(), "===> NO ACTION");
+    warningtail00();
+    return true;
+}
+
+// The range rule of the colour indices: into 0..NCOLOR, with a warning.
+void rangerule(const Ident& id, int& v) {
+    const int n = plt2blk.NCOLOR;
+    if (v > n) {
+        warninghead(id);
+        say(out(), "trying to set color nb =", fi(v, 6));
+        say(out(), "when max color nb      =", fi(n, 6));
+        v = v % (n + 1);
+        if (v == 0) v = 1;
+    } else if (v < 0) {
+        warninghead(id);
+        say(out(), "trying to set color nb =", fi(v, 6));
+        say(out(), "when min color nb      = 0");
+        v = 1;
+    } else {
+        return;
+    }
+    say(out(), "===> RESET color nb    =", fi(v, 6));
+    warningtail00();
+}
+
+// One colour-index setter: field, default, texts.
+void colorindex(const Ident& id, int& field, int def, const char* initline, const char* title, const char* prompt,
+                int& index, int m) {
+    if (badmode(id, m, 7, 6)) return;
+    int v = index;
+    if (m == 2 || m == 3) v = field;
+    if (m == 4 || m == 5) {
+        v = def;
+        if (m == 5) {
+            submenuhead(id);
+            say(out(), initline, pltcharblk.COLORNAM(v).view());
+        }
+    }
+    rangerule(id, v);
+    if (m % 2 == 0) {
+        submenuhead(id);
+        say(out(), dashes());
+        say(out(), title);
+        say(out(), dashes());
+        say(out(), "current value:", fi(field, 6));
+        say(out(), "new     value:", fi(v, 6));
+        for (int i = 0; i <= plt2blk.NCOLOR; ++i)
+            say(out(), pltcharblk.COLORNAM(i).view(), rule('.', 17), fi(i, 3));
+        menutail();
+        int st = 0;
+        inintegvindef(v, prompt, v, 0, plt2blk.NCOLOR, st);
+    }
+    if (m == 0 || m == 1 || m == 2 || m == 4 || m == 5) field = v;
+    if ((m == 6 || m == 7) && !iocom.LPLOTOPEN) {
+        warninghead(id);
+        say(out(), "TRYING TO PROPAGATE PLOT ATTRIBUTE");
+        say(out(), " WITH CLOSED PLOT FILE");
+        say(out(), "===> NO ACTION");
+        warningtail00();
+    }
+    index = v;
+}
+
+}  // namespace
+
+void scolortable(int mode) {
+    const int m = mode;
+    if (m == 4 || m == 5) {
+        submenuhead(kScolortable);
+        say(out(), "INITIALIZING COLOR TABLE WITH 19 COLORS");
+        say(out(), "0/1         : BKG,WHITE / FRG,BLACK");
+        say(out(), "2/3/4/5/6/7 : R/G/B/C/M/Y");
+        say(out(), "8/9/10/11/12: GREY 20/30/40/50/70 %");
+        say(out(), "13/14/15    : Orange/C Green/S Green");
+        say(out(), "16/17/18    : Azure/Violet/Pink");
+        int n = kNColorsMax;
+        scolornb(n, 1);
+        for (int i = 0; i <= kNColorsMax; ++i) {
+            int idx = i;
+            FText<25> name(kInitial[i].name);
+            float r = kInitial[i].r, g = kInitial[i].g, b = kInitial[i].b;
+            scolorrgb(idx, name, r, g, b, 1);
+        }
+    }
+    // The colour-table menu of the even modes comes with the colour set-up.
+}
+
+void scolornb(int& ncolor, int mode) {
+    const int m = mode;
+    if (badmode(kScolornb, m, 5, 3)) return;
+    int v = ncolor;
+    if (m == 0 || m == 1) {
+        if (v > kNColorsMax || v < 1) {
+            warninghead(kScolornb);
+            say(out(), "trying to set nb of color  =", fi(v, 3));
+            if (v > kNColorsMax) {
+                say(out(), "max nb of color  =", fi(kNColorsMax, 3));
+                v = kNColorsMax;
+            } else {
+                say(out(), "min nb of color  = 1");
+                v = 1;
+            }
+            say(out(), "===> RESET nb of color =", fi(v, 3));
+            warningtail00();
+        }
+    }
+    if (m == 2 || m == 3) v = plt2blk.NCOLOR;
+    if (m == 4 || m == 5) {
+        v = 4;
+        plt2blk.NCOLOR = 4;
+        plt2blk.LCOLOR = 1;
+        submenuhead(kScolornb);
+        say(out(), "INITIALIZING NUMBER OF COLORS TO:", fi(v, 3));
+    }
+    // The number-of-colours menu of the even modes comes with the colour set-up.
+    plt2blk.LCOLOR = v == 1 ? 0 : 1;
+    if (m == 0 || m == 2 || m == 4 || m == 5)
+        say(out(), "NB of colors =", fi(v, 3), v == 1 ? "==> Black & White plot" : "==> Color plot");
+    const int before = plt2blk.NCOLOR;
+    plt2blk.NCOLOR = v;
+    if (v < before) {
+        say(out(), "The nb of colors has been reduced");
+        say(out(), "==> checking current set up versus new max");
+        int c = plt2blk.ICOLORLINE;
+        rangerule(kSlinecolor, c);
+        plt2blk.ICOLORLINE = c;
+        c = plt2blk.ICOLORFILL;
+        rangerule(kSfillcolor, c);
+        plt2blk.ICOLORFILL = c;
+        c = plt2blk.ICOLORTEXT;
+        rangerule(kStextcolor, c);
+        plt2blk.ICOLORTEXT = c;
+        say(out(), "==> checking done");
+    }
+    ncolor = v;
+}
+
+void scolorrgb(int& index, TextRef name, float& red, float& green, float& blue, int mode) {
+    const int m = mode;
+    if (badmode(kScolorrgb, m, 5, 3)) return;
+    const int i = index;
+    if (i < 0 || i > plt2blk.NCOLOR) {
+        errorhead(kScolorrgb);
+        say(out(), "trying to set color nb =", fi(i, 3));
+        say(out(), "When color index range = [0,", fi(plt2blk.NCOLOR, 3), "]");
+        say(out(), "===> NO ACTION");
+        errortail00();
+        return;
+    }
+    int st = 0;
+    if (m == 0 || m == 1) {
+        crevin3(red, 0.0f, 100.0f, "red (%)", "scolorgb", 10, st);
+        crevin3(green, 0.0f, 100.0f, "green (%)", "scolorgb", 10, st);
+        crevin3(blue, 0.0f, 100.0f, "blue (%)", "scolorgb", 10, st);
+    }
+    if (m == 2 || m == 3) {
+        name = pltcharblk.COLORNAM(i).view();
+        red = plt2blk.RED(i);
+        green = plt2blk.GREEN(i);
+        blue = plt2blk.BLUE(i);
+    }
+    if (m == 4 || m == 5) {
+        submenuhead(kScolorrgb);
+        say(out(), "INITIALIZING Color nb =", fi(i, 3), "as 50% Grey");
+        name = "50% Grey";
+        red = green = blue = 50.0f;
+    }
+    // The entry menu of the even modes comes with the colour set-up.
+    plt2blk.RED(i) = red;
+    plt2blk.GREEN(i) = green;
+    plt2blk.BLUE(i) = blue;
+    pltcharblk.COLORNAM(i) = name.view();
+}
+
+void slinecolor(int& index, int mode) {
+    colorindex(kSlinecolor, plt2blk.ICOLORLINE, 1, "INITIALISING LINE COLOR TO:", "     LINE COLOR", "color number",
+               index, mode);
+}
+
+void sfillcolor(int& index, int mode) {
+    colorindex(kSfillcolor, plt2blk.ICOLORFILL, 8, "INITIALISING FILL COLOR TO:", "     FILL COLOR", "your choice",
+               index, mode);
+}
+
+void stextcolor(int& index, int mode) {
+    colorindex(kStextcolor, plt2blk.ICOLORTEXT, 1, "INITIALISING TEXT COLOR TO:", "TEXT COLOR", "your choice", index,
+               mode);
+}
+
+}  // namespace vuk

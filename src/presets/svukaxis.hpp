@@ -1,0 +1,8 @@
+// The program's standard plot axes.
+#pragma once
+
+namespace vuk {
+
+void svukaxis(int mode);
+
+}  // namespace vuk

@@ -1,0 +1,313 @@
+// The column data file reader driven through the dialogue a user types.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "columns/listread.hpp"
+#include "columns/readreal.hpp"
+#include "columns_fixture.hpp"
+#include "console_harness.hpp"
+
+namespace vuk::test {
+namespace {
+
+// A caller of the reader laid out like the fault-slip set: 11 variables,
+// an array of ndmax rows and 13 columns.
+struct Target {
+    static constexpr int kVarMax = 11;
+    static constexpr int kCols = 13;
+    int ndmax;
+    FText<80> title{"none"};
+    FText<80> fname{"data.txt"};
+    int ndisp = 3, iskip = 2, ititle = 1, iheader = 2;
+    int jcola[kVarMax];
+    int jfcola[kVarMax];
+    FText<10> namvara[kVarMax];
+    int nvar = 3;
+    std::vector<float> rdat;
+    FText<10> namrcol[kCols];
+    int nread = -1, ncoluse = -1, status = -1;
+
+    explicit Target(int rows = 3000) : ndmax(rows), rdat(static_cast<std::size_t>(rows) * kCols, -999.0f) {
+        for (int i = 1; i <= kVarMax; ++i) {
+            jcola[i - 1] = i;
+            jfcola[i - 1] = i;
+            namvara[i - 1] = "Variable." + std::to_string(i);
+        }
+    }
+    float at(int r, int j) const { return rdat[static_cast<std::size_t>(r - 1) + static_cast<std::size_t>(ndmax) * (j - 1)]; }
+    void read(int mode = 0) {
+        readreal6(status, title, fname, "FAULT DATA", 12, ndisp, iskip, ititle, iheader, jcola, jfcola, namvara,
+                  nvar, kVarMax, rdat.data(), namrcol, nread, ncoluse, ndmax, kCols, 1, mode);
+    }
+};
+
+// Answers of a plain reading: file name, header menu, correspondence, go.
+const std::vector<std::string> kPlain = {"data.txt", "99", "99", "1000"};
+
+using ReaderTest = TempDirTest;
+
+TEST_F(ReaderTest, ReadsRecordsWithEachKindOfSeparator) {
+    const char* const bodies[] = {
+        "1.5,2,3\n4 , 5.25,6\n7,8,9e1\n",        // commas, with and without blanks
+        "1.5\t2\t3\n4\t5.25\t6\n7\t8\t9e1\n",    // TABs, as the writers produce
+        "1.5   2 3\n  4 5.25     6\n7 8 90.\n",  // blanks
+    };
+    for (const char* body : bodies) {
+        SCOPED_TRACE(body);
+        write_file("data.txt", std::string("'Slip data of site A'\n'Strike' \"Dip\" 'Rake'\n") + body);
+        Console con(kPlain);
+        Target t;
+        t.read();
+        EXPECT_EQ(t.status, 0);
+        EXPECT_EQ(t.nread, 3);
+        EXPECT_EQ(t.ncoluse, 3);
+        EXPECT_EQ(t.title.trimmed(), "Slip data of site A");
+        EXPECT_FLOAT_EQ(t.at(1, 1), 1.5f);
+        EXPECT_FLOAT_EQ(t.at(2, 2), 5.25f);
+        EXPECT_FLOAT_EQ(t.at(3, 3), 90.0f);
+        EXPECT_FLOAT_EQ(t.at(4, 1), -999.0f);  // rows after the last record untouched
+        EXPECT_FLOAT_EQ(t.at(1, 4), -999.0f);  // columns no variable names untouched
+        // Array columns are named after the file columns feeding them.
+        EXPECT_EQ(t.namrcol[0].trimmed(), "Strike");
+        EXPECT_EQ(t.namrcol[2].trimmed(), "Rake");
+        EXPECT_EQ(t.namrcol[3].trimmed(), "Nodata.4");
+        EXPECT_EQ(con.unread(), "");
+        EXPECT_LINES(con.lines(), {" ==>Line nb:   1 = Header: Title ===========", " 'Slip data of site A'",
+                                   " ==>Line nb:   2 = Header: Column names ====",
+                                   " ==>Line nb:   3 = Data ====================",
+                                   " Read title from header: Slip data of site A",
+                                   " |nb|   name   |nb|   name   |nb|   name   |",
+                                   " | 1|Variable.1| 1|Strike    | 1|Strike    | 1",
+                                   " | 3|Variable.3| 3|Rake      | 3|Rake      | 3",
+                                   " Actually read   :     3 lines", " input file data.txt closed"});
+    }
+}
+
+TEST_F(ReaderTest, FreeFormatRecordRules) {
+    struct Case {
+        const char* body;
+        int nread;
+        std::vector<float> row2;  // values of record 2 in array columns 1..3
+    };
+    const Case cases[] = {
+        {"1 2\n3\n4 5 6\n", 2, {4, 5, 6}},            // a record split over two lines
+        {"1 2 3\n\n4 5 6 7 8\n", 2, {4, 5, 6}},       // blank line passed over, extra values dropped
+        {"1 2 3\n4 /\n", 2, {4, 2, 3}},               // a slash keeps the values of the record before
+        {"1 2 3\n4,,6\n", 2, {4, 2, 6}},              // two commas: that value unchanged
+        {"1 2 3\n3*7.5\n", 2, {7.5f, 7.5f, 7.5f}},    // repeat count
+        {"1 2 3\n4 5 6\n7 8\n", 2, {4, 5, 6}},        // last record cut short by the end: dropped
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        write_file("data.txt", std::string("'T'\n'a' 'b' 'c'\n") + c.body);
+        Console con(kPlain);
+        Target t;
+        t.read();
+        EXPECT_EQ(t.status, 0);
+        EXPECT_EQ(t.nread, c.nread);
+        for (int j = 1; j <= 3; ++j) EXPECT_FLOAT_EQ(t.at(2, j), c.row2[j - 1]) << "column " << j;
+    }
+}
+
+TEST_F(ReaderTest, TitleAndNamesUnquotedTakeFirstWordAndElevenCharacters) {
+    write_file("data.txt", "Slip data of site A\nAzimuthOfThePlane dip,rake\n10 20 30\n");
+    Console con(kPlain);
+    Target t;
+    t.read();
+    EXPECT_EQ(t.status, 0);
+    EXPECT_EQ(t.title.trimmed(), "Slip");
+    EXPECT_EQ(readrealsetup.NAMFCOL(1).trimmed(), "AzimuthOfTh");
+    EXPECT_EQ(readrealsetup.NAMFCOL(3).trimmed(), "rake");
+    EXPECT_EQ(t.namrcol[0].trimmed(), "AzimuthOfT");  // cut to the caller's 10 characters
+}
+
+TEST_F(ReaderTest, BadRecordReportsItsLineAndOffersTheChoices) {
+    write_file("data.txt", "'T'\n'a' 'b' 'c'\n1 2 3\n4 x 6\n");
+    // Read, the bad record (error box pause), try again on the same file,
+    // then leave at the go-ahead.
+    Console con({"data.txt", "99", "99", "1000", "", "", "1", "99", "99", "99"});
+    Target t;
+    t.nread = 77;
+    t.read();
+    EXPECT_EQ(t.status, 1);
+    EXPECT_EQ(t.nread, 77);           // the count is not set by a failed read
+    EXPECT_FLOAT_EQ(t.at(1, 1), 1.0f);  // rows before the bad one stay
+    EXPECT_EQ(con.unread(), "");
+    EXPECT_LINES(con.lines(), {" WHILE READING   2 th DATA LINE", " IN FILE: data.txt", " input file data.txt rewound",
+                               " WHILE READING DATA", " IN FILE: data.txt", " ------------------------------",
+                               " Try again on same file ......1", " New file ....................0",
+                               " Exit .......................99", " input file data.txt rewound",
+                               " ==>Line nb:   1 = Header: Title ===========", " EXITING WITHOUT READING DATA FILE",
+                               " input file data.txt closed"});
+}
+
+TEST_F(ReaderTest, HeaderOnlyFileReadsNoRecord) {
+    write_file("data.txt", "'Empty set'\n'a' 'b' 'c'\n");
+    // The display of 3 lines meets the end of the file (pause); showing 2
+    // lines instead clears the failure.
+    Console con({"data.txt", "", "100", "2", "99", "99", "1000"});
+    Target t;
+    t.read();
+    EXPECT_EQ(t.status, 0);
+    EXPECT_EQ(t.nread, 0);
+    EXPECT_EQ(t.ndisp, 2);
+    EXPECT_EQ(con.unread(), "");
+    EXPECT_LINES(con.lines(), {" REACHED END OF FILE", " WHILE READING   3 th LINE", " ==> FILE data.txt IS REWOUND",
+                               " Actually read   :     0 lines"});
+}
+
+TEST_F(ReaderTest, MoreRecordsThanTheArrayKeepsWhatFits) {
+    std::string body = "'Big'\n'a' 'b' 'c'\n";
+    for (int r = 1; r <= 3001; ++r) body += std::to_string(r) + "\t" + std::to_string(2 * r) + "\t0\n";
+    write_file("data.txt", body);
+    Console con({"data.txt", "99", "99", "1000", ""});
+    Target t(3000);
+    t.read();
+    EXPECT_EQ(t.status, 0);
+    EXPECT_EQ(t.nread, 3000);
+    EXPECT_FLOAT_EQ(t.at(3000, 1), 3000.0f);
+    EXPECT_FLOAT_EQ(t.at(3000, 2), 6000.0f);
+    EXPECT_EQ(con.unread(), "");
+    EXPECT_LINES(con.lines(), {" The array size has been reached", " ==> the data may not have been fully read",
+                               " Could read up to:  3000 lines", " Actually read   :  3000 lines"});
+}
+
+TEST_F(ReaderTest, ColumnsTakenInAnotherOrderThroughTheDialogue) {
+    write_file("data.txt", "'T'\n'az' 'dip' 'rake'\n10 20 30\n11 21 31\n");
+    // Variable 1 from file column 3, variable 3 from file column 1.
+    Console con({"data.txt", "99", "1", "3", "3", "1", "99", "1000"});
+    Target t;
+    t.read();
+    EXPECT_EQ(t.status, 0);
+    EXPECT_EQ(t.nread, 2);
+    EXPECT_FLOAT_EQ(t.at(1, 1), 30.0f);
+    EXPECT_FLOAT_EQ(t.at(2, 2), 21.0f);
+    EXPECT_FLOAT_EQ(t.at(2, 3), 11.0f);
+    EXPECT_EQ(t.jfcola[0], 3);
+    EXPECT_EQ(t.namrcol[0].trimmed(), "rake");
+    EXPECT_EQ(t.namrcol[2].trimmed(), "az");
+    EXPECT_LINES(con.lines(), {" Modifying correspondance", "  Variable name  = Variable.1",
+                               "  File col nb    =   1", "  File col name  = " + padded("az", 11),
+                               " | 1|Variable.1| 1|rake      | 3|rake      | 1"});
+}
+
+TEST_F(ReaderTest, MissingFileIsAskedAgain) {
+    write_file("data.txt", "'T'\n'a' 'b' 'c'\n1 2 3\n");
+    Console con({"nosuch.txt", "", "data.txt", "99", "99", "1000"});
+    Target t;
+    t.read();
+    EXPECT_EQ(t.status, 0);
+    EXPECT_EQ(t.nread, 1);
+    EXPECT_EQ(t.fname.trimmed(), "data.txt");
+    EXPECT_EQ(con.unread(), "");
+    EXPECT_LINES(con.lines(), {" COULD NOT OPEN FAULT DATA FILE", " ===> RETRYING", " OPENING FAULT DATA FILE"});
+}
+
+TEST_F(ReaderTest, NewFileAfterAFailureAsksForTheNameAgain) {
+    write_file("bad.txt", "'T'\n'a' 'b' 'c'\n1 2 q\n");
+    write_file("data.txt", "'T'\n'a' 'b' 'c'\n1 2 3\n");
+    Console con({"bad.txt", "99", "99", "1000", "", "", "0", "data.txt", "99", "99", "1000"});
+    Target t;
+    t.read();
+    EXPECT_EQ(t.status, 0);
+    EXPECT_EQ(t.nread, 1);
+    EXPECT_FLOAT_EQ(t.at(1, 3), 3.0f);
+    EXPECT_LINES(con.lines(), {" input file bad.txt closed", " OPENING FAULT DATA FILE"});
+}
+
+TEST_F(ReaderTest, ColumnNumbersOutsideTheirRangeAreReset) {
+    write_file("data.txt", "'T'\n'a' 'b' 'c'\n1 2 3\n");
+    struct Case {
+        int jf, jc;       // given file and array column of variable 1
+        int want_jf, want_jc;
+    };
+    const Case cases[] = {{0, 1, 1, 1}, {-5, 1, 1, 1}, {100, 1, 1, 1}, {2, 0, 2, 1}, {2, -40, 2, 1}, {2, 14, 2, 13}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "jf " << c.jf << " jc " << c.jc);
+        Console con({"data.txt", "99", "", "99", "1000"});  // one warning box: one pause
+        Target t;
+        t.jfcola[0] = c.jf;
+        t.jcola[0] = c.jc;
+        t.read();
+        EXPECT_EQ(t.status, 0);
+        EXPECT_EQ(t.jfcola[0], c.want_jf);
+        EXPECT_EQ(t.jcola[0], c.want_jc);
+        EXPECT_FLOAT_EQ(t.at(1, c.want_jc), static_cast<float>(c.want_jf));
+        EXPECT_EQ(con.unread(), "");
+        if (c.jf != c.want_jf) {
+            EXPECT_LINES(con.lines(), {"             variable nb =   1", " max file col nb to read =  99",
+                                       " ====> RESET file col nb =   1"});
+        } else {
+            EXPECT_LINES(con.lines(), {"                variable nb =   1",
+                                       " max array col nb available =  13"});
+        }
+    }
+}
+
+TEST_F(ReaderTest, SilentModeAsksNothingAndReportsOneLine) {
+    write_file("data.txt", "'T'\n'a' 'b' 'c'\n1 2 3\n4 5 6\n");
+    Console con;
+    Target t;
+    t.read(1);
+    EXPECT_EQ(t.status, 0);
+    EXPECT_EQ(t.nread, 2);
+    EXPECT_LINES(con.lines(), {" OPENING FAULT DATA FILE", " Stored   3 variables and   2 lines"});
+}
+
+using HeaderTest = TempDirTest;
+
+TEST_F(HeaderTest, NegativeHeaderCountIsRefused) {
+    write_file("data.txt", "'T'\n'a'\n1\n");
+    host::open_channel(12, "data.txt", "old");
+    {
+        // Given negative: reset to 0 on entry (one pause); the title and
+        // names lines above it are then reset too (two more pauses).
+        Console con({"", "", "", "99"});
+        int st = 0, ndisp = 3, iskip = -2, ititle = 1, iheader = 2;
+        sfheader1(st, ndisp, iskip, ititle, iheader, "data.txt", 12, 0);
+        EXPECT_EQ(iskip, 0);
+        EXPECT_EQ(ititle, 0);
+        EXPECT_EQ(iheader, 0);
+        EXPECT_EQ(readrealsetup.iskip, 0);
+        EXPECT_LINES(con.lines(), {" iskip =  -2 < 0", " ===> RESET iskip =   0"});
+    }
+    {
+        // Typed negative: asked again.
+        Console con({"110", "-1", "", "3", "99"});  // the refusal box pauses
+        int st = 0, ndisp = 3, iskip = 2, ititle = 1, iheader = 2;
+        sfheader1(st, ndisp, iskip, ititle, iheader, "data.txt", 12, 0);
+        EXPECT_EQ(iskip, 3);
+        EXPECT_EQ(con.unread(), "");
+    }
+}
+
+TEST_F(HeaderTest, TitleAndNameLinesBeyondTheHeaderFallBackToDefaults) {
+    write_file("data.txt", "1 2 3\n4 5 6\n");
+    host::open_channel(12, "data.txt", "old");
+    Console con({"", ""});  // two warning pauses, mode 1: no menu
+    int st = 0, ndisp = 3, iskip = 0, ititle = 1, iheader = 2;
+    sfheader1(st, ndisp, iskip, ititle, iheader, "data.txt", 12, 1);
+    EXPECT_EQ(ititle, 0);
+    EXPECT_EQ(iheader, 0);
+    EXPECT_LINES(con.lines(), {" ititle =   1 > iskip =   0", " ===> RESET ititle =   0",
+                               " iheader =   2 > iskip =   0", " ===> RESET iheader =   0"});
+}
+
+TEST_F(HeaderTest, LongLinesShowInPiecesOfAHundred) {
+    const std::string longline(250, 'x');
+    write_file("data.txt", longline + "\n\n");
+    host::open_channel(12, "data.txt", "old");
+    Console con;
+    int st = -1;
+    showfhead1(st, "data.txt", 12, 2, 2, 0, 0);
+    EXPECT_EQ(st, 0);
+    EXPECT_LINES(con.lines(), {" " + std::string(100, 'x'), " " + std::string(100, 'x'), " " + std::string(50, 'x'),
+                               " ==>Line nb:   2 = Header to skip ==========", " " + std::string(100, ' '),
+                               " " + std::string(100, ' '), " " + std::string(100, ' '), " " + std::string(100, ' '),
+                               " ==> FILE data.txt IS REWOUND"});
+}
+
+}  // namespace
+}  // namespace vuk::test

@@ -1,0 +1,366 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "geometry/euler.hpp"
+#include "geometry_support.hpp"
+
+namespace vuk {
+namespace {
+
+using test::Console;
+
+class Euler : public test::Geometry {};
+
+// R(theta, phi, psi) = Rz(theta) Rx(phi) Rz(psi) in double, by columns.
+void rotation(double* R, double t, double p, double q) {
+    const double Z1[9] = {std::cos(t), std::sin(t), 0, -std::sin(t), std::cos(t), 0, 0, 0, 1};
+    const double X[9] = {1, 0, 0, 0, std::cos(p), std::sin(p), 0, -std::sin(p), std::cos(p)};
+    const double Z2[9] = {std::cos(q), std::sin(q), 0, -std::sin(q), std::cos(q), 0, 0, 0, 1};
+    double T[9];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            T[i + 3 * j] = 0;
+            for (int k = 0; k < 3; ++k) T[i + 3 * j] += Z1[i + 3 * k] * X[k + 3 * j];
+        }
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            R[i + 3 * j] = 0;
+            for (int k = 0; k < 3; ++k) R[i + 3 * j] += T[i + 3 * k] * Z2[k + 3 * j];
+        }
+}
+
+void expect_column(const float* F, int col, double x, double y, double z, double tol = 2e-7) {
+    EXPECT_NEAR(F[3 * (col - 1)], x, tol) << "column " << col;
+    EXPECT_NEAR(F[3 * (col - 1) + 1], y, tol) << "column " << col;
+    EXPECT_NEAR(F[3 * (col - 1) + 2], z, tol) << "column " << col;
+}
+
+TEST_F(Euler, FaultFramesFollowStrikeDipAndAkiRichardsRake) {
+    const float pi = anglerad.pi;
+    // strike, dip, rake: vertical planes, horizontal plane, rakes 0 and 180.
+    const float sdr[][3] = {{0, 0, 0},          {0, pi / 6, pi / 2}, {0, pi / 2, 0},    {1.2f, pi / 2, pi},
+                            {2.5f, 0, -pi / 2}, {4.0f, 0.7f, 0},     {5.9f, 1.3f, -2.0f}, {0.3f, 1.0f, 0.4f}};
+    for (const auto& c : sdr) {
+        const float theta = c[0], phi = c[1], psi = -c[2];
+        float F[9];
+        eu2se123(F, &theta, &phi, &psi, 1, 1);
+        double W[9];
+        rotation(W, theta, phi, psi);
+        for (int e = 0; e < 9; ++e) EXPECT_NEAR(F[e], W[e], 3e-7) << "element " << e;
+        // Column 1: slip of the hanging wall; column 3: downward normal.
+        const double ct = std::cos(theta), st = std::sin(theta), cp = std::cos(phi), sp = std::sin(phi);
+        const double cl = std::cos(c[2]), sl = std::sin(c[2]);
+        expect_column(F, 1, cl * ct + sl * cp * st, cl * st - sl * cp * ct, -sl * sp, 3e-7);
+        expect_column(F, 3, st * sp, -ct * sp, cp, 3e-7);
+    }
+    // Specification examples.
+    float F[9];
+    const float zero = 0, dip = pi / 6, mrake = -pi / 2, vert = pi / 2;
+    eu2se123(F, &zero, &zero, &zero, 1, 1);
+    for (int e = 0; e < 9; ++e) EXPECT_EQ(F[e], e % 4 == 0 ? 1.0f : 0.0f);
+    eu2se123(F, &zero, &dip, &mrake, 1, 1);
+    expect_column(F, 1, 0, -0.8660254, -0.5);
+    expect_column(F, 3, 0, -0.5, 0.8660254);
+    eu2se123(F, &zero, &vert, &zero, 1, 1);
+    expect_column(F, 1, 1, 0, 0);
+    expect_column(F, 3, 0, -1, 0);
+}
+
+TEST_F(Euler, TensorFramesTakeTheColumnsThreeOneTwo) {
+    const float t[3] = {0, anglerad.pi_2, 0.8f}, p[3] = {0, 0, 1.1f}, q[3] = {0, 0, -0.3f};
+    float S[27];
+    eu2se231(S, t, p, q, 3, 3);
+    expect_column(S, 1, 0, 0, 1);
+    expect_column(S, 2, 1, 0, 0);
+    expect_column(S, 3, 0, 1, 0);
+    expect_column(S + 9, 1, 0, 0, 1);
+    expect_column(S + 9, 2, 0, 1, 0);
+    expect_column(S + 9, 3, -1, 0, 0);
+    float R[9];
+    eu2se123(R, t + 2, p + 2, q + 2, 1, 1);
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(S[18 + r], R[6 + r]);
+        EXPECT_EQ(S[18 + 3 + r], R[r]);
+        EXPECT_EQ(S[18 + 6 + r], R[3 + r]);
+    }
+    // A count of 0 writes nothing.
+    float U[9] = {7, 7, 7, 7, 7, 7, 7, 7, 7};
+    eu2se231(U, t, p, q, 0, 1);
+    eu2se123(U, t, p, q, -1, 1);
+    EXPECT_EQ(U[0], 7.0f);
+}
+
+TEST_F(Euler, Eu2neuNormalisesWithoutChangingTheRotation) {
+    const float pi = anglerad.pi, twopi = anglerad.twopi;
+    float t[5] = {1, 0.2f, -0.5f, pi, 7.0f}, p[5] = {4, pi, 0.3f, 4.5f, -1.0f}, q[5] = {0.5f, 0.1f, 3.5f, 0, -9.0f};
+    const float t0[5] = {t[0], t[1], t[2], t[3], t[4]}, p0[5] = {p[0], p[1], p[2], p[3], p[4]},
+                q0[5] = {q[0], q[1], q[2], q[3], q[4]};
+    eu2neu(t, p, q, 5);
+    EXPECT_ULPS(p[0], twopi - 4.0f, 1);
+    EXPECT_ULPS(t[0], 1.0f + pi, 1);
+    EXPECT_NEAR(q[0], 0.5 - M_PI, 2e-6);
+    EXPECT_EQ(p[1], pi);  // phi exactly pi: no flip
+    EXPECT_EQ(t[1], 0.2f);
+    EXPECT_EQ(t[2], twopi - 0.5f);
+    EXPECT_EQ(t[3], 0.0f);  // theta pi moved by pi
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_GE(t[i], 0.0f);
+        EXPECT_LT(t[i], twopi);
+        EXPECT_GE(p[i], 0.0f);
+        EXPECT_LE(p[i], pi);
+        EXPECT_GT(q[i], -pi);
+        EXPECT_LE(q[i], pi);
+        double A[9], B[9];
+        rotation(A, t0[i], p0[i], q0[i]);
+        rotation(B, t[i], p[i], q[i]);
+        for (int e = 0; e < 9; ++e) EXPECT_NEAR(A[e], B[e], 3e-6) << "triple " << i;
+    }
+}
+
+TEST_F(Euler, Eu2s13upeuTurnsS1AndS3Down) {
+    const float pi = anglerad.pi, h = anglerad.pi_2;
+    float t[6] = {0.5f, 4, 1, 2, pi, 5.5f}, p[6] = {2, 0.3f, h, 0.4f, 2.5f, 3.0f}, q[6] = {1, 2.5f, h, -h, 0, -3.0f};
+    const float t0[6] = {t[0], t[1], t[2], t[3], t[4], t[5]}, p0[6] = {p[0], p[1], p[2], p[3], p[4], p[5]},
+                q0[6] = {q[0], q[1], q[2], q[3], q[4], q[5]};
+    eu2s13upeu(t, p, q, 6);
+    EXPECT_EQ(p[0], pi - 2.0f);
+    EXPECT_EQ(t[0], 0.5f + pi);
+    EXPECT_EQ(q[0], -1.0f);
+    EXPECT_EQ(t[1], 4.0f);
+    EXPECT_EQ(p[1], 0.3f);
+    EXPECT_EQ(q[1], 2.5f - pi);
+    EXPECT_EQ(p[2], h);  // boundaries left as they are
+    EXPECT_EQ(q[2], h);
+    EXPECT_EQ(q[3], -h);
+    EXPECT_EQ(t[4], 0.0f);
+    float A[6 * 9], B[6 * 9];
+    eu2se231(A, t0, p0, q0, 6, 6);
+    eu2se231(B, t, p, q, 6, 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_GE(B[9 * i + 2], -1e-7f) << "S1 of tensor " << i;
+        EXPECT_GE(B[9 * i + 8], -1e-7f) << "S3 of tensor " << i;
+        for (int c = 0; c < 3; ++c) {  // same axes, each possibly reversed
+            const float* a = A + 9 * i + 3 * c;
+            const float* b = B + 9 * i + 3 * c;
+            const double dot = double(a[0]) * b[0] + double(a[1]) * b[1] + double(a[2]) * b[2];
+            EXPECT_NEAR(std::fabs(dot), 1.0, 1e-6) << "tensor " << i << " axis " << c;
+        }
+    }
+}
+
+TEST_F(Euler, FramesGiveBackTheirAngles) {
+    Console con;
+    const float pi = anglerad.pi, twopi = anglerad.twopi;
+    // theta, phi, psi as built, and as given back.
+    const float cases[][6] = {
+        {0.3f, 1.0f, -0.4f, 0.3f, 1.0f, -0.4f},
+        {3.5f, 1.0f, 0.2f, 3.5f - twopi, 1.0f, 0.2f},
+        {0.5f, 4.0f, 0.2f, 0.5f - pi, twopi - 4.0f, 0.2f - pi},
+        {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+        {0.7f, 0.0f, 0.2f, 0.0f, 0.0f, 0.9f},        // horizontal plane: turns add
+        {0.7f, pi, 0.2f, 0.0f, pi, -0.5f},           // overturned horizontal plane
+        {1.2f, anglerad.pi_2, -pi, 1.2f, anglerad.pi_2, pi},  // vertical plane, rake 180
+        {-2.0f, 0.6f, 0.0f, -2.0f, 0.6f, 0.0f},      // rake 0
+    };
+    const int n = sizeof cases / sizeof cases[0];
+    float t[n], p[n], q[n], SE[9 * n], S2[9 * n];
+    for (int i = 0; i < n; ++i) {
+        t[i] = cases[i][0];
+        p[i] = cases[i][1];
+        q[i] = cases[i][2];
+    }
+    eu2se123(SE, t, p, q, n, n);
+    eu2se231(S2, t, p, q, n, n);
+    float a[n], b[n], c[n], a2[n], b2[n], c2[n];
+    se1232eu(a, b, c, SE, n, n);
+    se2312eu(a2, b2, c2, S2, n, n);
+    EXPECT_TRUE(con.lines().empty());
+    for (int i = 0; i < n; ++i) {
+        EXPECT_NEAR(a[i], cases[i][3], 2e-6) << "frame " << i;
+        EXPECT_NEAR(b[i], cases[i][4], 2e-6) << "frame " << i;
+        EXPECT_NEAR(c[i], cases[i][5], 2e-6) << "frame " << i;
+        EXPECT_EQ(a2[i], a[i]);
+        EXPECT_EQ(b2[i], b[i]);
+        EXPECT_EQ(c2[i], c[i]);
+    }
+    // Round trip over a grid: the rebuilt frame is the frame.
+    for (float th = -3.0f; th < 3.2f; th += 0.7f)
+        for (float ph = 0.05f; ph < 3.1f; ph += 0.5f)
+            for (float ps = -3.1f; ps < 3.2f; ps += 0.9f) {
+                float F[9], G[9], x, y, z;
+                eu2se123(F, &th, &ph, &ps, 1, 1);
+                se1232eu(&x, &y, &z, F, 1, 1);
+                eu2se123(G, &x, &y, &z, 1, 1);
+                for (int e = 0; e < 9; ++e) ASSERT_NEAR(G[e], F[e], 2e-6) << th << " " << ph << " " << ps;
+            }
+}
+
+TEST_F(Euler, DriftedTestElementIsResetWithWarningOrError) {
+    // Element (3,3) of 1 + k units in the last place: up to 8 a warning,
+    // from 9 on an error; likewise below -1.
+    for (int k = 1; k <= 9; ++k) {
+        for (float sign : {1.0f, -1.0f}) {
+            Console con({""});
+            float F[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+            F[8] = sign * (1.0f + k * 0x1p-23f);
+            float t, p, q;
+            se1232eu(&t, &p, &q, F, 1, 1);
+            EXPECT_EQ(F[8], sign);
+            EXPECT_EQ(t, 0.0f);
+            EXPECT_EQ(p, sign > 0 ? 0.0f : anglerad.pi);
+            EXPECT_EQ(q, 0.0f);
+            const auto l = con.lines();
+            const bool warning = std::count(l.begin(), l.end(), std::string(
+                " ///                  WARNING                   ///")) == 1;
+            const bool error = std::count(l.begin(), l.end(), std::string(
+                " ***                   ERROR                    ***")) == 1;
+            EXPECT_EQ(warning, k <= 8) << "k = " << k << " sign " << sign;
+            EXPECT_EQ(error, k > 8) << "k = " << k << " sign " << sign;
+        }
+    }
+    Console con({"", "", "", "", ""});
+    float F[9 * 12] = {};
+    for (int i = 0; i < 12; ++i) F[9 * i] = F[9 * i + 4] = F[9 * i + 8] = 1.0f;
+    F[9 * 11 + 8] = 1.0000005f;
+    F[9 * 0 + 8] = 1.01f;
+    F[9 * 1 + 8] = -1.01f;
+    F[9 * 2 + 8] = -1.0000005f;
+    F[9 * 2 + 4] = -1.0f;
+    float t[12], p[12], q[12];
+    se1232eu(t, p, q, F, 12, 12);
+    EXPECT_LINES(con.lines(), {
+        " ***          subroutine   se1232eu             ***", " data number =      1", " Vertical s3",
+        " 1 < se(3,3) =  1.01000", " ===> reset se(3,3) =  1.00000",
+        " data number =      2", " Vertical s3", " se(3,3) = -1.01000 < -1", " ===> reset se(3,3) = -1.00000",
+        " ///          subroutine   se1232eu             ///", " data number =      3", " Vertical s3",
+        " -1-eps < se(3,3) = -1.00000 < -1", " ===> reset se(3,3) = -1.00000",
+        " ///          subroutine   se1232eu             ///", " data number =     12", " Vertical s3",
+        " 1 < se(3,3) =  1.00000 < 1+eps", " ===> reset se(3,3) =  1.00000", " ===> HIT RETURN TO CONTINUE"});
+    EXPECT_EQ(F[9 * 11 + 8], 1.0f);
+    EXPECT_EQ(F[9 * 0 + 8], 1.0f);
+    EXPECT_EQ(F[9 * 1 + 8], -1.0f);
+    // Frame 3 is R(0, pi, 0): psi of (1, -0) is 0.
+    EXPECT_EQ(p[2], anglerad.pi);
+    EXPECT_EQ(q[2], 0.0f);
+}
+
+TEST_F(Euler, UndefinedTestElementGivesZerosAndTheNextFrameGoesOn) {
+    Console con({""});
+    float F[18] = {1, 0, 0, 0, 1, 0, 0, 0, std::numeric_limits<float>::quiet_NaN()};
+    const float th = 0.3f, ph = 1.0f, ps = -0.4f;
+    eu2se123(F + 9, &th, &ph, &ps, 1, 1);
+    float t[2] = {5, 5}, p[2] = {5, 5}, q[2] = {5, 5};
+    se1232eu(t, p, q, F, 2, 2);
+    EXPECT_LINES(con.lines(), {" FAILED TEST", " COULD NOT LOCATE se(3,3) IN [-1,1]", " data number =      1",
+                               " => SETTING ARBITRARY VALUES:", " theta =  0.00000", " phi   =  0.00000",
+                               " psi   =  0.00000"});
+    EXPECT_EQ(t[0], 0.0f);
+    EXPECT_EQ(p[0], 0.0f);
+    EXPECT_EQ(q[0], 0.0f);
+    EXPECT_NEAR(t[1], 0.3f, 2e-6);
+    EXPECT_NEAR(p[1], 1.0f, 2e-6);
+    EXPECT_NEAR(q[1], -0.4f, 2e-6);
+}
+
+TEST_F(Euler, TensorFrameInverseNamesS1) {
+    Console con({""});
+    // S1 vertical downward: no report, theta 0, phi 0.
+    const float t0 = 0.0f, p0 = 0.0f, q0 = 0.6f;
+    float S[9];
+    eu2se231(S, &t0, &p0, &q0, 1, 1);
+    ASSERT_EQ(S[2], 1.0f);
+    float t, p, q;
+    se2312eu(&t, &p, &q, S, 1, 1);
+    EXPECT_TRUE(con.lines().empty());
+    EXPECT_EQ(t, 0.0f);
+    EXPECT_EQ(p, 0.0f);
+    EXPECT_NEAR(q, 0.6f, 1e-6);
+    S[2] = 1.0000002f;
+    se2312eu(&t, &p, &q, S, 1, 1);
+    EXPECT_LINES(con.lines(), {" ///          subroutine   se2312eu             ///", " Vertical s1",
+                               " 1 < se(3,1) =  1.00000 < 1+eps", " ===> reset se(3,1) =  1.00000"});
+    EXPECT_EQ(S[2], 1.0f);
+}
+
+// S1 (or any axis) of azimuth az and plunge pl as a vector.
+void axis(double az, double pl, double* v) {
+    v[0] = std::cos(az) * std::cos(pl);
+    v[1] = std::sin(az) * std::cos(pl);
+    v[2] = std::sin(pl);
+}
+
+TEST_F(Euler, PrincipalAxesGiveTheAnglesOfTheTensorFrame) {
+    const float pi = anglerad.pi;
+    struct Case {
+        float az1, pl1, az2, pl2;
+        float theta, phi, psi;  // expected; NaN = not checked
+        bool steep;
+    };
+    const float un = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {0, pi / 2, pi / 6, 0, pi / 2, 0, -pi / 3, true},
+        {pi / 2, 0, 0, pi / 6, pi, pi / 2, 5 * pi / 6, false},
+        {pi / 18, -pi / 6, 5 * pi / 9, 0, un, 2 * pi / 3, 0, false},
+        {pi / 4, pi / 3, 3 * pi / 4, pi / 6, un, un, un, true},            // S2 not perpendicular
+        {10 * pi / 9, pi / 18, 11 * pi / 18, -pi / 9, un, un, un, false},  // S2 not perpendicular
+        {1.0f, 2 * pi / 3, 1.0f + pi / 2, 0, un, pi / 6, un, true},       // S1 beyond the vertical
+        {0.3f, 0.2f, 0.3f + pi / 2, 0, un, un, un, false},
+        {2.0f, 0.8f, 2.0f - pi / 2, 0, un, un, un, true},
+    };
+    for (const Case& c : cases) {
+        float T, P, Q, a2 = c.az2, p2 = c.pl2;
+        ap2eu231(&T, &P, &Q, &c.az1, &c.pl1, &a2, &p2, 1, 1);
+        if (!std::isnan(c.theta)) {
+            EXPECT_NEAR(T, c.theta, 2e-6) << c.az1 << " " << c.pl1;
+        }
+        if (!std::isnan(c.phi)) {
+            EXPECT_NEAR(P, c.phi, 2e-6) << c.az1 << " " << c.pl1;
+        }
+        if (!std::isnan(c.psi)) {
+            EXPECT_NEAR(Q, c.psi, 2e-6) << c.az1 << " " << c.pl1;
+        }
+        float S[9];
+        eu2se231(S, &T, &P, &Q, 1, 1);
+        double s1[3];
+        axis(c.az1, c.pl1, s1);
+        expect_column(S, 1, s1[0], s1[1], s1[2], 2e-6);  // the same S1 vector
+        const double az2 = std::atan2(double(S[4]), double(S[3])), pl2 = std::asin(double(S[5]));
+        if (c.steep) {  // S2 keeps its azimuth (axis may point either way)
+            if (std::fabs(std::cos(pl2)) > 1e-6) {
+                EXPECT_NEAR(std::sin(az2 - c.az2) * std::cos(pl2), 0.0, 2e-6) << c.az1 << " " << c.pl1;
+                EXPECT_GT(std::cos(az2 - c.az2), 0.0);
+            }
+        } else {  // S2 keeps its plunge
+            EXPECT_NEAR(pl2, c.pl2, 2e-6) << c.az1 << " " << c.pl1;
+        }
+    }
+    // Axes in the caller's S2 arrays are brought into [-pi/2, pi/2].
+    const float az1[2] = {0.0f, 0.0f}, pl1[2] = {0.3f, 0.3f};
+    float az2[2] = {1.0f, 1.0f}, pl2[2] = {2 * pi / 3, -2 * pi / 3}, T[2], P[2], Q[2];
+    ap2eu231(T, P, Q, az1, pl1, az2, pl2, 2, 2);
+    EXPECT_NEAR(pl2[0], pi / 3, 1e-6);
+    EXPECT_NEAR(pl2[1], -pi / 3, 1e-6);
+    EXPECT_EQ(az2[0], 1.0f + pi);
+    EXPECT_EQ(az2[1], 1.0f + pi);
+}
+
+TEST_F(Euler, PrincipalAxesGiveAFinitePsiWhenS2CannotBeReached) {
+    // S1 pointing nearly straight up (shallow case) and an S2 plunging more
+    // than the frame allows: the arc sine takes its bound.
+    const float pi = anglerad.pi;
+    const float az1[3] = {0.0f, 0.0f, 1.0f}, pl1[3] = {-80 * pi / 180, -80 * pi / 180, -89.99f * pi / 180};
+    float az2[3] = {pi / 2, pi, 1.0f + pi / 2}, pl2[3] = {pi / 6, -pi / 6, 0.0002f};
+    float T[3], P[3], Q[3];
+    ap2eu231(T, P, Q, az1, pl1, az2, pl2, 3, 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(std::isnan(Q[i])) << "tensor " << i;
+        float S[9];
+        eu2se231(S, T + i, P + i, Q + i, 1, 1);
+        for (float v : S) EXPECT_FALSE(std::isnan(v));
+    }
+    EXPECT_NEAR(std::fabs(Q[0]), pi / 2, 1e-6);
+}
+
+}  // namespace
+}  // namespace vuk

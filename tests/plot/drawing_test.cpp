@@ -1,0 +1,284 @@
+// Drawing through the plot library: conversions, the lines written for
+// lines, polygons and texts, and the repaired faults of the device.
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "console/numfmt.hpp"
+#include "plot_fixture.hpp"
+
+namespace vuk::test {
+namespace {
+
+// The lines of the file between the re-sent line width and the trailer.
+std::vector<std::string> body(const std::vector<std::string>& ps) {
+    auto b = std::find(ps.begin(), ps.end(), "0.57 setlinewidth");
+    auto e = std::find(ps.begin(), ps.end(), "showpage");
+    if (b == ps.end() || e == ps.end() || e < b) return {};
+    return {b + 1, e};
+}
+
+class Drawing : public PlotTest {
+protected:
+    // Opens t.ps, runs the drawing, closes; returns the body lines.
+    template <typename F>
+    std::vector<std::string> draw(F f, std::vector<std::string> extra = {}) {
+        std::vector<std::string> typed = {"", "t.ps"};
+        typed.insert(typed.end(), extra.begin(), extra.end());
+        typed.push_back("");
+        con_.reset();  // unbinds the console of an earlier drawing first
+        con_ = std::make_unique<Console>(typed);
+        open_default();
+        f();
+        plend();
+        ps_ = file_lines("t.ps");
+        EXPECT_EQ(ghostscript_errors(path("t.ps")), "");
+        return body(ps_);
+    }
+    std::unique_ptr<Console> con_;
+    std::vector<std::string> ps_;
+};
+
+TEST_F(Drawing, WindowScaledSubplotMapsUserUnitsToCentimetresAndPoints) {
+    Console con({"", "t.ps", ""});
+    open_default();
+    float xcm0 = 0, ycm0 = 0, xl = 0, yl = 0, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    int ixy = 0;
+    sus2cm3(xcm0, ycm0, xl, yl, x1, x2, y1, y2, ixy, 5);
+    float xu[3] = {-10, 0, 10}, yu[3] = {-10, 0, 10};
+    float xc[3], yc[3], xd[3], yd[3];
+    us2cm(xc, yc, xu, yu, 3);
+    us2de(xd, yd, xu, yu, 3);
+    EXPECT_FLOAT_EQ(xc[0], 2.0f);
+    EXPECT_FLOAT_EQ(yc[1], 9.5f);
+    EXPECT_FLOAT_EQ(xc[2], 17.0f);
+    EXPECT_FLOAT_EQ(xd[0], 56.7f);
+    EXPECT_FLOAT_EQ(yd[1], 269.325f);
+    EXPECT_FLOAT_EQ(xd[2], 481.95f);
+    // Back from centimetres, and in place.
+    float bx[2] = {2, 17}, by[2] = {2, 17};
+    cm2us(bx, by, bx, by, 2);
+    EXPECT_FLOAT_EQ(bx[0], -10.0f);
+    EXPECT_NEAR(by[1], 10.0f, 2e-6f);
+    float len = 0;
+    lengthcm2de(len, 1.0f);
+    EXPECT_EQ(len, 28.35f);
+    plend();
+}
+
+TEST_F(Drawing, SubplotSelectionRefusesNumbersOutsideTheForty) {
+    Console con({"", "", ""});
+    int nb = 7;
+    ssubplot(nb, 1);
+    for (int bad : {0, 41}) {
+        nb = bad;
+        ssubplot(nb, 1);
+        EXPECT_EQ(nb, bad);
+    }
+    ssubplot(nb, 3);
+    EXPECT_EQ(nb, 7);
+    EXPECT_LINES(con.lines(), {" trying to set subplot nb =   0", " max subpplot nb          =  40", " ===> NO ACTION",
+                               " trying to set subplot nb =  41"});
+    nb = 33;
+    ssubplot(nb, 5);
+    EXPECT_EQ(nb, 1);
+    EXPECT_EQ(plt1blk.ISUBPLOT, 1);
+}
+
+TEST_F(Drawing, PolylineColourAndStroke) {
+    auto b = draw([] {
+        float x[3] = {1, 2, 2}, y[3] = {1, 1, 2};
+        cmline(x, y, 3);
+        int c = 2;
+        slinecolor(c, 1);
+        cmline(x, y, 3);
+        cmline(x, y, 1);
+    });
+    EXPECT_EQ(b, (std::vector<std::string>{"newpath", "28.35 28.35 moveto", "56.70 28.35 lineto",
+                                           "56.70 56.70 lineto", "stroke", "newpath", "28.35 28.35 moveto",
+                                           "56.70 28.35 lineto", "56.70 56.70 lineto",
+                                           " 1.000  0.000  0.000 setrgbcolor", "stroke", "newpath",
+                                           "28.35 28.35 moveto", "28.35 28.35 lineto", "stroke"}));
+}
+
+TEST_F(Drawing, PolygonsFilledInColourAndInBlackAndWhite) {
+    auto b = draw([] {
+        float x[3] = {1, 2, 2}, y[3] = {1, 1, 2};
+        cmpolygon(x, y, 3);
+        int n = 1;
+        scolornb(n, 1);
+        cmpolygon(x, y, 3);
+        int s = 0;
+        sfillstyle(s, 1);
+        cmpolygon(x, y, 3);
+    }, {""});
+    EXPECT_LINES(b, {"newpath", "28.35 28.35 moveto", "56.70 56.70 lineto", "closepath gsave",
+                     " 0.800  0.800  0.800 setrgbcolor fill grestore", "stroke", "closepath gsave",
+                     " 0.500 setgray fill grestore", "stroke", "closepath", "stroke"});
+}
+
+TEST_F(Drawing, TextsWithJustificationAngleAndFont) {
+    auto b = draw([] {
+        cmtext2(1, 1, "  ab  ");
+        int j = 1;
+        stextalign(j, 1);
+        cmtext2(1, 1, "ab  ");
+        j = 2;
+        stextalign(j, 1);
+        float a = 30;
+        stextangle(a, 1);
+        cmtext2(1, 1, "mid");
+    });
+    EXPECT_EQ(b, (std::vector<std::string>{"28.35 28.35 moveto", "14 /Helvetica findfont exch scalefont setfont",
+                                           "(ab) show", "28.35 28.35 moveto",
+                                           "14 /Helvetica findfont exch scalefont setfont", "(ab  ) show",
+                                           "28.35 28.35 moveto", "  30.00 rotate",
+                                           "14 /Helvetica findfont exch scalefont setfont", "(mid)",
+                                           "dup stringwidth pop -2 div 0 rmoveto", "show", " -30.00 rotate"}));
+}
+
+TEST_F(Drawing, TextMiddleAnchorMovesHalfAHeightDown) {
+    auto b = draw([] {
+        int j = -6;
+        stextalign(j, 1);
+        cmtext2(10, 10, "x");
+    });
+    // 0.5 cm high: 14.175 points, half of it below the anchor at 283.50.
+    ASSERT_FALSE(b.empty());
+    EXPECT_EQ(b[0], "283.50 276.41 moveto");
+}
+
+TEST_F(Drawing, TinyTextHeightNeverWritesFontSizeZero) {
+    auto b = draw([] {
+        float h = 0.021f;
+        stextsize(h, 1);
+        cmtext2(1, 1, "tiny");
+        h = 0.5f;
+        stextsize(h, 1);
+        cmtext2(1, 2, "after");
+    });
+    EXPECT_LINES(b, {"0.60 /Helvetica findfont exch scalefont setfont", "(tiny) show",
+                     "14 /Helvetica findfont exch scalefont setfont", "(after) show"});
+}
+
+TEST_F(Drawing, TextSpecialCharactersAreEscaped) {
+    auto b = draw([] { cmtext2(1, 1, std::string("a(b\\c)d)\x01", 9)); });
+    EXPECT_LINES(b, {"(a\\(b\\\\c\\)d\\)\\001) show"});
+}
+
+TEST_F(Drawing, DrawWithoutMoveWarnsAndBeginsThePathWithAMove) {
+    auto b = draw(
+        [] {
+            // xcm = 10 + xu, ycm = 10 + yu
+            float xcm0 = 0, ycm0 = 0, xx = 0, xy = 0, yx = 0, yy = 0;
+            sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 5);
+            cmtext2(1, 1, "t");
+            usplot(-9, -9, 1);
+            usplot(-10, -10, 1);
+            usplot(-10, -10, 2);
+        },
+        {""});
+    EXPECT_LINES(con_->lines(), {" Path begins with Draw instead of Move"});
+    EXPECT_LINES(b, {"(t) show", "newpath", "28.35 28.35 moveto", "0.00 0.00 lineto", "stroke"});
+}
+
+TEST_F(Drawing, CountBelowOneReportsAndDrawsNothing) {
+    auto b = draw(
+        [] {
+            float x[1] = {1}, y[1] = {1};
+            cmline(x, y, 0);
+            uspolygon(x, y, -3);
+        },
+        {"", ""});
+    EXPECT_LINES(con_->lines(), {" is =      1 > nx =      0", " attempt to read past array",
+                                 " is =      1 > nx =     -3"});
+    EXPECT_TRUE(b.empty());
+}
+
+TEST_F(Drawing, LongPolylineIsDrawnInChunksSharingTheirEnds) {
+    for (int n : {501, 502, 1002}) {
+        SCOPED_TRACE(n);
+        std::vector<float> x(static_cast<std::size_t>(n)), y(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            x[static_cast<std::size_t>(i)] = 1.0f + 0.01f * static_cast<float>(i);
+            y[static_cast<std::size_t>(i)] = 5.0f;
+        }
+        const auto xs = x, ys = y;
+        auto b = draw([&] { cmline(x.data(), y.data(), n); });
+        EXPECT_EQ(x, xs);
+        EXPECT_EQ(y, ys);
+        const int chunks = n == 501 ? 1 : (n == 502 ? 2 : 3);
+        EXPECT_EQ(count_lines(b, "newpath"), chunks);
+        EXPECT_EQ(static_cast<int>(b.size()), n + 2 * chunks + (chunks - 1));
+    }
+}
+
+TEST_F(Drawing, LargePolygonIsOneClosedFilledPath) {
+    const int n = 1002;
+    std::vector<float> x(n), y(n);
+    for (int i = 0; i < n; ++i) {
+        const float t = 6.2831855f * static_cast<float>(i) / n;
+        x[static_cast<std::size_t>(i)] = 10.0f + 5.0f * std::cos(t);
+        y[static_cast<std::size_t>(i)] = 10.0f + 5.0f * std::sin(t);
+    }
+    auto b = draw([&] { cmpolygon(x.data(), y.data(), n); });
+    EXPECT_EQ(count_lines(b, "newpath"), 1);
+    EXPECT_EQ(count_lines(b, "closepath gsave"), 1);
+    int linetos = 0;
+    for (const auto& l : b) linetos += l.size() > 6 && l.compare(l.size() - 6, 6, "lineto") == 0;
+    EXPECT_EQ(linetos, n - 1);
+    for (const auto& l : con_->lines()) EXPECT_EQ(l.find("Decomposing"), std::string::npos);
+}
+
+TEST_F(Drawing, CoordinatesBeyondTheLimitAreClamped) {
+    auto b = draw(
+        [] {
+            float x[2] = {1.0e8f, 0}, y[2] = {0, -2.0e8f};
+            deline(x, y, 2);
+            EXPECT_EQ(x[0], 9.9e7f);
+            EXPECT_EQ(y[1], -9.9e7f);
+        },
+        {"", ""});
+    EXPECT_LINES(con_->lines(), {" x in meters =  0.353E+05", " ==> reset to xmax =  0.349E+05",
+                                 " ==> reset to ymin = -0.349E+05"});
+    EXPECT_LINES(b, {" 99000000. 0.00 moveto", "0.00 -99000000. lineto"});
+}
+
+TEST_F(Drawing, LineWidthStrokesAnOpenPathFirst) {
+    auto b = draw([] {
+        float x = 28.35f, y = 28.35f;
+        deplot(x, y, 0);
+        x = 56.7f;
+        deplot(x, y, 1);
+        float h = 1.0f;
+        stextsize(h, 1);  // changes nothing in the file
+        float w = 0.1f;
+        slinewidth(w, 1);
+    });
+    EXPECT_EQ(b, (std::vector<std::string>{"newpath", "28.35 28.35 moveto", "56.70 28.35 lineto", "stroke",
+                                           "2.84 setlinewidth"}));
+}
+
+TEST(PlotCoordinates, LayoutMatchesTheFixedPointWriter) {
+    Console con;
+    std::vector<float> values = {0.0f, 72.0f, -3.5f, 0.25f, 9.99f, 9.996f, -0.001f, -0.995f, 99.995f,
+                                 1234567.8f, -1234567.8f, 12345678.0f, 9.9e7f, -9.9e7f, 0.125f, 0.005f};
+    std::mt19937 gen(7);
+    std::uniform_real_distribution<float> mag(-8.0f, 8.0f);
+    for (int i = 0; i < 20000; ++i) {
+        const float v = std::pow(10.0f, mag(gen)) * (i % 2 ? -1.0f : 1.0f);
+        if (std::fabs(v) <= 9.9e7f) values.push_back(v);
+    }
+    for (float v : values) {
+        char buf[32];
+        const int k = pscoord(buf, v);
+        FText<10> ref;
+        int nchar = 0;
+        real2charf1(ref, nchar, 2, 10, v);
+        ASSERT_EQ(std::string(buf, static_cast<std::size_t>(k)), std::string(ref.view().substr(0, nchar)))
+            << "value " << v;
+    }
+}
+
+}  // namespace
+}  // namespace vuk::test

@@ -1,0 +1,198 @@
+// Opening, paging and closing of the plot file, the page-format defaults
+// file, and the closing at the end of a run.
+#include <fstream>
+
+#include "plot_fixture.hpp"
+
+namespace vuk::test {
+namespace {
+
+const std::vector<std::string> kPortraitHeader = {
+    "%!", "% Initialize coordinate system and scales", "%%Pages: (atend)", "%%BoundingBox:    0    0  595  842",
+    " 0.000  0.000  0.000 setrgbcolor", "% Ready to go", "%%Page:   1   1"};
+const std::vector<std::string> kTrailer1 = {"showpage", "%%End Page", "%%Trailer", "%%Pages:   1", "%%EOF"};
+
+void write_file(const std::string& name, const std::string& content) {
+    std::ofstream f(name);
+    f << content;
+}
+
+using PlotFile = PlotTest;
+
+TEST_F(PlotFile, FirstOpeningWritesDefaultsFileAndAClosedFileHasOnePage) {
+    Console con({"", "t.ps", ""});
+    open_default();
+    EXPECT_TRUE(iocom.LPLOTOPEN);
+    plend();
+    EXPECT_FALSE(iocom.LPLOTOPEN);
+    EXPECT_LINES(con.lines(), {" Orientation and size = Portrait A4         ", " Use default settings ?",
+                               " updating or creating tarvo9_ini.txt", " tarvo9_ini.txt updated or created",
+                               " OPENING PostScript plot FILE", " UPDATING SUBPLOT SCALING",
+                               " UPDATING PLOT ATTRIBUTESS", " Ready to close the PostScript plot file",
+                               " Enter CR = Return to close the PostScript file", " The PostScript plot file is closed"});
+    EXPECT_EQ(file_lines("tarvo9_ini.txt"), (std::vector<std::string>{"  1 'Portrait A4'", " "}));
+    std::vector<std::string> want = kPortraitHeader;
+    want.push_back("0.57 setlinewidth");
+    want.insert(want.end(), kTrailer1.begin(), kTrailer1.end());
+    EXPECT_EQ(file_lines("t.ps"), want);
+    EXPECT_EQ(ghostscript_errors(path("t.ps")), "");
+}
+
+TEST_F(PlotFile, ChangedPageFormatIsWrittenAndKeptForTheNextOpening) {
+    {
+        Console con({"n", "4", "", ""});
+        open_default();
+        plend();
+        EXPECT_LINES(con.lines(), {"         Updating Default Settings:", " Page orientation and size ....... Command",
+                                   " Portrait A4          .................. 1",
+                                   " Landscape US Letter  .................. 4"});
+    }
+    EXPECT_EQ(file_lines("tarvo9_ini.txt"), (std::vector<std::string>{"  4 'Landscape US Letter'", " "}));
+    const auto ps = file_lines("t.ps");
+    EXPECT_LINES(ps, {"%%BoundingBox:    0    0  612  792", " 612    0 translate 90 rotate", "% Ready to go"});
+    EXPECT_EQ(ghostscript_errors(path("t.ps")), "");
+
+    // Next opening with the defaults: format 4 again, the file untouched.
+    Console con({"", "u.ps", ""});
+    open_default("u.ps");
+    plend();
+    EXPECT_LINES(con.lines(), {" Orientation and size = Landscape US Letter "});
+    for (const auto& l : con.lines()) EXPECT_EQ(l.find("updating or creating"), std::string::npos);
+    EXPECT_LINES(file_lines("u.ps"), {"%%BoundingBox:    0    0  612  792", " 612    0 translate 90 rotate"});
+    EXPECT_EQ(ghostscript_errors(path("u.ps")), "");
+}
+
+TEST_F(PlotFile, BadDefaultsFileMeansPortraitA4AndIsRewritten) {
+    for (const char* content : {"7\n", "word\n", "", "  3 'Landscape A4'\n"}) {
+        SCOPED_TRACE(content);
+        write_file("tarvo9_ini.txt", content);
+        Console con({"", "t.ps", ""});
+        open_default();
+        plend();
+        const bool good = std::string(content).find('3') != std::string::npos;
+        EXPECT_EQ(file_lines("tarvo9_ini.txt")[0], good ? "  3 'Landscape A4'" : "  1 'Portrait A4'");
+        EXPECT_LINES(file_lines("t.ps"), {good ? " 595    0 translate 90 rotate" : "%%BoundingBox:    0    0  595  842"});
+        EXPECT_EQ(ghostscript_errors(path("t.ps")), "");
+    }
+}
+
+TEST_F(PlotFile, SecondOpeningAndSecondClosingOnlyWarn) {
+    Console con({"", "t.ps", "", "", ""});
+    open_default();
+    open_default("other.ps");
+    EXPECT_TRUE(iocom.LPLOTOPEN);
+    plend();
+    plend();
+    EXPECT_LINES(con.lines(), {" Plot file or window is already opened", " ==> appending to current plot file/window",
+                               " The PostScript plot file is closed", " The plot window or file is already closed"});
+    EXPECT_FALSE(std::filesystem::exists("other.ps"));
+    const auto ps = file_lines("t.ps");
+    EXPECT_EQ(count_lines(ps, "%!"), 1);
+    EXPECT_EQ(count_lines(ps, "%%Page:   1   1"), 1);
+    EXPECT_EQ(count_lines(ps, "%%Trailer"), 1);
+    EXPECT_EQ(ghostscript_errors(path("t.ps")), "");
+}
+
+TEST_F(PlotFile, DrawingOnTwoPages) {
+    // newpage: 0 adds a page; 2 keeps drawing on the same page.
+    Console con({"", "t.ps", "0", "2", ""});
+    open_default();
+    float x[3] = {1, 2, 2}, y[3] = {1, 1, 2};
+    cmline(x, y, 3);
+    cmtext2(3, 3, "page one");
+    newpage();
+    cmpolygon(x, y, 3);
+    newpage();
+    cmtext2(5, 5, "still page two");
+    plend();
+    const auto ps = file_lines("t.ps");
+    EXPECT_LINES(ps, {"%%Page:   1   1", "newpath", "(page one) show", "gsave showpage", "%%End Page", "grestore",
+                      "%%Page:   2   2", "closepath gsave", "(still page two) show", "showpage", "%%Trailer",
+                      "%%Pages:   2", "%%EOF"});
+    EXPECT_EQ(count_lines(ps, "gsave showpage"), 1);
+    EXPECT_EQ(ghostscript_errors(path("t.ps")), "");
+}
+
+TEST_F(PlotFile, NewFileFromNewPageClosesTheFirstAndOffersNextPlot) {
+    Console con({"", "t.ps", "1", "", "", "", ""});
+    open_default();
+    float w = 0.1f;
+    slinewidth(w, 1);
+    newpage();
+    EXPECT_TRUE(iocom.LPLOTOPEN);
+    plend();
+    EXPECT_LINES(file_lines("t.ps"), {"%%Pages:   1", "%%EOF"});
+    ASSERT_TRUE(std::filesystem::exists("Next_plot"));
+    EXPECT_LINES(file_lines("Next_plot"), {"%%Page:   1   1", "2.84 setlinewidth", "%%EOF"});
+    EXPECT_EQ(ghostscript_errors(path("t.ps")), "");
+    EXPECT_EQ(ghostscript_errors(path("Next_plot")), "");
+}
+
+TEST_F(PlotFile, EmptyNameIsRefusedAndAskedAgain) {
+    // Return on the empty default, pause, retry, then a name.
+    Console con({"", "", "", "1", "good.ps", ""});
+    FText<50> name;
+    plinit(name, 2);
+    EXPECT_TRUE(iocom.LPLOTOPEN);
+    EXPECT_EQ(name.trimmed(), "good.ps");
+    plend();
+    EXPECT_LINES(con.lines(), {" COULD NOT OPEN PostScript plot FILE"});
+    EXPECT_EQ(ghostscript_errors(path("good.ps")), "");
+}
+
+TEST_F(PlotFile, FailedOpeningThatTheUserResumesLeavesNoFileOpen) {
+    // Name in a missing folder; pause; no retry; at the stop question: go on.
+    Console con({"", "nodir/x.ps", "", "0", "n", ""});
+    FText<50> name("x.ps");
+    plinit(name, 2);
+    EXPECT_FALSE(iocom.LPLOTOPEN);
+    EXPECT_FALSE(psfileopen());
+    float x[2] = {1, 2}, y[2] = {1, 2};
+    cmline(x, y, 2);  // goes nowhere
+    con.clear();
+    Console again({""});
+    plend();
+    EXPECT_LINES(again.lines(), {" The plot window or file is already closed"});
+    EXPECT_FALSE(std::filesystem::exists("x.ps"));
+}
+
+TEST_F(PlotFile, AttributesStartUpAndPropagationNeedAnOpenFile) {
+    Console con({""});
+    splotattributes(5);
+    EXPECT_LINES(con.lines(), {" INITIALIZING PLOT ATTRIBUTESS", " INITIALIZING COLOR TABLE WITH 19 COLORS",
+                               " INITIALISING LINE THICKNESS TO:    0.020 cm"});
+    EXPECT_EQ(plt2blk.NCOLOR, 18);
+    EXPECT_EQ(plt2blk.ICOLORFILL, 8);
+    EXPECT_EQ(pltcharblk.COLORNAM(14).view(), "Chartreu");
+    EXPECT_EQ(plt2blk.ITEXTALIGN, -1);
+    con.clear();
+    splotattributes(7);
+    EXPECT_LINES(con.lines(), {" TRYING TO PROPAGATE PLOT ATTRIBUTES", "  WITH CLOSED PLOT FILE", " ===> NO ACTION"});
+}
+
+// Opens a file, draws on two pages, then asks a question that meets the
+// end of the input.
+void draw_until_input_ends() {
+    Console con({"", "t.ps", "0"});
+    FText<50> f("t.ps");
+    plinit(f, 2);
+    float x[2] = {1, 2}, y[2] = {1, 2};
+    cmline(x, y, 2);
+    newpage();
+    cmline(x, y, 2);
+    int v = 0;
+    int st = 0;
+    inintegdef(v, "anything", 0, st);
+}
+
+TEST_F(PlotFile, EndOfInputClosesTheOpenFileWithItsTrailer) {
+    EXPECT_EXIT(draw_until_input_ends(), ::testing::ExitedWithCode(2), "");
+    const auto ps = file_lines("t.ps");
+    ASSERT_FALSE(ps.empty());
+    EXPECT_LINES(ps, {"%%Page:   2   2", "stroke", "showpage", "%%Trailer", "%%Pages:   2", "%%EOF"});
+    EXPECT_EQ(ps.back(), "%%EOF");
+    EXPECT_EQ(ghostscript_errors(path("t.ps")), "");
+}
+
+}  // namespace
+}  // namespace vuk::test
