@@ -1,9 +1,81 @@
-// Stored axes and their menu.
+// Axes: one annotated axis drawn between two points of the page, boxes of
+// four axes, the 15 stored axes with the stored box, and the axes menu.
 #pragma once
+#include <string_view>
+
+#include "base/farray.hpp"
+#include "base/ftext.hpp"
 
 namespace vuk {
 
-// The axes menu (mode 2 starts from the stored axes).
+inline constexpr int kMaxAxes = 15;   // stored axes
+inline constexpr int kAxisLabLen = 30;
+inline constexpr int kMaxBoxes = 1;   // stored boxes
+
+// Stored axes and stored box: numbers.
+struct AxisBlk7a {
+    Arr1<float, kMaxAxes> USA1{}, USA2{}, WAU1{}, WAU2{}, WAUD{}, WALAS{}, WAOUS{};
+    Arr1<int, kMaxAxes> NAWDIG{}, NASUBINT{}, NLABINTK{}, IUSWDTYP{};
+    Arr1<int, kMaxBoxes> IBOXXAX{}, IBOXYAX{}, IBOXCLIP{}, IBOXXY0{};
+    Arr2<int, 4, kMaxBoxes> IBBORDER{};  // left, right, bottom, top
+};
+// Stored axes and stored box: texts (blank until first set).
+struct AxisBlk7b {
+    Arr1<FText<kAxisLabLen>, kMaxAxes> WALAB;
+    Arr1<FText<25>, kMaxBoxes> WBOXLAB;
+};
+extern AxisBlk7a axisblk7a;
+extern AxisBlk7b axisblk7b;
+
+// ---- One axis in centimetres.
+// Axis from (x0, y0) to (x1, y1) with ticks at tick angle `tica` (degrees
+// from the axis direction), `nsubint` sub-intervals, an annotation every
+// `nlabintk` ticks, annotations wau1..wau2 every waud, `ndig` decimals, label
+// height `size` (cm), annotations parallel to the axis when iorient = 2.
+void cmaxis11(float x0, float y0, float x1, float y1, float tica, int nsubint, int nlabintk, float wau1, float wau2,
+              float waud, int ndig, float size, int iorient, std::string_view label);
+// The same, every tick annotated.
+void cmaxis01(float x0, float y0, float x1, float y1, float tica, int nsubint, float wau1, float wau2, float waud,
+              int ndig, float size, int iorient, std::string_view label);
+// Ticks from ORIG every CMAXTIC with tick vector DTIC, sub-ticks of length
+// ratio x tick between them, nafter sub-ticks after the last tick.
+void cmtic2(const float* ORIG, const float* CMAXTIC, const float* DTIC, float ratio, int ntics, int nsubint,
+            int nafter);
+
+// ---- Boxes of four axes, in user units of the current sub-plot.
+// Flags: itop (border at the larger y), ibot, ileft (smaller x), iright;
+// 0 a plain line, other values a full axis. ixy0 = 1 adds x = 0 and y = 0.
+void usbax6(float x1, float x2, float y1, float y2, float xwau1, float xwau2, float xwaud, std::string_view xlab,
+            int xndig, float xsize, int xnsub, int xnlab, float ywau1, float ywau2, float ywaud,
+            std::string_view ylab, int yndig, float ysize, int ynsub, int ynlab, int ixy0, int itop, int ibot,
+            int ileft, int iright);
+// The older twin: number of sub-ticks instead of sub-intervals, every tick
+// annotated.
+void usbax5(float x1, float x2, float y1, float y2, float xwau1, float xwau2, float xwaud, std::string_view xlab,
+            int xndig, float xsize, int xnsubtic, float ywau1, float ywau2, float ywaud, std::string_view ylab,
+            int yndig, float ysize, int ynsubtic, int ixy0, int itop, int ibot, int ileft, int iright);
+
+// ---- Stored axes (axis number 1..15).
+void s1axis1(float& usa1, float& usa2, float& wau1, float& wau2, float& waud, float& walas, TextRef walab,
+             int& nawdig, int& nasubint, int& nlabintk, int iaxis, int mode);
+void s1axis(float& usa1, float& usa2, float& wau1, float& wau2, float& waud, float& walas, TextRef walab,
+            int& nawdig, int& nasubint, int iaxis, int mode);
+void s1axlabel(TextRef walab, int iaxis, int mode);
+// Editing menu for an axis description held by the caller; stores nothing.
+void m1axis01(float& usa1, float& usa2, float& wau1, float& wau2, float& waud, float& walas, TextRef walab,
+              int& nawdig, int& nasubint);
+
+// ---- Stored box (box number 1).
+void s1bx2d(int& ixax, int& iyax, int& ileft, int& iright, int& ibottom, int& itop, int& iclip, int& ixy0,
+            TextRef boxlab, int ibox, int mode);
+void s1bx2ax(int& ixax, int& iyax, int ibox, int mode);
+void d1bx2d(int ibox);
+void g1axbd(float& first, float& last, int iaxis);
+
+// ---- Axes menu and the link of user units to annotations.
+// The axes menu (mode 2 from the main menu); modes 4 and 5 reset the 15
+// axes to the generic axis (5 silently, as at start-up).
 void snaxis(int mode);
+void s1axuswdtyp(int& itype, float& scale, int iaxis, int mode);
 
 }  // namespace vuk

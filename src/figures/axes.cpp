@@ -1,7 +1,0 @@
-#include "figures/axes.hpp"
-
-namespace vuk {
-
-void snaxis(int /*mode*/) {}
-
-}  // namespace vuk
