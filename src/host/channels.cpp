@@ -16,6 +16,10 @@ constexpr int kMaxUnit = 100;
 struct Channel {
     std::FILE* f = nullptr;
     std::vector<char> buf;
+    // Opened on an existing file for reading and writing: the first write
+    // ends the file after the record written, as a sequential file does.
+    bool cut_on_write = false;
+    bool readwrite = false;
 };
 
 Channel g_units[kMaxUnit];
@@ -60,6 +64,7 @@ bool open_channel(int unit, std::string_view name, std::string_view status, std:
     if (path.empty() || !is_regular_or_missing(path)) return false;
     const std::string st = clean_name(status);
     const bool rd = access == "read";
+    const bool wr = access == "write";
     const char* mode = nullptr;
     if (st == "old") {
         if (!exists(path)) return false;
@@ -75,6 +80,8 @@ bool open_channel(int unit, std::string_view name, std::string_view status, std:
                 std::fclose(c);
             }
             mode = "r";
+        } else if (!wr && exists(path)) {
+            mode = "r+";  // keep the content until something is written
         } else {
             mode = "w+";
         }
@@ -86,6 +93,8 @@ bool open_channel(int unit, std::string_view name, std::string_view status, std:
     c.buf.assign(1 << 16, 0);
     std::setvbuf(f, c.buf.data(), _IOFBF, c.buf.size());
     c.f = f;
+    c.readwrite = std::string_view(mode).find('+') != std::string_view::npos;
+    c.cut_on_write = c.readwrite;
     return true;
 }
 
@@ -102,7 +111,9 @@ void close_channel(int unit) {
 }
 
 void rewind_channel(int unit) {
-    if (valid(unit) && g_units[unit].f) std::rewind(g_units[unit].f);
+    if (!valid(unit) || !g_units[unit].f) return;
+    std::rewind(g_units[unit].f);
+    g_units[unit].cut_on_write = g_units[unit].readwrite;
 }
 
 ReadStatus read_line(int unit, std::string& line) {
@@ -133,7 +144,14 @@ void write_line(int unit, std::string_view text) {
         return;
     }
     if (!valid(unit) || !g_units[unit].f) return;
-    std::fwrite(text.data(), 1, text.size(), g_units[unit].f);
+    Channel& c = g_units[unit];
+    if (c.cut_on_write) {
+        std::fflush(c.f);
+        const long pos = std::ftell(c.f);
+        if (pos >= 0 && ::ftruncate(::fileno(c.f), pos) == 0) std::fseek(c.f, pos, SEEK_SET);
+        c.cut_on_write = false;
+    }
+    std::fwrite(text.data(), 1, text.size(), c.f);
     std::fputc('\n', g_units[unit].f);
 }
 

@@ -1,0 +1,88 @@
+// File channels: statuses, accesses, records and the end of a file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "host/channels.hpp"
+
+namespace vuk {
+namespace {
+
+class Channels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/vuk_chan_XXXXXX";
+        dir_ = mkdtemp(tmpl);
+        old_ = get_current_dir_name();
+        ASSERT_EQ(chdir(dir_.c_str()), 0);
+    }
+    void TearDown() override {
+        host::close_channel(30);
+        ASSERT_EQ(chdir(old_), 0);
+        std::free(old_);
+        std::system(("rm -rf '" + dir_ + "'").c_str());
+    }
+    static void put(const std::string& name, const std::string& text) { std::ofstream(name) << text; }
+    static std::string get(const std::string& name) {
+        std::ifstream f(name);
+        std::ostringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+    std::string dir_;
+    char* old_ = nullptr;
+};
+
+TEST_F(Channels, StatusesDecideWhetherTheFileMayExist) {
+    put("there.txt", "a\n");
+    EXPECT_FALSE(host::open_channel(30, "missing.txt", "old", "read"));
+    EXPECT_FALSE(host::open_channel(30, "there.txt", "new", "write"));  // never overwritten
+    EXPECT_EQ(get("there.txt"), "a\n");
+    EXPECT_FALSE(host::open_channel(30, "   ", "unknown", "write"));  // an empty name
+    EXPECT_FALSE(host::open_channel(30, ".", "unknown", "write"));    // a folder
+    ASSERT_TRUE(host::open_channel(30, "  there.txt  ", "old", "read"));
+    EXPECT_FALSE(host::open_channel(30, "there.txt", "old", "read"));  // the channel is taken
+}
+
+TEST_F(Channels, ReadsRecordsAndTellsTheEndOfTheFile) {
+    put("d.txt", "one\r\ntwo\n\nlast");
+    ASSERT_TRUE(host::open_channel(30, "d.txt", "old", "read"));
+    std::string l;
+    const char* want[] = {"one", "two", "", "last"};
+    for (const char* w : want) {
+        ASSERT_EQ(host::read_line(30, l), host::ReadStatus::ok);
+        EXPECT_EQ(l, w);
+    }
+    EXPECT_EQ(host::read_line(30, l), host::ReadStatus::eof);
+    host::rewind_channel(30);
+    ASSERT_EQ(host::read_line(30, l), host::ReadStatus::ok);
+    EXPECT_EQ(l, "one");
+    EXPECT_EQ(host::read_line(31, l), host::ReadStatus::error);  // nothing open there
+}
+
+TEST_F(Channels, UnknownWithoutAccessKeepsTheFileUntilItIsWritten) {
+    put("u.txt", "old line 1\nold line 2\nold line 3\n");
+    ASSERT_TRUE(host::open_channel(30, "u.txt", "unknown"));
+    std::string l;
+    ASSERT_EQ(host::read_line(30, l), host::ReadStatus::ok);
+    EXPECT_EQ(l, "old line 1");
+    host::rewind_channel(30);
+    host::write_line(30, "new");  // the file now ends after this record
+    host::close_channel(30);
+    EXPECT_EQ(get("u.txt"), "new\n");
+}
+
+TEST_F(Channels, UnknownForWritingStartsAnEmptyFile) {
+    put("w.txt", "previous content\n");
+    ASSERT_TRUE(host::open_channel(30, "w.txt", "unknown", "write"));
+    host::write_line(30, "x");
+    host::close_channel(30);
+    EXPECT_EQ(get("w.txt"), "x\n");
+}
+
+}  // namespace
+}  // namespace vuk
