@@ -1,0 +1,144 @@
+// Stereonet frame: settings, label menus, and the drawing on a page
+// together with great circles.
+#include <cmath>
+
+#include "stereo/frame.hpp"
+#include "stereo/greatcircles.hpp"
+#include "stereo/projection.hpp"
+#include "stereo_fixture.hpp"
+
+namespace vuk::test {
+namespace {
+
+class FrameTest : public StereoTest {
+protected:
+    void SetUp() override {
+        StereoTest::SetUp();
+        srepstereo0(5);
+    }
+};
+
+TEST_F(FrameTest, DefaultsAndCornerReset) {
+    const SteFram2& f = stefram2;
+    EXPECT_EQ(f.npfram, 200);
+    EXPECT_TRUE(f.laxis && f.ltics && f.LLABEL(1) && f.LLABEL(2));
+    EXPECT_EQ(f.LABEL(1).trimmed(), "North");
+    EXPECT_EQ(f.LABEL(2).trimmed(), "East");
+    for (int k = 3; k <= 6; ++k) EXPECT_FALSE(f.LLABEL(k));
+    // A corner label from a caller: first 15 characters kept.
+    FText<17> text("Data set title XY");
+    int flag = 1, k = 3;
+    srepstereolabel1(text, flag, k, 1);
+    EXPECT_TRUE(f.LLABEL(3));
+    EXPECT_EQ(std::string(f.LABEL(3).view()), "Data set title ");
+    // Mode 7 switches the corners off and keeps everything else.
+    stefram2.npfram = 120;
+    srepstereo0(7);
+    EXPECT_FALSE(f.LLABEL(3));
+    EXPECT_EQ(f.LABEL(3).trimmed(), "None");
+    EXPECT_EQ(f.npfram, 120);
+    EXPECT_EQ(f.LABEL(1).trimmed(), "North");
+}
+
+TEST_F(FrameTest, BadLabelNumberOpensTheMenuOfLabelSix) {
+    start({"", "2", "Sixth", "3", "1", "99"});
+    srepstereo0(5);
+    FText<15> text("ignored");
+    int flag = 0, k = 9;
+    srepstereolabel1(text, flag, k, 1);
+    EXPECT_EQ(k, 6);
+    EXPECT_TRUE(stefram2.LLABEL(6));
+    EXPECT_EQ(stefram2.LABEL(6).trimmed(), "Sixth");
+    EXPECT_LINES(con().lines(), {" label number =    9", " label number must be in [1,6]",
+                                 " ==> label number reset to =    6", " label position        : Upper Left",
+                                 " label text............2 " + padded("None", 15)});
+}
+
+TEST_F(FrameTest, BadFlagIsResetAndTheMenuOpens) {
+    start({"", "99"});
+    FText<15> text("Corner");
+    int flag = 2, k = 4;
+    srepstereolabel1(text, flag, k, 1);
+    EXPECT_EQ(flag, 0);
+    EXPECT_FALSE(stefram2.LLABEL(4));
+    EXPECT_EQ(stefram2.LABEL(4).trimmed(), "Corner");
+    EXPECT_LINES(con().lines(), {" draw or not (0/1) =    2", " should be in [0,1]", " ==>reset to =    0",
+                                 " label text............2 " + padded("Corner", 15)});
+}
+
+TEST_F(FrameTest, FrameMenuEditsPointsAndFlags) {
+    start({"10", "10", "300", "99", "20", "n", "99"});
+    srepstereo0(5);
+    srepstereo0(2);
+    EXPECT_EQ(stefram2.npfram, 300);
+    EXPECT_FALSE(stefram2.laxis);
+    EXPECT_TRUE(stefram2.ltics);
+    EXPECT_LINES(con().lines(), {" STEREO FRAME PARAMETERS", " position   :     label     :?:command",
+                                 " X axis     :North          :T:..1", " Upper Right:None           :F:..3",
+                                 " nb of points to draw ..........10     200", " draw axis......................20 T",
+                                 " nb of points to draw ..........10   200", " draw axis......................20 F"});
+}
+
+// Default projection (Schmidt retrograde): a page with the frame, labels,
+// great circles and corner labels renders cleanly.
+TEST_F(FrameTest, PageWithFrameLabelsAndGreatCircles) {
+    start(returns());
+    srepstereo0(5);
+    int k = 0;
+    sspro(k, 5);
+    int np = 40;
+    sdspgc(np, 1);
+    FText<15> corner("n = 3");
+    int flag = 1, label = 3;
+    srepstereolabel1(corner, flag, label, 1);
+    int just0 = -1;
+    stextalign(just0, 3);
+    std::string gs, ps;
+    {
+        PlotFile plot;
+        repstereo();
+        const float s[3] = {0.3f, 1.2f, 4.0f}, d[3] = {0.5f, 1.0f, 1.5f};
+        dspgcfadn(s, d, 3);
+        ps = plot.close(gs);
+    }
+    EXPECT_EQ(gs, "");
+    // Circle, two diameters, 40 ticks and 3 great circles.
+    EXPECT_EQ(count_of(ps, "newpath"), 1 + 2 + 40 + 3);
+    EXPECT_NE(ps.find("(North)"), std::string::npos);
+    EXPECT_NE(ps.find("(East)"), std::string::npos);
+    EXPECT_NE(ps.find("(n = 3)"), std::string::npos);
+    int just1 = 0;
+    stextalign(just1, 3);
+    EXPECT_EQ(just1, just0);
+}
+
+TEST_F(FrameTest, LabelsStandBeyondTheNorthAndEastEnds) {
+    // Direct nets put north on the x axis, retrograde ones up.
+    start(returns());
+    for (int ip : {1, 4}) {
+        int k = ip;
+        sspro(k, 1);
+        stefram2.laxis = false;
+        stefram2.ltics = false;
+        std::string gs, ps;
+        {
+            PlotFile plot;
+            repstereo();
+            ps = plot.close(gs);
+        }
+        EXPECT_EQ(gs, "");
+        EXPECT_EQ(count_of(ps, "newpath"), 1);  // the circle alone
+        const auto north = ps.find("(North)"), east = ps.find("(East)");
+        ASSERT_NE(north, std::string::npos);
+        ASSERT_NE(east, std::string::npos);
+        // The label above the net is centred on its point; the one to the
+        // right starts at its point.
+        const bool north_centred = ps.substr(north, 60).find("-2 div") != std::string::npos;
+        const bool east_centred = ps.substr(east, 60).find("-2 div") != std::string::npos;
+        EXPECT_EQ(north_centred, ip == 4) << ip;
+        EXPECT_EQ(east_centred, ip == 1) << ip;
+    }
+}
+
+}  // namespace
+}  // namespace vuk::test
