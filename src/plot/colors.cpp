@@ -5,9 +5,12 @@
 
 #include "console/boxes.hpp"
 #include "console/checks.hpp"
+#include "console/fileopen.hpp"
 #include "console/iocom.hpp"
 #include "console/prompts.hpp"
+#include "host/channels.hpp"
 #include "host/fields.hpp"
+#include "host/freeformat.hpp"
 #include "plot/plot.hpp"
 #include "plot/plotstate.hpp"
 
@@ -104,6 +107,179 @@ void colorindex(const Ident& id, int& field, int def, const char* initline, cons
     index = v;
 }
 
+constexpr int kColorUnit = 20;
+
+// Reads the values of the colour-table file in free format: every record
+// starts on a new line and takes as many lines as it needs; what follows its
+// last value on the line is ignored. A text may be quoted (' or "), a
+// doubled quote inside standing for one.
+class RecordReader {
+public:
+    enum class Got { value, null, eof, error };
+    explicit RecordReader(int unit) : unit_(unit) {}
+    void newrecord() {
+        have_ = false;
+        slash_ = false;
+    }
+    Got next(std::string& item) {
+        if (slash_) return Got::null;
+        for (;;) {
+            if (!have_) {
+                const host::ReadStatus st = host::read_line(unit_, line_);
+                if (st == host::ReadStatus::eof) return Got::eof;
+                if (st != host::ReadStatus::ok) return Got::error;
+                pos_ = 0;
+                have_ = true;
+            }
+            while (pos_ < line_.size() && blank(line_[pos_])) ++pos_;
+            if (pos_ < line_.size()) break;
+            have_ = false;  // the values go on on the next line
+        }
+        const char c = line_[pos_];
+        if (c == '/') {
+            slash_ = true;
+            return Got::null;
+        }
+        if (c == ',') {
+            ++pos_;
+            return Got::null;
+        }
+        item.clear();
+        if (c == '\'' || c == '"') {
+            ++pos_;
+            for (;;) {
+                if (pos_ >= line_.size()) return Got::error;  // quote not closed on its line
+                if (line_[pos_] == c) {
+                    if (pos_ + 1 < line_.size() && line_[pos_ + 1] == c) {
+                        item += c;
+                        pos_ += 2;
+                        continue;
+                    }
+                    ++pos_;
+                    break;
+                }
+                item += line_[pos_++];
+            }
+        } else {
+            while (pos_ < line_.size() && !blank(line_[pos_]) && line_[pos_] != ',' && line_[pos_] != '/')
+                item += line_[pos_++];
+        }
+        while (pos_ < line_.size() && blank(line_[pos_])) ++pos_;
+        if (pos_ < line_.size() && line_[pos_] == ',') ++pos_;
+        return Got::value;
+    }
+    // One integer, real or text; a null value keeps the variable.
+    Got get(int& v) {
+        std::string it;
+        const Got g = next(it);
+        if (g == Got::value && !parse_int(it, v)) return Got::error;
+        return g;
+    }
+    Got get(float& v) {
+        std::string it;
+        const Got g = next(it);
+        if (g == Got::value && !parse_real(it, v)) return Got::error;
+        return g;
+    }
+    Got get(TextRef v) {
+        std::string it;
+        const Got g = next(it);
+        if (g == Got::value) v = it;
+        return g;
+    }
+
+private:
+    static bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+    int unit_;
+    std::string line_;
+    std::size_t pos_ = 0;
+    bool have_ = false;
+    bool slash_ = false;
+};
+
+bool bad(RecordReader::Got g) { return g == RecordReader::Got::eof || g == RecordReader::Got::error; }
+
+// Code 300 of the colour-table menu: a colour table read from a file. What
+// was set before a failure stays.
+void readcolortable() {
+    const int u = out();
+    FText<25> fname;
+    opef2(fname, "color table input", kColorUnit, "old", 0);
+    RecordReader rd(kColorUnit);
+    int nline = 1;
+    rd.newrecord();
+    int n = 0;
+    RecordReader::Got g = rd.get(n);
+    if (!bad(g)) {
+        scolornb(n, 1);
+        const int last = plt2blk.NCOLOR;
+        int idx = 0;
+        float r = 0.0f, gr = 0.0f, b = 0.0f;
+        FText<25> name;
+        for (int k = 0; k <= last && !bad(g); ++k) {
+            ++nline;
+            rd.newrecord();
+            if (bad(g = rd.get(idx)) || bad(g = rd.get(r)) || bad(g = rd.get(gr)) || bad(g = rd.get(b)) ||
+                bad(g = rd.get(name)))
+                break;
+            scolorrgb(idx, name, r, gr, b, 1);
+        }
+    }
+    host::close_channel(kColorUnit);
+    if (bad(g)) {
+        errorhead(kScolortable);
+        if (g == RecordReader::Got::eof) say(u, "END OF FILE REACHED UNEXPECTEDLY");
+        wline(u, " WHILE READING LINE NUMBER " + fi(nline, 4));
+        say(u, "Input file", fname.trimmed(), "is closed");
+        errortail00();
+        return;
+    }
+    submenuhead(kScolortable);
+    say(u, "Input file", fname.trimmed(), "is closed");
+    say(u, "Could read up to:", fi(kNColorsMax, 4), "DATA");
+    say(u, "Actually read   :", fi(plt2blk.NCOLOR, 4), "DATA");
+    menutail();
+}
+
+// The colour-table menu, until the choice is 99.
+void colortablemenu() {
+    const int u = out();
+    for (;;) {
+        submenuhead(kScolortable);
+        say(u, "SETTING COLOR TABLE");
+        say(u, dashes());
+        say(u, "Current nb of colors:", fi(plt2blk.NCOLOR, 4));
+        say(u, dashes());
+        say(u, "|index|   name   |  red%|green%| blue%|");
+        for (int i = 0; i <= plt2blk.NCOLOR; ++i)
+            say(u, "|  " + fi(i, 3) + "|  " + pltcharblk.COLORNAM(i).str() + "|" + ff(plt2blk.RED(i), 6, 1) + "|" +
+                       ff(plt2blk.GREEN(i), 6, 1) + "|" + ff(plt2blk.BLUE(i), 6, 1) + "|");
+        say(u, dashes());
+        say(u, "change nb of colors ..........100", fi(plt2blk.NCOLOR, 4));
+        say(u, "set 1 rgb color ..............200");
+        say(u, "read color table from file ...300");
+        say(u, dashes());
+        say(u, "EXIT ..........................99");
+        menutail();
+        int choice = 99;
+        int st = 0;
+        inintegdef(choice, "your choice", 99, st);
+        if (choice == 99) return;
+        if (choice == 100) {
+            int n = plt2blk.NCOLOR;
+            scolornb(n, 2);
+        } else if (choice == 200) {
+            int idx = 0;
+            inintegvin1(idx, "index of color to modify", 0, plt2blk.NCOLOR, st);
+            FText<25> name;
+            float r = 0.0f, g = 0.0f, b = 0.0f;
+            scolorrgb(idx, name, r, g, b, 2);
+        } else if (choice == 300) {
+            readcolortable();
+        }
+    }
+}
+
 }  // namespace
 
 void scolortable(int mode) {
@@ -125,7 +301,7 @@ void scolortable(int mode) {
             scolorrgb(idx, name, r, g, b, 1);
         }
     }
-    // The colour-table menu of the even modes comes with the colour set-up.
+    if (m % 2 == 0) colortablemenu();
 }
 
 void scolornb(int& ncolor, int mode) {
@@ -155,7 +331,25 @@ void scolornb(int& ncolor, int mode) {
         submenuhead(kScolornb);
         say(out(), "INITIALIZING NUMBER OF COLORS TO:", fi(v, 3));
     }
-    // The number-of-colours menu of the even modes comes with the colour set-up.
+    if (m % 2 == 0) {
+        for (int choice = 0; choice != 99;) {
+            submenuhead(kScolornb);
+            say(out(), "SETTING THE NUMBER OF COLORS:");
+            say(out(), dashes());
+            say(out(), "max nb of colors ................", fi(kNColorsMax, 3));
+            say(out(), "current nb of colors ............", fi(plt2blk.NCOLOR, 3));
+            say(out(), "new nb of colors to apply .....10", fi(v, 3));
+            say(out(), dashes());
+            say(out(), "CANCEL AND EXIT ...............98");
+            say(out(), "UPDATE AND EXIT ...............99");
+            menutail();
+            int st = 0;
+            choice = 99;
+            inintegdef(choice, "your choice", 99, st);
+            if (choice == 98) return;
+            if (choice == 10) inintegvindef(v, "new nb of colors", v, 1, kNColorsMax, st);
+        }
+    }
     plt2blk.LCOLOR = v == 1 ? 0 : 1;
     if (m == 0 || m == 2 || m == 4 || m == 5)
         say(out(), "NB of colors =", fi(v, 3), v == 1 ? "==> Black & White plot" : "==> Color plot");
@@ -208,7 +402,45 @@ void scolorrgb(int& index, TextRef name, float& red, float& green, float& blue, 
         name = "50% Grey";
         red = green = blue = 50.0f;
     }
-    // The entry menu of the even modes comes with the colour set-up.
+    if (m % 2 == 0) {
+        const int u = out();
+        for (int choice = 0; choice != 99;) {
+            submenuhead(kScolorrgb);
+            say(u, std::string(15, ' ') + "SETTING COLOR");
+            say(u, dashes());
+            say(u, "max nb of colors ... =", fi(kNColorsMax, 3));
+            say(u, "current nb of colors =", fi(plt2blk.NCOLOR, 3));
+            say(u, dashes());
+            say(u, "MODIFYING SETTING FOR COLOR INDEX =", fi(i, 3));
+            say(u, dashes());
+            say(u, "Color name:");
+            say(u, "current =", pltcharblk.COLORNAM(i).view());
+            say(u, "new     =", trim(name.view()));
+            say(u, "change new name........................20");
+            say(u, rule('-', 41));
+            say(u, "RGB components:");
+            say(u, "        |  red%|green%| blue%|");
+            say(u, "current |" + ff(plt2blk.RED(i), 6, 1) + "|" + ff(plt2blk.GREEN(i), 6, 1) + "|" +
+                       ff(plt2blk.BLUE(i), 6, 1) + "|");
+            say(u, "new     |" + ff(red, 6, 1) + "|" + ff(green, 6, 1) + "|" + ff(blue, 6, 1) + "|");
+            say(u, "change new rgb setting ................30");
+            say(u, dashes());
+            say(u, "DO NOT APPLY NEW SETTINGS AND EXIT ....98");
+            say(u, "APPLY NEW SETTINGS AND EXIT ...........99");
+            menutail();
+            choice = 99;
+            inintegdef(choice, "your choice", 99, st);
+            if (choice == 98) return;
+            if (choice == 20) {
+                const std::string def(name.view());
+                inchardef(name, "new color name", def, st);
+            } else if (choice == 30) {
+                inrealvindef(red, "red component (%)", red, 0.0f, 100.0f, st);
+                inrealvindef(green, "green component (%)", green, 0.0f, 100.0f, st);
+                inrealvindef(blue, "blue component (%)", blue, 0.0f, 100.0f, st);
+            }
+        }
+    }
     plt2blk.RED(i) = red;
     plt2blk.GREEN(i) = green;
     plt2blk.BLUE(i) = blue;

@@ -34,6 +34,10 @@ void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
 void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax, float& yumin,
              float& yumax, int& ixy, int inter);
 void splotscaling(int inter);
+// Dialogues of sus2cm1 and sus2cm3: show the values and let the user edit them.
+void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy);
+void mus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax, float& yumin,
+             float& yumax, int& ixy);
 
 // ---- Lines, polygons and texts.
 // Copies the next chunk (at most cap points from index is on) into the
@@ -71,5 +75,9 @@ void splotattributes(int mode);
 
 // ---- Symbols.
 void ssymboltype(int& type, int mode);
+// The current symbol at each point (user units of the current sub-plot).
+void ussymbol(const float* x, const float* y, int n);
+// The same, with numbers(i) written in the middle of symbol i.
+void ussymnb(const float* x, const float* y, const int* numbers, int n);
 
 }  // namespace vuk

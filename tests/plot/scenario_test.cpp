@@ -43,5 +43,68 @@ TEST(PlotFileSession, QuitAndEndOfInputCloseAnOpenPlotFile) {
     EXPECT_EQ(ghostscript_errors(ended.dir + "/vuk.ps"), "");
 }
 
+// Main-menu 12: the attributes menu, before and while a plot file is open.
+TEST(AttributesSession, LineWidthReachesTheFileOpenedAfterAndTheOpenFile) {
+    const vuk::test::Run before = run_vuk({"", "12", "10", "0.2", "99", "10", "", "", "20", "", "9999"});
+    EXPECT_EQ(before.status, 0);
+    // Start-up resets every attribute with its initialisation line.
+    EXPECT_LINES(before.lines, {" INITIALIZING PLOT ATTRIBUTESS", " INITIALIZING COLOR TABLE WITH 19 COLORS",
+                                " INITIALISING LINE COLOR TO: Black   ", " INITIALISING FILL COLOR TO: Grey20  ",
+                                " INITIALISING SYMBOL TYPE =    1", " INITIALISING TEXT FONT TO: 1 = Helvetica",
+                                "  thickness ................10"});
+    const auto ps = split(before.file("vuk.ps"));
+    EXPECT_LINES(ps, {"%%Page:   1   1", "5.67 setlinewidth", "showpage"});
+    for (const auto& l : ps) EXPECT_NE(l, "0.57 setlinewidth");
+    EXPECT_EQ(ghostscript_errors(before.dir + "/vuk.ps"), "");
+
+    const vuk::test::Run open = run_vuk({"", "10", "", "", "12", "10", "0.2", "99", "20", "", "9999"});
+    EXPECT_EQ(open.status, 0);
+    EXPECT_LINES(split(open.file("vuk.ps")), {"0.57 setlinewidth", "5.67 setlinewidth", "showpage"});
+    EXPECT_LINES(open.lines, {"           LINE THICKNESS", " Enter line thickness in cm"});
+    EXPECT_EQ(ghostscript_errors(open.dir + "/vuk.ps"), "");
+}
+
+TEST(AttributesSession, OneColourMakesABlackAndWhitePlotAndResetsTheFillColour) {
+    // 50 colour table, 100 number of colours, 10 and 1, 99 update; the
+    // fill colour 8 is beyond the count: warning and its pause.
+    const vuk::test::Run r =
+        run_vuk({"", "12", "50", "100", "10", "1", "99", "", "99", "99", "10", "", "", "20", "", "9999"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_LINES(r.lines, {" NB of colors =   1 ==> Black & White plot", " The nb of colors has been reduced",
+                           " trying to set color nb =      8", " when max color nb      =      1",
+                           " ===> RESET color nb    =      1", " ==> checking done", " Current nb of colors:    1"});
+    const auto ps = split(r.file("vuk.ps"));
+    ASSERT_FALSE(ps.empty());
+    for (const auto& l : ps) EXPECT_EQ(l.find("rgbcolor"), std::string::npos) << l;
+    EXPECT_EQ(ghostscript_errors(r.dir + "/vuk.ps"), "");
+}
+
+TEST(AttributesSession, ColourTableFileChangesTheColoursWritten) {
+    const std::string table =
+        "2\n"
+        "0 100 100 100 White\n"
+        "1 0 0 50 'Dark blue'\n"
+        "2 100 0 0 Red\n";
+    // Reading it brings the fill colour 8 down to 2 (a warning and its pause).
+    const vuk::test::Run r = run_vuk(
+        {"", "12", "50", "300", "table.txt", "", "99", "99", "10", "", "", "20", "", "9999"}, {{"table.txt", table}});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_LINES(r.lines, {" OPENING color table input FILE", " Input file table.txt is closed",
+                           " Actually read   :    2 DATA", " |    1|  Dark blu|   0.0|   0.0|  50.0|"});
+    EXPECT_LINES(split(r.file("vuk.ps")), {" 0.000  0.000  0.500 setrgbcolor", "% Ready to go"});
+    EXPECT_EQ(ghostscript_errors(r.dir + "/vuk.ps"), "");
+}
+
+TEST(AttributesSession, BadColourTableFileKeepsTheCurrentTable) {
+    const vuk::test::Run r = run_vuk({"", "12", "50", "300", "bad.txt", "", "99", "99", "10", "", "", "20", "", "9999"},
+                                     {{"bad.txt", "eighteen colours\n0 0 0 0 Black\n"}});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_LINES(r.lines, {" WHILE READING LINE NUMBER    1", " Input file bad.txt is closed",
+                           " ===> HIT RETURN TO CONTINUE", " Current nb of colors:   18",
+                           " |    0|  White-bk| 100.0| 100.0| 100.0|"});
+    EXPECT_LINES(split(r.file("vuk.ps")), {" 0.000  0.000  0.000 setrgbcolor", "% Ready to go"});
+    EXPECT_EQ(ghostscript_errors(r.dir + "/vuk.ps"), "");
+}
+
 }  // namespace
 }  // namespace vuk::test
