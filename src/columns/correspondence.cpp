@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "columns/msgnum.hpp"
+#include "columns/messages.hpp"
 #include "columns/readreal.hpp"
 #include "console/boxes.hpp"
 #include "console/io.hpp"
@@ -50,14 +50,7 @@ void scol2var2(int& status, int* jcola, int* jfcola, FText<10>* namvara, int& n,
     int ilist = 0;
     const int lmax = std::max(0, std::min(nvarmax, kMaxFileCol));
 
-    int mode = inter;
-    if (mode < 0 || mode > 5) {
-        warninghead(kId);
-        say(err, "inter =", msgnum(inter), "outside [0,5]");
-        say(err, inter % 2 == 0 ? "==> same as inter = 0" : "==> same as inter = 1");
-        warningtail00();
-        mode = inter % 2 == 0 ? 0 : 1;
-    }
+    const int mode = inter < 0 || inter > 5 ? mode_outside_warning(kId, inter) : inter;
 
     switch (mode) {
         case 0:

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "columns/listread.hpp"
-#include "columns/msgnum.hpp"
+#include "columns/messages.hpp"
 #include "columns/readreal.hpp"
 #include "console/boxes.hpp"
 #include "console/io.hpp"
@@ -85,10 +85,7 @@ void sfheader1(int& status, int& ndisp, int& iskip, int& ititle, int& iheader, s
         ititle = 1;
         iheader = 2;
     } else if (mode < 0 || mode > 5) {
-        warninghead(kIdHeader);
-        say(err, "inter =", msgnum(mode), "outside [0,5]");
-        say(err, mode % 2 == 0 ? "==> same as inter = 0" : "==> same as inter = 1");
-        warningtail00();
+        mode_outside_warning(kIdHeader, mode);
     }
 
     // A negative count of header lines would leave no line number to accept
@@ -100,20 +97,17 @@ void sfheader1(int& status, int& ndisp, int& iskip, int& ititle, int& iheader, s
         say(err, "===> RESET iskip =", msgnum(iskip));
         warningtail00();
     }
-    if (ititle > iskip) {
+    // A title or column-name line past the last header line is not read.
+    const auto within_header = [&](int& line, std::string_view what) {
+        if (line <= iskip) return;
         warninghead(kIdHeader);
-        say(err, "ititle =", msgnum(ititle), "> iskip =", msgnum(iskip));
-        ititle = 0;
-        say(err, "===> RESET ititle =", msgnum(ititle));
+        say(err, std::string(what) + " =", msgnum(line), "> iskip =", msgnum(iskip));
+        line = 0;
+        say(err, "===> RESET " + std::string(what) + " =", msgnum(line));
         warningtail00();
-    }
-    if (iheader > iskip) {
-        warninghead(kIdHeader);
-        say(err, "iheader =", msgnum(iheader), "> iskip =", msgnum(iskip));
-        iheader = 0;
-        say(err, "===> RESET iheader =", msgnum(iheader));
-        warningtail00();
-    }
+    };
+    within_header(ititle, "ititle");
+    within_header(iheader, "iheader");
 
     if (mode % 2 == 0) {
         for (;;) {

@@ -92,14 +92,18 @@ ListRead::Got ListRead::next(std::string& item, bool& quoted) {
             }
             item += line_[pos_++];
         }
+        end_item();
     } else if (pos_ >= line_.size() || ends_item(line_[pos_])) {
         null = true;  // "r*" alone: r null values
+        end_item();
     } else {
-        const std::size_t b = pos_;
-        while (pos_ < line_.size() && !ends_item(line_[pos_])) ++pos_;
-        item = line_.substr(b, pos_ - b);
+        // An unquoted item and the separator after it, as in a typed answer;
+        // a comma taken with it leaves no separator owed.
+        std::string_view it;
+        free_item(line_, pos_, it);
+        item.assign(it);
+        need_sep_ = line_[pos_ - 1] != ',';
     }
-    end_item();
     if (count > 1) {
         repeat_ = count - 1;
         rep_ = item;

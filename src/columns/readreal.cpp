@@ -3,7 +3,7 @@
 #include <string>
 
 #include "columns/listread.hpp"
-#include "columns/msgnum.hpp"
+#include "columns/messages.hpp"
 #include "columns/readreal.hpp"
 #include "console/boxes.hpp"
 #include "console/fileopen.hpp"
@@ -26,6 +26,17 @@ void rewound(int unit, std::string_view name) {
 void closed(int unit, std::string_view name) {
     host::close_channel(unit);
     say(iocom.IUNITOUT, "input file", name, "closed");
+}
+
+// A line of the file could not be read: error box naming the line, the
+// file left open and rewound for another attempt.
+void line_failure(int unit, std::string_view name, int k, std::string_view kind) {
+    const int out = iocom.IUNITOUT;
+    errorhead(kIdGet);
+    say(out, "WHILE READING", msgnum(k), kind);
+    say(out, "IN FILE:", name);
+    rewound(unit, name);
+    errortail00();
 }
 
 }  // namespace
@@ -69,12 +80,8 @@ void getfreal(int& status, int& nread, int& ncoluse, float* rdat, int ndmax, int
     std::string line;
     for (int k = 1; k <= rs.iskip; ++k) {
         if (host::read_line(unit, line) != host::ReadStatus::ok) {
-            errorhead(kIdGet);
-            say(out, "WHILE READING", msgnum(k), "th HEADER LINE");
-            say(out, "IN FILE:", name);
             status = 1;
-            rewound(unit, name);
-            errortail00();
+            line_failure(unit, name, k, "th HEADER LINE");
             return;
         }
     }
@@ -88,12 +95,8 @@ void getfreal(int& status, int& nread, int& ncoluse, float* rdat, int ndmax, int
             break;
         }
         if (rst == host::ReadStatus::error) {
-            errorhead(kIdGet);
-            say(out, "WHILE READING", msgnum(r), "th DATA LINE");
-            say(out, "IN FILE:", name);
             status = 1;
-            rewound(unit, name);
-            errortail00();
+            line_failure(unit, name, r, "th DATA LINE");
             return;
         }
         if (maxcol < 1) continue;  // an array without columns receives nothing
@@ -149,14 +152,7 @@ void readreal6(int& status, TextRef title, TextRef fname, std::string_view label
         scol2var2(st, jcola, jfcola, namvara, nvar, nvarmax, namrcol, ncoluse, maxcol, fname.view(), unit, 1, mode);
         return;
     }
-    int m = mode;
-    if (mode < 0 || mode > 5) {
-        warninghead(kIdRead);
-        say(err, "inter =", msgnum(mode), "outside [0,5]");
-        say(err, mode % 2 == 0 ? "==> same as inter = 0" : "==> same as inter = 1");
-        warningtail00();
-        m = mode % 2 == 0 ? 0 : 1;
-    }
+    const int m = mode < 0 || mode > 5 ? mode_outside_warning(kIdRead, mode) : mode;
     const bool dialogue = m % 2 == 0;
 
     for (;;) {  // opening

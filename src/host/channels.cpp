@@ -125,15 +125,24 @@ ReadStatus read_line(int unit, std::string& line) {
     }
     if (!valid(unit) || !g_units[unit].f) return ReadStatus::error;
     std::FILE* f = g_units[unit].f;
+    const bool at_start = std::ftell(f) == 0;
     int ch;
     bool any = false;
+    // A line ends with LF, CR LF or a lone CR, so that text files written on
+    // other systems read line by line.
     while ((ch = std::getc(f)) != EOF) {
         any = true;
         if (ch == '\n') break;
+        if (ch == '\r') {
+            const int next = std::getc(f);
+            if (next != '\n' && next != EOF) std::ungetc(next, f);
+            break;
+        }
         line.push_back(static_cast<char>(ch));
     }
     if (!any) return std::ferror(f) ? ReadStatus::error : ReadStatus::eof;
-    if (!line.empty() && line.back() == '\r') line.pop_back();  // text written on other systems
+    // The byte-order mark that some editors put before UTF-8 text is no content.
+    if (at_start && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
     return ReadStatus::ok;
 }
 

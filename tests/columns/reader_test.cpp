@@ -111,6 +111,61 @@ TEST_F(ReaderTest, FreeFormatRecordRules) {
     }
 }
 
+// Tables as a geologist saves them from a spreadsheet or an editor: Windows
+// line ends, blanks after the values, a last line without its line end,
+// numbers written in every real form.
+TEST_F(ReaderTest, RealisticFaultSlipTables) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"comma separated, CRLF, unquoted title",
+         "Site Alpha faults,,\r\nStrike,Dip,Rake\r\n120,45.,-90\r\n1.5e2,.5,-0  \r\n30 , 60 , 1.0E+01", "Site"},
+        {"TAB separated, quoted title, trailing TABs",
+         "'Site Alpha faults'\t\t\r\nStrike\tDip\tRake\t\r\n120\t45.\t-90\t\r\n1.5e2\t.5\t-0\t\r\n"
+         "30\t60\t1.0E+01   ",
+         "Site Alpha faults"},
+        {"blank separated, LF, last line with line end and a blank line after",
+         "\"Site Alpha faults\"\nStrike  Dip  Rake\n 120  45.  -90\n1.5e2 .5 -0\n30 60 1.0E+01\n\n", "Site Alpha faults"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_file("data.txt", c.text);
+        Console con(kPlain);
+        Target t;
+        t.read();
+        EXPECT_EQ(t.status, 0);
+        EXPECT_EQ(t.nread, 3);
+        EXPECT_EQ(t.title.trimmed(), c.title);
+        EXPECT_EQ(t.namrcol[0].trimmed(), "Strike");
+        EXPECT_EQ(t.namrcol[1].trimmed(), "Dip");
+        EXPECT_EQ(t.namrcol[2].trimmed(), "Rake");
+        const float want[3][3] = {{120.0f, 45.0f, -90.0f}, {150.0f, 0.5f, 0.0f}, {30.0f, 60.0f, 10.0f}};
+        for (int r = 1; r <= 3; ++r)
+            for (int j = 1; j <= 3; ++j) EXPECT_FLOAT_EQ(t.at(r, j), want[r - 1][j - 1]) << r << "," << j;
+        EXPECT_EQ(con.unread(), "");
+    }
+}
+
+// Items that are no number of a real stop the read at their record, as a
+// typed answer would be refused: no NaN or infinity enters the data.
+TEST_F(ReaderTest, ItemsThatAreNoRealNumberAreReadErrors) {
+    for (const char* bad : {"nan", "NaN", "inf", "-Infinity", "1e39", "1.2.3", "4x", "'45'", "-", "e5"}) {
+        SCOPED_TRACE(bad);
+        write_file("data.txt", std::string("'T'\n'a' 'b' 'c'\n1 2 3\n4 ") + bad + " 6\n7 8 9\n");
+        // the two error boxes pause, then give up
+        Console con({"data.txt", "99", "99", "1000", "", "", "99"});
+        Target t;
+        t.read();
+        EXPECT_EQ(t.status, 1);
+        EXPECT_EQ(t.nread, -1);
+        EXPECT_EQ(con.unread(), "");
+        EXPECT_LINES(con.lines(), {" WHILE READING   2 th DATA LINE", " WHILE READING DATA", " input file data.txt closed"});
+    }
+}
+
 TEST_F(ReaderTest, TitleAndNamesUnquotedTakeFirstWordAndElevenCharacters) {
     write_file("data.txt", "Slip data of site A\nAzimuthOfThePlane dip,rake\n10 20 30\n");
     Console con(kPlain);
@@ -254,6 +309,40 @@ TEST_F(ReaderTest, SilentModeAsksNothingAndReportsOneLine) {
     EXPECT_EQ(t.status, 0);
     EXPECT_EQ(t.nread, 2);
     EXPECT_LINES(con.lines(), {" OPENING FAULT DATA FILE", " Stored   3 variables and   2 lines"});
+}
+
+TEST_F(ReaderTest, ModeOutsideTheRangeActsAsEvenOrOdd) {
+    write_file("data.txt", "'T'\n'a' 'b' 'c'\n1 2 3\n");
+    {
+        // 7 reads silently as 1 after the warning (one pause).
+        Console con({""});
+        Target t;
+        t.read(7);
+        EXPECT_EQ(t.status, 0);
+        EXPECT_EQ(t.nread, 1);
+        EXPECT_EQ(con.unread(), "");
+        EXPECT_LINES(con.lines(), {" inter =   7 outside [0,5]", " ==> same as inter = 1",
+                                   " Stored   3 variables and   1 lines"});
+        EXPECT_EQ(con.text().find("your choice"), std::string::npos);
+    }
+    {
+        // The header set-up given 6 shows its menu as 0 does; the
+        // correspondence given -1 stays silent as 1 does.
+        host::open_channel(12, "data.txt", "old");
+        Console con({"", "99", ""});
+        int st = 0, ndisp = 3, iskip = 2, ititle = 1, iheader = 2;
+        sfheader1(st, ndisp, iskip, ititle, iheader, "data.txt", 12, 6);
+        Target t;
+        int ncol = 0;
+        scol2var2(st, t.jcola, t.jfcola, t.namvara, t.nvar, Target::kVarMax, t.namrcol, ncol, Target::kCols,
+                  "data.txt", 12, 1, -1);
+        EXPECT_EQ(con.unread(), "");
+        EXPECT_LINES(con.lines(), {" inter =   6 outside [0,5]", " ==> same as inter = 0",
+                                   "             FILE HEADER SET UP             ",
+                                   " inter =  -1 outside [0,5]", " ==> same as inter = 1"});
+        EXPECT_EQ(con.text().find("CORRESPONDANCE STATUS"), std::string::npos);
+        EXPECT_EQ(readrealsetup.nfcol, 3);
+    }
 }
 
 using HeaderTest = TempDirTest;

@@ -86,3 +86,21 @@ TEST_F(Channels, UnknownForWritingStartsAnEmptyFile) {
 
 }  // namespace
 }  // namespace vuk
+
+namespace vuk {
+namespace {
+
+TEST_F(Channels, LineEndsOfOtherSystemsAndAByteOrderMark) {
+    put("mac.txt", "\xEF\xBB\xBFtitle\rstrike\tdip\r\n10 20\r30 40");
+    ASSERT_TRUE(host::open_channel(30, "mac.txt", "old", "read"));
+    std::string l;
+    const char* want[] = {"title", "strike\tdip", "10 20", "30 40"};
+    for (const char* w : want) {
+        ASSERT_EQ(host::read_line(30, l), host::ReadStatus::ok);
+        EXPECT_EQ(l, w);
+    }
+    EXPECT_EQ(host::read_line(30, l), host::ReadStatus::eof);
+}
+
+}  // namespace
+}  // namespace vuk
