@@ -11,6 +11,7 @@
 #include "figures/circles.hpp"
 #include "geometry/angles.hpp"
 #include "plot/plot.hpp"
+#include "stereo/labelslots.hpp"
 #include "stereo/projection.hpp"
 
 namespace vuk {
@@ -24,34 +25,26 @@ const Ident kSrepstereol{"srepstereol", "1.00", "14-04-99  "};
 const Ident kSrepstereon{"srepstereon", "1.00", "14-04-99  "};
 
 const char* const kLabelName[6] = {"X axis", "Y axis", "Upper Right", "Lower Right", "Lower Left", "Upper Left"};
+const char* const kDefaultText[2] = {"North", "East"};
 
 int out() { return iocom.IUNITOUT; }
 std::string dashes() { return rule('-', 43); }
-const char* tf(bool b) { return b ? "T" : "F"; }
 
-int choice() {
-    int k = 99, st;
-    inintegdef(k, "your choice", 99, st);
-    return k;
+// The six labels of the net as label slots.
+LabelSlots slots() {
+    return {kSrepstereol, 6, kLabelName, "INITIALIZING STEREO FRAME LABEL", kDefaultText, 2,
+            stefram2.LLABEL.at(1), stefram2.LABEL.at(1)};
 }
 
 void frame_menu() {
     const SteFram2& f = stefram2;
     const int u = out();
     submenuhead(kSrepstereo0);
-    say(u, dashes());
-    say(u, "STEREO FRAME PARAMETERS");
-    say(u, dashes());
-    say(u, "position   :     label     :?:command");
-    for (int k = 1; k <= 6; ++k)
-        wline(u, " " + padded(kLabelName[k - 1], 11) + ":" + std::string(f.LABEL(k).view()) + ":" +
-                     tf(f.LLABEL(k)) + ":.." + std::to_string(k));
+    frame_label_table(slots(), kLabelName);
     say(u, "nb of points to draw ..........10", fi(f.npfram, 7));
-    say(u, "draw axis......................20", tf(f.laxis));
-    say(u, "draw tics......................30", tf(f.ltics));
-    say(u, dashes());
-    say(u, "EXIT ..........................99");
-    menutail();
+    say(u, "draw axis......................20", tf_flag(f.laxis));
+    say(u, "draw tics......................30", tf_flag(f.ltics));
+    frame_menu_end();
 }
 
 void segment(float x1, float y1, float x2, float y2) {
@@ -91,16 +84,11 @@ void srepstereo0(int mode) {
         f.LABEL(1) = "North";
         f.LABEL(2) = "East";
     }
-    if (mode >= 4 && mode <= 7) {
-        for (int k = 3; k <= 6; ++k) {
-            f.LLABEL(k) = false;
-            f.LABEL(k) = "None";
-        }
-    }
+    if (mode >= 4 && mode <= 7) clear_label_slots(slots(), 3);
     if (mode % 2 != 0) return;
     for (;;) {
         frame_menu();
-        const int k = choice();
+        const int k = menu_choice();
         int st;
         if (k == 99) return;
         if (k >= 1 && k <= 6) {
@@ -118,65 +106,7 @@ void srepstereo0(int mode) {
     }
 }
 
-void srepstereolabel1(TextRef text, int& flag, int& k, int mode) {
-    SteFram2& f = stefram2;
-    const int u = out();
-    int m = mode;
-    if (k < 1 || k > 6) {
-        errorhead(kSrepstereol);
-        say(u, "label number =", fi(k, 4));
-        say(u, "label number must be in [1,6]");
-        k = 6;
-        say(u, "==> label number reset to =", fi(k, 4));
-        errortail00();
-        m = 2;
-    }
-    if (m == 2 || m == 3) {
-        text = f.LABEL(k).view();
-        flag = f.LLABEL(k) ? 1 : 0;
-    } else if (m == 4 || m == 5) {
-        submenuhead(kSrepstereol);
-        say(u, "INITIALIZING STEREO FRAME LABEL");
-        flag = k <= 2 ? 1 : 0;
-        text = k == 1 ? "North" : k == 2 ? "East" : "None";
-    } else if (flag < 0 || flag > 1) {
-        errorhead(kSrepstereol);
-        say(u, "draw or not (0/1) =", fi(flag, 4));
-        say(u, "should be in [0,1]");
-        flag = 0;
-        say(u, "==>reset to =", fi(flag, 4));
-        errortail00();
-        m = 2;
-    }
-    if (m % 2 == 0) {
-        for (;;) {
-            submenuhead(kSrepstereol);
-            say(u, dashes());
-            say(u, "STEREO FRAME LABELS");
-            say(u, dashes());
-            say(u, "label position        :", kLabelName[k - 1]);
-            say(u, "label index...........1", fi(k, 4));
-            say(u, "label text............2", text.view());
-            say(u, "draw label (0/1)......3", fi(flag, 4));
-            say(u, dashes());
-            say(u, "EXIT ................99");
-            menutail();
-            const int c = choice();
-            int st;
-            if (c == 99) break;
-            if (c == 1) {
-                inintegvindef(k, "label index", k, 1, 6, st);
-            } else if (c == 2) {
-                const std::string cur(text.view());
-                inchardef(text, "text to draw", cur, st);
-            } else if (c == 3) {
-                inintegvindef(flag, "whether to draw label (0=no/1=yes)", flag, 0, 1, st);
-            }
-        }
-    }
-    f.LLABEL(k) = flag == 1;
-    f.LABEL(k) = text.view();
-}
+void srepstereolabel1(TextRef text, int& flag, int& k, int mode) { edit_label_slot(slots(), text, flag, k, mode); }
 
 void srepstereonp(int& np, int mode) {
     const int u = out();
@@ -194,10 +124,8 @@ void srepstereonp(int& np, int mode) {
             say(u, padded("STEREO FRAME NUMBER OF POINT:", 43));
             say(u, dashes());
             say(u, "nb of points to draw ..........10", fi(np, 5));
-            say(u, dashes());
-            say(u, "EXIT ..........................99");
-            menutail();
-            const int c = choice();
+            frame_menu_end();
+            const int c = menu_choice();
             int st;
             if (c == 99) break;
             if (c == 10) inintegvindef(np, "nb of pts per curve", np, 1, 1000, st);

@@ -94,7 +94,11 @@ void lazeapsxyz(float* x, float* y, const float* c1, const float* c2, const floa
                 float yoff) {
     for (int i = 1; i <= n; ++i) {
         const float a = c1[i - 1], b = c2[i - 1], c = c3[i - 1];
-        float d = std::sqrt(1.0f + c);
+        // A unit vector opposite the centre may come with c3 a rounding
+        // below -1: it is taken as exactly opposite, not as a square root
+        // of a negative number.
+        const float s = 1.0f + c;
+        float d = s > 0.0f ? std::sqrt(s) : 0.0f;
         if (d == 0.0f) d = 1.0e-20f;
         x[i - 1] = b / d - xoff;
         y[i - 1] = -(a / d) - yoff;

@@ -67,6 +67,27 @@ void recover_projection(const Ident& id, int width) {
     sspro(k, 0);
 }
 
+// Initialisation lines (modes 4 to 7, the angle becoming 180 degrees) and
+// display box (even modes) of one projection; returns the maximum angle in
+// radians.
+float init_projection(const Ident& id, const char* init, const char* title, const char* second, float& maxangle,
+                      int mode) {
+    const int out = iocom.IUNITOUT;
+    if (mode >= 4 && mode <= 7) {
+        submenuhead(id);
+        say(out, init);
+        say(out, second);
+        maxangle = 180.0f;
+    }
+    if (mode % 2 == 0) {
+        submenuhead(id);
+        say(out, title);
+        say(out, second);
+        menutail();
+    }
+    return rad(maxangle);
+}
+
 // One unit vector to the plane: flag 1 for a downward vector, 2 for an
 // upward one, which is reversed first.
 inline void project_vector(float& x, float& y, int& hemi, float vx, float vy, float vz, int iproj) {
@@ -131,38 +152,14 @@ void sspro(int& iproj, int mode) {
 }
 
 void sschmidt(float& maxangle, int mode) {
-    const int out = iocom.IUNITOUT;
-    if (mode >= 4 && mode <= 7) {
-        submenuhead(kSschmidt);
-        say(out, "INITIALIZING SCHMIDT PROJECTION");
-        say(out, "Azimuthal Equal Area (Lambert,1772)");
-        maxangle = 180.0f;
-    }
-    if (mode % 2 == 0) {
-        submenuhead(kSschmidt);
-        say(out, "SCHMIDT PROJECTION");
-        say(out, "Azimuthal Equal Area (Lambert,1772)");
-        menutail();
-    }
-    schmidtparams.maxanglesch = rad(maxangle);
+    schmidtparams.maxanglesch = init_projection(kSschmidt, "INITIALIZING SCHMIDT PROJECTION", "SCHMIDT PROJECTION",
+                                                "Azimuthal Equal Area (Lambert,1772)", maxangle, mode);
     schmidtparams.radfacsch = 1.4142135f;
 }
 
 void swulf(float& maxangle, int mode) {
-    const int out = iocom.IUNITOUT;
-    if (mode >= 4 && mode <= 7) {
-        submenuhead(kSwulf);
-        say(out, "INITIALIZING WULFF PROJECTION");
-        say(out, "Inversion or stereographic conformal");
-        maxangle = 180.0f;
-    }
-    if (mode % 2 == 0) {
-        submenuhead(kSwulf);
-        say(out, "WULFF PROJECTION");
-        say(out, "Inversion or stereographic conformal");
-        menutail();
-    }
-    wulfparams.maxanglewulf = rad(maxangle);
+    wulfparams.maxanglewulf = init_projection(kSwulf, "INITIALIZING WULFF PROJECTION", "WULFF PROJECTION",
+                                               "Inversion or stereographic conformal", maxangle, mode);
 }
 
 void schmidtn(float* x, float* y, const float* az, const float* pl, int n) {

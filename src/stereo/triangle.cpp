@@ -1,6 +1,7 @@
 #include "stereo/triangle.hpp"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "console/boxes.hpp"
@@ -11,6 +12,7 @@
 #include "geometry/matrix.hpp"
 #include "geometry/vectors.hpp"
 #include "stereo/kernels.hpp"
+#include "stereo/labelslots.hpp"
 
 namespace vuk {
 
@@ -43,18 +45,49 @@ std::string dashes() { return rule('-', 43); }
 void vline(std::string_view label, int v) { say(out(), label, fi(v, 4)); }
 void vline(std::string_view label, float v) { say(out(), label, ff(v, 8, 3)); }
 
-// Asks "your choice" with default 99.
-int choice() {
-    int k = 99, st;
-    inintegdef(k, "your choice", 99, st);
-    return k;
+// One value line of a parameter dialogue.
+struct ParamLine {
+    const char* label;
+    float value;
+};
+
+// Head, body (title between dashes, value lines, exit line) and closing
+// line of a parameter dialogue, then "your choice". With level2_body the
+// body and closing line appear at output level 2 only.
+int param_dialogue(const Ident& id, const char* title, std::initializer_list<ParamLine> values,
+                   bool level2_body = false) {
+    submenuhead(id);
+    if (!level2_body || iocom.LWITO(2)) {
+        say(out(), dashes());
+        say(out(), title);
+        say(out(), dashes());
+        for (const ParamLine& v : values) vline(v.label, v.value);
+        say(out(), dashes());
+        say(out(), "UPDATE & EXIT ........99");
+        menutail();
+    }
+    return menu_choice();
+}
+
+// Starting value of a one-angle set-up: the stored angle in degrees (modes
+// 2, 3) or the default with its initialisation lines (modes 4, 5).
+void start_angle(float& angle, int mode, float stored, float def, const Ident& id, const char* init,
+                 const char* label) {
+    if (mode == 2 || mode == 3) {
+        angle = deg(stored);
+    } else if (mode == 4 || mode == 5) {
+        angle = def;
+        submenuhead(id);
+        say(out(), init);
+        vline(label, angle);
+    }
 }
 
 // Reports an unknown projection number met while placing points, then
 // resets the projection with all its dialogues.
 void reset_unknown_projection(const Ident& id) {
     errorhead(id);
-    vline("iproj =", frohprojblk.iproj);
+    vline("iproj = ", frohprojblk.iproj);
     say(out(), "NO SUCH PROJECTION AVALAIBLE");
     say(out(), "==> RESET PROJECTION");
     errortail00();
@@ -213,7 +246,6 @@ void sfrohproj(int& iproj, int mode) {
 
 void sfrohoblique(float& lon, float& lat, int mode) {
     FrohProjBlk& b = frohprojblk;
-    const int u = out();
     if (mode == 2 || mode == 3) {
         lon = deg(b.loncent);
         lat = deg(b.latcent);
@@ -221,23 +253,15 @@ void sfrohoblique(float& lon, float& lat, int mode) {
         lon = kLonCent;
         lat = kLatCent;
         submenuhead(kSfrohoblique);
-        say(u, "INITIALIZING CENTRAL LOCATION ");
-        say(u, "FOR TRIANGULAR PROJECTION ");
+        say(out(), "INITIALIZING CENTRAL LOCATION ");
+        say(out(), "FOR TRIANGULAR PROJECTION ");
         vline("Central longitude =", lon);
         vline("Central latitude  =", lat);
     }
     if (mode % 2 == 0) {
         for (;;) {
-            submenuhead(kSfrohoblique);
-            say(u, dashes());
-            say(u, "OBLIQUE PROJECTIONS CENTRAL LOCATION SET UP");
-            say(u, dashes());
-            vline("central longitude .....1", lon);
-            vline("central latitude ......2", lat);
-            say(u, dashes());
-            say(u, "UPDATE & EXIT ........99");
-            menutail();
-            const int k = choice();
+            const int k = param_dialogue(kSfrohoblique, "OBLIQUE PROJECTIONS CENTRAL LOCATION SET UP",
+                                         {{"central longitude .....1", lon}, {"central latitude ......2", lat}});
             int st;
             if (k == 99) break;
             if (k == 1) inrealdef(lon, "central longitude in degrees", lon, st);
@@ -257,26 +281,11 @@ void sfrohoblique(float& lon, float& lat, int mode) {
 }
 
 void sfrohangle1(float& angle, int mode) {
-    const int u = out();
-    if (mode == 2 || mode == 3) {
-        angle = deg(frohprojblk.angmax);
-    } else if (mode == 4 || mode == 5) {
-        angle = kAngMax;
-        submenuhead(kSfrohangle1);
-        say(u, "INITIALIZING CENTRAL ANGLE ");
-        vline("central angle =", angle);
-    }
+    start_angle(angle, mode, frohprojblk.angmax, kAngMax, kSfrohangle1, "INITIALIZING CENTRAL ANGLE ",
+                "central angle =");
     if (mode % 2 == 0) {
         for (;;) {
-            submenuhead(kSfrohangle1);
-            say(u, dashes());
-            say(u, "CENTRAL ANGLE SET UP");
-            say(u, dashes());
-            vline("central angle .........1", angle);
-            say(u, dashes());
-            say(u, "UPDATE & EXIT ........99");
-            menutail();
-            const int k = choice();
+            const int k = param_dialogue(kSfrohangle1, "CENTRAL ANGLE SET UP", {{"central angle .........1", angle}});
             int st;
             if (k == 99) break;
             if (k == 1) inrealdef(angle, "central angle in degrees", angle, st);
@@ -286,26 +295,11 @@ void sfrohangle1(float& angle, int mode) {
 }
 
 void sfrohangle2(float& angle, int mode) {
-    const int u = out();
-    if (mode == 2 || mode == 3) {
-        angle = deg(frohprojblk.angview);
-    } else if (mode == 4 || mode == 5) {
-        angle = kAngView;
-        submenuhead(kSfrohangle2);
-        say(u, "INITIALIZING ANGLE OF VIEW");
-        vline("Angle of view =", angle);
-    }
+    start_angle(angle, mode, frohprojblk.angview, kAngView, kSfrohangle2, "INITIALIZING ANGLE OF VIEW",
+                "Angle of view =");
     if (mode % 2 == 0) {
         for (;;) {
-            submenuhead(kSfrohangle2);
-            say(u, dashes());
-            say(u, "ANGLE OF VIEW SET UP");
-            say(u, dashes());
-            vline("Angle of view .........1", angle);
-            say(u, dashes());
-            say(u, "UPDATE & EXIT ........99");
-            menutail();
-            const int k = choice();
+            const int k = param_dialogue(kSfrohangle2, "ANGLE OF VIEW SET UP", {{"Angle of view .........1", angle}});
             if (k == 99) break;
             if (k != 1) continue;
             // From 180 degrees on the viewpoint reaches the sphere and the
@@ -320,8 +314,8 @@ void sfrohangle2(float& angle, int mode) {
                 }
                 errorhead(kSfrohangle2);
                 vline("angle of view =", a);
-                say(u, "must be below 180 degrees");
-                say(u, "==> ASKING AGAIN");
+                say(out(), "must be below 180 degrees");
+                say(out(), "==> ASKING AGAIN");
                 errortail00();
             }
         }
@@ -333,7 +327,6 @@ void sfrohangle2(float& angle, int mode) {
 
 void sfrohllorig(float& lon, float& lat, int mode) {
     FrohProjBlk& b = frohprojblk;
-    const int u = out();
     if (mode == 2 || mode == 3) {
         lon = deg(b.lonorig);
         lat = deg(b.latorig);
@@ -341,7 +334,7 @@ void sfrohllorig(float& lon, float& lat, int mode) {
         lon = kLonCent;
         lat = kLatCent;
         submenuhead(kSfrohllorig);
-        say(u, "INITIALIZING TRIANGULAR PROJECTION ORIGIN");
+        say(out(), "INITIALIZING TRIANGULAR PROJECTION ORIGIN");
         vline("Origin longitude =", lon);
         vline("Origin latitude  =", lat);
     }
@@ -355,20 +348,12 @@ void sfrohllorig(float& lon, float& lat, int mode) {
     project_origin();
     if (mode % 2 == 0) {
         for (;;) {
-            submenuhead(kSfrohllorig);
-            if (iocom.LWITO(2)) {
-                say(u, dashes());
-                say(u, "TRIANGULAR PROJECTION ORIGIN SET UP");
-                say(u, dashes());
-                vline("Origin longitude ......1", lon);
-                vline("Origin latitude .......2", lat);
-                vline("X offset ...............", x0);
-                vline("Y offset ...............", y0);
-                say(u, dashes());
-                say(u, "UPDATE & EXIT ........99");
-                menutail();
-            }
-            const int k = choice();
+            const int k = param_dialogue(kSfrohllorig, "TRIANGULAR PROJECTION ORIGIN SET UP",
+                                         {{"Origin longitude ......1", lon},
+                                          {"Origin latitude .......2", lat},
+                                          {"X offset ...............", x0},
+                                          {"Y offset ...............", y0}},
+                                         true);
             int st;
             if (k == 99) break;
             if (k == 1) inrealdef(lon, "origin longitude in degrees", lon, st);

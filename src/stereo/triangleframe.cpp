@@ -10,6 +10,7 @@
 #include "geometry/angles.hpp"
 #include "geometry/figures.hpp"
 #include "plot/plot.hpp"
+#include "stereo/labelslots.hpp"
 #include "stereo/triangle.hpp"
 
 namespace vuk {
@@ -23,39 +24,33 @@ const char* const kFrameName[7] = {"X - T axis",  "Y - P axis", "Z - B axis", "U
 const char* const kLabelName[7] = {"X (T) axis",  "Y (P) axis", "Z (B) axis", "Upper Right",
                                    "Lower Right", "Lower Left", "Upper Left"};
 
+const char* const kDefaultText[3] = {"T", "P", "B"};
+
 int out() { return iocom.IUNITOUT; }
 std::string dashes() { return rule('-', 43); }
-const char* tf(bool b) { return b ? "T" : "F"; }
 
-int choice() {
-    int k = 99, st;
-    inintegdef(k, "your choice", 99, st);
-    return k;
+// The seven label slots of the diagram.
+LabelSlots slots() {
+    FrohProjBlk& b = frohprojblk;
+    return {kSfrohreplabel, 7, kLabelName, "INITIALIZING TRIANGULAR FRAME LABEL", kDefaultText, 3,
+            b.LFLABEL.at(1), b.FLABEL.at(1)};
 }
 
 void frame_menu() {
     const FrohProjBlk& b = frohprojblk;
     const int u = out();
     submenuhead(kSfrohrep);
-    say(u, dashes());
-    say(u, "STEREO FRAME PARAMETERS");
-    say(u, dashes());
-    say(u, "position   :     label     :?:command");
-    for (int k = 1; k <= 7; ++k)
-        wline(u, " " + padded(kFrameName[k - 1], 11) + ":" + std::string(b.FLABEL(k).view()) + ":" +
-                     tf(b.LFLABEL(k)) + ":.." + std::to_string(k));
+    frame_label_table(slots(), kFrameName);
     say(u, "nb of points for 360 dg curve .10", fi(b.np360, 7));
     say(u, "frame option ..................11", fi(b.iframe, 7));
     say(u, "Small circles around vertices:");
-    say(u, "  draw small circles ..........20", tf(b.lsmallc));
+    say(u, "  draw small circles ..........20", tf_flag(b.lsmallc));
     say(u, "  increment (deg) .............21", fi(b.incsmall, 7));
     say(u, "Great circles through vertices:");
-    say(u, "draw great circles ............30", tf(b.lgreatc));
+    say(u, "draw great circles ............30", tf_flag(b.lgreatc));
     say(u, "  increment (deg) .............31", fi(b.incgreat, 7));
-    say(u, "draw tics......................40", tf(b.lticks));
-    say(u, dashes());
-    say(u, "EXIT ..........................99");
-    menutail();
+    say(u, "draw tics......................40", tf_flag(b.lticks));
+    frame_menu_end();
 }
 
 }  // namespace
@@ -74,23 +69,17 @@ void sfrohrep(int mode) {
         b.lgreatc = false;
         b.lticks = true;
         const bool stress = mode >= 8;
-        const char* const tpb[3] = {"T", "P", "B"};
         const char* const sts[3] = {"S3 Compression", "S1 Extension", "S2 Wrench"};
         for (int k = 1; k <= 3; ++k) {
             b.LFLABEL(k) = true;
-            b.FLABEL(k) = stress ? sts[k - 1] : tpb[k - 1];
+            b.FLABEL(k) = stress ? sts[k - 1] : kDefaultText[k - 1];
         }
     }
-    if (mode >= 4 && mode <= 9) {
-        for (int k = 4; k <= 7; ++k) {
-            b.LFLABEL(k) = false;
-            b.FLABEL(k) = "None";
-        }
-    }
+    if (mode >= 4 && mode <= 9) clear_label_slots(slots(), 4);
     if (mode % 2 != 0) return;
     for (;;) {
         frame_menu();
-        const int k = choice();
+        const int k = menu_choice();
         int st;
         if (k == 99) return;
         if (k >= 1 && k <= 7) {
@@ -125,64 +114,7 @@ void sfrohrep(int mode) {
 }
 
 void sfrohreplabel(TextRef text, int& flag, int& index, int mode) {
-    FrohProjBlk& b = frohprojblk;
-    const int u = out();
-    int m = mode;
-    if (index < 1 || index > 7) {
-        errorhead(kSfrohreplabel);
-        say(u, "label number =", fi(index, 4));
-        say(u, "label number must be in [1,7]");
-        index = 7;
-        say(u, "==> label number reset to =", fi(index, 4));
-        errortail00();
-        m = 2;
-    }
-    if (m == 2 || m == 3) {
-        text = b.FLABEL(index).view();
-        flag = b.LFLABEL(index) ? 1 : 0;
-    } else if (m == 4 || m == 5) {
-        submenuhead(kSfrohreplabel);
-        say(u, "INITIALIZING TRIANGULAR FRAME LABEL");
-        const char* const tpb[3] = {"T", "P", "B"};
-        flag = index <= 3 ? 1 : 0;
-        text = index <= 3 ? tpb[index - 1] : "None";
-    } else if (flag < 0 || flag > 1) {
-        errorhead(kSfrohreplabel);
-        say(u, "draw or not (0/1) =", fi(flag, 4));
-        say(u, "should be in [0,1]");
-        flag = 0;
-        say(u, "==>reset to =", fi(flag, 4));
-        errortail00();
-        m = 2;
-    }
-    if (m % 2 == 0) {
-        for (;;) {
-            submenuhead(kSfrohreplabel);
-            say(u, dashes());
-            say(u, "STEREO FRAME LABELS");
-            say(u, dashes());
-            say(u, "label position        :", kLabelName[index - 1]);
-            say(u, "label index...........1", fi(index, 4));
-            say(u, "label text............2", text.view());
-            say(u, "draw label (0/1)......3", fi(flag, 4));
-            say(u, dashes());
-            say(u, "EXIT ................99");
-            menutail();
-            const int k = choice();
-            int st;
-            if (k == 99) break;
-            if (k == 1) {
-                inintegvindef(index, "label index", index, 1, 7, st);
-            } else if (k == 2) {
-                const std::string cur(text.view());
-                inchardef(text, "text to draw", cur, st);
-            } else if (k == 3) {
-                inintegvindef(flag, "whether to draw label (0=no/1=yes)", flag, 0, 1, st);
-            }
-        }
-    }
-    b.LFLABEL(index) = flag == 1;
-    b.FLABEL(index) = text.view();
+    edit_label_slot(slots(), text, flag, index, mode);
 }
 
 namespace {

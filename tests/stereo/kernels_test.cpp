@@ -120,6 +120,12 @@ TEST_F(KernelsTest, GuardsAtTheHorizonAndTheAntipode) {
     inverspsxyz(&x, &y, &z0, &z0, &zm, 1, 0.5f, 0.25f);
     EXPECT_FLOAT_EQ(x, -0.5f);
     EXPECT_FLOAT_EQ(y, -0.25f);
+    // A rotated vector may come a rounding below -1: still the antipode,
+    // never the square root of a negative number.
+    const float below = std::nextafter(-1.0f, -2.0f);
+    lazeapsxyz(&x, &y, &z0, &z0, &below, 1, 0.5f, 0.25f);
+    EXPECT_FLOAT_EQ(x, -0.5f);
+    EXPECT_FLOAT_EQ(y, -0.25f);
 }
 
 TEST_F(KernelsTest, PerspectiveWithoutDepthIsOrthographic) {

@@ -195,6 +195,23 @@ TEST_F(TriangleTest, UnknownMenuAnswerWarnsAndShowsTheMenuAgain) {
                                  " STEREOGRAPHIC INVERSION CONFORMAL OBLIQUE", " CENTRAL ANGLE SET UP"});
 }
 
+TEST_F(TriangleTest, UnknownProjectionWhilePlacingPointsResetsItWithItsDialogues) {
+    // The pause; the centre, angle, view and origin menus of the reset;
+    // the projection menu; the centre and origin menus of the gnomonic set-up.
+    start({"", "99", "99", "99", "99", "99", "99", "99"});
+    frohprojblk.iproj = 0;
+    float vx = 1, vy = 0, vz = 0, x, y;
+    frohprojxyz(&x, &y, &vx, &vy, &vz, 1);
+    EXPECT_EQ(frohprojblk.iproj, 1);
+    EXPECT_EQ(con().unread(), "");
+    EXPECT_NEAR(x, -1.225f, 1e-3);
+    EXPECT_NEAR(y, -0.707f, 1e-3);
+    EXPECT_NEAR(vz, 1 / std::sqrt(3.0), 1e-5);  // rotated once
+    EXPECT_LINES(con().lines(), {" iproj =     0", " NO SUCH PROJECTION AVALAIBLE", " ==> RESET PROJECTION",
+                                 " INITIALIZING TRIANGULAR PROJECTION", " OBLIQUE PROJECTIONS CENTRAL LOCATION SET UP",
+                                 " GNOMOMIC OBLIQUE"});
+}
+
 TEST_F(TriangleTest, CallerNumberOutOfRangeIsResetToGnomonic) {
     start({""});
     int k = 0;
