@@ -77,11 +77,7 @@ void snaxis(int mode) {
 void s1axuswdtyp(int& itype, float& scale, int iaxis, int mode) {
     const int u = iocom.IUNITOUT;
     if (iaxis < 1 || iaxis > kMaxAxes) {
-        errorhead(kLinkId);
-        say(u, "trying to set axis nb =", fi(iaxis, 4));
-        say(u, "max axis nb =", fi(kMaxAxes, 4));
-        say(u, "===> NO ACTION");
-        errortail00();
+        bad_axis_box(kLinkId, iaxis, kMaxAxes);
         return;
     }
     int t = itype;

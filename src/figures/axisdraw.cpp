@@ -34,32 +34,9 @@ float reduce(float a, float m) {
     return r;
 }
 
-// Integer part toward zero, kept inside the integer range.
-int trunc_int(float v) {
-    if (std::isnan(v)) return 0;
-    if (v >= 2147483520.0f) return 2147483520;
-    if (v <= -2147483520.0f) return -2147483520;
-    return static_cast<int>(v);
-}
-
-void bounds_lines(float wau1, float wau2, float waud) {
-    const int u = iocom.IUNITOUT;
-    say(u, "initial value      =", r93(wau1));
-    say(u, "final   value      =", r93(wau2));
-    say(u, "increment          =", r93(waud));
-}
-
-// Characters an annotation needs, for the label distance.
-int annot_chars(float v, int ndig) {
-    FText<20> t;
-    int nc = 0;
-    if (ndig == 0) {
-        intg2char(t, nc, 20, trunc_int(std::fabs(v)));
-    } else {
-        real2charf1(t, nc, ndig < 0 ? 0 : ndig, 20, std::fabs(v));
-    }
-    return nc;
-}
+// An annotation: the value truncated toward zero with 0 decimals, else
+// written with that many decimals, in at most 20 characters.
+std::string annotation(float v, int ndig) { return ndig == 0 ? chari(trunc_int(v), 20) : charf1(v, ndig, 20); }
 
 void draw_axis(const Ident& id, float x0, float y0, float x1, float y1, float tica, int nsubint, int nlabintk,
                float wau1, float wau2, float waud, int ndig, float size, int iorient, std::string_view label) {
@@ -93,13 +70,13 @@ void draw_axis(const Ident& id, float x0, float y0, float x1, float y1, float ti
         }
         warninghead(id);
         say(u, "Inconsistent annotation increment:");
-        bounds_lines(wau1, wau2, waud);
+        increment_lines(wau1, wau2, waud);
         say(u, "=> RESET increment =", r93(inc));
         warningtail00();
     } else if (n == 0.0f) {
         warninghead(id);
         say(u, "Identical annotation bounds:");
-        bounds_lines(wau1, wau2, waud);
+        increment_lines(wau1, wau2, waud);
         say(u, "=> SKIPPING TICS");
         warningtail00();
         tics = false;
@@ -109,7 +86,7 @@ void draw_axis(const Ident& id, float x0, float y0, float x1, float y1, float ti
         // drawing (or beyond the integers) is refused.
         warninghead(id);
         say(u, "Too many tics for the annotation bounds:");
-        bounds_lines(wau1, wau2, waud);
+        increment_lines(wau1, wau2, waud);
         say(u, "max nb of tics     =", fi(static_cast<int>(kMaxTics), 9));
         say(u, "=> SKIPPING TICS");
         warningtail00();
@@ -122,7 +99,8 @@ void draw_axis(const Ident& id, float x0, float y0, float x1, float y1, float ti
     const float vt[2] = {std::cos(rad(d + tt)), std::sin(rad(d + tt))};
     float w = 0;
     {
-        const int c1 = annot_chars(wau1, ndig), c2 = annot_chars(wau2, ndig);
+        const int c1 = static_cast<int>(annotation(std::fabs(wau1), ndig).size());
+        const int c2 = static_cast<int>(annotation(std::fabs(wau2), ndig).size());
         w = static_cast<float>(c1 > c2 ? c1 : c2);
         if (ndig != 0) w = w - 0.5f;
         if (wau1 < 0.0f || wau2 < 0.0f) w = w - 0.5f;
@@ -133,7 +111,8 @@ void draw_axis(const Ident& id, float x0, float y0, float x1, float y1, float ti
         // 4. Tick count; N that is no number (zero increment with equal
         // bounds) gives no tick at all.
         int ntics = 0, nafter = 0;
-        const int nsub = nsubint > kMaxSubint ? kMaxSubint : nsubint;
+        // Sub-intervals: 1 or less gives no sub-ticks, too many are cut.
+        const int nsub = nsubint > kMaxSubint ? kMaxSubint : (nsubint < 1 ? 1 : nsubint);
         float dax[2] = {0.0f, 0.0f};
         if (std::isfinite(n)) {
             const int m = static_cast<int>(n + 0.0001f);
@@ -171,23 +150,16 @@ void draw_axis(const Ident& id, float x0, float y0, float x1, float y1, float ti
         stextangle(aa, 1);
         stextalign(jj, 1);
         const int step = nlabintk < 1 ? 1 : nlabintk;  // 0 or below: every tick
-        const int nlab = (ntics + step - 1) / step;
+        // As many as (ntics + step - 1) / step, without passing the integer
+        // range for a very large step.
+        const int nlab = ntics < 1 ? 0 : (ntics - 1) / step + 1;
         for (int k = 0; k < nlab; ++k) {
             const int i = 1 + k * step;
             const float fi1 = static_cast<float>(i - 1);
             const float v = wau1 + fi1 * inc;
-            FText<20> txt;
-            int nc = 0;
-            if (ndig == 0) {
-                intg2char(txt, nc, 20, trunc_int(v));
-            } else {
-                real2charf1(txt, nc, ndig < 0 ? 0 : ndig, 20, v);
-            }
-            if (nc < 0) nc = 0;
-            if (nc > 20) nc = 20;
             const float ax = oax[0] + 0.6f * size * vt[0] + fi1 * dax[0];
             const float ay = oax[1] + 0.6f * size * vt[1] + fi1 * dax[1];
-            cmtext2(ax, ay, txt.view().substr(0, static_cast<std::size_t>(nc)));
+            cmtext2(ax, ay, annotation(v, ndig));
         }
     }
 
@@ -237,6 +209,8 @@ void cmtic2(const float* ORIG, const float* CMAXTIC, const float* DTIC, float ra
         warningtail00();
         return;
     }
+    // 1 or less: no sub-ticks (and no division by a count of 0).
+    const int nbetween = nsubint > 1 ? nsubint - 1 : 0;
     const float ns = static_cast<float>(nsubint < 1 ? 1 : nsubint);
     const float dsa[2] = {CMAXTIC[0] / ns, CMAXTIC[1] / ns};
     const float dsub[2] = {DTIC[0] * ratio, DTIC[1] * ratio};
@@ -248,7 +222,7 @@ void cmtic2(const float* ORIG, const float* CMAXTIC, const float* DTIC, float ra
         }
         const float tx[2] = {foot[0], foot[0] + DTIC[0]}, ty[2] = {foot[1], foot[1] + DTIC[1]};
         cmline(tx, ty, 2);
-        const int nsubt = j < ntics ? nsubint - 1 : nafter;
+        const int nsubt = j < ntics ? nbetween : nafter;
         float s[2] = {foot[0], foot[1]};
         for (int l = 1; l <= nsubt; ++l) {
             s[0] = s[0] + dsa[0];

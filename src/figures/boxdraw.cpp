@@ -1,5 +1,7 @@
 // Boxes of four axes in user units: each border a plain line or a full axis,
 // with ticks, annotations and labels always outside the rectangle.
+#include <climits>
+
 #include "figures/axes.hpp"
 #include "geometry/matrix.hpp"
 #include "plot/plot.hpp"
@@ -76,6 +78,9 @@ void draw_box(bool legacy, float x1, float x2, float y1, float y2, const AxisDes
     }
 }
 
+// Sub-intervals between two ticks from the number of sub-ticks between them.
+int subintervals(int nsubtic) { return nsubtic < INT_MAX ? nsubtic + 1 : INT_MAX; }
+
 }  // namespace
 
 void usbax6(float x1, float x2, float y1, float y2, float xwau1, float xwau2, float xwaud, std::string_view xlab,
@@ -90,8 +95,8 @@ void usbax6(float x1, float x2, float y1, float y2, float xwau1, float xwau2, fl
 void usbax5(float x1, float x2, float y1, float y2, float xwau1, float xwau2, float xwaud, std::string_view xlab,
             int xndig, float xsize, int xnsubtic, float ywau1, float ywau2, float ywaud, std::string_view ylab,
             int yndig, float ysize, int ynsubtic, int ixy0, int itop, int ibot, int ileft, int iright) {
-    const AxisDesc ax{xwau1, xwau2, xwaud, xlab, xndig, xsize, xnsubtic + 1, 1};
-    const AxisDesc ay{ywau1, ywau2, ywaud, ylab, yndig, ysize, ynsubtic + 1, 1};
+    const AxisDesc ax{xwau1, xwau2, xwaud, xlab, xndig, xsize, subintervals(xnsubtic), 1};
+    const AxisDesc ay{ywau1, ywau2, ywaud, ylab, yndig, ysize, subintervals(ynsubtic), 1};
     draw_box(true, x1, x2, y1, y2, ax, ay, ixy0, itop, ibot, ileft, iright);
 }
 

@@ -38,9 +38,10 @@ void usacircle(float xc, float yc, float radius, float a0, float a1, int n) {
         return;
     }
     // A count beyond the buffer is cut by the point-count setter (with its
-    // warning) before it could pass the integer range.
-    int m = mp + 1;
-    if (mr < static_cast<float>(mp + 1)) m = static_cast<int>(mr);
+    // warning), a negative one reset to 1 (with its error), before either
+    // could pass the integer range.
+    const int m0 = trunc_int(mr);
+    int m = m0 > mp ? mp + 1 : m0;
     scptnp(m, 1);
     float b0 = a0, b1 = a1;
     scptif(b0, b1, 1);

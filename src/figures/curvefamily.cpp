@@ -35,10 +35,33 @@ void fixed_table() {
     }
 }
 
+// The running point as the summary and the menu list it, each with its own
+// labels.
+using PointLabels = const char* const[7];
+PointLabels kSummaryPointLabels = {"max nb of points .........:", "nb of points to draw .....:",
+                                   "nb of segments to draw ...:", "initial value ............:",
+                                   "final   value ............:", "increment ................:",
+                                   "name .....................:"};
+PointLabels kMenuPointLabels = {"max nb of points ................", "nb of points to draw .........300",
+                                "nb of segments to draw .......300", "initial value ................310",
+                                "final   value ................310", "increment ....................320",
+                                "name .........................330"};
+
+void point_lines(PointLabels& lab) {
+    const int u = iocom.IUNITOUT;
+    const PtBlock& p = ptblock;
+    say(u, lab[0], fi(mp, 6));
+    say(u, lab[1], fi(p.np, 6));
+    say(u, lab[2], r83(p.rnseg));
+    say(u, lab[3], r83(p.pti));
+    say(u, lab[4], r83(p.ptf));
+    say(u, lab[5], r83(p.ptd));
+    say(u, lab[6], p.ptname.view());
+}
+
 void summary() {
     const int u = iocom.IUNITOUT;
     const PlevBlock& l = plevblock;
-    const PtBlock& p = ptblock;
     submenuhead(kId);
     say(u, kDash43);
     say(u, "                 CURVES");
@@ -57,13 +80,7 @@ void summary() {
     say(u, "nb of level curves .......:", fi(l.nplev, 6));
     say(u, kDash43);
     say(u, "         3 - RUNNING POINT PARAMETERS");
-    say(u, "max nb of points .........:", fi(mp, 6));
-    say(u, "nb of points to draw .....:", fi(p.np, 6));
-    say(u, "nb of segments to draw ...:", r83(p.rnseg));
-    say(u, "initial value ............:", r83(p.pti));
-    say(u, "final   value ............:", r83(p.ptf));
-    say(u, "increment ................:", r83(p.ptd));
-    say(u, "name .....................:", p.ptname.view());
+    point_lines(kSummaryPointLabels);
     menutail();
 }
 
@@ -71,7 +88,6 @@ void menu() {
     const int u = iocom.IUNITOUT;
     for (;;) {
         const PlevBlock& l = plevblock;
-        const PtBlock& p = ptblock;
         submenuhead(kId);
         say(u, kDash43);
         say(u, "           CURVES PARAMETERS");
@@ -91,13 +107,7 @@ void menu() {
         say(u, "level name ...................210", l.plevname.view());
         say(u, kDash43);
         say(u, "         3 - RUNNING POINT PARAMETERS");
-        say(u, "max nb of points ................", fi(mp, 6));
-        say(u, "nb of points to draw .........300", fi(p.np, 6));
-        say(u, "nb of segments to draw .......300", r83(p.rnseg));
-        say(u, "initial value ................310", r83(p.pti));
-        say(u, "final   value ................310", r83(p.ptf));
-        say(u, "increment ....................320", r83(p.ptd));
-        say(u, "name .........................330", p.ptname.view());
+        point_lines(kMenuPointLabels);
         say(u, kDash43);
         say(u, "EXIT ..........................99");
         menutail();

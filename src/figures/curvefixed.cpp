@@ -1,6 +1,5 @@
 // Fixed parameters of a curve family: their count and each parameter's name,
 // type and value.
-#include <cmath>
 #include <string>
 
 #include "console/boxes.hpp"
@@ -21,15 +20,6 @@ namespace {
 
 const Ident kNbId{"scparfixnb", " 2.2", "2024-02-13"};
 const Ident kFixId{"scparfix", " 6.5", "2024-02-13"};
-
-// A real truncated toward zero, kept inside the integer range (a value
-// beyond it, or not a number, would make the conversion undefined).
-int trunc_int(float v) {
-    if (std::isnan(v)) return 0;
-    if (v >= 2147483520.0f) return 2147483520;
-    if (v <= -2147483520.0f) return -2147483520;
-    return static_cast<int>(v);
-}
 
 void fixed_head(const Ident& id) {
     const int u = iocom.IUNITOUT;
@@ -56,10 +46,7 @@ void derive(int type, std::string_view name, float& rv, int& iv, std::string& cv
             cval = padded(t.view(), n);
         } else if (type == 2) {
             rv = static_cast<float>(iv);
-            FText<9> t;
-            int nc = 0;
-            intg2char(t, nc, 9, iv);
-            cval = padded(t.view().substr(0, static_cast<std::size_t>(nc)), n);
+            cval = padded(chari(iv, 9), n);
         } else if (type == 3) {
             rv = 0.0f;
             iv = 0;

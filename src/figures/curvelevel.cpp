@@ -147,12 +147,14 @@ void ask_count(int& n) {
     }
 }
 
-std::string f3(float v) {
-    FText<9> t;
-    int nc = 0;
-    real2charf1(t, nc, 3, 9, v);
-    return std::string(t.view().substr(0, static_cast<std::size_t>(nc < 0 ? 0 : (nc > 9 ? 9 : nc))));
+// The initial and final level values, each with its current value as default.
+void ask_bounds(Level& v) {
+    int st = 0;
+    inrealdef(v.i, "level initial value", v.i, st);
+    inrealdef(v.f, "level final value", v.f, st);
 }
+
+std::string f3(float v) { return charf1(v, 3, 9); }
 
 }  // namespace
 
@@ -209,8 +211,7 @@ void sclevel2(float& plevia, float& plevfa, float& plevda, int& nplevia, int& it
                     break;
                 case 13:
                     v.t = 2;
-                    inrealdef(v.i, "level initial value", v.i, st);
-                    inrealdef(v.f, "level final value", v.f, st);
+                    ask_bounds(v);
                     ask_increment(v.d);
                     break;
                 case 14:
@@ -219,8 +220,7 @@ void sclevel2(float& plevia, float& plevfa, float& plevda, int& nplevia, int& it
                     break;
                 case 15:
                     v.t = 1;
-                    inrealdef(v.i, "level initial value", v.i, st);
-                    inrealdef(v.f, "level final value", v.f, st);
+                    ask_bounds(v);
                     ask_count(v.n);
                     break;
                 case 20:

@@ -62,7 +62,7 @@ void scptnp(int& np, int mode) {
         for (;;) {
             submenuhead(kNpId);
             say(u, kDash43);
-            say(u, "RUNNING POINT PARAMETERS:");
+            say(u, padded("RUNNING POINT PARAMETERS:", 43));
             say(u, kDash43);
             say(u, "max nb of points ................", fi(mp, 7));
             say(u, "nb of points ..................10", fi(n, 7));

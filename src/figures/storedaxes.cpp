@@ -23,19 +23,10 @@ const Ident kLabId{"s1axlabel", " 1.0", "2016-10-18"};
 
 constexpr const char* kGenericLabel = "Generic 0-10 axis";
 
-void report_bad_axis(const Ident& id, int iaxis) {
-    const int u = iocom.IUNITOUT;
-    errorhead(id);
-    say(u, "trying to set axis nb =", fi(iaxis, 4));
-    say(u, "max axis nb =", fi(kMaxAxes, 4));
-    say(u, "===> NO ACTION");
-    errortail00();
-}
-
 // True for an axis number 1..15; any other is reported.
 inline bool axis_ok(const Ident& id, int iaxis) {
     if (iaxis >= 1 && iaxis <= kMaxAxes) return true;
-    report_bad_axis(id, iaxis);
+    bad_axis_box(id, iaxis, kMaxAxes);
     return false;
 }
 
@@ -131,9 +122,7 @@ void setup(const Ident& id, bool full, float& usa1, float& usa2, float& wau1, fl
         if (!bad) break;
         warninghead(id);
         say(u, "Inconsistent annotation increment:");
-        say(u, "initial value      =", r93(w.wau1));
-        say(u, "final   value      =", r93(w.wau2));
-        say(u, "increment          =", r93(w.waud));
+        increment_lines(w.wau1, w.wau2, w.waud);
         if (w.waud == 0.0f) {
             w.waud = (w.wau2 - w.wau1) * 0.5f;
             // Equal bounds would give 0 again and the check would never

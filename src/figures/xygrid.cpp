@@ -87,14 +87,7 @@ int intervals(char axis, float lo, float hi, float inc) {
     return -1;
 }
 
-void label(float x, float y, float value, int ndec) {
-    FText<9> t;
-    int nc = 0;
-    real2charf1(t, nc, ndec, 9, value);
-    if (nc < 0) nc = 0;
-    if (nc > 9) nc = 9;
-    ustext2(x, y, t.view().substr(0, static_cast<std::size_t>(nc)));
-}
+void label(float x, float y, float value, int ndec) { ustext2(x, y, charf1(value, ndec, 9)); }
 
 // One grid line: a move to (x0, y0), then n + 1 draws along (dx, dy) in n
 // equal parts, the first to the move point itself.
@@ -159,11 +152,11 @@ void sxygrid2(float& xmin, float& xmax, float& ymin, float& ymax, float& xinc, f
             if (irep == 99) break;
             int st = 0;
             switch (irep) {
-                case 10: read3("enter X mini, maxi and increment", g.xmin, g.xmax, g.xinc); break;
+                case 10: read3(" enter X mini, maxi and increment", g.xmin, g.xmax, g.xinc); break;
                 case 11: inrealdef(g.xmin, "X minimum", g.xmin, st); break;
                 case 12: inrealdef(g.xmax, "X maximum", g.xmax, st); break;
                 case 13: inrealdef(g.xinc, "X increment", g.xinc, st); break;
-                case 20: read3("enter Y mini, maxi and increment", g.ymin, g.ymax, g.yinc); break;
+                case 20: read3(" enter Y mini, maxi and increment", g.ymin, g.ymax, g.yinc); break;
                 case 21: inrealdef(g.ymin, "Y minimum", g.ymin, st); break;
                 case 22: inrealdef(g.ymax, "Y maximum", g.ymax, st); break;
                 case 23: inrealdef(g.yinc, "Y increment", g.yinc, st); break;
@@ -190,7 +183,7 @@ void sxygrid2(float& xmin, float& xmax, float& ymin, float& ymax, float& xinc, f
 void drawxygrid() {
     const int u = iocom.IUNITOUT;
     const GridXY& g = gridxy;
-    // An unknown grid type (given silently) draws no grid.
+    // A grid type outside 0..3 (given silently) is taken as type 0: no grid.
     const int t = g.igridtype >= 1 && g.igridtype <= 3 ? g.igridtype : 0;
     submenuhead(kDrawId);
     if (t == 0) {

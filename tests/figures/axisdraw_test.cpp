@@ -2,6 +2,7 @@
 // label placement, the warnings of inconsistent increments, and boxes.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "figures/axes.hpp"
@@ -117,6 +118,8 @@ TEST(AxisDrawing, IncrementChecksAndAnnotationSpacingTable) {
         {"every second tick of four", 0, 7.5f, 2.5f, 2, {}, {2, 7, 12, 17}, {"0", "5"}},
         {"zero ticks per label annotates every tick", 0, 10, 2.5f, 0, {}, {2, 5.75f, 9.5f, 13.25f, 17},
          {"0", "2", "5", "7", "10"}},
+        {"ticks per label beyond every tick count annotates the first tick", 0, 10, 2.5f, INT_MAX, {},
+         {2, 5.75f, 9.5f, 13.25f, 17}, {"0"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,6 +146,14 @@ TEST(AxisDrawing, HugeSubIntervalCountIsCapped) {
     EXPECT_EQ(gs, "");
     expect_xs(ticks_h(d, 2, 0.2f, -1), {2, 9.5f, 17});
     EXPECT_EQ(ticks_h(d, 2, 0.1f, -1).size(), 2u * 99u);  // 100 sub-intervals between ticks
+    // The lowest count gives no sub-ticks at all.
+    Console con2(returns());
+    PlotCapture pc2("axism");
+    cmaxis11(2, 2, 17, 2, -90, INT_MIN, 1, 0, 10, 4, 0, 0.5f, 2, "lab");
+    const PsDoc d2 = pc2.finish(gs);
+    EXPECT_EQ(gs, "");
+    expect_xs(ticks_h(d2, 2, 0.2f, -1), {2, 8, 14});
+    EXPECT_TRUE(ticks_h(d2, 2, 0.1f, -1).empty());
 }
 
 TEST(AxisDrawing, VerticalAxisAnnotationsAlongTheTicksAndLabelUpright) {
@@ -219,6 +230,27 @@ TEST(BoxDrawing, TicksPointOutOfTheBoxWhateverTheCornerOrderAndMap) {
     d = draw_box(0, 10, 0, 5, -1, 20, 0, gs);
     EXPECT_EQ(gs, "");
     expect_xs(ticks_h(d, 20, 0.2f, +1), {3, 8, 13});
+}
+
+TEST(BoxDrawing, OlderBoxTakesSubTicksBetweenTicks) {
+    struct Row {
+        int nsubtic;
+        std::size_t subticks;  // on the bottom border
+    };
+    // 4 sub-ticks: 5 sub-intervals; the largest count is cut like any other.
+    for (const Row r : {Row{4, 2u * 4u}, Row{INT_MAX, 2u * 99u}}) {
+        SCOPED_TRACE(r.nsubtic);
+        Console con(returns());
+        PlotCapture pc("box5");
+        float xc = 3, yc = 3, xx = 1, xy = 0, yx = 0, yy = 1;
+        sus2cm1(xc, yc, xx, xy, yx, yy, 1);
+        usbax5(0, 10, 0, 5, 0, 10, 5, "X", 0, 0.5f, r.nsubtic, 0, 5, 5, "Y", 0, 0.5f, r.nsubtic, 0, 0, 1, 0, 0);
+        std::string gs;
+        const PsDoc d = pc.finish(gs);
+        EXPECT_EQ(gs, "");
+        expect_xs(ticks_h(d, 3, 0.2f, -1), {3, 8, 13});
+        EXPECT_EQ(ticks_h(d, 3, 0.1f, -1).size(), r.subticks);
+    }
 }
 
 TEST(BoxDrawing, ZeroLinesOnlyWhereTheBoundsStraddleZero) {

@@ -78,6 +78,11 @@ TEST(Circles, DegenerateArcsStayBounded) {
     ASSERT_EQ(d.paths.size(), 2u);
     EXPECT_EQ(d.paths[0].pts.size() + d.paths[1].pts.size() - 1, 1000u);
     EXPECT_LINES(lines, {" ===> reset nb of points =    1000"});
+    // A negative count far beyond the integers: the error box, one point.
+    d = draw([] { usacircle(0, 0, 1, 0, 1e30f, -1000000); }, &lines);
+    ASSERT_EQ(d.paths.size(), 1u);
+    EXPECT_LINES(lines, {" ===> RESETTING np =       1"});
+    EXPECT_EQ(ptblock.np, 1);
     // Angles that are no numbers: a warning, nothing drawn.
     d = draw([] { usacircle(0, 0, 1, 0, NAN, 100); }, &lines);
     EXPECT_TRUE(d.paths.empty());

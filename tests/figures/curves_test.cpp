@@ -50,6 +50,18 @@ TEST(RunningPoint, PointCountChecks) {
     EXPECT_LINES(con.lines(), {" INITIALIZING NUMBER OF POINTS TO:      11"});
 }
 
+TEST(RunningPoint, SetterMenusPadTheirSectionTitles) {
+    Console con({"10", "25", "99", "99"});
+    int n = 11;
+    scptnp(n, 0);
+    float ptd = 0.5f;
+    scptd(ptd, 0);
+    EXPECT_EQ(n, 25);
+    EXPECT_LINES(con.lines(), {" " + padded("RUNNING POINT PARAMETERS:", 43), " nb of points ..................10      11",
+                               " nb of segments ..................      24", " " + padded("RUNNING POINT parameters :", 43),
+                               " increment .....................10    0.500"});
+}
+
 TEST(RunningPoint, IncrementFromPointCountAndSummary) {
     Console con;
     FText<20> nm("Point.parameter");
@@ -241,6 +253,13 @@ TEST(LevelParameter, MenuCodesAndStoredTexts) {
     EXPECT_EQ(i, 2.5f);
     EXPECT_EQ(f, 2.5f);
     EXPECT_EQ(d, 1.0f);
+    // 15: new bounds and number of levels; the increment follows.
+    Console con1({"15", "0", "2", "5", "99"});
+    sclevel2(i, f, d, n, t, nm, 0);
+    EXPECT_EQ(t, 1);
+    EXPECT_EQ(n, 5);
+    EXPECT_EQ(f, 2.0f);
+    EXPECT_EQ(d, 0.5f);
     Console con2;
     sclevel2(i, f, d, n, t, nm, 5);
     EXPECT_EQ(plevblock.plevvalue.str(), padded(" init = 0.000 final = 1.000 inc = 0.100", 51));
@@ -276,7 +295,8 @@ TEST(CurveFamily, MenuListsFixedParametersAndIgnoresUnknownCodes) {
     scall(5);
     con.clear();
     scall(0);
-    EXPECT_LINES(con.lines(), {" parameter   0.000000  1 ....... 1", " parameter   0.000000  1 ....... 2"});
+    EXPECT_LINES(con.lines(), {" parameter   0.000000  1 ....... 1", " parameter   0.000000  1 ....... 2",
+                               " nb of points to draw .........300     11", " name .........................330 Point.parameter     "});
     EXPECT_EQ(pfixblock.nparfix, 2);
 }
 

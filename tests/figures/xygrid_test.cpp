@@ -61,7 +61,7 @@ TEST(XYGrid, EditedThroughTheMenu) {
     Grid g;
     g.set(5);
     g.set(2);
-    EXPECT_LINES(con.lines(), {" enter X mini, maxi and increment", " X increment ...................13   3.00000    ",
+    EXPECT_LINES(con.lines(), {"  enter X mini, maxi and increment", " X increment ...................13   3.00000    ",
                                " WARNING:", " too many points for tick marks ?"});
     EXPECT_EQ(gridxy.xmax, 10.0f);
     EXPECT_EQ(gridxy.igridtype, 2);
@@ -105,15 +105,25 @@ TEST(XYGrid, DegenerateParametersAreSkippedOrCapped) {
     d = draw_grid(lines);
     EXPECT_LINES(lines, {" Degenerate X grid:", " Degenerate Y grid:"});
     EXPECT_TRUE(d.paths.empty());
-    {
-        Console con;
-        Grid g;
-        g.type = 7;
-        g.set(1);
+    // A grid type outside 0..3 given silently draws as type 0: the same
+    // console lines and nothing drawn.
+    std::vector<std::vector<std::string>> outputs;
+    for (int type : {0, 7, -1}) {
+        SCOPED_TRACE(type);
+        {
+            Console con;
+            Grid g;
+            g.type = type;
+            g.set(1);
+        }
+        d = draw_grid(lines);
+        EXPECT_TRUE(d.paths.empty());
+        EXPECT_TRUE(d.texts.empty());
+        outputs.push_back(lines);
     }
-    d = draw_grid(lines);
-    EXPECT_LINES(lines, {" NO X-Y GRID"});
-    EXPECT_TRUE(d.paths.empty());
+    EXPECT_LINES(outputs[0], {" NO X-Y GRID"});
+    EXPECT_EQ(outputs[1], outputs[0]);
+    EXPECT_EQ(outputs[2], outputs[0]);
     {
         Console con;
         Grid g;
