@@ -79,7 +79,8 @@ void startup() {
     g.cmdfile = "cmd380.txt";
 
     const int u = iocom.IUNITOUT;
-    int id = 0, iproj = 0;
+    // Work variables: the routines set them from their defaults; never read.
+    int id = 0, iproj = 0, imapproj = 0, ifrohproj = 0;
     splotattributes(5);
     svukplot(5);
     svukaxis(5);
@@ -99,21 +100,21 @@ void startup() {
     srepmohr(g.mohr_x, g.mohr_y, g.mohr_g, g.mohr_npts, g.mohr_type, 5);
     svukhst(5);
     sspro(iproj, 5);
-    sprojll2(iproj, 5);
-    sfrohproj(iproj, 5);
+    sprojll2(imapproj, 5);
+    sfrohproj(ifrohproj, 5);
     sfrohrep(9);
     fsxsttmap(5);
     stt2cps(5);
     fs2steff(5);
-    float pct;
-    int iftmg, ifp, iftm;
+    float pct = 0.0f;
+    int iftmg = 0, ifp = 0, iftm = 0;
     sfsinv4(pct, iftmg, ifp, iftm, u, 5);
     sttransearch(5);
     sttoptim(5);
     fsxsttanalyse(5);
-    int w1, w2, w3, w4, w5, w6;
+    int w1 = 0, w2 = 0, w3 = 0, w4 = 0, w5 = 0, w6 = 0;
     fsxsttwrite(w1, w2, w3, w4, w5, w6, 5);
-    float s1[1], d1[1], r1[1], s2[1], d2[1], r2[1];
+    float s1[1] = {}, d1[1] = {}, r1[1] = {}, s2[1] = {}, d2[1] = {}, r2[1] = {};
     FText<35> labels;
     fpsbchbll(s1, d1, r1, s2, d2, r2, labels, 1, 1, 32, 0, 5);
 }
@@ -139,7 +140,7 @@ void stt_status(int ilist, int mode) {
                 b.NCOLSTT(3), 2, ilist, iocom.IUNITOUT, mode);
 }
 
-void menu_body() {
+void menubody() {
     const int u = iocom.IUNITOUT;
     const bool slip = fsblk1.LSLIPFS;
     dashes43();
@@ -195,12 +196,6 @@ void menu_body() {
     say(u, "Output level control ................5100");
     say(u, "QUIT ................................9999");
     menutail();
-}
-
-// After the fault-slip reading menu: the plot file follows the set's file.
-void renew_plot_name() {
-    g.prefix = fsblk2.FNAMEFS.view().substr(0, 4);
-    g.plotfile = std::string(g.prefix.view()) + ".vuk.ps";
 }
 
 void rotate_bedded_data() {
@@ -262,7 +257,7 @@ bool step_data(int choice) {
     switch (choice) {
         case 100:
             fsread0(0);
-            renew_plot_name();
+            renewplotname();
             break;
         case 101: fswrite0(0); break;
         case 110: fs_status(3, 0); break;
@@ -288,16 +283,29 @@ bool step_data(int choice) {
 
 }  // namespace
 
+void renewplotname() {
+    g.prefix = fsblk2.FNAMEFS.view().substr(0, 4);
+    g.plotfile = std::string(g.prefix.view()) + ".vuk.ps";
+}
+
+void mainmenu() {
+    mainmenuhead(kMain);
+    if (iocom.LWITO(2)) menubody();
+}
+
+bool maindispatch(int& choice) {
+    step_settings(choice);
+    step_plotfile(choice);
+    return step_data(choice);
+}
+
 void vukmain() {
     startup();
     for (;;) {
-        mainmenuhead(kMain);
-        if (iocom.LWITO(2)) menu_body();
-        int choice, st;
+        mainmenu();
+        int choice = 0, st = 0;
         ininteg1(choice, FText<35>("your choice"), st);
-        step_settings(choice);
-        step_plotfile(choice);
-        if (!step_data(choice)) break;
+        if (!maindispatch(choice)) break;
     }
     progtail2();
 }
