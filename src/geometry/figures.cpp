@@ -29,8 +29,10 @@ namespace {
 int sphere_points(int np, float a1, float a2, int mode, float& step) {
     const float d = a2 - a1;
     if (mode != 1) {
-        const int m = static_cast<int>(std::fabs(d) * static_cast<float>(np - 1) / anglerad.twopi) + 1;
-        if (m < np) np = m;
+        // int(f) + 1 < np exactly when f < np - 1; testing first keeps an
+        // arc of many turns (or not a number) from overflowing the integer.
+        const float f = std::fabs(d) * static_cast<float>(np - 1) / anglerad.twopi;
+        if (f < static_cast<float>(np - 1)) np = static_cast<int>(f) + 1;
     }
     if (np < 2) np = 2;
     step = d / static_cast<float>(np - 1);

@@ -135,29 +135,8 @@ void mnpxmpq(float* ANQ, const float* BNP, const float* CPQ, int n, int p, int q
         for (long k = 0; k < nq; ++k) ANQ[k] = TNQ[k];
 }
 
-void mnpxvp(float* VN, const float* ANP, const float* VP, int n, int p) {
-    if (n <= 0) return;
-    if (p < 0) p = 0;
-    const bool alias = overlaps(VN, n, VP, p) || overlaps(VN, n, ANP, static_cast<long>(n) * p);
-    float stack_work[kStackWork];
-    std::vector<float> heap_work;
-    float* VTN = VN;
-    if (alias) {
-        if (n <= kStackWork) {
-            VTN = stack_work;
-        } else {
-            heap_work.resize(static_cast<std::size_t>(n));
-            VTN = heap_work.data();
-        }
-    }
-    for (int i = 0; i < n; ++i) {
-        float t = 0.0f;
-        for (int k = 0; k < p; ++k) t = t + ANP[i + static_cast<long>(n) * k] * VP[k];
-        VTN[i] = t;
-    }
-    if (alias)
-        for (int i = 0; i < n; ++i) VN[i] = VTN[i];
-}
+// The product of an n x p matrix by a p x 1 matrix: same order of sums.
+void mnpxvp(float* VN, const float* ANP, const float* VP, int n, int p) { mnpxmpq(VN, ANP, VP, n, p, 1); }
 
 void m33corth2(const float* frames, int i1, int i2, float tol1, float tol2, int& level) {
     static constexpr Ident kId{"m33corth", " 7.1", "2017-12-13"};

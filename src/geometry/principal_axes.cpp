@@ -44,7 +44,12 @@ void ap2eu231(float* THETA, float* PHI, float* PSI, const float* AZ1, const floa
         const float diff = AZ2[i] - THETA[i];
         float d;
         moducr(&d, &diff, k.twopi, 1);
-        const bool steep = PHI[i] <= k.pi_3;
+        // S1 steep: plunging at least 30 degrees, downward (phi <= pi/3) or
+        // upward (phi >= 2pi/3). For an S1 near the upward vertical the
+        // plunge of S2 says almost nothing about its azimuth (and nothing at
+        // all straight up), so the azimuth of S2 is used as for a steep
+        // downward S1; both formulas hold for any phi they do not divide by 0.
+        const bool steep = PHI[i] <= k.pi_3 || PHI[i] >= k.pi - k.pi_3;
         float A = 0, B = 0;
         if (steep) {
             A = std::atan(std::tan(diff) / std::cos(PHI[i]));

@@ -15,7 +15,11 @@ namespace {
 inline float angle_of(float x, float y) {
     if (x > 0) return std::atan(y / x);
     if (x == 0) return y >= 0 ? anglerad.pi_2 : -anglerad.pi_2;
-    return y >= 0 ? std::atan(y / x) + anglerad.pi : std::atan(y / x) - anglerad.pi;
+    if (y >= 0) return std::atan(y / x) + anglerad.pi;
+    // A y too small to move the angle off -pi in single precision: the same
+    // direction is +pi, which keeps the result in (-pi, pi].
+    const float t = std::atan(y / x) - anglerad.pi;
+    return t <= -anglerad.pi ? anglerad.pi : t;  // not a number passes through
 }
 
 void warn_not_unit(int n, int i, float x, float y, float z, float norm) {

@@ -162,6 +162,7 @@ TEST_F(Euler, FramesGiveBackTheirAngles) {
         {0.7f, pi, 0.2f, 0.0f, pi, -0.5f},           // overturned horizontal plane
         {1.2f, anglerad.pi_2, -pi, 1.2f, anglerad.pi_2, pi},  // vertical plane, rake 180
         {-2.0f, 0.6f, 0.0f, -2.0f, 0.6f, 0.0f},      // rake 0
+        {0.0f, 0.0f, pi, 0.0f, 0.0f, pi},            // horizontal plane, rake 180: psi stays in (-pi, pi]
     };
     const int n = sizeof cases / sizeof cases[0];
     float t[n], p[n], q[n], SE[9 * n], S2[9 * n];
@@ -307,6 +308,11 @@ TEST_F(Euler, PrincipalAxesGiveTheAnglesOfTheTensorFrame) {
         {1.0f, 2 * pi / 3, 1.0f + pi / 2, 0, un, pi / 6, un, true},       // S1 beyond the vertical
         {0.3f, 0.2f, 0.3f + pi / 2, 0, un, un, un, false},
         {2.0f, 0.8f, 2.0f - pi / 2, 0, un, un, un, true},
+        // S1 pointing up: steep as well, S2 keeps its azimuth (straight up
+        // the plunge of S2 would leave its azimuth undetermined).
+        {0.7f, -pi / 2, 2.0f, 0, un, pi, 0.7f - 3 * pi / 2 + 2 * pi - 2.0f, true},
+        {2.0f, -pi / 2, 0.3f, 0, un, pi, un, true},
+        {4.0f, -75 * pi / 180, 4.0f - pi / 2, 0, un, un, un, true},
     };
     for (const Case& c : cases) {
         float T, P, Q, a2 = c.az2, p2 = c.pl2;
@@ -346,11 +352,11 @@ TEST_F(Euler, PrincipalAxesGiveTheAnglesOfTheTensorFrame) {
 }
 
 TEST_F(Euler, PrincipalAxesGiveAFinitePsiWhenS2CannotBeReached) {
-    // S1 pointing nearly straight up (shallow case) and an S2 plunging more
-    // than the frame allows: the arc sine takes its bound.
+    // S1 shallow and an S2 plunging more than a perpendicular axis can: the
+    // arc sine takes its bound.
     const float pi = anglerad.pi;
-    const float az1[3] = {0.0f, 0.0f, 1.0f}, pl1[3] = {-80 * pi / 180, -80 * pi / 180, -89.99f * pi / 180};
-    float az2[3] = {pi / 2, pi, 1.0f + pi / 2}, pl2[3] = {pi / 6, -pi / 6, 0.0002f};
+    const float az1[3] = {0.0f, 0.0f, 1.0f}, pl1[3] = {25 * pi / 180, 25 * pi / 180, 29.99f * pi / 180};
+    float az2[3] = {pi / 2, pi, 1.0f + pi / 2}, pl2[3] = {70 * pi / 180, -70 * pi / 180, 1.2f};
     float T[3], P[3], Q[3];
     ap2eu231(T, P, Q, az1, pl1, az2, pl2, 3, 3);
     for (int i = 0; i < 3; ++i) {

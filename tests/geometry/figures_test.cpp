@@ -99,7 +99,8 @@ TEST_F(Figures, GreatCirclePointCounts) {
     float x[101], y[101], z[101];
     struct Case { int np; float a2; int mode; int want; };
     const Case cases[] = {{101, pi, 0, 51}, {101, twopi, 0, 101}, {101, pi, 1, 101}, {101, twopi, 1, 101},
-                          {1, pi, 0, 2},    {1, pi, 1, 2},        {0, 0.01f, 0, 2}};
+                          {1, pi, 0, 2},    {1, pi, 1, 2},        {0, 0.01f, 0, 2},
+                          {101, 3e9f, 0, 101}};  // many turns: the full count, no integer overflow
     for (const Case& c : cases) {
         int np = c.np;
         gtcrcll2xyz2(x, y, z, np, 0.4f, 0.3f, 0.0f, c.a2, c.mode);

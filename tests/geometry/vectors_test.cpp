@@ -12,14 +12,18 @@ class Vectors : public test::Geometry {};
 
 TEST_F(Vectors, Xy2tGivesTheAngleInMinusPiToPi) {
     const float pi = anglerad.pi;
-    const float x[] = {0, 0, -1, -1, 1, 1, -1, 0.5f};
-    const float y[] = {0, -1, 0, -0.000001f, 1, -1, 1, 0};
+    // (-1, -1e-8): the angle rounds to -pi, the same direction as +pi.
+    const float x[] = {0, 0, -1, -1, 1, 1, -1, 0.5f, -1};
+    const float y[] = {0, -1, 0, -0.000001f, 1, -1, 1, 0, -1e-8f};
     const float want[] = {anglerad.pi_2, -anglerad.pi_2, pi, 1e-6f - pi, anglerad.pi_4, -anglerad.pi_4,
-                          3 * anglerad.pi_4, 0};
-    float t[8];
-    xy2t(t, x, y, 8);
-    for (int i = 0; i < 8; ++i) EXPECT_ULPS(t[i], want[i], 1) << " at (" << x[i] << "," << y[i] << ")";
+                          3 * anglerad.pi_4, 0, pi};
+    float t[9];
+    xy2t(t, x, y, 9);
+    for (int i = 0; i < 9; ++i) EXPECT_ULPS(t[i], want[i], 1) << " at (" << x[i] << "," << y[i] << ")";
     EXPECT_GT(t[3], -pi);
+    const float nan = std::nanf(""), mone = -1.0f;
+    xy2t(t, &nan, &mone, 1);
+    EXPECT_TRUE(std::isnan(t[0]));
     // In place, on the x array.
     float xx[2] = {0, -1}, yy[2] = {2, 0};
     xy2t(xx, xx, yy, 2);
