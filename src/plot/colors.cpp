@@ -13,6 +13,7 @@
 #include "host/freeformat.hpp"
 #include "plot/plot.hpp"
 #include "plot/plotstate.hpp"
+#include "plot/setterchecks.hpp"
 
 namespace vuk {
 namespace {
@@ -38,16 +39,6 @@ const Entry kInitial[kNColorsMax + 1] = {
     {"Grey70", 30, 30, 30},       {"Orange", 100, 50, 0},      {"Chartreuse green", 50, 100, 0},
     {"Spring Green", 0, 100, 50}, {"Azure", 0, 50, 100},       {"Violet", 50, 0, 100},   {"Rose", 100, 0, 50}};
 
-bool badmode(const Ident& id, int m, int hi, int width) {
-    if (m >= 0 && m <= hi) return false;
-    warninghead(id);
-    say(out(), "inter =", fi(m, width));
-    say(out(), hi == 5 ? "Accepted range = [0,5]" : "Accepted range = [0,7]");
-    say(out(), "===> NO ACTION");
-    warningtail00();
-    return true;
-}
-
 // The range rule of the colour indices: into 0..NCOLOR, with a warning.
 void rangerule(const Ident& id, int& v) {
     const int n = plt2blk.NCOLOR;
@@ -72,7 +63,7 @@ void rangerule(const Ident& id, int& v) {
 // One colour-index setter: field, default, texts.
 void colorindex(const Ident& id, int& field, int def, const char* initline, const char* title, const char* prompt,
                 int& index, int m) {
-    if (badmode(id, m, 7, 6)) return;
+    if (moderefused(id, m, 7, 6)) return;
     int v = index;
     if (m == 2 || m == 3) v = field;
     if (m == 4 || m == 5) {
@@ -97,13 +88,7 @@ void colorindex(const Ident& id, int& field, int def, const char* initline, cons
         inintegvindef(v, prompt, v, 0, plt2blk.NCOLOR, st);
     }
     if (m == 0 || m == 1 || m == 2 || m == 4 || m == 5) field = v;
-    if ((m == 6 || m == 7) && !iocom.LPLOTOPEN) {
-        warninghead(id);
-        say(out(), "TRYING TO PROPAGATE PLOT ATTRIBUTE");
-        say(out(), " WITH CLOSED PLOT FILE");
-        say(out(), "===> NO ACTION");
-        warningtail00();
-    }
+    closedfilewarning(id, m);
     index = v;
 }
 
@@ -306,7 +291,7 @@ void scolortable(int mode) {
 
 void scolornb(int& ncolor, int mode) {
     const int m = mode;
-    if (badmode(kScolornb, m, 5, 3)) return;
+    if (moderefused(kScolornb, m, 5, 3)) return;
     int v = ncolor;
     if (m == 0 || m == 1) {
         if (v > kNColorsMax || v < 1) {
@@ -374,7 +359,7 @@ void scolornb(int& ncolor, int mode) {
 
 void scolorrgb(int& index, TextRef name, float& red, float& green, float& blue, int mode) {
     const int m = mode;
-    if (badmode(kScolorrgb, m, 5, 3)) return;
+    if (moderefused(kScolorrgb, m, 5, 3)) return;
     const int i = index;
     if (i < 0 || i > plt2blk.NCOLOR) {
         errorhead(kScolorrgb);
@@ -406,7 +391,7 @@ void scolorrgb(int& index, TextRef name, float& red, float& green, float& blue, 
         const int u = out();
         for (int choice = 0; choice != 99;) {
             submenuhead(kScolorrgb);
-            say(u, std::string(15, ' ') + "SETTING COLOR");
+            say(u, padded(std::string(15, ' ') + "SETTING COLOR", 43));  // centred in 43
             say(u, dashes());
             say(u, "max nb of colors ... =", fi(kNColorsMax, 3));
             say(u, "current nb of colors =", fi(plt2blk.NCOLOR, 3));

@@ -43,7 +43,7 @@ struct Plt2Blk {
     float RTEXTANGLE;   // degrees
     float RSYMBOLSIZE;  // cm
     int NCOLOR;         // colours in use: indices 0..NCOLOR
-    int ICOLORDEV;      // colour last written to the plot file
+    int ICOLORDEV;      // colour last written to the plot file (-1: default black)
     int LCOLOR;         // 1 colour plot, 0 black and white
     int ICOLORLINE;
     int IFILLSTYLE;     // 0 hollow, 1 filled

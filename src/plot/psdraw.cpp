@@ -56,10 +56,29 @@ std::string colortext(int i) {
     return s;
 }
 
-void writecolor(int i) { psline(colortext(i) + "setrgbcolor"); }
-
 // A colour index that can be looked up in the table.
 int colorindex(int i) { return i < 0 ? 0 : (i > kNColorsMax ? kNColorsMax : i); }
+
+// The colour in force in the plot file (percent), as last written; the page
+// description starts in black. Kept beside ICOLORDEV so that a table entry
+// edited while the file is open, or a switch between black-and-white and
+// colour, still reaches the file.
+struct DeviceColour {
+    float r = 0.0f, g = 0.0f, b = 0.0f;
+};
+DeviceColour g_incolour;
+
+bool inforce(int i) {
+    return plt2blk.RED(i) == g_incolour.r && plt2blk.GREEN(i) == g_incolour.g && plt2blk.BLUE(i) == g_incolour.b;
+}
+
+void writecolor(int i) {
+    psline(colortext(i) + "setrgbcolor");
+    g_incolour = {plt2blk.RED(i), plt2blk.GREEN(i), plt2blk.BLUE(i)};
+}
+
+// ICOLORDEV when no table colour was written: the page's default black.
+constexpr int kDefaultBlack = -1;
 
 // The text between parentheses as a valid string: backslash and parentheses
 // escaped, other non-printable bytes written as octal escapes.
@@ -224,7 +243,20 @@ void psstrokepath() {
 
 void psrgbcolor(int code) {
     Plt2Blk& a = plt2blk;
-    if (a.LCOLOR == 0) return;
+    if (a.LCOLOR == 0) {
+        // Black and white: lines and texts in black. At the opening the
+        // page's default black is in force; a colour left from drawings
+        // before the switch to one colour is replaced by black once.
+        if (code == -1) {
+            a.ICOLORDEV = kDefaultBlack;
+            g_incolour = {};
+        } else if (code >= 0 && code <= 3 && (g_incolour.r != 0.0f || g_incolour.g != 0.0f || g_incolour.b != 0.0f)) {
+            psline(ff(0.0f, 6, 3) + " setgray");
+            a.ICOLORDEV = kDefaultBlack;
+            g_incolour = {};
+        }
+        return;
+    }
     int want;
     switch (code) {
         case -1:
@@ -232,7 +264,7 @@ void psrgbcolor(int code) {
             writecolor(1);
             return;
         case 0:
-            writecolor(colorindex(a.ICOLORDEV));
+            if (a.ICOLORDEV != kDefaultBlack) writecolor(colorindex(a.ICOLORDEV));
             return;
         case 1: want = a.ICOLORLINE; break;
         case 2: want = a.ICOLORFILL; break;
@@ -240,7 +272,7 @@ void psrgbcolor(int code) {
         default: return;
     }
     want = colorindex(want);
-    if (want != a.ICOLORDEV) {
+    if (want != a.ICOLORDEV || !inforce(want)) {
         writecolor(want);
         a.ICOLORDEV = want;
     }

@@ -75,47 +75,65 @@ void derive(int k) {
 
 int current() { return plt1blk.ISUBPLOT >= 1 && plt1blk.ISUBPLOT <= kNSubplots ? plt1blk.ISUBPLOT : 1; }
 
-}  // namespace
-
-void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy, int inter) {
+// The set-up step common to sus2cm1 and sus2cm3, for the current sub-plot
+// or all 40 (modes 6, 7): the stored values (2, 3; 3 returns them), the
+// defaults (4 to 7), the dialogue (even modes), the store (which may refuse
+// the values) and the derived maps.
+template <typename Load, typename Defaults, typename Dialog, typename Store>
+void setupstep(int inter, Load load, Defaults defaults, Dialog dialog, Store store) {
     const bool all = inter == 6 || inter == 7;
     const int k1 = all ? 1 : current();
     const int k2 = all ? kNSubplots : k1;
     for (int k = k1; k <= k2; ++k) {
         if (inter == 2 || inter == 3) {
+            load(k);
+            if (inter == 3) return;
+        } else if (inter >= 4 && inter <= 7) {
+            defaults();
+        }
+        if (inter % 2 == 0) dialog();
+        if (store(k)) derive(k);
+    }
+}
+
+}  // namespace
+
+void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy, int inter) {
+    setupstep(
+        inter,
+        [&](int k) {
             xcm0 = plt1blk.US0TOCM(1, k);
             ycm0 = plt1blk.US0TOCM(2, k);
             xx = plt1blk.USTOCM(1, 1, k);
             xy = plt1blk.USTOCM(1, 2, k);
             yx = plt1blk.USTOCM(2, 1, k);
             yy = plt1blk.USTOCM(2, 2, k);
-            if (inter == 3) return;
-        } else if (inter >= 4 && inter <= 7) {
+        },
+        [&] {
             xcm0 = 10.0f;
             ycm0 = 10.0f;
             xx = 1.0f;
             xy = 0.0f;
             yx = 0.0f;
             yy = 1.0f;
-        }
-        if (inter % 2 == 0) mus2cm1(xcm0, ycm0, xx, xy, yx, yy);
-        plt1blk.US0TOCM(1, k) = xcm0;
-        plt1blk.US0TOCM(2, k) = ycm0;
-        plt1blk.USTOCM(1, 1, k) = xx;
-        plt1blk.USTOCM(1, 2, k) = xy;
-        plt1blk.USTOCM(2, 1, k) = yx;
-        plt1blk.USTOCM(2, 2, k) = yy;
-        derive(k);
-    }
+        },
+        [&] { mus2cm1(xcm0, ycm0, xx, xy, yx, yy); },
+        [&](int k) {
+            plt1blk.US0TOCM(1, k) = xcm0;
+            plt1blk.US0TOCM(2, k) = ycm0;
+            plt1blk.USTOCM(1, 1, k) = xx;
+            plt1blk.USTOCM(1, 2, k) = xy;
+            plt1blk.USTOCM(2, 1, k) = yx;
+            plt1blk.USTOCM(2, 2, k) = yy;
+            return true;
+        });
 }
 
 void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax, float& yumin,
              float& yumax, int& ixy, int inter) {
-    const bool all = inter == 6 || inter == 7;
-    const int k1 = all ? 1 : current();
-    const int k2 = all ? kNSubplots : k1;
-    for (int k = k1; k <= k2; ++k) {
-        if (inter == 2 || inter == 3) {
+    setupstep(
+        inter,
+        [&](int k) {
             xcm0 = plt1blk.USMINTOCM(1, k);
             ycm0 = plt1blk.USMINTOCM(2, k);
             xlcm = plt1blk.CMAXLENGTH(1, k);
@@ -125,8 +143,8 @@ void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
             yumin = plt1blk.USEXTR(1, 2, k);
             yumax = plt1blk.USEXTR(2, 2, k);
             ixy = plt1blk.ISOXY(k);
-            if (inter == 3) return;
-        } else if (inter >= 4 && inter <= 7) {
+        },
+        [&] {
             xcm0 = 2.0f;
             ycm0 = 2.0f;
             xlcm = 15.0f;
@@ -136,34 +154,35 @@ void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
             yumin = -10.0f;
             yumax = 10.0f;
             ixy = 1;
-        }
-        if (inter % 2 == 0) mus2cm3(xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, ixy);
-        float sx = xlcm / (xumax - xumin);
-        float sy = ylcm / (yumax - yumin);
-        if (emptyinterval(xumin, xumax, yumin, yumax, sx, sy)) continue;
-        plt1blk.USMINTOCM(1, k) = xcm0;
-        plt1blk.USMINTOCM(2, k) = ycm0;
-        plt1blk.CMAXLENGTH(1, k) = xlcm;
-        plt1blk.CMAXLENGTH(2, k) = ylcm;
-        plt1blk.USEXTR(1, 1, k) = xumin;
-        plt1blk.USEXTR(2, 1, k) = xumax;
-        plt1blk.USEXTR(1, 2, k) = yumin;
-        plt1blk.USEXTR(2, 2, k) = yumax;
-        plt1blk.ISOXY(k) = ixy;
-        if (ixy == 1) {
-            if (std::fabs(sx) > std::fabs(sy))
-                sx = sx >= 0.0f ? std::fabs(sy) : -std::fabs(sy);
-            else
-                sy = sy >= 0.0f ? std::fabs(sx) : -std::fabs(sx);
-        }
-        plt1blk.USTOCM(1, 1, k) = sx;
-        plt1blk.USTOCM(2, 2, k) = sy;
-        plt1blk.USTOCM(1, 2, k) = 0.0f;
-        plt1blk.USTOCM(2, 1, k) = 0.0f;
-        plt1blk.US0TOCM(1, k) = xcm0 - sx * xumin - 0.0f * yumin;
-        plt1blk.US0TOCM(2, k) = ycm0 - 0.0f * xumin - sy * yumin;
-        derive(k);
-    }
+        },
+        [&] { mus2cm3(xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, ixy); },
+        [&](int k) {
+            float sx = xlcm / (xumax - xumin);
+            float sy = ylcm / (yumax - yumin);
+            if (emptyinterval(xumin, xumax, yumin, yumax, sx, sy)) return false;
+            plt1blk.USMINTOCM(1, k) = xcm0;
+            plt1blk.USMINTOCM(2, k) = ycm0;
+            plt1blk.CMAXLENGTH(1, k) = xlcm;
+            plt1blk.CMAXLENGTH(2, k) = ylcm;
+            plt1blk.USEXTR(1, 1, k) = xumin;
+            plt1blk.USEXTR(2, 1, k) = xumax;
+            plt1blk.USEXTR(1, 2, k) = yumin;
+            plt1blk.USEXTR(2, 2, k) = yumax;
+            plt1blk.ISOXY(k) = ixy;
+            if (ixy == 1) {
+                if (std::fabs(sx) > std::fabs(sy))
+                    sx = sx >= 0.0f ? std::fabs(sy) : -std::fabs(sy);
+                else
+                    sy = sy >= 0.0f ? std::fabs(sx) : -std::fabs(sx);
+            }
+            plt1blk.USTOCM(1, 1, k) = sx;
+            plt1blk.USTOCM(2, 2, k) = sy;
+            plt1blk.USTOCM(1, 2, k) = 0.0f;
+            plt1blk.USTOCM(2, 1, k) = 0.0f;
+            plt1blk.US0TOCM(1, k) = xcm0 - sx * xumin - 0.0f * yumin;
+            plt1blk.US0TOCM(2, k) = ycm0 - 0.0f * xumin - sy * yumin;
+            return true;
+        });
 }
 
 void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy) {

@@ -148,6 +148,23 @@ TEST_F(Attributes, AlignmentDialogueOpensAgainAfterACodeWithoutHorizontalPart) {
     EXPECT_LINES(again.lines(), {" suggested new value:     -1", " ===> RESET just =     -1"});
 }
 
+TEST_F(Attributes, DialogueLinesKeepTheirBlanks) {
+    // The value follows the text's own trailing blank; the lines of the
+    // justification dialogue are texts of 43 characters.
+    Console con({"", "", ""});
+    float h = 0;
+    stextsize(h, 2);
+    float w = 0;
+    slinewidth(w, 2);
+    int j = 0;
+    stextalign(j, 2);
+    EXPECT_LINES(con.lines(), {" present value in cm ..........     0.500", " present value in cm .......     0.020",
+                               " " + padded("          SETTING TEXT ALIGNMENT", 43),
+                               " " + padded(" |just| indicates where the x,y point", 43), " " + std::string(43, ' '),
+                               " " + padded("   5<==textstring==6==============>7", 43),
+                               " " + std::string(43, '-'), " currently stored   :     -1"});
+}
+
 TEST_F(Attributes, ColourIndexRangeRule) {
     struct Case {
         int in, out;
@@ -223,7 +240,7 @@ TEST_F(Attributes, NumberAndEntryDialoguesStoreOnlyOnUpdate) {
     EXPECT_EQ(pltcharblk.COLORNAM(2).view(), "Sea blue");
     EXPECT_EQ(plt2blk.RED(2), 10.0f);
     EXPECT_EQ(plt2blk.BLUE(2), 30.0f);
-    EXPECT_LINES(rgb.lines(), {"                SETTING COLOR", " MODIFYING SETTING FOR COLOR INDEX =   2",
+    EXPECT_LINES(rgb.lines(), {"                SETTING COLOR" + std::string(15, ' '), " MODIFYING SETTING FOR COLOR INDEX =   2",
                                " current = Red     ", " new     = Red", " current | 100.0|   0.0|   0.0|",
                                " outside [   0.00, 100.00]"});
     scolorrgb(idx, name, r, g, b, 2);  // 98: nothing stored

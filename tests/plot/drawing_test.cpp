@@ -117,6 +117,58 @@ TEST_F(Drawing, PolygonsFilledInColourAndInBlackAndWhite) {
                      " 0.500 setgray fill grestore", "stroke", "closepath", "stroke"});
 }
 
+TEST_F(Drawing, ColourInForceFollowsBlackAndWhiteSwitchesAndEditedEntries) {
+    const std::string red = " 1.000  0.000  0.000 setrgbcolor";
+    auto b = draw(
+        [] {
+            float x[2] = {1, 2}, y[2] = {1, 1};
+            int c = 2;
+            slinecolor(c, 1);
+            cmline(x, y, 2);  // red
+            int n = 1;
+            scolornb(n, 1);   // one colour: line colour 2 becomes 1
+            cmline(x, y, 2);  // black again, once
+            cmtext2(3, 3, "bw");
+            n = 18;
+            scolornb(n, 1);
+            c = 2;
+            slinecolor(c, 1);
+            cmline(x, y, 2);  // red again
+            FText<25> name("Blue");
+            float r = 0, g = 0, bl = 100;
+            scolorrgb(c, name, r, g, bl, 1);
+            cmline(x, y, 2);  // entry 2 edited while in force: blue
+            cmline(x, y, 2);  // nothing more
+        },
+        {"", ""});
+    EXPECT_EQ(count_lines(b, red), 2);
+    EXPECT_EQ(count_lines(b, " 0.000 setgray"), 1);
+    EXPECT_EQ(count_lines(b, " 0.000  0.000  1.000 setrgbcolor"), 1);
+    EXPECT_LINES(b, {red, "stroke", "56.70 28.35 lineto", " 0.000 setgray", "stroke", "(bw) show",
+                     "56.70 28.35 lineto", red, "stroke", "56.70 28.35 lineto", " 0.000  0.000  1.000 setrgbcolor",
+                     "stroke"});
+
+    // A file opened in black and white, then switched to colour: the line
+    // colour is written although the device index is left from the last file.
+    con_.reset();
+    Console con({"", "", "u.ps", ""});
+    int n = 1;
+    scolornb(n, 1);
+    open_default("u.ps");
+    n = 18;
+    scolornb(n, 1);
+    int c = 2;
+    slinecolor(c, 1);
+    float x[2] = {1, 2}, y[2] = {1, 1};
+    cmline(x, y, 2);
+    plend();
+    const auto u = file_lines("u.ps");
+    EXPECT_EQ(count_lines(u, " 0.000  0.000  1.000 setrgbcolor"), 1);  // entry 2, edited above
+    EXPECT_EQ(u[3], "%%BoundingBox:    0    0  595  842");
+    EXPECT_EQ(u[4], "% Ready to go");  // no colour line in a black-and-white header
+    EXPECT_EQ(ghostscript_errors(path("u.ps")), "");
+}
+
 TEST_F(Drawing, TextsWithJustificationAngleAndFont) {
     auto b = draw([] {
         cmtext2(1, 1, "  ab  ");
@@ -268,6 +320,20 @@ TEST(PlotCoordinates, LayoutMatchesTheFixedPointWriter) {
     for (int i = 0; i < 20000; ++i) {
         const float v = std::pow(10.0f, mag(gen)) * (i % 2 ? -1.0f : 1.0f);
         if (std::fabs(v) <= 9.9e7f) values.push_back(v);
+    }
+    // Around the powers of ten and the halves of the last decimal, where the
+    // width and the rounding change.
+    for (int k = -3; k <= 8; ++k) {
+        const float p = std::pow(10.0f, static_cast<float>(k));
+        for (float base : {p, p - 0.005f, p + 0.005f, p - 0.05f, p - 0.5f}) {
+            float v = base;
+            for (int i = 0; i < 40; ++i) v = std::nextafter(v, 0.0f);
+            for (int i = 0; i < 80; ++i, v = std::nextafter(v, 2.0f * p))
+                if (v <= 9.9e7f) {
+                    values.push_back(v);
+                    values.push_back(-v);
+                }
+        }
     }
     for (float v : values) {
         char buf[32];
