@@ -25,6 +25,12 @@ inline std::string_view trim(std::string_view t) {
     return t.substr(static_cast<std::size_t>(f - 1), static_cast<std::size_t>(l - f + 1));
 }
 
+// The trimmed part, empty for an all-blank text (for comparisons).
+inline std::string_view nonblank_part(std::string_view t) {
+    const std::string_view r = trim(t);
+    return r == " " ? std::string_view{} : r;
+}
+
 // Copy src into the fixed field dst[0..n): cut or blank-padded.
 inline void textassign(char* dst, int n, std::string_view src) {
     const int k = std::min<int>(n, static_cast<int>(src.size()));
@@ -50,8 +56,8 @@ struct FText {
     char& operator[](int i1) { return c[i1 - 1]; }  // 1-based character
     char operator[](int i1) const { return c[i1 - 1]; }
     static constexpr int length() { return N; }
-    // Compared as texts of equal length padded with blanks.
-    bool operator==(std::string_view s) const { return trim(view()) == trim(s); }
+    // Compared on their trimmed parts; an all-blank text equals an empty one.
+    bool operator==(std::string_view s) const { return nonblank_part(view()) == nonblank_part(s); }
 };
 
 // A writable text argument of any fixed length (a routine's "text with its length").

@@ -94,11 +94,28 @@ void crevin3(float& value, float min, float max, std::string_view name, std::str
           fi(gravity, 3));
 }
 
+namespace {
+
+// The warning box of a point whose coordinate on one axis ("X" or "Y")
+// cannot be compared with the bounds.
+void location_failed(const char* axis, float v, float lo, float hi, int code) {
+    const int u = iocom.IUNITOUT;
+    const std::string a(axis);
+    warninghead(kLocate);
+    say(u, a + " RANGE TEST FAILED FOR:");
+    say(u, a + "    =", fg(v, 12, 5));
+    say(u, a + "min =", fg(lo, 12, 5));
+    say(u, a + "max =", fg(hi, 12, 5));
+    say(u, "=> SET LOCATION =", fi(code, 3));
+    warningtail00();
+}
+
+}  // namespace
+
 void locate2dbox(int* codes, float xmin, float xmax, float ymin, float ymax, const float* x, const float* y, int n) {
     // Codes by row (above, between, below) and column (below xmin, between,
     // above xmax).
     static const int kCode[3][3] = {{1, 2, 3}, {8, 0, 4}, {7, 6, 5}};
-    const int u = iocom.IUNITOUT;
     for (int i = 1; i <= n; ++i) {
         const float xi = x[i - 1];
         const float yi = y[i - 1];
@@ -111,13 +128,7 @@ void locate2dbox(int* codes, float xmin, float xmax, float ymin, float ymax, con
             row = 2;
         } else {
             codes[i - 1] = -2;
-            warninghead(kLocate);
-            say(u, "Y RANGE TEST FAILED FOR:");
-            say(u, "Y    =", fg(yi, 12, 5));
-            say(u, "Ymin =", fg(ymin, 12, 5));
-            say(u, "Ymax =", fg(ymax, 12, 5));
-            say(u, "=> SET LOCATION =", fi(-2, 3));
-            warningtail00();
+            location_failed("Y", yi, ymin, ymax, -2);
             continue;
         }
         int col;
@@ -129,13 +140,7 @@ void locate2dbox(int* codes, float xmin, float xmax, float ymin, float ymax, con
             col = 2;
         } else {
             codes[i - 1] = -1;
-            warninghead(kLocate);
-            say(u, "X RANGE TEST FAILED FOR:");
-            say(u, "X    =", fg(xi, 12, 5));
-            say(u, "Xmin =", fg(xmin, 12, 5));
-            say(u, "Xmax =", fg(xmax, 12, 5));
-            say(u, "=> SET LOCATION =", fi(-1, 3));
-            warningtail00();
+            location_failed("X", xi, xmin, xmax, -1);
             continue;
         }
         codes[i - 1] = kCode[row][col];

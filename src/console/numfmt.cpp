@@ -27,9 +27,23 @@ void fill(TextRef text, int k, char c) {
     for (int i = 0; i < k && i < text.n; ++i) text.p[i] = c;
 }
 
-void need_longer(int unit, int maximum) {
-    say(unit, "with only ", fi(maximum, 20), "digits");
-    say(unit, "==> NEED LONGER CHARACTER STRING");
+// The box of a number that does not fit in the characters allowed
+// ("Cannot write integer =" or "Cannot write real =" and the value); the
+// text then holds the digit 9 in positions 1 to maximum. The integer and
+// fixed-point writers also tell the new nchar.
+void no_room(const Ident& id, std::string_view what, const std::string& shown, int maximum, TextRef text,
+             bool tell_nchar) {
+    const int u = iocom.IUNITOUT;
+    errorhead(id);
+    say(u, what, shown);
+    say(u, "with only ", fi(maximum, 20), "digits");
+    say(u, "==> NEED LONGER CHARACTER STRING");
+    if (tell_nchar)
+        say(u, "==> fill with 9 and set nchar =", fi(maximum, 20));
+    else
+        say(u, "==> fill with 9");
+    errortail00();
+    fill(text, maximum, '9');
 }
 
 // Integer part of log10 computed in single precision, as the widths expect.
@@ -56,12 +70,7 @@ void intg2char(TextRef text, int& nchar, int maximum, int value) {
     }
     const int u = iocom.IUNITOUT;
     if (maximum < nchar) {
-        errorhead(kIntg2char);
-        say(u, "Cannot write integer =", fi(value, 20));
-        need_longer(u, maximum);
-        say(u, "==> fill with 9 and set nchar =", fi(maximum, 20));
-        errortail00();
-        fill(text, maximum, '9');
+        no_room(kIntg2char, "Cannot write integer =", fi(value, 20), maximum, text, true);
         nchar = maximum;
         return;
     }
@@ -126,12 +135,7 @@ void real2charf1(TextRef text, int& nchar, int decimals, int maximum, float valu
         while (d >= 0 && fixed_len(v, d) > nchar) --d;
     }
     if (d < 0) {
-        errorhead(kReal2charf1);
-        say(u, "Cannot write real =", ff(v, 30, 5));
-        need_longer(u, maximum);
-        say(u, "==> fill with 9 and set nchar =", fi(maximum, 20));
-        errortail00();
-        fill(text, maximum, '9');
+        no_room(kReal2charf1, "Cannot write real =", ff(v, 30, 5), maximum, text, true);
         nchar = maximum;
         return;
     }
@@ -144,7 +148,10 @@ void real2charfe(TextRef text, int width, float value) {
     const float av = std::fabs(v);
     enum { fixed, expo, none } form = none;
     int d = 0;
-    if (v == 0.0f) {
+    if (std::isinf(v)) {  // no size to take: the exponent form, as for NaN
+        d = w - 7;
+        if (d >= 1) form = expo;
+    } else if (v == 0.0f) {
         d = w - 3;
         if (d >= 1) form = fixed;
     } else if (av > 9.0f) {
@@ -162,7 +169,7 @@ void real2charfe(TextRef text, int width, float value) {
     } else if (av >= 1e-5f) {
         d = w - 3;
         if (d >= 1) form = fixed;
-    } else {  // tiny, not a number, infinite
+    } else {  // tiny or not a number
         d = w - 7;
         if (d >= 1) form = expo;
     }
@@ -174,45 +181,41 @@ void real2charfe(TextRef text, int width, float value) {
         careaempn(text, w, d, v);
         return;
     }
-    const int u = iocom.IUNITOUT;
-    errorhead(kReal2charfe);
-    say(u, "Cannot write real =", v == 0.0f ? ff(v, 12, 5) : fe(v, 12, 5));
-    need_longer(u, w);
-    say(u, "==> fill with 9");
-    errortail00();
-    fill(text, w, '9');
+    no_room(kReal2charfe, "Cannot write real =", v == 0.0f ? ff(v, 12, 5) : fe(v, 12, 5), w, text, false);
 }
+
+namespace {
+
+// Writes the field when the (width, decimals) pair is valid for its form;
+// an invalid pair gives the error box and fills the whole text with X.
+void write_field(const Ident& id, char form, bool valid, TextRef text, int m, int n, const std::string& field) {
+    if (valid) {
+        put(text, field);
+        return;
+    }
+    const int u = iocom.IUNITOUT;
+    errorhead(id);
+    say(u, "m =", fi(m, 10), "n =", fi(n, 10));
+    say(u, std::string(1, form) + "m.n is not a valid format");
+    say(u, " ===> fill with X");
+    errortail00();
+    fill(text, text.n, 'X');
+}
+
+}  // namespace
 
 void careafmpn(TextRef text, int width, int decimals, float value) {
     const int m = width;
     const int n = decimals;
-    if (m > 99 || m < 1 || n >= m || n < 0) {
-        const int u = iocom.IUNITOUT;
-        errorhead(kCareafmpn);
-        say(u, "m =", fi(m, 10), "n =", fi(n, 10));
-        say(u, "fm.n is not a valid format");
-        say(u, " ===> fill with X");
-        errortail00();
-        fill(text, text.n, 'X');
-        return;
-    }
-    put(text, ff(value, m, n));
+    const bool valid = !(m > 99 || m < 1 || n >= m || n < 0);
+    write_field(kCareafmpn, 'f', valid, text, m, n, valid ? ff(value, m, n) : std::string());
 }
 
 void careaempn(TextRef text, int width, int decimals, float value) {
     const int m = width;
     const int n = decimals;
-    if (m > 99 || m < 7 || n > m - 7 || n < 0) {
-        const int u = iocom.IUNITOUT;
-        errorhead(kCareaempn);
-        say(u, "m =", fi(m, 10), "n =", fi(n, 10));
-        say(u, "em.n is not a valid format");
-        say(u, " ===> fill with X");
-        errortail00();
-        fill(text, text.n, 'X');
-        return;
-    }
-    put(text, fe(value, m, n));
+    const bool valid = !(m > 99 || m < 7 || n > m - 7 || n < 0);
+    write_field(kCareaempn, 'e', valid, text, m, n, valid ? fe(value, m, n) : std::string());
 }
 
 }  // namespace vuk

@@ -20,8 +20,12 @@ void draw(int k, const char* const (&lines)[N]) {
 
 }  // namespace
 
-void happyface() {
-    static const char* const kLines[] = {
+namespace {
+
+// The face of the happy and the sad picture; they differ only in the lines
+// of the mouth corners (12) and of the mouth (14).
+void face(const char* line12, const char* line14) {
+    const char* const kLines[] = {
         "            &&&&&&&&&&&&            ",
         "        &&                &&        ",
         "     &&                      &&     ",
@@ -33,14 +37,20 @@ void happyface() {
         "&&                                &&",
         "&&                                &&",
         "&&                                &&",
-        " &     &&                  &&     & ",
+        line12,
         " &&      &&&            &&&      && ",
-        "  &&        &&&&&&&&&&&&        &&  ",
+        line14,
         "   &&                          &&   ",
         "     &&                      &&     ",
         "        &&                &&        ",
         "            &&&&&&&&&&&&            "};
     draw(8, kLines);
+}
+
+}  // namespace
+
+void happyface() {
+    face(" &     &&                  &&     & ", "  &&        &&&&&&&&&&&&        &&  ");
 }
 
 void sator() {
@@ -152,26 +162,7 @@ void horst() {
 }
 
 void sorryface() {
-    static const char* const kLines[] = {
-        "            &&&&&&&&&&&&            ",
-        "        &&                &&        ",
-        "     &&                      &&     ",
-        "   &&                          &&   ",
-        "  &&                            &&  ",
-        " &&                              && ",
-        " &        &&&          &&&        & ",
-        "&&        &&&          &&&        &&",
-        "&&                                &&",
-        "&&                                &&",
-        "&&                                &&",
-        " &          &&&&&&&&&&&&          & ",
-        " &&      &&&            &&&      && ",
-        "  &&   &&                  &&   &&  ",
-        "   &&                          &&   ",
-        "     &&                      &&     ",
-        "        &&                &&        ",
-        "            &&&&&&&&&&&&            "};
-    draw(8, kLines);
+    face(" &          &&&&&&&&&&&&          & ", "  &&   &&                  &&   &&  ");
 }
 
 }  // namespace vuk

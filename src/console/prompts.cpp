@@ -32,6 +32,26 @@ bool takes_default(const std::string& ans) {
     return c == ' ' || c == '\n' || c == '\r';
 }
 
+// The lines that open every asking: the separator (level 2), the prompt
+// line, the interval line when there is one, and the default lines when
+// there is a default (level 2).
+void ask_lines(std::string_view p, const std::string* interval, const std::string* dflt) {
+    if (level2()) separator();
+    say(iocom.IUNITOUT, "Enter", p);
+    if (interval) wline(iocom.IUNITOUT, " inside  [" + *interval + "]");
+    if (dflt && level2()) {
+        say(iocom.IUNITOUT, "or return for default value");
+        say(iocom.IUNITOUT, "Default =", *dflt);
+    }
+}
+
+// The accepted value's echo and the closing separator (level 2); numbers
+// come with one more blank before their 12-character field.
+void echo_lines(std::string_view shown) {
+    say(iocom.IUNITOUT, "New value =", shown);
+    if (level2()) separator();
+}
+
 void read_error(const Ident& id, std::string_view p) {
     errorhead(id);
     say(iocom.IUNITOUT, "could not read", p);
@@ -56,12 +76,23 @@ std::string int_interval(int lo, int hi) {
     return fi(lo, l1) + "," + fi(hi, l2);
 }
 
+// The larger magnitude; not a number when either is.
+float larger_magnitude(float a, float b) {
+    if (std::isnan(a) || std::isnan(b)) return std::nanf("");
+    return std::fmax(std::fabs(a), std::fabs(b));
+}
+
 std::string real_interval(float lo, float hi) {
-    const float m = std::fmax(std::fabs(lo), std::fabs(hi));
+    const float m = larger_magnitude(lo, hi);
     if (m < 10.0f) return ff(lo, 6, 3) + "," + ff(hi, 6, 3);
     if (m < 100.0f) return ff(lo, 7, 3) + "," + ff(hi, 7, 3);
     if (m < 1000.0f) return ff(lo, 7, 2) + "," + ff(hi, 7, 2);
-    if (m < 1.0e6f) return ff(lo, 9, 1) + "," + ff(hi, 7, 2);
+    if (m < 1.0e6f) {
+        // The upper bound keeps its 7-wide field while it fits; from 10000
+        // on it takes the lower bound's field rather than showing asterisks.
+        const std::string up = ff(hi, 7, 2);
+        return ff(lo, 9, 1) + "," + (up.find('*') == std::string::npos ? up : ff(hi, 9, 1));
+    }
     if (m < 1.0e10f) return ff(lo, 13, 1) + "," + ff(hi, 13, 1);
     return fg(lo, 20, 1) + "," + fg(hi, 20, 1);  // also when m is not a number
 }
@@ -71,6 +102,47 @@ std::string real_default(float def, float m2) {
     if (m2 < 100.0f) return ff(def, 7, 3);
     if (m2 < 1000.0f) return ff(def, 7, 2);
     return fg(def, 20, 1);
+}
+
+std::string i12(int v) { return fi(v, 12); }
+std::string r12(float v) { return g12(v); }
+
+// An interval of the prompt: its line and its bounds (both belong to it; a
+// value that compares neither below nor above counts as inside).
+template <typename T>
+struct Interval {
+    std::string line;
+    T lo, hi;
+    bool refuses(T v) const { return v < lo || v > hi; }
+};
+
+// The cycle of the number prompts with default: one line of 20 characters
+// per attempt; a blank first character takes the default; the interval, when
+// given, applies to the typed value and the default alike.
+template <typename T, typename Convert, typename Shown>
+void number_default(const Ident& id, T& value, std::string_view prompt, T def, const std::string& defshown,
+                    const Interval<T>* iv, Convert convert, Shown shown) {
+    const std::string_view p = trim(prompt);
+    std::string line;
+    for (;;) {
+        ask_lines(p, iv ? &iv->line : nullptr, &defshown);
+        if (dialogue_read(iocom.IUNITIN, line) != host::ReadStatus::ok) {
+            read_error(id, p);
+            continue;
+        }
+        if (takes_default(line)) {
+            value = def;
+        } else if (convert(fixed_answer(line, 20), value) == FreeRead::fail) {
+            read_error(id, p);
+            continue;
+        }
+        if (iv && iv->refuses(value)) {
+            outside(id, p, shown(value), iv->line);
+            continue;
+        }
+        echo_lines(" " + shown(value));
+        return;
+    }
 }
 
 // Integer read without default: skips empty lines, converts the first value
@@ -84,161 +156,79 @@ bool read_int_nodefault(int& value) {
     }
 }
 
+// The cycle of the integer prompts without default (menu choices).
+void integ_nodefault(const Ident& id, int& value, std::string_view prompt, const Interval<int>* iv) {
+    const std::string_view p = trim(prompt);
+    for (;;) {
+        ask_lines(p, iv ? &iv->line : nullptr, nullptr);
+        if (!read_int_nodefault(value)) {
+            read_error(id, p);
+            continue;
+        }
+        if (iv && iv->refuses(value)) {
+            outside(id, p, i12(value), iv->line);
+            continue;
+        }
+        echo_lines(" " + i12(value));
+        return;
+    }
+}
+
+FreeRead convert_int(const std::string& s, int& v) { return free_int(s, v); }
+FreeRead convert_real(const std::string& s, float& v) { return free_real(s, v); }
+
 }  // namespace
 
 std::string g12(float v) { return fg(v, 12, 6); }
 
 void ininteg1(int& value, std::string_view prompt, int& status) {
     status = 0;
-    const std::string_view p = trim(prompt);
-    for (;;) {
-        if (level2()) separator();
-        say(iocom.IUNITOUT, "Enter", p);
-        if (!read_int_nodefault(value)) {
-            read_error(kInteg1, p);
-            continue;
-        }
-        say(iocom.IUNITOUT, "New value =", " " + fi(value, 12));
-        if (level2()) separator();
-        return;
-    }
+    integ_nodefault(kInteg1, value, prompt, nullptr);
 }
 
 void inintegvin1(int& value, std::string_view prompt, int lo, int hi, int& status) {
     status = 0;
-    const std::string_view p = trim(prompt);
-    const std::string iv = int_interval(lo, hi);
-    for (;;) {
-        if (level2()) separator();
-        say(iocom.IUNITOUT, "Enter", p);
-        wline(iocom.IUNITOUT, " inside  [" + iv + "]");
-        if (!read_int_nodefault(value)) {
-            read_error(kIntegVin1, p);
-            continue;
-        }
-        if (value < lo || value > hi) {
-            outside(kIntegVin1, p, fi(value, 12), iv);
-            continue;
-        }
-        say(iocom.IUNITOUT, "New value =", " " + fi(value, 12));
-        if (level2()) separator();
-        return;
-    }
+    const Interval<int> iv{int_interval(lo, hi), lo, hi};
+    integ_nodefault(kIntegVin1, value, prompt, &iv);
 }
-
-namespace {
-
-// The shared cycle of the integer prompts with default.
-void integ_default(const Ident& id, int& value, std::string_view prompt, int def, bool ranged, int lo, int hi) {
-    const std::string_view p = trim(prompt);
-    const std::string iv = ranged ? int_interval(lo, hi) : std::string();
-    std::string line;
-    for (;;) {
-        if (level2()) separator();
-        say(iocom.IUNITOUT, "Enter", p);
-        if (ranged) wline(iocom.IUNITOUT, " inside  [" + iv + "]");
-        if (level2()) {
-            say(iocom.IUNITOUT, "or return for default value");
-            say(iocom.IUNITOUT, "Default =", fi(def, 12));
-        }
-        if (dialogue_read(iocom.IUNITIN, line) != host::ReadStatus::ok) {
-            read_error(id, p);
-            continue;
-        }
-        const std::string ans = fixed_answer(line, 20);
-        if (takes_default(line)) {
-            value = def;
-        } else if (free_int(ans, value) == FreeRead::fail) {
-            read_error(id, p);
-            continue;
-        }
-        if (ranged && (value < lo || value > hi)) {
-            outside(id, p, fi(value, 12), iv);
-            continue;
-        }
-        say(iocom.IUNITOUT, "New value =", " " + fi(value, 12));
-        if (level2()) separator();
-        return;
-    }
-}
-
-void real_default_cycle(const Ident& id, float& value, std::string_view prompt, float def, bool ranged, float lo,
-                        float hi) {
-    const std::string_view p = trim(prompt);
-    std::string iv, defshown;
-    if (ranged) {
-        iv = real_interval(lo, hi);
-        float m2 = std::fmax(std::fabs(lo), std::fabs(hi));
-        m2 = std::fmax(m2, std::fabs(def));
-        m2 = std::fmax(m2, std::fabs(value));
-        defshown = real_default(def, m2);
-    } else {
-        defshown = g12(def);
-    }
-    std::string line;
-    for (;;) {
-        if (level2()) separator();
-        say(iocom.IUNITOUT, "Enter", p);
-        if (ranged) wline(iocom.IUNITOUT, " inside  [" + iv + "]");
-        if (level2()) {
-            say(iocom.IUNITOUT, "or return for default value");
-            say(iocom.IUNITOUT, "Default =", defshown);
-        }
-        if (dialogue_read(iocom.IUNITIN, line) != host::ReadStatus::ok) {
-            read_error(id, p);
-            continue;
-        }
-        const std::string ans = fixed_answer(line, 20);
-        if (takes_default(line)) {
-            value = def;
-        } else if (free_real(ans, value) == FreeRead::fail) {
-            read_error(id, p);
-            continue;
-        }
-        if (ranged && (value < lo || value > hi)) {
-            outside(id, p, g12(value), iv);
-            continue;
-        }
-        say(iocom.IUNITOUT, "New value =", " " + g12(value));
-        if (level2()) separator();
-        return;
-    }
-}
-
-}  // namespace
 
 void inintegdef(int& value, std::string_view prompt, int def, int& status) {
     status = 0;
-    integ_default(kIntegDef, value, prompt, def, false, 0, 0);
+    number_default(kIntegDef, value, prompt, def, i12(def), static_cast<const Interval<int>*>(nullptr),
+                   convert_int, i12);
 }
 
 void inintegvindef(int& value, std::string_view prompt, int def, int lo, int hi, int& status) {
     status = 0;
-    integ_default(kIntegVinDef, value, prompt, def, true, lo, hi);
+    const Interval<int> iv{int_interval(lo, hi), lo, hi};
+    number_default(kIntegVinDef, value, prompt, def, i12(def), &iv, convert_int, i12);
 }
 
 void inrealdef(float& value, std::string_view prompt, float def, int& status) {
     status = 0;
-    real_default_cycle(kRealDef, value, prompt, def, false, 0.0f, 0.0f);
+    number_default(kRealDef, value, prompt, def, r12(def), static_cast<const Interval<float>*>(nullptr),
+                   convert_real, r12);
 }
 
 void inrealvindef(float& value, std::string_view prompt, float def, float lo, float hi, int& status) {
     status = 0;
-    real_default_cycle(kRealVinDef, value, prompt, def, true, lo, hi);
+    const Interval<float> iv{real_interval(lo, hi), lo, hi};
+    // The default's field follows the largest of the bounds, the default and
+    // the value held before the prompt.
+    float m2 = std::fmax(std::fabs(lo), std::fabs(hi));
+    m2 = std::fmax(m2, std::fabs(def));
+    m2 = std::fmax(m2, std::fabs(value));
+    number_default(kRealVinDef, value, prompt, def, real_default(def, m2), &iv, convert_real, r12);
 }
 
 void inchardef(TextRef value, std::string_view prompt, std::string_view def, int& status) {
     status = 0;
     const std::string_view p = trim(prompt);
     const std::string defcopy(def);  // the caller may pass the value itself as default
+    const std::string defshown(trim(defcopy));
     std::string line;
     for (;;) {
-        if (level2()) separator();
-        say(iocom.IUNITOUT, "Enter", p);
-        if (level2()) {
-            say(iocom.IUNITOUT, "or return for default value");
-            say(iocom.IUNITOUT, "Default =", trim(defcopy));
-        }
+        ask_lines(p, nullptr, &defshown);
         if (dialogue_read(iocom.IUNITIN, line) != host::ReadStatus::ok) {
             read_error(kCharDef, p);
             continue;
@@ -250,8 +240,7 @@ void inchardef(TextRef value, std::string_view prompt, std::string_view def, int
         } else {
             value = fixed_answer(line, 80);
         }
-        say(iocom.IUNITOUT, "New value =", value.view());
-        if (level2()) separator();
+        echo_lines(value.view());
         return;
     }
 }
@@ -261,15 +250,13 @@ void inchar1(TextRef value, std::string_view prompt, int& status) {
     const std::string_view p = trim(prompt);
     std::string line;
     for (;;) {
-        if (level2()) separator();
-        say(iocom.IUNITOUT, "Enter", p);
+        ask_lines(p, nullptr, nullptr);
         if (dialogue_read(iocom.IUNITIN, line) != host::ReadStatus::ok) {
             read_error(kChar1, p);
             continue;
         }
         value = fixed_answer(line, value.n);
-        say(iocom.IUNITOUT, "New value =", value.view());
-        if (level2()) separator();
+        echo_lines(value.view());
         return;
     }
 }

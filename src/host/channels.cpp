@@ -39,6 +39,12 @@ std::string clean_name(std::string_view name) {
     return std::string(name.substr(b, e - b + 1));
 }
 
+std::string lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
 bool exists(const std::string& p) {
     struct stat st;
     return ::stat(p.c_str(), &st) == 0;
@@ -62,9 +68,11 @@ bool open_channel(int unit, std::string_view name, std::string_view status, std:
     if (g_units[unit].f) return false;  // a channel holds one file at a time
     const std::string path = clean_name(name);
     if (path.empty() || !is_regular_or_missing(path)) return false;
-    const std::string st = clean_name(status);
-    const bool rd = access == "read";
-    const bool wr = access == "write";
+    // Specifiers are read as words, whatever their case and blanks.
+    const std::string st = lower(clean_name(status));
+    const std::string acc = lower(clean_name(access));
+    const bool rd = acc == "read";
+    const bool wr = acc == "write";
     const char* mode = nullptr;
     if (st == "old") {
         if (!exists(path)) return false;
@@ -120,7 +128,8 @@ ReadStatus read_line(int unit, std::string& line) {
     line.clear();
     if (console_in(unit)) {
         g_out->flush();
-        if (!std::getline(*g_in, line)) return g_in->eof() ? ReadStatus::eof : ReadStatus::error;
+        // A console stream that has failed gives no more lines: its end.
+        if (!std::getline(*g_in, line)) return ReadStatus::eof;
         return ReadStatus::ok;
     }
     if (!valid(unit) || !g_units[unit].f) return ReadStatus::error;

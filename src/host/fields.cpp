@@ -32,11 +32,11 @@ bool bump(std::string& digits) {
 // |v| rounded to d decimals, half away from zero: integer digits and decimals.
 void round_fixed(double a, int d, std::string& ip, std::string& fp) {
     // Enough extra digits that the digit after the last kept one is exact for
-    // every single-precision value.
-    static thread_local char buf[512];
-    std::snprintf(buf, sizeof buf, "%.*f", d + 24, a);
-    const char* dot = std::strchr(buf, '.');
-    ip.assign(buf, static_cast<std::size_t>(dot - buf));
+    // every single-precision value; room for 39 integer digits and a sign.
+    std::string buf(static_cast<std::size_t>(d) + 72, '\0');
+    std::snprintf(buf.data(), buf.size(), "%.*f", d + 24, a);
+    const char* dot = std::strchr(buf.c_str(), '.');
+    ip.assign(buf.c_str(), static_cast<std::size_t>(dot - buf.c_str()));
     fp.assign(dot + 1, static_cast<std::size_t>(d));
     const char next = dot[1 + d];
     if (next >= '5') {
@@ -49,11 +49,14 @@ void round_fixed(double a, int d, std::string& ip, std::string& fp) {
 // |v| > 0 rounded to d significant digits: digits (d of them) and the decimal
 // exponent e with value = 0.digits * 10^e.
 void round_sig(double a, int d, std::string& dig, int& e) {
-    static thread_local char buf[128];
-    std::snprintf(buf, sizeof buf, "%.*e", 40, a);  // x.xxxxe+yy
+    // Digits beyond the kept ones, enough to round every single-precision
+    // value exactly.
+    const int prec = d > 40 ? d : 40;
+    std::string buf(static_cast<std::size_t>(prec) + 16, '\0');
+    std::snprintf(buf.data(), buf.size(), "%.*e", prec, a);  // x.xxxxe+yy
     std::string all;
     all.push_back(buf[0]);
-    const char* p = buf + 2;
+    const char* p = buf.c_str() + 2;
     while (*p != 'e') all.push_back(*p++);
     e = std::atoi(p + 1) + 1;
     dig = all.substr(0, static_cast<std::size_t>(d));
@@ -82,6 +85,7 @@ std::string fi(int v, int w) {
 
 std::string ff(float v, int w, int d) {
     if (w <= 0) return {};
+    if (d < 0) return stars(w);  // no such field
     if (std::isnan(v) || std::isinf(v)) return special(v, w);
     std::string ip, fp;
     round_fixed(std::fabs(static_cast<double>(v)), d, ip, fp);
@@ -98,6 +102,7 @@ std::string ff(float v, int w, int d) {
 
 std::string fe(float v, int w, int d) {
     if (w <= 0) return {};
+    if (d < 0) return stars(w);  // no such field
     if (std::isnan(v) || std::isinf(v)) return special(v, w);
     std::string dig;
     int e = 0;
@@ -118,6 +123,7 @@ std::string fe(float v, int w, int d) {
 
 std::string fg(float v, int w, int d) {
     if (w <= 0) return {};
+    if (d < 0) return stars(w);  // no such field
     if (std::isnan(v) || std::isinf(v)) return fe(v, w, d);
     const int wf = w - 4;
     if (v == 0.0f) return ff(v, wf, d > 1 ? d - 1 : 0) + "    ";

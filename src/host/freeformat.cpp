@@ -12,15 +12,20 @@ namespace {
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// Splits a repeat count "r*c" off; "r*" alone is a null value.
+// Splits a repeat count "r*c" off (r a positive integer); "r*" alone is a
+// null value.
 bool strip_repeat(std::string_view& item, bool& null) {
     null = false;
     const std::size_t star = item.find('*');
     if (star == std::string_view::npos) return true;
     std::string_view r = item.substr(0, star);
     if (r.empty()) return false;
-    for (char c : r)
+    bool nonzero = false;
+    for (char c : r) {
         if (!is_digit(c)) return false;
+        nonzero = nonzero || c != '0';
+    }
+    if (!nonzero) return false;  // a repeat count is at least 1
     item = item.substr(star + 1);
     if (item.empty()) null = true;
     return true;

@@ -112,6 +112,8 @@ TEST(WidthText, FixedOrExponentByMagnitude) {
         {-9.999f, 5, "-10.0"},    // rounding adds a digit: one decimal less
         {-99.9996f, 7, "-100.00"}, {99.99f, 5, "100.0"},
         {std::nanf(""), 9, "      NaN"},
+        {INFINITY, 9, " Infinity"},  // no size to take: the exponent field
+        {-INFINITY, 9, "-Infinity"},
     };
     for (const auto& c : cases) {
         test::Console con;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "base/ftext.hpp"
 #include "console/iocom.hpp"
 #include "console/prompts.hpp"
@@ -151,6 +153,13 @@ TEST(RealPrompt, IntervalLinesByMagnitude) {
         {0.02f, 1000.0f, 0.5f, " inside  [      0.0,1000.00]", " Default =              0.5    "},
         {0.02f, 1000.0f, 0.35f, " inside  [      0.0,1000.00]", " Default =              0.3    "},
         {0.02f, 1000.0f, 12.0f, " inside  [      0.0,1000.00]", " Default =              0.1E+02"},
+        {-5000.0f, 5000.0f, 0.0f, " inside  [  -5000.0,5000.00]", " Default =               0.    "},
+        // an upper bound too wide for 7 characters takes the 9-wide field
+        {0.0f, 20000.0f, 0.0f, " inside  [      0.0,  20000.0]", " Default =               0.    "},
+        {0.0f, 2.0e6f, 1.0e6f, " inside  [          0.0,    2000000.0]", " Default =              0.1E+07"},
+        {0.0f, 2.0e10f, 5.0f, " inside  [              0.    ,             0.2E+11]",
+         " Default =               5.    "},
+        {std::nanf(""), 1.0f, 0.5f, " inside  [                 NaN,              1.    ]", " Default =  0.500"},
     };
     for (const auto& c : cases) {
         test::Console con({""});

@@ -24,6 +24,15 @@ TEST(TextLength, TrimmedPartPositions) {
     }
 }
 
+TEST(FixedText, ComparedOnTheTrimmedPart) {
+    const FText<6> blank;
+    EXPECT_TRUE(blank == "");
+    EXPECT_TRUE(blank == "   ");
+    EXPECT_TRUE(FText<6>("ab") == "  ab ");
+    EXPECT_FALSE(FText<6>("ab") == "a b");
+    EXPECT_FALSE(blank == "x");
+}
+
 TEST(IntegerLength, SinglePrecisionCount) {
     const std::pair<int, int> cases[] = {
         {0, 1},      {9, 1},        {10, 2},      {-1, 2},          {-10, 3},       {1000, 4},

@@ -44,8 +44,22 @@ TEST_F(Channels, StatusesDecideWhetherTheFileMayExist) {
     EXPECT_EQ(get("there.txt"), "a\n");
     EXPECT_FALSE(host::open_channel(30, "   ", "unknown", "write"));  // an empty name
     EXPECT_FALSE(host::open_channel(30, ".", "unknown", "write"));    // a folder
+    EXPECT_FALSE(host::open_channel(30, "missing.txt", "OLD ", "read "));  // specifiers are words
+    EXPECT_FALSE(std::ifstream("missing.txt").good());                     // and nothing was made
     ASSERT_TRUE(host::open_channel(30, "  there.txt  ", "old", "read"));
     EXPECT_FALSE(host::open_channel(30, "there.txt", "old", "read"));  // the channel is taken
+}
+
+TEST(ConsoleChannel, AFailedStreamEndsTheInput) {
+    // A console stream that failed never gives another line: reading it
+    // again must not report a retryable error for ever.
+    std::istringstream in("never read\n");
+    in.setstate(std::ios::badbit);
+    std::ostringstream out;
+    host::bind_console(&in, &out);
+    std::string l;
+    EXPECT_EQ(host::read_line(5, l), host::ReadStatus::eof);
+    host::bind_console(nullptr, nullptr);
 }
 
 TEST_F(Channels, ReadsRecordsAndTellsTheEndOfTheFile) {

@@ -32,6 +32,7 @@ TEST(FreeFormatInteger, FirstValueOfTheText) {
         {"1e3", FreeRead::fail, 99},
         {"-", FreeRead::fail, 99},
         {"x*5", FreeRead::fail, 99},
+        {"0*5", FreeRead::fail, 99},      // a repeat count is at least 1
         {"2147483647", FreeRead::value, 2147483647},
         {"-2147483648", FreeRead::value, -2147483647 - 1},
         {"2147483648", FreeRead::fail, 99},
