@@ -94,26 +94,14 @@ void intg2char(TextRef text, int& nchar, int maximum, int value) {
     put(text, fi(value, nchar));
 }
 
-void real2charf1(TextRef text, int& nchar, int decimals, int maximum, float value) {
-    const int n = decimals;
+void real2charf1size(int& m, int& nchar, int n, float value) {
     const float v = value;
     float p = 1.0f;
     for (int i = 0; i < n; ++i) p = p * 10.0f;
     const float g = 1.0f / p + 1e-7f;
     const float a = v - g;
     const float b = v + g;
-    const int u = iocom.IUNITOUT;
-    int m;
-    if (std::isnan(v) || std::isinf(v)) {
-        m = 4;
-        nchar = n + 5;
-        errorhead(kReal2charf1);
-        say(u, "Cannot get size of real =", ff(v, 30, 5));
-        say(u, "set n before =", fi(m, 20));
-        say(u, "set nchar =", fi(nchar, 20));
-        say(u, "Watch for NaN or +/-Inf in output ?");
-        errortail00();
-    } else if (b <= -1.0f) {
+    if (b <= -1.0f) {
         m = 1 + ilog10(std::fabs(a));
         nchar = n + m + 2;
     } else if (v < 0.0f) {
@@ -125,6 +113,25 @@ void real2charf1(TextRef text, int& nchar, int decimals, int maximum, float valu
     } else {
         m = 1 + ilog10(b);
         nchar = n + m + 1;
+    }
+}
+
+void real2charf1(TextRef text, int& nchar, int decimals, int maximum, float value) {
+    const int n = decimals;
+    const float v = value;
+    const int u = iocom.IUNITOUT;
+    int m;
+    if (std::isnan(v) || std::isinf(v)) {
+        m = 4;
+        nchar = n + 5;
+        errorhead(kReal2charf1);
+        say(u, "Cannot get size of real =", ff(v, 30, 5));
+        say(u, "set n before =", fi(m, 20));
+        say(u, "set nchar =", fi(nchar, 20));
+        say(u, "Watch for NaN or +/-Inf in output ?");
+        errortail00();
+    } else {
+        real2charf1size(m, nchar, n, v);
     }
     int d = n;
     if (nchar > maximum) {

@@ -6,6 +6,7 @@
 
 #include "console/boxes.hpp"
 #include "console/iocom.hpp"
+#include "console/numfmt.hpp"
 #include "geometry/angles.hpp"
 #include "host/fields.hpp"
 #include "plot/plotstate.hpp"
@@ -125,27 +126,10 @@ int pscoord(char* out, float value) {
         for (int i = 0; i < 4; ++i) out[i] = z[i];
         return 4;
     }
-    // Width as the fixed-point writer of the console computes it: a guard of
-    // one unit in the last decimal lets a carry add an integer digit.
-    const float g = 1.0f / 100.0f + 1e-7f;
-    const float a = v - g;
-    const float b = v + g;
-    constexpr float kLog10e = 0.4342945f;
+    // Width as the fixed-point writer of the console computes it.
     int m;
     int nchar;
-    if (b <= -1.0f) {
-        m = 1 + static_cast<int>(kLog10e * std::log(std::fabs(a)));
-        nchar = n + m + 2;
-    } else if (v < 0.0f) {
-        m = 1;
-        nchar = n + 3;
-    } else if (a < 1.0f) {
-        m = 1;
-        nchar = n + 2;
-    } else {
-        m = 1 + static_cast<int>(kLog10e * std::log(b));
-        nchar = n + m + 1;
-    }
+    real2charf1size(m, nchar, n, v);
     int d = n;
     if (nchar > kMax) {
         nchar = kMax;
