@@ -27,7 +27,7 @@ TEST(Trigoset, ShowsItsHeadAndFillsTheConstantBlocks) {
     EXPECT_EQ(a.rad_per_deg, 0.017453292f);
     EXPECT_EQ(a.deg_per_rad, 57.295776f);
     EXPECT_NE(a.deg_per_rad, 57.29578f);
-    // Tolerance bounds as the specification's tables give them.
+    // The tolerance bounds: each angle minus and plus 1e-5.
     EXPECT_EQ(angleradi.pi_4, 0.7853882f);
     EXPECT_EQ(anglerads.pi_4, 0.7854082f);
     EXPECT_EQ(angleradi.pi_2, 1.5707864f);

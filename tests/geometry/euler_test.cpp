@@ -54,7 +54,7 @@ TEST_F(Euler, FaultFramesFollowStrikeDipAndAkiRichardsRake) {
         expect_column(F, 1, cl * ct + sl * cp * st, cl * st - sl * cp * ct, -sl * sp, 3e-7);
         expect_column(F, 3, st * sp, -ct * sp, cp, 3e-7);
     }
-    // Specification examples.
+    // Worked examples.
     float F[9];
     const float zero = 0, dip = pi / 6, mrake = -pi / 2, vert = pi / 2;
     eu2se123(F, &zero, &zero, &zero, 1, 1);
