@@ -2,6 +2,7 @@
 // and a session whose input ends leaves it complete.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "console_harness.hpp"
@@ -41,6 +42,22 @@ TEST(PlotFileSession, QuitAndEndOfInputCloseAnOpenPlotFile) {
     EXPECT_EQ(ended.status, 2);
     EXPECT_LINES(split(ended.file("vuk.ps")), kOnePage);
     EXPECT_EQ(ghostscript_errors(ended.dir + "/vuk.ps"), "");
+}
+
+TEST(PlotFileSession, ChangedPageFormatAndSecondOpeningAndClosing) {
+    // 10 with another format (4, landscape letter) and name; 10 again and 20
+    // twice only warn (each warning pauses for one Return).
+    const vuk::test::Run r = run_vuk({"", "10", "n", "4", "land.ps", "10", "", "20", "", "20", "", "9999"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.file("tarvo9_ini.txt"), "  4 'Landscape US Letter'\n \n");
+    EXPECT_LINES(r.lines, {" Landscape US Letter  .................. 4", " Plot file or window is already opened",
+                           " ==> appending to current plot file/window", " The PostScript plot file is closed",
+                           " The plot window or file is already closed"});
+    const auto ps = split(r.file("land.ps"));
+    EXPECT_LINES(ps, {"%%BoundingBox:    0    0  612  792", " 612    0 translate 90 rotate", "%%Page:   1   1",
+                      "%%Pages:   1", "%%EOF"});
+    EXPECT_EQ(std::count(ps.begin(), ps.end(), "%!"), 1);
+    EXPECT_EQ(ghostscript_errors(r.dir + "/land.ps"), "");
 }
 
 // Main-menu 12: the attributes menu, before and while a plot file is open.
