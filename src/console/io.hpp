@@ -33,6 +33,9 @@ void say(int unit, const T&... items) {
 // A line of n copies of c, after the leading blank.
 std::string rule(char c, int n);
 
+// The line of 43 dashes that frames the sections of most menus.
+inline std::string dashline() { return rule('-', 43); }
+
 // Read one line for the dialogue from a standard input channel. The end of
 // a command file hands the input back to the keyboard (as its closing lines
 // would) and the line is read there; the end of the keyboard input ends the

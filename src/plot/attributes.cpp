@@ -26,7 +26,6 @@ const Ident kSsymbolsize{"ssymbolsize", " 1.1", "2010-01-12"};
 int out() { return iocom.IUNITOUT; }
 std::string r8(float v) { return ff(v, 8, 3); }
 std::string i6(int v) { return fi(v, 6); }
-std::string dashes() { return rule('-', 43); }
 
 bool refused(const Ident& id, int m) { return moderefused(id, m, 7, 6); }
 void closedfile(const Ident& id, int m) { closedfilewarning(id, m); }
@@ -80,7 +79,7 @@ void family(const Ident& id, T& arg, T v, int m, T& stored, T def, Init init, Di
     for (;;) {
         if (dialogue(m)) {
             submenuhead(id);
-            say(out(), dashes());
+            say(out(), dashline());
             dialog(v);
         }
         if (m > 5 || !recheck(v)) break;
@@ -118,7 +117,7 @@ void stextsize(float& height, int mode) {
         [](float x) { say(out(), "INITIALISING TEXT SIZE TO:", r8(x), "cm"); },
         [](float& x) {
             say(out(), "                TEXT SIZE");
-            say(out(), dashes());
+            say(out(), dashline());
             say(out(), "present value in cm .......... ", r8(x));
             menutail();
             int st = 0;
@@ -145,7 +144,7 @@ void slinewidth(float& width, int mode) {
         [](float x) { say(out(), "INITIALISING LINE THICKNESS TO:", r8(x), "cm"); },
         [](float& x) {
             say(out(), "          LINE THICKNESS");
-            say(out(), dashes());
+            say(out(), dashline());
             say(out(), "present value in cm ....... ", r8(x));
             menutail();
             int st = 0;
@@ -173,7 +172,7 @@ void stextfont(int& font, int mode) {
         kStextfont, font, v, m, plt2blk.ITEXTFONT, 1, [](int) { say(out(), "INITIALISING TEXT FONT TO: 1 = Helvetica"); },
         [](int& x) {
             say(out(), "                 TEXT FONT");
-            say(out(), dashes());
+            say(out(), dashline());
             say(out(), "present value.=", i6(x));
             for (int i = 1; i <= kNFonts; ++i) {
                 const std::string num = std::to_string(i);
@@ -209,7 +208,7 @@ void sfillstyle(int& style, int mode) {
         kSfillstyle, style, v, m, plt2blk.IFILLSTYLE, 1, [](int) { say(out(), "INITIALISING FILL STYLE TO: filled"); },
         [](int& x) {
             say(out(), "     POLYGON FILL STYLES");
-            say(out(), dashes());
+            say(out(), dashline());
             say(out(), "currently stored   :", i6(plt2blk.IFILLSTYLE));
             say(out(), "suggested new value:", i6(x));
             say(out(), "hollow ....................0");
@@ -227,7 +226,7 @@ void stextangle(float& angle, int mode) {
         [](float) { say(out(), "INITIALISING TEXT ANGLE TO: 0.0"); },
         [](float& x) {
             say(out(), "         TEXT ANGLE (degrees)");
-            say(out(), dashes());
+            say(out(), dashline());
             say(out(), "currently stored   :", r8(plt2blk.RTEXTANGLE));
             say(out(), "suggested new value:", r8(x));
             menutail();
@@ -309,9 +308,9 @@ void ssymbolsize(float& size, int mode) {
     if (m % 2 == 0) {
         submenuhead(kSsymbolsize);
         if (iocom.LWITO(2)) {
-            say(out(), dashes());
+            say(out(), dashline());
             say(out(), "SYMBOL SIZE (cm):");
-            say(out(), dashes());
+            say(out(), dashline());
             say(out(), "currently stored size =", r8(plt2blk.RSYMBOLSIZE));
             say(out(), "ready to  store  size =", r8(v));
             menutail();

@@ -26,7 +26,6 @@ const Ident kSfillcolor{"sfillcolor", " 1.0", "2010-01-12"};
 const Ident kStextcolor{"stextcolor", " 1.0", "2010-01-12"};
 
 int out() { return iocom.IUNITOUT; }
-std::string dashes() { return rule('-', 43); }
 
 struct Entry {
     const char* name;
@@ -76,9 +75,9 @@ void colorindex(const Ident& id, int& field, int def, const char* initline, cons
     rangerule(id, v);
     if (m % 2 == 0) {
         submenuhead(id);
-        say(out(), dashes());
+        say(out(), dashline());
         say(out(), title);
-        say(out(), dashes());
+        say(out(), dashline());
         say(out(), "current value:", fi(field, 6));
         say(out(), "new     value:", fi(v, 6));
         for (int i = 0; i <= plt2blk.NCOLOR; ++i)
@@ -232,18 +231,18 @@ void colortablemenu() {
     for (;;) {
         submenuhead(kScolortable);
         say(u, "SETTING COLOR TABLE");
-        say(u, dashes());
+        say(u, dashline());
         say(u, "Current nb of colors:", fi(plt2blk.NCOLOR, 4));
-        say(u, dashes());
+        say(u, dashline());
         say(u, "|index|   name   |  red%|green%| blue%|");
         for (int i = 0; i <= plt2blk.NCOLOR; ++i)
             say(u, "|  " + fi(i, 3) + "|  " + pltcharblk.COLORNAM(i).str() + "|" + ff(plt2blk.RED(i), 6, 1) + "|" +
                        ff(plt2blk.GREEN(i), 6, 1) + "|" + ff(plt2blk.BLUE(i), 6, 1) + "|");
-        say(u, dashes());
+        say(u, dashline());
         say(u, "change nb of colors ..........100", fi(plt2blk.NCOLOR, 4));
         say(u, "set 1 rgb color ..............200");
         say(u, "read color table from file ...300");
-        say(u, dashes());
+        say(u, dashline());
         say(u, "EXIT ..........................99");
         menutail();
         int choice = 99;
@@ -320,11 +319,11 @@ void scolornb(int& ncolor, int mode) {
         for (int choice = 0; choice != 99;) {
             submenuhead(kScolornb);
             say(out(), "SETTING THE NUMBER OF COLORS:");
-            say(out(), dashes());
+            say(out(), dashline());
             say(out(), "max nb of colors ................", fi(kNColorsMax, 3));
             say(out(), "current nb of colors ............", fi(plt2blk.NCOLOR, 3));
             say(out(), "new nb of colors to apply .....10", fi(v, 3));
-            say(out(), dashes());
+            say(out(), dashline());
             say(out(), "CANCEL AND EXIT ...............98");
             say(out(), "UPDATE AND EXIT ...............99");
             menutail();
@@ -392,12 +391,12 @@ void scolorrgb(int& index, TextRef name, float& red, float& green, float& blue, 
         for (int choice = 0; choice != 99;) {
             submenuhead(kScolorrgb);
             say(u, padded(std::string(15, ' ') + "SETTING COLOR", 43));  // centred in 43
-            say(u, dashes());
+            say(u, dashline());
             say(u, "max nb of colors ... =", fi(kNColorsMax, 3));
             say(u, "current nb of colors =", fi(plt2blk.NCOLOR, 3));
-            say(u, dashes());
+            say(u, dashline());
             say(u, "MODIFYING SETTING FOR COLOR INDEX =", fi(i, 3));
-            say(u, dashes());
+            say(u, dashline());
             say(u, "Color name:");
             say(u, "current =", pltcharblk.COLORNAM(i).view());
             say(u, "new     =", trim(name.view()));
@@ -409,7 +408,7 @@ void scolorrgb(int& index, TextRef name, float& red, float& green, float& blue, 
                        ff(plt2blk.BLUE(i), 6, 1) + "|");
             say(u, "new     |" + ff(red, 6, 1) + "|" + ff(green, 6, 1) + "|" + ff(blue, 6, 1) + "|");
             say(u, "change new rgb setting ................30");
-            say(u, dashes());
+            say(u, dashline());
             say(u, "DO NOT APPLY NEW SETTINGS AND EXIT ....98");
             say(u, "APPLY NEW SETTINGS AND EXIT ...........99");
             menutail();

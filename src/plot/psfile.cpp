@@ -25,7 +25,6 @@ constexpr const char* kDefaultsFile = "tarvo9_ini.txt";
 // True from the writing of the header to the trailer.
 bool g_open = false;
 
-std::string dashes() { return rule('-', 43); }
 
 void pageline(int page) { psline("%%Page: " + fi(page, 3) + " " + fi(page, 3)); }
 
@@ -75,7 +74,7 @@ bool readDefaults() {
 
 void writeDefaults() {
     const int u = iocom.IUNITOUT;
-    say(u, dashes());
+    say(u, dashline());
     say(u, "updating or creating", kDefaultsFile);
     FText<250> name(kDefaultsFile);
     int ierr = 0;
@@ -91,7 +90,7 @@ void writeDefaults() {
         say(u, "=> altered defaults are not saved for next run");
         say(u, "=> Proceeding");
     }
-    say(u, dashes());
+    say(u, dashline());
 }
 
 // Page-format dialogue; rewrites the defaults file when needed.
@@ -101,19 +100,19 @@ void pageFormat() {
     if (rewrite) psparams_90.IPAGEFORMAT = 1;
     submenuhead(kIntplinit);
     if (iocom.LWITO(2)) {
-        say(u, dashes());
+        say(u, dashline());
         say(u, "             Default Settings:");
-        say(u, dashes());
+        say(u, dashline());
         say(u, "Orientation and size =", psparams_90.NAMSIZE(psparams_90.IPAGEFORMAT).view());
-        say(u, dashes());
+        say(u, dashline());
     }
     int st = 0;
     bool usedef = true;
     inlogicdef(usedef, "Use default settings", true, st);
     if (!usedef) {
-        say(u, dashes());
+        say(u, dashline());
         say(u, "        Updating Default Settings:");
-        say(u, dashes());
+        say(u, dashline());
         say(u, "Page orientation and size ....... Command");
         for (int i = 1; i <= kNPageFormats; ++i) say(u, psparams_90.NAMSIZE(i).view(), rule('.', 18), fi(i, 1));
         int f = psparams_90.IPAGEFORMAT;

@@ -33,21 +33,20 @@ void affine(float* xo, float* yo, const float* xi, const float* yi, int n, const
     }
 }
 
-std::string dashes() { return rule('-', 43); }
 
 void selectionbox(int nb) {
     const int u = iocom.IUNITOUT;
     const int k = plt1blk.ISUBPLOT;
     submenuhead(kSsubplot);
-    say(u, dashes());
+    say(u, dashline());
     say(u, "             CHANGING SUBPLOT");
-    say(u, dashes());
+    say(u, dashline());
     say(u, "Maximum nb of subplots :", fi(kNSubplots, 3));
-    say(u, dashes());
+    say(u, dashline());
     say(u, "CURRENT SUBPLOT:");
     say(u, "Subplot nb     :", fi(k, 3));
     say(u, "Subplot name   :", k >= 1 && k <= kNSubplots ? pltcharblk.SUBPLOTITLE(k).view() : FText<20>().view());
-    say(u, dashes());
+    say(u, dashline());
     say(u, "SWITCHING TO SUBPLOT:");
     say(u, "Subplot nb     :", fi(nb, 3));
     say(u, "Subplot name   :", pltcharblk.SUBPLOTITLE(nb).view());

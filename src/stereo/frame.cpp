@@ -28,7 +28,6 @@ const char* const kLabelName[6] = {"X axis", "Y axis", "Upper Right", "Lower Rig
 const char* const kDefaultText[2] = {"North", "East"};
 
 int out() { return iocom.IUNITOUT; }
-std::string dashes() { return rule('-', 43); }
 
 // The six labels of the net as label slots.
 LabelSlots slots() {
@@ -120,9 +119,9 @@ void srepstereonp(int& np, int mode) {
     if (mode % 2 == 0) {
         for (;;) {
             submenuhead(kSrepstereon);
-            say(u, dashes());
+            say(u, dashline());
             say(u, padded("STEREO FRAME NUMBER OF POINT:", 43));
-            say(u, dashes());
+            say(u, dashline());
             say(u, "nb of points to draw ..........10", fi(np, 5));
             frame_menu_end();
             const int c = menu_choice();

@@ -41,7 +41,6 @@ const char* const kPicture[11] = {
     "/*****************************/     "};
 
 int out() { return iocom.IUNITOUT; }
-std::string dashes() { return rule('-', 43); }
 void vline(std::string_view label, int v) { say(out(), label, fi(v, 4)); }
 void vline(std::string_view label, float v) { say(out(), label, ff(v, 8, 3)); }
 
@@ -58,11 +57,11 @@ int param_dialogue(const Ident& id, const char* title, std::initializer_list<Par
                    bool level2_body = false) {
     submenuhead(id);
     if (!level2_body || iocom.LWITO(2)) {
-        say(out(), dashes());
+        say(out(), dashline());
         say(out(), title);
-        say(out(), dashes());
+        say(out(), dashline());
         for (const ParamLine& v : values) vline(v.label, v.value);
-        say(out(), dashes());
+        say(out(), dashline());
         say(out(), "UPDATE & EXIT ........99");
         menutail();
     }
@@ -124,13 +123,13 @@ void projection_menu(int number) {
     const int u = out();
     say(u, "       TRIANGULAR PROJECTION        ");
     say(u, " (longitude,latitude) -------> (x,y)");
-    say(u, dashes());
+    say(u, dashline());
     for (const char* l : kPicture) say(u, padded(l, 36));
-    say(u, dashes());
-    say(u, dashes());
+    say(u, dashline());
+    say(u, dashline());
     vline("current projection number:", frohprojblk.iproj);
     vline("setting projection number:", number);
-    say(u, dashes());
+    say(u, dashline());
     say(u, "GENERAL:");
     say(u, " Gnonomic oblique ......................1");
     say(u, " Orthographic oblique ..................2");
@@ -139,7 +138,7 @@ void projection_menu(int number) {
     say(u, " Lambert azimutal equal area oblique ...4");
     say(u, "CONFORMAL:");
     say(u, " Stereographic (inversion) oblique .....5");
-    say(u, dashes());
+    say(u, dashline());
     say(u, "SET AND EXIT ..........................99");
     menutail();
 }

@@ -27,7 +27,6 @@ const char* const kLabelName[7] = {"X (T) axis",  "Y (P) axis", "Z (B) axis", "U
 const char* const kDefaultText[3] = {"T", "P", "B"};
 
 int out() { return iocom.IUNITOUT; }
-std::string dashes() { return rule('-', 43); }
 
 // The seven label slots of the diagram.
 LabelSlots slots() {
@@ -91,13 +90,13 @@ void sfrohrep(int mode) {
         } else if (k == 10) {
             inintegvindef(b.np360, "nb of pts per curve", b.np360, 1, 1000, st);
         } else if (k == 11) {
-            say(u, dashes());
+            say(u, dashline());
             say(u, "Frame                           index");
             say(u, "No frame                            0");
             say(u, "Triangle + small/great circles      1");
             say(u, "Triangle+parallels+meridians        2");
             say(u, "Triangle+parallels+meridians+center 3");
-            say(u, dashes());
+            say(u, dashline());
             inintegvindef(b.iframe, "type index", b.iframe, 0, 3, st);
         } else if (k == 20) {
             inlogicdef(b.lsmallc, "whether to draw small circles", b.lsmallc, st);
