@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
+# As root it runs apt-get itself; otherwise through sudo when sudo exists;
+# without either it prints the command to run and stops.
 set -euo pipefail
 need=()
 for p in cmake ninja-build g++ libgtest-dev libbenchmark-dev ghostscript; do
   dpkg -s "$p" >/dev/null 2>&1 || need+=("$p")
 done
-if [ ${#need[@]} -gt 0 ]; then
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${need[@]}"
+[ ${#need[@]} -eq 0 ] && exit 0
+if [ "$(id -u)" -eq 0 ]; then
+  SUDO=()
+elif command -v sudo >/dev/null 2>&1; then
+  SUDO=(sudo)
+else
+  echo "Missing packages: ${need[*]}" >&2
+  echo "Run as root: apt-get update && apt-get install -y ${need[*]}" >&2
+  exit 1
 fi
+"${SUDO[@]}" apt-get update -qq
+"${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need[@]}"

@@ -30,7 +30,7 @@ void moutputn(int /*mode*/) {
         dashes();
         say(u, "EXIT THIS SUBROUTINE ..................99");
         menutail();
-        int choice, st;
+        int choice = 99, st = 0;  // "/" keeps the exit choice
         inintegdef(choice, "your choice", 99, st);
         if (choice >= 1 && choice <= 3) {
             bool work = false;
@@ -66,7 +66,7 @@ void moutput1(bool& enabled, int level, int mode) {
             say(u, "Modify set up .........................10");
             say(u, "SET & EXIT ............................99");
             menutail();
-            int choice, st;
+            int choice = 99, st = 0;  // "/" keeps the exit choice
             inintegdef(choice, "your choice", 99, st);
             if (choice == 10) {
                 const std::string q = "enable level " + std::to_string(level) + " output";

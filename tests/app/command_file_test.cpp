@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tempdir.hpp"
 #include "console/cmdfile.hpp"
 #include "console/outlevels.hpp"
 #include "console_harness.hpp"
@@ -27,19 +28,10 @@ int count(const std::vector<std::string>& lines, const std::string& l) {
 // A command file in a folder of its own, named by its full path.
 class CommandFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/vuk_cmdfile_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        path_ = dir_ + "/cmds.txt";
-        std::ofstream(path_) << "1\n";
-    }
-    void TearDown() override {
-        host::close_channel(15);
-        std::remove(path_.c_str());
-        rmdir(dir_.c_str());
-    }
-    std::string dir_, path_;
+    void SetUp() override { std::ofstream(path_) << "1\n"; }
+    void TearDown() override { host::close_channel(15); }
+    test::TempDir dir_{"vuk_cmdfile"};
+    std::string path_ = dir_ / "cmds.txt";
 };
 
 TEST_F(CommandFile, StartKeepsTheBareNameAndASecondStartOnlyWarns) {
@@ -126,6 +118,24 @@ TEST(OutputLevels, SilentModesStoreOrReturnTheLevel) {
     moutput1(enabled, 2, 3);  // returns the stored value
     EXPECT_TRUE(enabled);
     EXPECT_TRUE(con.lines().empty());
+}
+
+// "/" keeps the value held: the menus start from their exit choice, so it
+// leaves at once (the sanitizer build fills an unset choice with a pattern).
+TEST(OutputLevels, SlashKeepsTheExitChoice) {
+    {
+        Console con({"/", "99", "99"});
+        moutputn(0);
+        EXPECT_EQ(count(con.lines(), " EXIT THIS SUBROUTINE ..................99"), 1);
+        EXPECT_EQ(con.unread(), "99\n99\n");
+    }
+    {
+        Console con({"/", "99"});
+        bool enabled = false;
+        moutput1(enabled, 2, 2);
+        EXPECT_EQ(count(con.lines(), " SET & EXIT ............................99"), 1);
+        EXPECT_EQ(con.unread(), "99\n");
+    }
 }
 
 TEST(OutputLevels, MenuSwitchesLevelThreeOnAndOff) {

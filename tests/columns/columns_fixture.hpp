@@ -10,29 +10,19 @@
 #include <string>
 
 #include "host/channels.hpp"
+#include "tempdir.hpp"
 
 namespace vuk::test {
 
 class TempDirTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        old_ = std::filesystem::current_path();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "vuk_columns_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        std::filesystem::current_path(dir_);
-    }
-    void TearDown() override {
-        host::close_channel(12);
-        std::filesystem::current_path(old_);
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { host::close_channel(12); }
     static void write_file(const std::string& name, const std::string& content) {
         std::ofstream f(name, std::ios::binary);
         f << content;
     }
 
-    std::filesystem::path old_, dir_;
+    WorkDir dir_{"vuk_columns"};
 };
 
 }  // namespace vuk::test

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tempdir.hpp"
 #include "base/ftext.hpp"
 #include "console/fileopen.hpp"
 #include "console/iocom.hpp"
@@ -23,18 +24,7 @@ using test::sp;
 // Each test runs in a fresh folder of its own.
 class FileOpening : public testing::Test {
 protected:
-    void SetUp() override {
-        old_ = fs::current_path();
-        char tmpl[] = "/tmp/vukopenXXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        fs::current_path(dir_);
-    }
-    void TearDown() override {
-        host::close_all();
-        fs::current_path(old_);
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { host::close_all(); }
     static void write(const std::string& name, const std::string& content) {
         fs::create_directories(fs::path(name).parent_path().empty() ? "." : fs::path(name).parent_path());
         std::ofstream(name) << content;
@@ -46,7 +36,7 @@ protected:
     }
     static std::string name_line(const std::string& name) { return " File name = " + name + sp(250 - static_cast<int>(name.size())); }
 
-    fs::path old_, dir_;
+    test::WorkDir dir_{"vukopen"};
 };
 
 TEST_F(FileOpening, InsistingOpeningAsksAgainUntilANameOpens) {

@@ -18,6 +18,7 @@
 #include "plot/plot.hpp"
 #include "plot/plotstate.hpp"
 #include "scenario.hpp"
+#include "tempdir.hpp"
 
 namespace vuk::test {
 
@@ -88,19 +89,13 @@ inline PsDoc parse_ps(const std::string& content) {
 class PlotCapture {
 public:
     explicit PlotCapture(const std::string& tag) {
-        char tmpl[] = "/tmp/vukfigXXXXXX";
-        dir_ = mkdtemp(tmpl);
-        old_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
         trigoset();
         FText<50> name(tag + ".ps");
-        path_ = dir_ + "/" + tag + ".ps";
+        path_ = dir_ / (tag + ".ps");
         plinit(name, 5);
     }
     ~PlotCapture() {
         if (iocom.LPLOTOPEN) plend();
-        std::filesystem::current_path(old_);
-        std::filesystem::remove_all(dir_);
     }
     PlotCapture(const PlotCapture&) = delete;
     PlotCapture& operator=(const PlotCapture&) = delete;
@@ -116,8 +111,8 @@ public:
     }
 
 private:
-    std::string dir_, path_;
-    std::filesystem::path old_;
+    WorkDir dir_{"vukfig"};
+    std::string path_;
 };
 
 // Typed lines for a drawing test: Returns for pauses and the closing prompt.

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "tempdir.hpp"
 #include "host/channels.hpp"
 
 namespace vuk {
@@ -14,18 +15,7 @@ namespace {
 
 class Channels : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/vuk_chan_XXXXXX";
-        dir_ = mkdtemp(tmpl);
-        old_ = get_current_dir_name();
-        ASSERT_EQ(chdir(dir_.c_str()), 0);
-    }
-    void TearDown() override {
-        host::close_channel(30);
-        ASSERT_EQ(chdir(old_), 0);
-        std::free(old_);
-        std::system(("rm -rf '" + dir_ + "'").c_str());
-    }
+    void TearDown() override { host::close_channel(30); }
     static void put(const std::string& name, const std::string& text) { std::ofstream(name) << text; }
     static std::string get(const std::string& name) {
         std::ifstream f(name);
@@ -33,8 +23,7 @@ protected:
         s << f.rdbuf();
         return s.str();
     }
-    std::string dir_;
-    char* old_ = nullptr;
+    test::WorkDir dir_{"vuk_chan"};
 };
 
 TEST_F(Channels, StatusesDecideWhetherTheFileMayExist) {

@@ -19,6 +19,7 @@
 #include "plot/plotstate.hpp"
 #include "plot/psdevice.hpp"
 #include "scenario.hpp"
+#include "tempdir.hpp"
 
 namespace vuk::test {
 
@@ -38,11 +39,6 @@ inline int count_lines(const std::vector<std::string>& lines, const std::string&
 class PlotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        old_ = std::filesystem::current_path();
-        char tmpl[] = "/tmp/vuk_plot_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        std::filesystem::current_path(dir_);
         plt1blk = Plt1Blk{};
         plt2blk = Plt2Blk{};
         pltcharblk = PltCharBlk{};
@@ -57,17 +53,14 @@ protected:
             iocom.LPLOTOPEN = true;
             plend();
         }
-        std::filesystem::current_path(old_);
-        std::filesystem::remove_all(dir_);
     }
     // Opens "t.ps" with the stored page format (defaults file as found).
     static void open_default(const char* name = "t.ps") {
         FText<50> f(name);
         plinit(f, 2);
     }
-    std::string path(const std::string& name) const { return dir_ + "/" + name; }
-    std::filesystem::path old_;
-    std::string dir_;
+    std::string path(const std::string& name) const { return dir_ / name; }
+    WorkDir dir_{"vuk_plot"};
 };
 
 // Typed answers for an opening with the stored format and the given name.

@@ -212,11 +212,7 @@ TEST(PageLayout, LayoutPicturesThenTheMenuAgain) {
 
 // A page drawn in user units through several preset frames renders cleanly.
 TEST(PageLayout, PageDrawnThroughPresetFramesRendersCleanly) {
-    const auto old = std::filesystem::current_path();
-    char tmpl[] = "/tmp/vuk_presets_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string dir = tmpl;
-    std::filesystem::current_path(dir);
+    const test::WorkDir dir("vuk_presets");
     fresh_presets();
     {
         test::Console con({"", "page.ps", ""});
@@ -249,9 +245,7 @@ TEST(PageLayout, PageDrawnThroughPresetFramesRendersCleanly) {
         ustext2(0.0f, 12.0f, "Page layout");
         plend();
     }
-    EXPECT_EQ(test::ghostscript_errors(dir + "/page.ps"), "");
-    std::filesystem::current_path(old);
-    std::filesystem::remove_all(dir);
+    EXPECT_EQ(test::ghostscript_errors(dir / "page.ps"), "");
 }
 
 // Main-menu 11: a frame changed through code 10 keeps its new map for the

@@ -19,6 +19,7 @@
 #include "geometry/angles.hpp"
 #include "plot/plot.hpp"
 #include "scenario.hpp"
+#include "tempdir.hpp"
 
 namespace vuk::test {
 
@@ -86,10 +87,6 @@ inline RefVec ref_net_inverse(int iproj, double px, double py) {
 class PlotFile {
 public:
     PlotFile() {
-        char tmpl[] = "/tmp/vukstereoXXXXXX";
-        dir_ = mkdtemp(tmpl);
-        old_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
         FText<50> name("net.ps");
         plinit(name, 5);
         float x0 = 10.5f, y0 = 14.0f, xx = 5.0f, xy = 0.0f, yx = 0.0f, yy = 5.0f;
@@ -99,14 +96,12 @@ public:
     }
     ~PlotFile() {
         if (iocom.LPLOTOPEN) plend();
-        std::filesystem::current_path(old_);
-        std::filesystem::remove_all(dir_);
     }
     PlotFile(const PlotFile&) = delete;
     PlotFile& operator=(const PlotFile&) = delete;
     std::string close(std::string& gs_errors) {
         plend();
-        const std::string path = dir_ + "/net.ps";
+        const std::string path = dir_ / "net.ps";
         gs_errors = ghostscript_errors(path);
         std::ifstream f(path);
         std::stringstream s;
@@ -115,8 +110,7 @@ public:
     }
 
 private:
-    std::string dir_;
-    std::filesystem::path old_;
+    WorkDir dir_{"vukstereo"};
 };
 
 // Return for every question of the plot file dialogue and every pause.

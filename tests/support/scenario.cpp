@@ -23,12 +23,6 @@ std::string slurp(const std::string& path) {
     return s.str();
 }
 
-std::string make_dir() {
-    char tmpl[] = "/tmp/vuk_run_XXXXXX";
-    const char* d = mkdtemp(tmpl);
-    return d ? std::string(d) : std::string();
-}
-
 }  // namespace
 
 std::string Run::file(const std::string& name) const { return slurp(dir + "/" + name); }
@@ -50,7 +44,8 @@ std::string mask_line(const std::string& line) {
 
 Run run_vuk(const std::vector<std::string>& typed, const std::vector<FileSpec>& files) {
     Run r;
-    r.dir = make_dir();
+    r.folder = std::make_shared<TempDir>("vuk_run");
+    r.dir = r.folder->path();
     for (const auto& f : files) {
         std::ofstream o(r.dir + "/" + f.name, std::ios::binary);
         o << f.content;

@@ -1,15 +1,19 @@
 // Runs the built program in a fresh temporary folder with a typed session on
 // standard input, and gives back its console lines, exit status and files.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "tempdir.hpp"
 
 namespace vuk::test {
 
 struct Run {
     int status = -1;                   // exit status of the program
     std::vector<std::string> lines;    // console lines, varying ones masked
-    std::string dir;                   // the folder it ran in (kept for the checks)
+    std::string dir;                   // the folder it ran in, kept while a copy of the Run lives
+    std::shared_ptr<TempDir> folder;   // removes that folder with the last copy
     std::string file(const std::string& name) const;  // content of a file written there
     bool exists(const std::string& name) const;
 };
