@@ -17,9 +17,11 @@
 #include "faultdisplay/fsdisplay.hpp"
 #include "faultread/fsread0.hpp"
 #include "faults/fsblk.hpp"
-#include "faults/fsmenus.hpp"
+#include "faults/fswrite.hpp"
+#include "faults/plotsymbols.hpp"
 #include "faults/fstype.hpp"
 #include "faults/stratrotate.hpp"
+#include "faults/synthetic.hpp"
 #include "figures/axes.hpp"
 #include "geometry/angles.hpp"
 #include "histograms/shstall.hpp"
@@ -209,13 +211,16 @@ void rotate_bedded_data() {
         warningtail00();
         return;
     }
-    fstype(200, 11);
+    int id = 200;
+    fstype(id, 11);
     dashes43();
     say(u, "ROTATING DATA");
     stratrotate(b.RFS.col(b.JFSACOL(b.IVAZI(2))), b.RFS.col(b.JFSACOL(b.IVDIP(2))),
                 b.RFS.col(b.JFSACOL(b.IVRAK(2))), b.EGFS.at(1, 1, 1, 2), b.RFS.col(b.JFSACOL(b.IVAZI(1))),
                 b.RFS.col(b.JFSACOL(b.IVDIP(1))), b.RFS.col(b.JFSACOL(b.IVRAK(1))), b.EGFS.at(1, 1, 1, 1),
                 b.RFS.col(b.JFSACOL(b.IVSTRFS(1))), b.RFS.col(b.JFSACOL(b.IVSTRFS(2))), b.NFS, kMaxFs);
+    // The rotated plane occupies RFS columns 6 to 8: listings show them.
+    if (b.NCOLFS(1) < b.JFSACOL(b.IVRAK(2))) b.NCOLFS(1) = b.JFSACOL(b.IVRAK(2));
     say(u, "DONE:  nb of rotated data =", fi(b.NFS, 4));
     dashes43();
 }

@@ -25,7 +25,8 @@ int count(const std::vector<std::string>& lines, const std::string& l) {
 // Both sets empty and of type 0, as after start-up.
 void empty_sets() {
     Console quiet;
-    fstype(0, 5);
+    int id = 0;
+    fstype(id, 5);
     stttype(0, 5);
 }
 
@@ -123,13 +124,11 @@ TEST(MainMenu, PlotFileNameFollowsTheFirstFourCharactersOfTheFaultFile) {
 TEST(MainDispatch, RotationExtendsBeddedDataOnceThenRefuses) {
     empty_sets();
     FsBlk1& b = fsblk1;
-    b.ITYPFS = 3;  // "FAULT+SLIP+STRATI", no data
-    b.NFS = 0;
-    // Plane 1, bedding, plane 2: variables 1-3, 4-5, 7-9, each in its own column.
-    b.IVAZI(1) = 1, b.IVDIP(1) = 2, b.IVRAK(1) = 3;
-    b.IVSTRFS(1) = 4, b.IVSTRFS(2) = 5;
-    b.IVAZI(2) = 7, b.IVDIP(2) = 8, b.IVRAK(2) = 9;
-    for (int k = 1; k <= 11; ++k) b.JFSACOL(k) = std::min(k, 13);
+    {
+        Console quiet;
+        int id = 150;  // "FAULT+SLIP+STRATI", no data
+        fstype(id, 1);
+    }
     Console con({"", ""});  // the pause of the refusal
     int choice = 130;
     EXPECT_TRUE(maindispatch(choice));

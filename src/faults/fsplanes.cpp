@@ -1,0 +1,36 @@
+#include "faults/fsplanes.hpp"
+
+#include "faults/faultframes.hpp"
+#include "faults/fsblk.hpp"
+#include "geometry/angles.hpp"
+#include "geometry/euler.hpp"
+
+namespace vuk {
+namespace {
+
+constexpr int kNegRake = 10;  // work column of RFS: minus the rake
+
+}  // namespace
+
+void fsbuildeg(int p, int i1, int i2) {
+    FsBlk1& b = fsblk1;
+    if (i2 < i1) return;
+    const int n = i2 - i1 + 1;
+    const int jazi = b.JFSACOL(b.IVAZI(p)), jdip = b.JFSACOL(b.IVDIP(p)), jrak = b.JFSACOL(b.IVRAK(p));
+    for (int i = i1; i <= i2; ++i) b.RFS(i, kNegRake) = -b.RFS(i, jrak);
+    eu2se123(b.EGFS.at(1, 1, i1, p), &b.RFS(i1, jazi), &b.RFS(i1, jdip), &b.RFS(i1, kNegRake), n, kMaxFs + 1 - i1);
+}
+
+void fsnodal2(int i1, int i2, float fullturn) {
+    FsBlk1& b = fsblk1;
+    if (i2 < i1) return;
+    const int n = i2 - i1 + 1, nmax = kMaxFs + 1 - i1;
+    const int jazi = b.JFSACOL(b.IVAZI(2)), jdip = b.JFSACOL(b.IVDIP(2)), jrak = b.JFSACOL(b.IVRAK(2));
+    p1eg2p2(b.EGFS.at(1, 1, i1, 2), b.EGFS.at(1, 1, i1, 1), n, nmax);
+    se1232eu(&b.RFS(i1, jazi), &b.RFS(i1, jdip), &b.RFS(i1, jrak), b.EGFS.at(1, 1, i1, 2), n, nmax);
+    for (int i = i1; i <= i2; ++i) b.RFS(i, jrak) = -b.RFS(i, jrak);  // the frame holds minus the rake
+    modulr(&b.RFS(i1, jazi), &b.RFS(i1, jazi), fullturn, n);
+    moducr(&b.RFS(i1, jrak), &b.RFS(i1, jrak), fullturn, n);
+}
+
+}  // namespace vuk

@@ -1,0 +1,8 @@
+// Writing of the fault-slip set to files.
+#pragma once
+
+namespace vuk {
+
+void fswrite0(int mode);
+
+}  // namespace vuk
