@@ -42,8 +42,10 @@ void report_clamp(int index, float rake, float dip, float plunge, float q, float
     else menutail();
 }
 
-// asin of a sine that rounding may have carried just beyond +-1.
-inline float asin_clamped(float x) { return std::asin(x > 1.0f ? 1.0f : (x < -1.0f ? -1.0f : x)); }
+// Plunge of a unit vector, positive down. Equal to asin(z), but asin loses
+// about 0.02 degree near +-90 degrees from a float z (and gives NaN for a z
+// rounded beyond 1); the angle of (horizontal length, z) keeps full accuracy.
+inline float plunge_of(const float* v) { return std::atan2(v[2], std::sqrt(v[0] * v[0] + v[1] * v[1])); }
 
 }  // namespace
 
@@ -116,7 +118,7 @@ void fsadr2steff(float* AZSR, float* PLSR, float strike, float dip, float rake, 
     for (int j = 0; j < 3; ++j) {
         const float* col = M + 3 * j;
         xy2t(&AZSR[j], &col[0], &col[1], 1);
-        PLSR[j] = asin_clamped(col[2]);
+        PLSR[j] = plunge_of(col);
     }
 }
 
