@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "../geometry/geometry_support.hpp"
+#include "faults/fstype.hpp"
+#include "faults/synthetic.hpp"
 
 namespace vuk::test {
 
@@ -56,5 +58,18 @@ inline double angle_gap(double a, double b) {
     double g = std::fmod(std::fabs(a - b), 360.0);
     return g > 180 ? 360 - g : g;
 }
+
+// Angle constants set, the fault-slip set empty and of type 0 and the
+// generator at its defaults, as after start-up.
+class FaultSet : public Geometry {
+protected:
+    void SetUp() override {
+        Geometry::SetUp();
+        Console quiet;
+        int id = 0;
+        fstype(id, 5);
+        fsrangene(5);
+    }
+};
 
 }  // namespace vuk::test

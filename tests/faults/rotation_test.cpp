@@ -20,15 +20,7 @@ namespace {
 using test::Console;
 using test::kD2R;
 
-class Rotation : public test::Geometry {
-protected:
-    void SetUp() override {
-        test::Geometry::SetUp();
-        Console quiet;
-        int id = 0;
-        fstype(id, 5);
-    }
-};
+class Rotation : public test::FaultSet {};
 
 // v rotated by angle a (degrees) about the horizontal axis of azimuth az
 // (Rodrigues' formula, right-handed).

@@ -20,16 +20,7 @@ namespace {
 using test::Console;
 using test::kD2R;
 
-class Synthetic : public test::Geometry {
-protected:
-    void SetUp() override {
-        test::Geometry::SetUp();
-        Console quiet;
-        int id = 0;
-        fstype(id, 5);
-        fsrangene(5);
-    }
-};
+class Synthetic : public test::FaultSet {};
 
 // Main-menu 120 with the typed answers; returns the console lines.
 std::vector<std::string> menu120(const std::vector<std::string>& typed) {
