@@ -102,6 +102,12 @@ void expect_plane(const ReadBack& r, int p, int c0) {
     }
 }
 
+// File columns c0.. against the degrees of RFS columns j0.., n of them.
+void expect_angle_columns(const ReadBack& r, int c0, int j0, int n) {
+    for (int i = 1; i <= kN; ++i)
+        for (int k = 0; k < n; ++k) ASSERT_NEAR(r.at(i, c0 + k), degrees(fsblk1.RFS(i, j0 + k)), kTenth) << i;
+}
+
 void expect_ids(const ReadBack& r, int col) {
     for (int i = 1; i <= kN; ++i) ASSERT_EQ(r.at(i, col), static_cast<float>(i)) << i;
 }
@@ -131,10 +137,7 @@ TEST_F(RoundTrip, OnePlaneColumnLayouts) {
     write_file("sd.csv", 2);
     r = read_columns("sd.csv", 3);
     ASSERT_EQ(r.nread, kN);
-    for (int i = 1; i <= kN; ++i) {
-        ASSERT_NEAR(r.at(i, 1), degrees(fsblk1.RFS(i, 1)), kTenth);
-        ASSERT_NEAR(r.at(i, 2), degrees(fsblk1.RFS(i, 2)), kTenth);
-    }
+    expect_angle_columns(r, 1, 1, 2);
     expect_ids(r, 3);
 }
 
@@ -215,10 +218,7 @@ TEST_F(RoundTrip, RotatedLayout) {
     ASSERT_EQ(r.nread, kN);
     expect_plane(r, 2, 1);
     expect_plane(r, 1, 4);
-    for (int i = 1; i <= kN; ++i) {
-        ASSERT_NEAR(r.at(i, 7), degrees(b.RFS(i, 4)), kTenth);
-        ASSERT_NEAR(r.at(i, 8), degrees(b.RFS(i, 5)), kTenth);
-    }
+    expect_angle_columns(r, 7, 4, 2);  // bedding
     expect_ids(r, 9);
 }
 
