@@ -252,7 +252,7 @@ TEST(MainProgram, ClosingWithoutPlotFileWarnsOnlyFor20) {
 }
 
 TEST(MainProgram, ReadingRenewsThePlotFilePrefixAndName) {
-    const auto r = run_vuk({"", "100", "9999"});
+    const auto r = run_vuk({"", "100", "99", "9999"});
     EXPECT_EQ(r.status, 0);
     EXPECT_LINES(r.lines, {" Plot file prefix : vuk ", " plot file name : vuk.ps", " New value =           100",
                            " Plot file prefix : none", " plot file name : none.vuk.ps"});
