@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -50,5 +51,11 @@ public:
 private:
     std::filesystem::path old_;
 };
+
+// Writes a file of the working folder, byte for byte.
+inline void write_file(const std::string& name, const std::string& content) {
+    std::ofstream f(name, std::ios::binary);
+    f << content;
+}
 
 }  // namespace vuk::test

@@ -1,0 +1,53 @@
+// Common set-up of the fault-slip reading tests: the fault-slip set and the
+// reading menu at their start-up values, and the answers a user types to choose a type and format and to read a file.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console_harness.hpp"
+#include "faultread/fsread0.hpp"
+#include "faults/fsblk.hpp"
+#include "faults/fstype.hpp"
+#include "geometry/angles.hpp"
+#include "host/channels.hpp"
+#include "tempdir.hpp"
+
+namespace vuk::test {
+
+// The start of the program as far as reading fault-slip data needs it.
+inline void reset_fault_reading() {
+    Console quiet;
+    trigoset();
+    int id = 0;
+    fstype(id, 5);
+    fsread0(5);
+}
+
+// Each test runs in a working folder of its own (the test main routine).
+class FsReadTest : public ::testing::Test {
+protected:
+    void SetUp() override { reset_fault_reading(); }
+    void TearDown() override { host::close_channel(12); }
+};
+
+// Reading-menu answers that choose a type (through the type selection) and
+// one of its formats.
+inline std::vector<std::string> choose(int type, int format) {
+    return {"100", std::to_string(type), "99", std::to_string(format)};
+}
+
+// Answers of a column read taken as offered: go, file name, header menu,
+// correspondence menu, "READ AND EXIT".
+inline std::vector<std::string> column_read(const std::string& file) { return {"1000", file, "99", "99", "1000"}; }
+
+inline std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Value of variable k of datum i as stored (reals only).
+inline float stored(int i, int k) { return fsblk1.RFS(i, fsblk1.JFSACOL(k)); }
+
+}  // namespace vuk::test

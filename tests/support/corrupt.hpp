@@ -1,0 +1,29 @@
+// Corrupted variants of valid input files, and a way to run one reading of
+// such a file in a child process, so that a crash, a hang or an early end of
+// the program is reported for that file alone.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace vuk::test {
+
+// A copy of `valid` with one to three damages chosen by `seed`: a line cut
+// short, junk bytes, a number made huge, a number made "nan", "inf" or
+// hexadecimal, an emptied field, CR line ends, a line dropped or repeated,
+// the file cut short. `what` receives a short account of the damages.
+std::string corrupt(const std::string& valid, std::uint32_t seed, std::string* what = nullptr);
+
+// How a child run ended.
+struct ChildEnd {
+    bool exited = false;  // ended through exit (else a signal or the time limit)
+    int status = -1;      // exit status when exited
+    int signal = 0;       // signal that ended it otherwise
+    bool timed_out = false;
+};
+
+// Runs `body` in a forked child and waits at most `seconds`; the child
+// exits with the value `body` returns.
+ChildEnd run_in_child(const std::function<int()>& body, int seconds);
+
+}  // namespace vuk::test
