@@ -44,6 +44,17 @@ void name_lines(int unit, std::string_view head, std::string_view label, const F
     say(unit, "for unit =", fi(chan, 4));
 }
 
+// A typed name with a control byte (a NUL cuts it, an escape sequence hides
+// part of it) is refused: the box says so and the name is asked again.
+bool refused_name(const Ident& id, const FText<kNameLen>& local) {
+    if (!host::has_control_byte(local.view())) return false;
+    errorhead(id);
+    say(iocom.IUNITOUT, "FILE NAME HOLDS A CONTROL CHARACTER");
+    say(iocom.IUNITOUT, "===> ASKING AGAIN");
+    errortail00();
+    return true;
+}
+
 void hand_back(TextRef name, const FText<kNameLen>& local) {
     int count;
     path2basename(count, name, local.view());
@@ -57,7 +68,10 @@ void opef2(TextRef name, std::string_view label, int unit, std::string_view stat
     int st;
     for (;;) {
         if (mode != 7) announce(kOpef2, label);
-        if (mode == 0) inchardef(local, question.view(), local.view(), st);
+        if (mode == 0) {
+            inchardef(local, question.view(), local.view(), st);
+            if (refused_name(kOpef2, local)) continue;
+        }
         if (host::open_channel(unit, local.view(), status)) {
             hand_back(name, local);
             return;
@@ -87,7 +101,10 @@ void opef1(TextRef name, std::string_view label, int unit, std::string_view stat
         ierr = 0;
         const FText<40> question = question_text(label);
         if (mode != 7) announce(kOpef1, label);
-        if (mode == 0) inchardef(local, question.view(), local.view(), st);
+        if (mode == 0) {
+            inchardef(local, question.view(), local.view(), st);
+            if (refused_name(kOpef1, local)) continue;
+        }
         if (host::open_channel(unit, local.view(), status, access)) {
             hand_back(name, local);
             return;

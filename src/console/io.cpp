@@ -27,7 +27,7 @@ void end_of_input() {
     host::stop(2);
 }
 
-host::ReadStatus dialogue_read(int unit, std::string& line) {
+host::ReadStatus dialogue_read(int unit, std::string& line, const std::function<void()>& reask) {
     for (;;) {
         const host::ReadStatus st = host::read_line(unit, line);
         if (st != host::ReadStatus::eof) return st;
@@ -35,6 +35,7 @@ host::ReadStatus dialogue_read(int unit, std::string& line) {
             g_cmd_end();
             unit = iocom.IUNITIN;
             if (unit == iocom.IUNITCMD && iocom.LCMDOPEN) end_of_input();  // handler kept the file
+            if (reask) reask();
             continue;
         }
         end_of_input();

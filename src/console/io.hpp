@@ -1,5 +1,6 @@
 // Console lines and dialogue reads, on the channels of iocom.
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,9 +39,10 @@ inline std::string dashline() { return rule('-', 43); }
 
 // Read one line for the dialogue from a standard input channel. The end of
 // a command file hands the input back to the keyboard (as its closing lines
-// would) and the line is read there; the end of the keyboard input ends the
-// run. Returns ok or error.
-host::ReadStatus dialogue_read(int unit, std::string& line);
+// would) and the line is read there, after `reask` has shown the pending
+// question again; the end of the keyboard input ends the run. Returns ok or
+// error.
+host::ReadStatus dialogue_read(int unit, std::string& line, const std::function<void()>& reask = {});
 
 // Read one line of the error input for a pause. Returns false after a read
 // error (the pause is asked again); the end of the input counts as Return.

@@ -45,6 +45,23 @@ void ask_lines(std::string_view p, const std::string* interval, const std::strin
     }
 }
 
+// A text answer as echoed: control bytes in caret form (^@ for NUL, ^[ for
+// escape, ^? for DEL), so that the echo shows what was typed and cannot
+// drive the terminal.
+std::string visible(std::string_view s) {
+    std::string r;
+    for (const char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 32 || b == 127) {
+            r += '^';
+            r += static_cast<char>(b == 127 ? '?' : b + 64);
+        } else {
+            r += c;
+        }
+    }
+    return r;
+}
+
 // The accepted value's echo and the closing separator (level 2); numbers
 // come with one more blank before their 12-character field.
 void echo_lines(std::string_view shown) {
@@ -125,8 +142,9 @@ void number_default(const Ident& id, T& value, std::string_view prompt, T def, c
     const std::string_view p = trim(prompt);
     std::string line;
     for (;;) {
-        ask_lines(p, iv ? &iv->line : nullptr, &defshown);
-        if (dialogue_read(iocom.IUNITIN, line) != host::ReadStatus::ok) {
+        const auto ask = [&] { ask_lines(p, iv ? &iv->line : nullptr, &defshown); };
+        ask();
+        if (dialogue_read(iocom.IUNITIN, line, ask) != host::ReadStatus::ok) {
             read_error(id, p);
             continue;
         }
@@ -147,10 +165,10 @@ void number_default(const Ident& id, T& value, std::string_view prompt, T def, c
 
 // Integer read without default: skips empty lines, converts the first value
 // of the first line that holds one.
-bool read_int_nodefault(int& value) {
+bool read_int_nodefault(int& value, const std::function<void()>& ask) {
     std::string line;
     for (;;) {
-        if (dialogue_read(iocom.IUNITIN, line) != host::ReadStatus::ok) return false;
+        if (dialogue_read(iocom.IUNITIN, line, ask) != host::ReadStatus::ok) return false;
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         return free_int(line, value) != FreeRead::fail;
     }
@@ -160,8 +178,9 @@ bool read_int_nodefault(int& value) {
 void integ_nodefault(const Ident& id, int& value, std::string_view prompt, const Interval<int>* iv) {
     const std::string_view p = trim(prompt);
     for (;;) {
-        ask_lines(p, iv ? &iv->line : nullptr, nullptr);
-        if (!read_int_nodefault(value)) {
+        const auto ask = [&] { ask_lines(p, iv ? &iv->line : nullptr, nullptr); };
+        ask();
+        if (!read_int_nodefault(value, ask)) {
             read_error(id, p);
             continue;
         }
@@ -228,8 +247,9 @@ void inchardef(TextRef value, std::string_view prompt, std::string_view def, int
     const std::string defshown(trim(defcopy));
     std::string line;
     for (;;) {
-        ask_lines(p, nullptr, &defshown);
-        if (dialogue_read(iocom.IUNITIN, line) != host::ReadStatus::ok) {
+        const auto ask = [&] { ask_lines(p, nullptr, &defshown); };
+        ask();
+        if (dialogue_read(iocom.IUNITIN, line, ask) != host::ReadStatus::ok) {
             read_error(kCharDef, p);
             continue;
         }
@@ -240,7 +260,7 @@ void inchardef(TextRef value, std::string_view prompt, std::string_view def, int
         } else {
             value = fixed_answer(line, 80);
         }
-        echo_lines(value.view());
+        echo_lines(visible(value.view()));
         return;
     }
 }
@@ -250,13 +270,14 @@ void inchar1(TextRef value, std::string_view prompt, int& status) {
     const std::string_view p = trim(prompt);
     std::string line;
     for (;;) {
-        ask_lines(p, nullptr, nullptr);
-        if (dialogue_read(iocom.IUNITIN, line) != host::ReadStatus::ok) {
+        const auto ask = [&] { ask_lines(p, nullptr, nullptr); };
+        ask();
+        if (dialogue_read(iocom.IUNITIN, line, ask) != host::ReadStatus::ok) {
             read_error(kChar1, p);
             continue;
         }
         value = fixed_answer(line, value.n);
-        echo_lines(value.view());
+        echo_lines(visible(value.view()));
         return;
     }
 }

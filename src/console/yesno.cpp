@@ -50,16 +50,19 @@ void ask(const Ident& id, bool& value, std::string_view question, bool def, int 
     for (;;) {
         if (lv2 && (!always || first)) wline(uout, " " + rule('.', 42));
         first = false;
-        say(uout, std::string(q) + " ?");
-        if (lv2) {
-            if (always)
-                say(uout, "Enter", "(0/1)(n/y)(N/Y)");
-            else
-                say(uout, "Enter (0/1)(n/y)(N/Y) to answer");
-            say(uout, "or return for default value or h for help");
-            say(uout, "Default =", dtext);
-        }
-        if (dialogue_read(uin, line) != host::ReadStatus::ok) {
+        const auto question_lines = [&] {
+            say(uout, std::string(q) + " ?");
+            if (lv2) {
+                if (always)
+                    say(uout, "Enter", "(0/1)(n/y)(N/Y)");
+                else
+                    say(uout, "Enter (0/1)(n/y)(N/Y) to answer");
+                say(uout, "or return for default value or h for help");
+                say(uout, "Default =", dtext);
+            }
+        };
+        question_lines();
+        if (dialogue_read(uin, line, question_lines) != host::ReadStatus::ok) {
             errorhead(id);
             say(uout, "could not read answer to", question);
             say(uout, again);

@@ -12,6 +12,7 @@ namespace vuk::host {
 namespace {
 
 constexpr int kMaxUnit = 100;
+constexpr const char* kBom = "\xEF\xBB\xBF";  // UTF-8 byte-order mark
 
 struct Channel {
     std::FILE* f = nullptr;
@@ -24,6 +25,7 @@ struct Channel {
 
 Channel g_units[kMaxUnit];
 std::istream* g_in = &std::cin;
+bool g_in_started = false;  // a line has been read from the console input
 std::ostream* g_out = &std::cout;
 void (*g_stop_fns[8])() = {};
 int g_nstop = 0;
@@ -58,16 +60,23 @@ bool is_regular_or_missing(const std::string& p) {
 
 }  // namespace
 
+bool has_control_byte(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) < 32 || c == 127) return true;
+    return false;
+}
+
 void bind_console(std::istream* in, std::ostream* out) {
     g_in = in ? in : &std::cin;
     g_out = out ? out : &std::cout;
+    g_in_started = false;
 }
 
 bool open_channel(int unit, std::string_view name, std::string_view status, std::string_view access) {
     if (!valid(unit) || console_in(unit) || console_out(unit)) return false;
     if (g_units[unit].f) return false;  // a channel holds one file at a time
     const std::string path = clean_name(name);
-    if (path.empty() || !is_regular_or_missing(path)) return false;
+    if (path.empty() || has_control_byte(path) || !is_regular_or_missing(path)) return false;
     // Specifiers are read as words, whatever their case and blanks.
     const std::string st = lower(clean_name(status));
     const std::string acc = lower(clean_name(access));
@@ -130,6 +139,11 @@ ReadStatus read_line(int unit, std::string& line) {
         g_out->flush();
         // A console stream that has failed gives no more lines: its end.
         if (!std::getline(*g_in, line)) return ReadStatus::eof;
+        // Typed or piped lines lose what the files lose below: the CR of a
+        // CR LF line end and the byte-order mark before the first line.
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!g_in_started && line.compare(0, 3, kBom) == 0) line.erase(0, 3);
+        g_in_started = true;
         return ReadStatus::ok;
     }
     if (!valid(unit) || !g_units[unit].f) return ReadStatus::error;
@@ -151,7 +165,7 @@ ReadStatus read_line(int unit, std::string& line) {
     }
     if (!any) return std::ferror(f) ? ReadStatus::error : ReadStatus::eof;
     // The byte-order mark that some editors put before UTF-8 text is no content.
-    if (at_start && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
+    if (at_start && line.compare(0, 3, kBom) == 0) line.erase(0, 3);
     return ReadStatus::ok;
 }
 

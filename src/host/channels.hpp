@@ -15,10 +15,13 @@ void bind_console(std::istream* in, std::ostream* out);
 
 // Open a file channel. status: "old" (must exist), "new" (must not exist,
 // never overwritten), "unknown"; access: "read", "write" or empty (both).
-// Leading and trailing blanks of the name are ignored; an empty name fails.
+// Leading and trailing blanks of the name are ignored; an empty name and a
+// name holding a control byte (a NUL would cut it) fail.
 bool open_channel(int unit, std::string_view name, std::string_view status,
                   std::string_view access = {});
 bool is_open(int unit);
+// True when the text holds a byte below 32 or DEL (NUL, CR, escape, ...).
+bool has_control_byte(std::string_view text);
 void close_channel(int unit);
 void rewind_channel(int unit);
 

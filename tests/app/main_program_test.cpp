@@ -234,6 +234,17 @@ TEST(MainProgram, CommandFileEndingEarlyHandsBackTheKeyboard) {
     EXPECT_LINES(r.lines, kTail);
 }
 
+TEST(MainProgram, QuestionPendingWhenTheCommandFileEndsIsAskedAgain) {
+    const auto r = run_vuk({"", "5000", "5001", "early.txt", "", "9999"}, {{"early.txt", "1\n"}});
+    EXPECT_EQ(r.status, 0);
+    const auto box = std::find(r.lines.begin(), r.lines.end(),
+                               " COMMAND FILE ENDED BEFORE ITS CLOSING LINES (5000 + 5002 OR 5003)");
+    ASSERT_NE(box, r.lines.end());
+    const auto answer = std::find(box, r.lines.end(), " New value =          9999");
+    ASSERT_NE(answer, r.lines.end());
+    EXPECT_NE(std::find(box, answer, " Enter your choice"), answer) << "the question is shown before its answer";
+}
+
 TEST(MainProgram, RotationRefusedOnDataThatAreNotBedded) {
     const auto r = run_vuk({"", "130", "", "9999"});
     EXPECT_EQ(r.status, 0);

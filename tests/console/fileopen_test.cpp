@@ -55,6 +55,21 @@ TEST_F(FileOpening, InsistingOpeningAsksAgainUntilANameOpens) {
                   " Default = missing.txt"});
 }
 
+TEST_F(FileOpening, TypedNameWithAControlByteIsRefusedAndAskedAgain) {
+    // An escape sequence would hide part of the name on the terminal; the
+    // echo shows it in caret form and the name is asked again.
+    test::Console con({"bad\x1b[2J.ps", "", "good.ps"});
+    FText<80> name("none");
+    opef2(name, "plot", 20, "unknown", 0);
+    EXPECT_EQ(name.trimmed(), "good.ps");
+    EXPECT_LINES(con.lines(), {" New value = bad^[[2J.ps" + sp(240), " FILE NAME HOLDS A CONTROL CHARACTER",
+                               " ===> ASKING AGAIN", " New value = good.ps" + sp(243)});
+    host::close_all();
+    int files = 0;
+    for (const auto& e : fs::directory_iterator(".")) files += e.path().filename() == "good.ps" ? 1 : 100;
+    EXPECT_EQ(files, 1) << "only good.ps was created";
+}
+
 TEST_F(FileOpening, NewNeverOverwritesAnExistingFile) {
     write("report.txt", "keep me");
     test::Console con({"", "", "other.txt"});

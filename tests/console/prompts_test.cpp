@@ -202,14 +202,14 @@ TEST(TextPrompt, DefaultAnnouncedByItsCharacterCode) {
                                                     " New value = old.txt   ", kSep}));
 }
 
-TEST(TextPrompt, CarriageReturnAndLevelTwoOff) {
+TEST(TextPrompt, CarriageReturnIsAnEmptyAnswerAndLevelTwoOff) {
     test::Console con({"\r"});
     iocom.LWITO(2) = false;
     FText<4> t;
     int st;
     inchardef(t, "label", "abcdefgh", st);  // a default longer than the value is cut
     EXPECT_EQ(t.view(), "abcd");
-    EXPECT_EQ(con.lines(), (std::vector<std::string>{" Enter label", " ichar =  13 => use default value",
+    EXPECT_EQ(con.lines(), (std::vector<std::string>{" Enter label", " ichar =  32 => use default value",
                                                     " New value = abcd"}));
 }
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -49,6 +50,30 @@ TEST(ConsoleChannel, AFailedStreamEndsTheInput) {
     std::string l;
     EXPECT_EQ(host::read_line(5, l), host::ReadStatus::eof);
     host::bind_console(nullptr, nullptr);
+}
+
+TEST(ConsoleChannel, KeyboardLinesLoseTheirCarriageReturnAndTheByteOrderMark) {
+    // Typed on a terminal in CR LF mode, or piped from a file saved with a
+    // byte-order mark: only the first line's mark is no content.
+    std::istringstream in("\xEF\xBB\xBFmy.ps\r\n5\r\n\xEF\xBB\xBFx\n\r\n");
+    std::ostringstream out;
+    host::bind_console(&in, &out);
+    std::string l;
+    for (const std::string want : {"my.ps", "5", "\xEF\xBB\xBFx", ""}) {
+        ASSERT_EQ(host::read_line(5, l), host::ReadStatus::ok);
+        EXPECT_EQ(l, want);
+    }
+    EXPECT_EQ(host::read_line(5, l), host::ReadStatus::eof);
+    host::bind_console(nullptr, nullptr);
+}
+
+TEST_F(Channels, NamesWithControlBytesNeverOpen) {
+    for (const std::string name : {std::string("a\0b.ps", 6), std::string("a\x1b[2Jb.ps"), std::string("a.ps\r"),
+                                   std::string("a\tb"), std::string("a\x7f")}) {
+        EXPECT_FALSE(host::open_channel(30, name, "unknown", "write")) << name;
+        host::close_channel(30);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(".")) << "no file was created";
 }
 
 TEST_F(Channels, ReadsRecordsAndTellsTheEndOfTheFile) {
