@@ -24,7 +24,7 @@
 #include "faults/synthetic.hpp"
 #include "figures/axes.hpp"
 #include "geometry/angles.hpp"
-#include "histograms/shstall.hpp"
+#include "histograms/histograms.hpp"
 #include "inversion/sfsinv4.hpp"
 #include "inversion/sttoptim.hpp"
 #include "inversion/sttransearch.hpp"
@@ -238,7 +238,11 @@ void step_settings(int& choice) {
             sspro(iproj, 2);
             break;
         }
-        case 32: shstall(1, 2); break;
+        case 32: {
+            int iswitch = 1;
+            shstall(iswitch, 2);
+            break;
+        }
         case 33: srepmohr(g.mohr_x, g.mohr_y, g.mohr_g, g.mohr_npts, g.mohr_type, 2); break;
         case 5000: altsio2(g.cmdfile, choice, 0); break;
         case 5100: moutputn(0); break;
