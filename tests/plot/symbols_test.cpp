@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "picture.hpp"
 #include "plot_fixture.hpp"
 
 namespace vuk::test {
@@ -124,54 +125,6 @@ TEST_F(Symbols, NumberedSymbolsRestoreTheTextAttributes) {
     EXPECT_LINES(b, {"283.50 274.99 moveto", "17 /Helvetica findfont exch scalefont setfont", "(7)",
                      "dup stringwidth pop -2 div 0 rmoveto", "show", "(-12)", "(999999)"});
     EXPECT_LINES(con_->lines(), {" Cannot write integer =              1234567"});
-}
-
-// The page rendered at 60 dots per inch as grey levels.
-struct Picture {
-    int w = 0, h = 0;
-    std::string px;
-    int at(int x, int y) const { return static_cast<unsigned char>(px[static_cast<std::size_t>(y * w + x)]); }
-    // Dark pixels in the square of half side hs around the device point (x, y).
-    int dark(float xd, float yd, int hs) const {
-        const int cx = static_cast<int>(xd * 60.0f / 72.0f);
-        const int cy = h - 1 - static_cast<int>(yd * 60.0f / 72.0f);
-        int n = 0;
-        for (int y = std::max(0, cy - hs); y <= std::min(h - 1, cy + hs); ++y)
-            for (int x = std::max(0, cx - hs); x <= std::min(w - 1, cx + hs); ++x) n += at(x, y) < 128;
-        return n;
-    }
-};
-
-Picture render(const std::string& ps, const std::string& pgm) {
-    Picture p;
-    const std::string cmd = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pgmraw -r60 -o '" + pgm + "' '" + ps + "'";
-    if (std::system(cmd.c_str()) != 0) return p;
-    std::ifstream f(pgm, std::ios::binary);
-    std::string data((std::istreambuf_iterator<char>(f)), {});
-    // P5, optional comment lines, width height, maxval, then the bytes.
-    std::size_t pos = 0;
-    std::vector<std::string> fields;
-    while (fields.size() < 4 && pos < data.size()) {
-        const std::size_t e = data.find('\n', pos);
-        if (e == std::string::npos) break;
-        const std::string line = data.substr(pos, e - pos);
-        pos = e + 1;
-        if (line.empty() || line[0] == '#') continue;
-        std::size_t q = 0;
-        while (q < line.size()) {
-            const std::size_t s = line.find_first_not_of(' ', q);
-            if (s == std::string::npos) break;
-            const std::size_t t = line.find(' ', s);
-            fields.push_back(line.substr(s, t == std::string::npos ? std::string::npos : t - s));
-            q = t == std::string::npos ? line.size() : t;
-        }
-    }
-    if (fields.size() < 4 || fields[0] != "P5") return p;
-    p.w = std::stoi(fields[1]);
-    p.h = std::stoi(fields[2]);
-    p.px = data.substr(pos);
-    if (p.px.size() != static_cast<std::size_t>(p.w * p.h)) p.w = p.h = 0;
-    return p;
 }
 
 TEST_F(Symbols, PageOfEverySymbolRendersAndShowsThem) {

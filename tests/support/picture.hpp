@@ -1,0 +1,75 @@
+// A PostScript page rendered by Ghostscript as grey levels (pgm), with
+// counts of dark pixels around device points: the check that marks are where
+// they must be and nowhere else.
+#pragma once
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace vuk::test {
+
+struct Picture {
+    int w = 0, h = 0;
+    int dpi = 60;
+    std::string px;
+    int at(int x, int y) const { return static_cast<unsigned char>(px[static_cast<std::size_t>(y * w + x)]); }
+    // Pixel column and row of a device point (1/72 inch, origin lower left).
+    int col(float xd) const { return static_cast<int>(xd * static_cast<float>(dpi) / 72.0f); }
+    int row(float yd) const { return h - 1 - static_cast<int>(yd * static_cast<float>(dpi) / 72.0f); }
+    // Dark pixels in the square of half side hs around the device point (x, y).
+    int dark(float xd, float yd, int hs) const {
+        const int cx = col(xd), cy = row(yd);
+        int n = 0;
+        for (int y = std::max(0, cy - hs); y <= std::min(h - 1, cy + hs); ++y)
+            for (int x = std::max(0, cx - hs); x <= std::min(w - 1, cx + hs); ++x) n += at(x, y) < 128;
+        return n;
+    }
+    // Pixels darker than `level` in the device rectangle [x1, x2] x [y1, y2].
+    int marked(float x1, float y1, float x2, float y2, int level = 250) const {
+        int n = 0;
+        for (int y = std::max(0, row(y2)); y <= std::min(h - 1, row(y1)); ++y)
+            for (int x = std::max(0, col(x1)); x <= std::min(w - 1, col(x2)); ++x) n += at(x, y) < level;
+        return n;
+    }
+};
+
+// Renders the first page of ps into pgm at dpi dots per inch; an empty
+// picture (w = 0) when Ghostscript fails.
+inline Picture render(const std::string& ps, const std::string& pgm, int dpi = 60) {
+    Picture p;
+    p.dpi = dpi;
+    const std::string cmd = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pgmraw -r" + std::to_string(dpi) +
+                            " -dFirstPage=1 -dLastPage=1 -o '" + pgm + "' '" + ps + "'";
+    if (std::system(cmd.c_str()) != 0) return p;
+    std::ifstream f(pgm, std::ios::binary);
+    std::string data((std::istreambuf_iterator<char>(f)), {});
+    // P5, optional comment lines, width height, maxval, then the bytes.
+    std::size_t pos = 0;
+    std::vector<std::string> fields;
+    while (fields.size() < 4 && pos < data.size()) {
+        const std::size_t e = data.find('\n', pos);
+        if (e == std::string::npos) break;
+        const std::string line = data.substr(pos, e - pos);
+        pos = e + 1;
+        if (line.empty() || line[0] == '#') continue;
+        std::size_t q = 0;
+        while (q < line.size()) {
+            const std::size_t s = line.find_first_not_of(' ', q);
+            if (s == std::string::npos) break;
+            const std::size_t t = line.find(' ', s);
+            fields.push_back(line.substr(s, t == std::string::npos ? std::string::npos : t - s));
+            q = t == std::string::npos ? line.size() : t;
+        }
+    }
+    if (fields.size() < 4 || fields[0] != "P5") return p;
+    p.w = std::stoi(fields[1]);
+    p.h = std::stoi(fields[2]);
+    p.px = data.substr(pos);
+    if (p.px.size() != static_cast<std::size_t>(p.w * p.h)) p.w = p.h = 0;
+    return p;
+}
+
+}  // namespace vuk::test
