@@ -101,15 +101,15 @@ TEST_F(Listing, RangeChecksAndMenu) {
     hstwrite(iocom.IUNITOUT, first, last, 1);
     EXPECT_LINES(lines(), {" Final < Initial ==> NO OUTPUT ", " Maximum number of Bins       = 180", kEq});
     EXPECT_EQ(con_->text().find("Histogram number"), std::string::npos);
-    // The menu: 11 then 3, 12 then 2 refused (below first) then 4, write,
-    // leave with the default 99.
-    start({"11", "3", "12", "2", "", "4", "", "", ""});
+    // The menu: 11 then 3, 12 then 2 refused (below first) then 4, 100
+    // writes, the default 99 leaves.
+    start({"11", "3", "12", "2", "", "4", "100", ""});
     first = 1, last = 1;
     hstwrite(iocom.IUNITOUT, first, last, 0);
     EXPECT_EQ(first, 3);
     EXPECT_EQ(last, 4);
     EXPECT_LINES(lines(), {" initial histogram .........11   1", " Default =          100", " Default =           11",
-                           " outside [           3 ,          12 ]", " Histogram number   =   3",
+                           " outside [3,12]", " Histogram number   =   3",
                            " Histogram number   =   4", " Default =           99"});
     EXPECT_EQ(con_->unread(), "");
 }
