@@ -13,6 +13,7 @@
 #include "console_harness.hpp"
 #include "geometry/angles.hpp"
 #include "histograms/histograms.hpp"
+#include "plot/plot.hpp"
 
 namespace vuk::test {
 
@@ -22,6 +23,7 @@ protected:
         blkhst8 = BlkHst8{};
         start();
         trigoset();
+        splotattributes(5);  // the colour table that fill colours are tested against
         int sw = 3, n = 12;
         shstall(sw, 5);
         shstnb(n, 1);
