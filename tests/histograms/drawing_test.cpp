@@ -1,0 +1,256 @@
+// Frames and bins drawn into a real plot file: the points of every style,
+// the rose orientations, the circles and ticks of a rose frame, the mended
+// limits, and a rendered page checked where marks must and must not be.
+#include <cmath>
+
+#include "figures/curves.hpp"
+#include "hst_fixture.hpp"
+#include "picture.hpp"
+#include "plot/plot.hpp"
+#include "plotcapture.hpp"
+
+namespace vuk::test {
+namespace {
+
+constexpr double kPiD = 3.14159265358979323846;
+
+// The user window of the current sub-plot: x1..x2 by y1..y2 on a rectangle
+// of the page at (x0, y0) cm of size w x h cm.
+void window(float x0, float y0, float w, float h, float x1, float x2, float y1, float y2) {
+    int ixy = 0;
+    sus2cm3(x0, y0, w, h, x1, x2, y1, y2, ixy, 1);
+}
+
+Pt cm(float x, float y) {
+    Pt p{};
+    us2cm(&p.x, &p.y, &x, &y, 1);
+    return p;
+}
+
+// The user points expected of one path, compared in centimetres.
+void expect_path(const PsPath& path, const std::vector<std::pair<float, float>>& user, float tol = 0.002f) {
+    ASSERT_EQ(path.pts.size(), user.size());
+    for (std::size_t i = 0; i < user.size(); ++i) {
+        const Pt want = cm(user[i].first, user[i].second);
+        EXPECT_TRUE(near(path.pts[i], want.x, want.y, tol))
+            << "point " << i + 1 << ": " << path.pts[i].x << "," << path.pts[i].y << " want " << want.x << ","
+            << want.y;
+    }
+}
+
+class Drawing : public HstTest {
+protected:
+    void SetUp() override {
+        HstTest::SetUp();
+        start(std::vector<std::string>(200, ""));
+    }
+    // Histogram nb with the given style and type, drawn (bins only) alone
+    // into a fresh file; the parsed paths of the drawing.
+    std::vector<PsPath> bins_of(int nb, int style, int type, float x1, float x2, float y1, float y2) {
+        shstplotstyle(style, nb, 1);
+        shstplotype(type, nb, 1);
+        PlotCapture cap("bins");
+        window(2, 2, 15, 10, x1, x2, y1, y2);
+        hstvalplt(nb);
+        std::string gs;
+        const PsDoc doc = cap.finish(gs);  // the window's map outlives the file
+        EXPECT_EQ(gs, "");
+        return doc.paths;
+    }
+};
+
+TEST_F(Drawing, PointsOfEveryStyleInAnXYHistogram) {
+    axis(1, 0.0f, 30.0f, 3);
+    counts(1, {2, 0, 3});
+    using P = std::vector<std::pair<float, float>>;
+    // Points by hand, from the boundaries 0, 10, 20, 30 and counts 2, 0, 3.
+    const P top = {{0, 0}, {0, 2}, {10, 2}, {10, 0}, {20, 0}, {20, 3}, {30, 3}, {30, 0}};
+    struct Case {
+        int style;
+        std::vector<P> paths;
+    };
+    P poly = top;
+    poly.push_back({0, 0});
+    const std::vector<Case> cases = {
+        {0, {top}},
+        {1, {{{0, 0}, {0, 2}, {10, 2}, {10, 0}, {10, 0}, {20, 0}, {20, 0}, {20, 3}, {30, 3}, {30, 0}}}},
+        {10, {poly}},
+        {11,
+         {{{0, 0}, {0, 2}, {10, 2}, {10, 0}, {0, 0}},
+          {{10, 0}, {10, 0}, {20, 0}, {20, 0}, {10, 0}},
+          {{20, 0}, {20, 3}, {30, 3}, {30, 0}, {20, 0}}}},
+        {12,
+         {{{0, 0}, {0, 1}, {10, 1}, {10, 0}, {0, 0}},
+          {{0, 1}, {0, 2}, {10, 2}, {10, 1}, {0, 1}},
+          {{20, 0}, {20, 1}, {30, 1}, {30, 0}, {20, 0}},
+          {{20, 1}, {20, 2}, {30, 2}, {30, 1}, {20, 1}},
+          {{20, 2}, {20, 3}, {30, 3}, {30, 2}, {20, 2}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        const auto paths = bins_of(1, c.style, 1, 0, 30, 0, 4);
+        ASSERT_EQ(paths.size(), c.paths.size());
+        for (std::size_t k = 0; k < paths.size(); ++k) expect_path(paths[k], c.paths[k]);
+    }
+}
+
+// Page directions of rose angles 0 and 90 by plot type, as the orientation
+// table states them (right, up, left, down).
+struct Dir {
+    float x, y;
+};
+Dir dir0(int type) {
+    const Dir d[] = {{1, 0}, {1, 0}, {0, 1}, {0, 1}, {-1, 0}, {-1, 0}, {0, -1}, {0, -1}};
+    return d[type - 2];
+}
+Dir dir90(int type) {
+    const Dir d[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}, {1, 0}, {-1, 0}};
+    return d[type - 2];
+}
+// The page point of angle t (degrees) at radius r in a rose of that type.
+std::pair<float, float> rose_point(int type, double t, double r) {
+    const double c = std::cos(t * kPiD / 180.0), s = std::sin(t * kPiD / 180.0);
+    return {static_cast<float>(r * (c * dir0(type).x + s * dir90(type).x)),
+            static_cast<float>(r * (c * dir0(type).y + s * dir90(type).y))};
+}
+
+TEST_F(Drawing, RoseBinsInEveryOrientation) {
+    // One bin from 0 to 10 degrees with count 4, style 11: the triangle
+    // origin, angle 0 at radius 4, angle 10 at radius 4, origin, origin.
+    axis(1, 0.0f, 10.0f, 1);
+    counts(1, {4});
+    for (int type = 2; type <= 9; ++type) {
+        SCOPED_TRACE(type);
+        const auto paths = bins_of(1, 11, type, -5, 5, -5, 5);
+        ASSERT_EQ(paths.size(), 1u);
+        expect_path(paths[0], {{0, 0}, rose_point(type, 0, 4), rose_point(type, 10, 4), {0, 0}, {0, 0}});
+        // Cells of style 12 reach the same corners by their own route.
+        const auto cells = bins_of(1, 12, type, -5, 5, -5, 5);
+        ASSERT_EQ(cells.size(), 4u);
+        expect_path(cells[3], {rose_point(type, 0, 3), rose_point(type, 0, 4), rose_point(type, 10, 4),
+                               rose_point(type, 10, 3), rose_point(type, 0, 3)});
+    }
+    // Type 5 by the worked example: (0, 4) then (0.6946, 3.9392).
+    const auto p = rose_point(5, 10, 4);
+    EXPECT_NEAR(p.first, 0.6946f, 1e-4f);
+    EXPECT_NEAR(p.second, 3.9392f, 1e-4f);
+}
+
+TEST_F(Drawing, RoseFrameCirclesTicksAndSectors) {
+    // Type 5 over a full turn in 10 bins of 36 degrees, a major tick every 3
+    // bins, Y range 0..25: circles of radius 5, 10, 15, 20 and 25 (tick
+    // interval 5 for R = 25); major ticks at boundaries 1, 4, 7, 10 and 11,
+    // minor ticks at 2, 3, 5, 6, 8, 9 and 11 (not 12: no such boundary).
+    axis(1, 0.0f, 360.0f, 10, 3);
+    float y1 = 0, y2 = 25;
+    int nb = 1;
+    shstyext(y1, y2, nb, 1);
+    int type = 5;
+    shstplotype(type, 1, 1);
+    PlotCapture cap("frame");
+    window(3, 3, 12, 12, -30, 30, -30, 30);
+    hstfrmplt(nb);
+    EXPECT_EQ(ptblock.np, 8);
+    std::string gs;
+    const PsDoc doc = cap.finish(gs);
+    EXPECT_EQ(gs, "");
+    const Pt o = cm(0, 0);
+    const float unit = cm(1, 0).x - o.x;
+    std::vector<float> radii;
+    std::vector<std::pair<float, float>> ticks;  // inner and outer radius
+    for (const PsPath& path : doc.paths) {
+        std::vector<float> r;
+        for (const Pt& q : path.pts) r.push_back(std::hypot(q.x - o.x, q.y - o.y) / unit);
+        if (path.pts.size() == 90) {
+            for (float v : r) EXPECT_NEAR(v, r[0], 1e-3f * r[0]);
+            radii.push_back(r[0]);
+        } else if (path.pts.size() == 2) {
+            ticks.push_back({r[0], r[1]});
+        }
+    }
+    ASSERT_EQ(radii.size(), 5u);
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(radii[static_cast<std::size_t>(i)], 5.0f * static_cast<float>(i + 1), 0.01f);
+    ASSERT_EQ(ticks.size(), 12u);
+    int major = 0, minor = 0;
+    for (const auto& [a, b] : ticks) {
+        EXPECT_NEAR(a, 25.5f, 0.01f);
+        major += std::fabs(b - 27.0f) < 0.01f;
+        minor += std::fabs(b - 26.25f) < 0.01f;
+    }
+    EXPECT_EQ(major, 5);
+    EXPECT_EQ(minor, 7);
+    // Angle 0 of type 5 points up: the first tick stands on the y axis.
+    EXPECT_NEAR(doc.paths[5].pts[1].x, o.x, 1e-3f);
+    EXPECT_GT(doc.paths[5].pts[1].y, o.y);
+
+    // Half a turn, type 2: each circle is the closed outline of the upper
+    // half disc (arc, radius to the centre, radius back).
+    axis(1, 0.0f, 180.0f, 18, 3);
+    type = 2;
+    shstplotype(type, 1, 1);
+    PlotCapture cap2("sector");
+    window(3, 3, 12, 12, -30, 30, -30, 30);
+    hstfrmplt(nb);
+    const PsDoc half = cap2.finish(gs);
+    EXPECT_EQ(gs, "");
+    int outlines = 0;
+    for (const PsPath& path : half.paths) {
+        if (path.pts.size() != 90) continue;
+        ++outlines;
+        for (const Pt& q : path.pts) EXPECT_GE(q.y, o.y - 1e-3f);
+        EXPECT_TRUE(near(path.pts[88], o.x, o.y, 1e-3f));
+    }
+    EXPECT_EQ(outlines, 5);
+}
+
+TEST_F(Drawing, MendedLimits) {
+    // No histogram in use: the box, nothing drawn, the number unchanged.
+    int zero = 0;
+    shstnb(zero, 1);
+    {
+        PlotCapture cap("none");
+        window(3, 3, 12, 12, 0, 10, 0, 10);
+        int nb = 4;
+        hstfrmplt(nb);
+        hstvalplt(nb);
+        EXPECT_EQ(nb, 4);
+        std::string gs;
+        EXPECT_TRUE(cap.finish(gs).paths.empty());
+        EXPECT_EQ(count(" ==> NO ACTION"), 2);
+    }
+    int twelve = 12;
+    shstnb(twelve, 1);
+    // A Y range far from 0 with a small span asks for a circle at every
+    // count, and so does a rose maximum beyond the integers: their number
+    // is limited. An X-Y maximum of 1e30 draws (the sanitizer build reports
+    // any conversion of these reals that overflows an integer). The window
+    // is set from the extents, as the callers do.
+    struct Case {
+        float y1, y2;
+        int type;
+    };
+    const Case cases[] = {{1e6f, 1e6f + 5.0f, 2}, {0.0f, 1e30f, 1}, {0.0f, 3e9f, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        float y1 = c.y1, y2 = c.y2;
+        int nb = 6, type = c.type;
+        shstyext(y1, y2, nb, 1);
+        shstplotype(type, nb, 1);
+        PlotCapture cap("limits");
+        float x1 = 0, x2 = 0, ya = 0, yb = 0;
+        ghstsize(x1, x2, ya, yb, nb);
+        if (c.type == 1)
+            window(3, 3, 12, 12, x1, x2, ya, yb);
+        else
+            window(3, 3, 12, 12, -yb, yb, -yb, yb);
+        hstfrmplt(nb);
+        hstvalplt(nb);
+        std::string gs;
+        const PsDoc doc = cap.finish(gs);
+        EXPECT_EQ(gs, "");
+        EXPECT_LT(doc.paths.size(), 60u);
+    }
+}
+
+}  // namespace
+}  // namespace vuk::test
