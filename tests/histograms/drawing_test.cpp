@@ -252,5 +252,96 @@ TEST_F(Drawing, MendedLimits) {
     }
 }
 
+// A device point of the current window, and whether a page pixel there is
+// marked.
+// Filled: dark all around (3 x 3 pixels); line: a line passes (a row or a
+// column of them); blank: no mark at all in 5 x 5 pixels.
+enum class Mark { blank, line, filled };
+struct Probe {
+    float xd, yd;
+    Mark mark;
+    const char* what;
+};
+Probe probe(float x, float y, Mark mark, const char* what) {
+    Probe p{0, 0, mark, what};
+    us2de(&p.xd, &p.yd, &x, &y, 1);
+    return p;
+}
+
+TEST_F(Drawing, PageOfEveryStyleAndOrientation) {
+    std::vector<Probe> probes;
+    PlotCapture cap("page");
+    // X-Y: bins 0..10..20..30 with counts 2, 0, 3 under a Y range 0..4, in
+    // black, once per style, one above the other.
+    axis(1, 0.0f, 30.0f, 3, 1, 1, "Value");
+    counts(1, {2, 0, 3});
+    float y1 = 0, y2 = 4;
+    int nb = 1, black = 1;
+    shstyext(y1, y2, nb, 1);
+    shstfillcolor(black, 1, 1);
+    const int styles[] = {0, 1, 10, 11, 12};
+    for (int k = 0; k < 5; ++k) {
+        int style = styles[k];
+        shstplotstyle(style, 1, 1);
+        window(2.0f + 9.5f * static_cast<float>(k % 2), 2.0f + 5.0f * static_cast<float>(k / 2), 7.5f, 3.0f, 0, 30, 0, 4);
+        hstfrmplt(nb);
+        hstvalplt(nb);
+        const Mark inside = style >= 10 ? Mark::filled : Mark::blank;
+        probes.push_back(probe(5, 1, inside, "inside bar 1"));
+        probes.push_back(probe(25, 1.5f, inside, "inside bar 3"));
+        probes.push_back(probe(5, 2, Mark::line, "top of bar 1"));
+        probes.push_back(probe(15, 2, Mark::blank, "empty bin"));
+        probes.push_back(probe(5, 3, Mark::blank, "above bar 1"));
+        for (float x : {6.0f, 15.0f, 24.0f}) probes.push_back(probe(x, 4.6f, Mark::blank, "above the frame"));
+    }
+    // Roses: 8 bins of 45 degrees, 12 in the first, 6 in the third, Y range
+    // 0..20, corner labels off; one per plot type.
+    axis(2, 0.0f, 360.0f, 8, 2);
+    counts(2, {12, 0, 6});
+    nb = 2;
+    shstyext(y1 = 0, y2 = 20, nb, 1);
+    shstfillcolor(black, 2, 1);
+    FText<35> none;
+    for (int l : {5, 8}) {
+        int off = 0, index = l;
+        shstlabel(none, off, index, 2, 1);
+    }
+    for (int type = 2; type <= 9; ++type) {
+        int t = type;
+        shstplotype(t, 2, 1);
+        const float x0 = 1.0f + 5.0f * static_cast<float>((type - 2) % 4);
+        const float yb = 18.0f + 5.5f * static_cast<float>((type - 2) / 4);
+        window(x0, yb, 4.5f, 4.5f, -22, 22, -22, 22);
+        hstfrmplt(nb);
+        hstvalplt(nb);
+        auto at = [&](double t, double r, Mark m, const char* w) {
+            const auto p = rose_point(type, t, r);
+            probes.push_back(probe(p.first, p.second, m, w));
+        };
+        at(22.5, 8, Mark::filled, "rose bin 1");
+        at(112.5, 3, Mark::filled, "rose bin 3");
+        at(112.5, 7.5, Mark::blank, "beyond rose bin 3");
+        at(202.5, 7.5, Mark::blank, "empty rose bin");
+        for (int sx : {-1, 1})
+            for (int sy : {-1, 1})
+                probes.push_back(probe(19.0f * static_cast<float>(sx), 19.0f * static_cast<float>(sy), Mark::blank,
+                                       "rose corner"));
+    }
+    std::string gs;
+    cap.finish(gs);
+    EXPECT_EQ(gs, "");
+    const Picture pic = render(cap.path(), cap.dir() + "/page.pgm", 72);
+    ASSERT_GT(pic.w, 0);
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(p.what);
+        if (p.mark == Mark::filled)
+            EXPECT_EQ(pic.dark(p.xd, p.yd, 1), 9) << p.xd << " " << p.yd;
+        else if (p.mark == Mark::line)
+            EXPECT_GE(pic.dark(p.xd, p.yd, 1), 3) << p.xd << " " << p.yd;
+        else
+            EXPECT_EQ(pic.marked(p.xd - 2.5f, p.yd - 2.5f, p.xd + 2.5f, p.yd + 2.5f), 0) << p.xd << " " << p.yd;
+    }
+}
+
 }  // namespace
 }  // namespace vuk::test

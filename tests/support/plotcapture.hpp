@@ -110,6 +110,10 @@ public:
         return parse_ps(s.str());
     }
 
+    // The plot file, for rendering after finish().
+    const std::string& path() const { return path_; }
+    std::string dir() const { return dir_; }
+
 private:
     WorkDir dir_{"vukfig"};
     std::string path_;
