@@ -66,23 +66,18 @@ void int_item(const IntItem& it, int& value, int n, int mode) {
     else
         it.reset_box(v);
     if (mode % 2 == 0) {
-        for (;;) {
-            submenuhead(*it.id);
-            if (iocom.LWITO(2)) {
-                it.body(n, v);
-                menutail();
-            }
-            const int irep = choice99();
-            if (irep == 99) break;
-            if (it.valid(irep)) {
-                v = irep;
-            } else {
+        menu_loop(
+            *it.id, [&] { it.body(n, v); },
+            [&](int irep) {
+                if (it.valid(irep)) {
+                    v = irep;
+                    return;
+                }
                 warninghead(*it.id);
                 it.refuse_lines(irep);
                 say(iocom.IUNITOUT, "==> NO ACTION");
                 warningtail00();
-            }
-        }
+            });
     }
     (*it.field)(n) = v;
     value = v;
@@ -106,14 +101,7 @@ void type_reset(int& v) {
 }
 void type_body(int n, int v) {
     const int u = iocom.IUNITOUT;
-    say(u, kDash43);
-    say(u, "Plot type setting");
-    say(u, kDash43);
-    histogram_lines(n);
-    say(u, kDash43);
-    say(u, "Current plot type       :", i3(blkhst8.IPLTYPEHST0(n)));
-    say(u, "New     plot type       :", i3(v));
-    say(u, kDash43);
+    item_head("Plot type setting", n, "plot type       :", blkhst8.IPLTYPEHST0(n), v);
     for (const char* l : {"Type of plot ..............command", "Standard X-Y histogram ........1",
                           "Polar (rose) diagram:", " Origin   Angle", "  axis  direction",
                           "   X    direct ................2", "   X    retrograde ............3",
@@ -151,14 +139,7 @@ void style_reset(int& v) {
 }
 void style_body(int n, int v) {
     const int u = iocom.IUNITOUT;
-    say(u, kDash43);
-    say(u, "Plot style setting");
-    say(u, kDash43);
-    histogram_lines(n);
-    say(u, kDash43);
-    say(u, "Current plot style      :", i3(blkhst8.IPLSTYLEHST0(n)));
-    say(u, "New     plot style      :", i3(v));
-    say(u, kDash43);
+    item_head("Plot style setting", n, "plot style      :", blkhst8.IPLSTYLEHST0(n), v);
     for (const char* l : {"Plot Style ................command", " Outline top line .............0",
                           " Outline line going to zero ...1", " One global polygon ..........10",
                           " One rectangle per bin .......11", " One rectangle per data ......12"})
@@ -183,14 +164,7 @@ void rule_reset(int& v) {
 }
 void rule_body(int n, int v) {
     const int u = iocom.IUNITOUT;
-    say(u, kDash43);
-    say(u, "Y axis extrema method setting");
-    say(u, kDash43);
-    histogram_lines(n);
-    say(u, kDash43);
-    say(u, "Current y extrema type  :", i3(blkhst8.NYEXTYPHST0(n)));
-    say(u, "New     y extrema type  :", i3(v));
-    say(u, kDash43);
+    item_head("Y axis extrema method setting", n, "y extrema type  :", blkhst8.NYEXTYPHST0(n), v);
     for (const char* l : {"ymin & ymax = last set ........0", "ymax = data mode ..............1",
                           "ymin = data minimum ...........2", "ymin & ymax = mode & mini......3"})
         say(u, l);
@@ -228,32 +202,23 @@ void shstfillcolor(int& color, int n, int mode) {
         v = blkhst8.IPLFLCOLHST0(n);
     sfillcolor(v, 1);  // the plot library's range test and reset
     if (mode % 2 == 0) {
-        for (;;) {
-            submenuhead(kColId);
-            if (iocom.LWITO(2)) {
-                say(u, kDash43);
-                say(u, "Plot fill color setting");
-                say(u, kDash43);
-                histogram_lines(n);
-                say(u, kDash43);
-                say(u, "Current fill color      :", i3(blkhst8.IPLFLCOLHST0(n)));
-                say(u, "New     fill color      :", i3(v));
-                say(u, kDash43);
+        menu_loop(
+            kColId,
+            [&] {
+                item_head("Plot fill color setting", n, "fill color      :", blkhst8.IPLFLCOLHST0(n), v);
                 say(u, "Change new fill color .......100");
                 say(u, kDash43);
                 say(u, "SET & EXIT ...................99");
-                menutail();
-            }
-            const int irep = choice99();
-            if (irep == 99) break;
-            if (irep == 100) {
-                sfillcolor(v, 0);
-            } else {
+            },
+            [&](int irep) {
+                if (irep == 100) {
+                    sfillcolor(v, 0);
+                    return;
+                }
                 warninghead(kColId);
                 say(u, "Unexpected answer ==> NO ACTION");
                 warningtail00();
-            }
-        }
+            });
     }
     blkhst8.IPLFLCOLHST0(n) = v;
     color = v;
@@ -287,15 +252,13 @@ void shstxind(int& ix, int& n, int mode) {
         v = blkhst8.IXHST0(n);
     }
     if (m % 2 == 0) {
-        for (;;) {
-            submenuhead(kXindId);
-            if (iocom.LWITO(2)) {
+        menu_loop(
+            kXindId,
+            [&] {
                 say(u, kDash43);
                 say(u, "X axis index setting");
                 say(u, kDash43);
-                say(u, "histogram nb            :", i3(n));
-                say(u, "Current nb of histograms:", i3(blkhst8.NHST0));
-                say(u, "Maximum nb of histograms:", i3(kMaxHst));
+                histogram_lines(n, "histogram nb            :");
                 say(u, kDash43);
                 say(u, "Maximum number of X axis:", i3(kMaxHst));
                 say(u, "Current X axis index    :", i3(blkhst8.IXHST0(n)));
@@ -304,15 +267,11 @@ void shstxind(int& ix, int& n, int mode) {
                 say(u, "Choose new X axis index ...100");
                 say(u, kDash43);
                 say(u, "EXIT .......................99");
-                menutail();
-            }
-            const int irep = choice99();
-            if (irep == 99) break;
-            if (irep == 100) {
+            },
+            [&](int irep) {
                 int st = 0;
-                inintegvindef(v, "X axis index", v, 1, kMaxHst, st);
-            }
-        }
+                if (irep == 100) inintegvindef(v, "X axis index", v, 1, kMaxHst, st);
+            });
     }
     blkhst8.IXHST0(n) = v;
     ix = v;
@@ -333,25 +292,14 @@ void shstyext(float& ymin, float& ymax, int& n, int mode) {
     }
     if (m % 2 == 0) {
         const BlkHst8& h = blkhst8;
-        for (;;) {
-            submenuhead(kYextId);
-            if (iocom.LWITO(2)) {
-                const int ix = h.IXHST0(n);
+        menu_loop(
+            kYextId,
+            [&] {
                 say(u, kDash43);
                 say(u, "Y axis min-max setting");
                 say(u, kDash43);
-                say(u, "histogram nb            :", i3(n));
-                say(u, "Current nb of histograms:", i3(h.NHST0));
-                say(u, "Maximum nb of histograms:", i3(kMaxHst));
-                say(u, kDash32);
-                say(u, "X axis    nb              :", i3(ix));
-                say(u, "Max nb of x axes          :", i3(kMaxHst));
-                say(u, "Current nb of x intervals :", i3(h.NBINHST0(ix)));
-                say(u, "Max nb of x intervals     :", i3(kMaxBins));
-                say(u, kDash32);
-                say(u, "current ymax              :", whole8(h.YMAXHST0(n)));
-                say(u, "current ymin              :", whole8(h.YMINHST0(n)));
-                say(u, "current mode              :", fi(h.MODEHST0(n), 8));
+                histogram_lines(n, "histogram nb            :");
+                yrange_status(n);
                 say(u, "current min               :", fi(h.MINIHST0(n), 8));
                 say(u, "current number of data    :", fi(h.NTOTHST0(n), 8));
                 say(u, kDash43);
@@ -359,14 +307,8 @@ void shstyext(float& ymin, float& ymax, int& n, int mode) {
                 say(u, "estimated ymin ..............200", r12(y1));
                 say(u, kDash43);
                 say(u, "EXIT .........................99");
-                menutail();
-            }
-            const int irep = choice99();
-            if (irep == 99) break;
-            int st = 0;
-            if (irep == 100) inrealdef(y2, "y axis max value", y2, st);
-            if (irep == 200) inrealdef(y1, "y axis min value", y1, st);
-        }
+            },
+            [&](int irep) { ask_yrange(irep, y1, y2); });
     }
     blkhst8.YMINHST0(n) = y1;
     blkhst8.YMAXHST0(n) = y2;

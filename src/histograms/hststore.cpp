@@ -198,16 +198,7 @@ void ghstsize(float& xmin, float& xmax, float& ymin, float& ymax, int& n) {
 
 void shstlabntot(int l, int n) {
     const int u = iocom.IUNITOUT;
-    if (!in_use(n)) {
-        errorhead(kLabId);
-        say(u, "current number of histograms =", i3(blkhst8.NHST0));
-        say(u, "maximum number of histograms =", i3(kMaxHst));
-        say(u, "histogram nb =", i3(n));
-        outside_line("nb is outside [", 1, blkhst8.NHST0);
-        say(u, "==> NO ACTION");
-        errortail00();
-        return;
-    }
+    if (!in_use(n)) return label_number_refusal(kLabId, n);
     if (l < 1 || l > 8) {
         errorhead(kLabId);
         say(u, "histogram nb =", i3(n));

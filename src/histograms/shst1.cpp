@@ -124,25 +124,13 @@ void shst1(int n, int& iswitch, int mode) {
         say(u, "current number of histograms =", i3(blkhst8.NHST0));
         say(u, "histogram nb                 =", i3(n));
         say(u, "histogram nb =", i3(n));
-        say(u, "modification switch min      =", i3(0));
-        say(u, "modification switch max      =", i3(3));
-        say(u, "modification switch          =", i3(iswitch));
-        outside_line("is outside [", 0, 3);
-        iswitch = 1;
-        say(u, "==> RESET switch             =", i3(iswitch));
+        switch_reset(iswitch);
         errortail00();
     }
     if (mode == 4 || mode == 5) initialise(n, mode);
     if (mode % 2 != 0) return;
     const int sw = iswitch;
-    for (;;) {
-        submenuhead(kOneId);
-        if (iocom.LWITO(2)) {
-            body(n, sw);
-            menutail();
-        }
-        const int irep = choice99();
-        if (irep == 99) return;
+    menu_loop(kOneId, [&] { body(n, sw); }, [&](int irep) {
         Work w;
         int nb = n;
         if (irep == 100 && sw == 3) {
@@ -169,7 +157,7 @@ void shst1(int n, int& iswitch, int mode) {
                     break;
             }
         }
-    }
+    });
 }
 
 }  // namespace vuk

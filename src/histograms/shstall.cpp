@@ -55,19 +55,14 @@ void shstall(int& iswitch, int mode) {
         errorhead(kAllId);
         say(u, "maximum number of histograms =", i3(kMaxHst));
         say(u, "current number of histograms =", i3(h.NHST0));
-        say(u, "modification switch min      =", i3(0));
-        say(u, "modification switch max      =", i3(3));
-        say(u, "modification switch          =", i3(iswitch));
-        outside_line("is outside [", 0, 3);
-        iswitch = 1;
-        say(u, "==> RESET switch             =", i3(iswitch));
+        switch_reset(iswitch);
         errortail00();
     }
     if (mode % 2 != 0) return;
     const int inner = mode == 4 ? 4 : 2;
-    for (;;) {
-        submenuhead(kAllId);
-        if (iocom.LWITO(2)) {
+    menu_loop(
+        kAllId,
+        [&] {
             say(u, kDash43);
             say(u, "      Global Histogram set up");
             say(u, kDash43);
@@ -84,17 +79,15 @@ void shstall(int& iswitch, int mode) {
             }
             say(u, kDash43);
             say(u, "EXIT .........................99");
-            menutail();
-        }
-        const int irep = choice99();
-        if (irep == 99) return;
-        if (irep == 100 && iswitch == 3) {
-            int n = h.NHST0;
-            shstnb(n, inner);
-        } else if (irep >= 1 && irep <= h.NHST0) {
-            shst1(irep, iswitch, inner);
-        }
-    }
+        },
+        [&](int irep) {
+            if (irep == 100 && iswitch == 3) {
+                int n = h.NHST0;
+                shstnb(n, inner);
+            } else if (irep >= 1 && irep <= h.NHST0) {
+                shst1(irep, iswitch, inner);
+            }
+        });
 }
 
 }  // namespace vuk

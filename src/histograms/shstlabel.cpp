@@ -34,16 +34,7 @@ const char* const kPicture[10] = {
 void shstlabel(TextRef text, int& flag, int& index, int n, int mode) {
     const int u = iocom.IUNITOUT;
     BlkHst8& h = blkhst8;
-    if (!in_use(n)) {
-        errorhead(kLabelId);
-        say(u, "current number of histograms =", i3(h.NHST0));
-        say(u, "maximum number of histograms =", i3(kMaxHst));
-        say(u, "histogram nb =", i3(n));
-        outside_line("nb is outside [", 1, h.NHST0);
-        say(u, "==> NO ACTION");
-        errortail00();
-        return;
-    }
+    if (!in_use(n)) return label_number_refusal(kLabelId, n);
     int m = mode;
     if (index < 1 || index > 8) {
         errorhead(kLabelId);
@@ -75,9 +66,9 @@ void shstlabel(TextRef text, int& flag, int& index, int n, int mode) {
         errortail00();
     }
     if (m % 2 == 0) {
-        for (;;) {
-            submenuhead(kLabelId);
-            if (iocom.LWITO(2)) {
+        menu_loop(
+            kLabelId,
+            [&] {
                 say(u, kDash43);
                 say(u, "HISTOGRAM LABELS SETTING");
                 say(u, kDash43);
@@ -94,18 +85,16 @@ void shstlabel(TextRef text, int& flag, int& index, int n, int mode) {
                 say(u, "draw label (0/1)......3", i3(flag));
                 say(u, kDash43);
                 say(u, "EXIT ................99");
-                menutail();
-            }
-            const int irep = choice99();
-            if (irep == 99) break;
-            int st = 0;
-            if (irep == 1) inintegvindef(index, "label index", index, 1, 8, st);
-            if (irep == 2) {
-                const std::string cur(text.view());
-                inchardef(text, "text to draw", cur, st);
-            }
-            if (irep == 3) inintegvindef(flag, "whether to draw label (0=no/1=yes)", flag, 0, 1, st);
-        }
+            },
+            [&](int irep) {
+                int st = 0;
+                if (irep == 1) inintegvindef(index, "label index", index, 1, 8, st);
+                if (irep == 2) {
+                    const std::string cur(text.view());
+                    inchardef(text, "text to draw", cur, st);
+                }
+                if (irep == 3) inintegvindef(flag, "whether to draw label (0=no/1=yes)", flag, 0, 1, st);
+            });
     }
     h.ONLABELHST0(index, n) = flag == 1;
     h.LABELHST0(index, n) = text.view();

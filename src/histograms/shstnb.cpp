@@ -33,9 +33,9 @@ void shstnb(int& n, int mode) {
         if (m % 2 != 0) m -= 1;
     }
     if (m % 2 == 0) {
-        for (;;) {
-            submenuhead(kNbId);
-            if (iocom.LWITO(2)) {
+        menu_loop(
+            kNbId,
+            [&] {
                 say(u, kDash43);
                 say(u, "Setting number of histograms");
                 say(u, kDash43);
@@ -46,15 +46,11 @@ void shstnb(int& n, int mode) {
                 say(u, "Choose nb of histograms ...100");
                 say(u, kDash43);
                 say(u, "EXIT .......................99");
-                menutail();
-            }
-            const int irep = choice99();
-            if (irep == 99) break;
-            if (irep == 100) {
+            },
+            [&](int irep) {
                 int st = 0;
-                inintegvindef(n, "nb of histograms to use", n, 1, kMaxHst, st);
-            }
-        }
+                if (irep == 100) inintegvindef(n, "nb of histograms to use", n, 1, kMaxHst, st);
+            });
     }
     blkhst8.NHST0 = n;
 }

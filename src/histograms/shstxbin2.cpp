@@ -122,15 +122,13 @@ void shstxbin2(float& xmin, float& xmax, int& nbin, int& ntic, int& nlab, TextRe
     float w = 0.0f;
     check_axis(a, w, mode, work);
     if (work % 2 == 0) {
-        for (;;) {
-            submenuhead(kXbinId);
-            if (iocom.LWITO(2)) {
+        menu_loop(
+            kXbinId,
+            [&] {
                 say(u, kDash43);
                 say(u, "X axis bin setting");
                 say(u, kDash43);
-                say(u, "Histogram nb            :", i3(nb));
-                say(u, "Current nb of histograms:", i3(h.NHST0));
-                say(u, "Maximum nb of histograms:", i3(kMaxHst));
+                histogram_lines(nb);
                 say(u, kDash32);
                 say(u, "X axis nb               :", i3(ix));
                 say(u, "Max nb of x - axes      :", i3(kMaxHst));
@@ -145,29 +143,29 @@ void shstxbin2(float& xmin, float& xmax, int& nbin, int& ntic, int& nlab, TextRe
                 say(u, "interval size ..................500", r12(w));
                 say(u, kDash43);
                 say(u, "EXIT ............................99");
-                menutail();
-            }
-            const int irep = choice99();
-            if (irep == 99) break;
-            int st = 0;
-            if (irep == 120) {
-                const std::string cur = label;
-                inchardef(TextRef(label.data(), xlabel.n), "histogram x-label", cur, st);
-                continue;  // no checks after a new label
-            }
-            switch (irep) {
-                case 200: inrealdef(a.xmin, "minimum value", a.xmin, st); break;
-                case 300: inrealdef(a.xmax, "maximum value", a.xmax, st); break;
-                case 400: inintegvindef(a.nbin, "nb of intervals", a.nbin, 1, kMaxBins, st); break;
-                case 450: inintegvindef(a.ntic, "nb of intervals within major tics", a.ntic, 1, a.nbin, st); break;
-                case 460:
-                    inintegvindef(a.nlab, "major intervals between labels", a.nlab, 1, a.nbin / a.ntic, st);
-                    break;
-                case 500: width_dialogue(a, w); break;
-                default: break;
-            }
-            check_axis(a, w, work, work);
-        }
+            },
+            [&](int irep) {
+                int st = 0;
+                if (irep == 120) {
+                    const std::string cur = label;
+                    inchardef(TextRef(label.data(), xlabel.n), "histogram x-label", cur, st);
+                    return;  // no checks after a new label
+                }
+                switch (irep) {
+                    case 200: inrealdef(a.xmin, "minimum value", a.xmin, st); break;
+                    case 300: inrealdef(a.xmax, "maximum value", a.xmax, st); break;
+                    case 400: inintegvindef(a.nbin, "nb of intervals", a.nbin, 1, kMaxBins, st); break;
+                    case 450:
+                        inintegvindef(a.ntic, "nb of intervals within major tics", a.ntic, 1, a.nbin, st);
+                        break;
+                    case 460:
+                        inintegvindef(a.nlab, "major intervals between labels", a.nlab, 1, a.nbin / a.ntic, st);
+                        break;
+                    case 500: width_dialogue(a, w); break;
+                    default: break;
+                }
+                check_axis(a, w, work, work);
+            });
     }
     h.NBINHST0(ix) = a.nbin;
     h.LABELHST0(5, nb) = label;

@@ -46,27 +46,16 @@ void shstyextest(float& ymin, float& ymax, int ndata, float& coef, int& nb, int 
     float y1 = 0.0f;
     float y2 = estimate(ndata, coef, nb);
     if (work % 2 == 0) {
-        for (;;) {
-            submenuhead(kEstId);
-            if (iocom.LWITO(2)) {
-                const int ix = h.IXHST0(nb);
+        menu_loop(
+            kEstId,
+            [&] {
                 say(u, kDash43);
                 say(u, "Y axis min-max estimation");
                 say(u, "ymin = 0");
                 say(u, "ymax = Ndata/Ninterval + coef * sqrt(Ndata)");
                 say(u, kDash43);
-                say(u, "histogram nb            :", i3(nb));
-                say(u, "Current nb of histograms:", i3(h.NHST0));
-                say(u, "Maximum nb of histograms:", i3(kMaxHst));
-                say(u, kDash32);
-                say(u, "X axis    nb              :", i3(ix));
-                say(u, "Max nb of x axes          :", i3(kMaxHst));
-                say(u, "Current nb of x intervals :", i3(h.NBINHST0(ix)));
-                say(u, "Max nb of x intervals     :", i3(kMaxBins));
-                say(u, kDash32);
-                say(u, "current ymax              :", whole8(h.YMAXHST0(nb)));
-                say(u, "current ymin              :", whole8(h.YMINHST0(nb)));
-                say(u, "current mode              :", fi(h.MODEHST0(nb), 8));
+                histogram_lines(nb, "histogram nb            :");
+                yrange_status(nb);
                 say(u, "current number of data    :", fi(h.NTOTHST0(nb), 8));
                 say(u, "estimated total nb of data:", fi(ndata, 8));
                 say(u, kDash43);
@@ -75,18 +64,15 @@ void shstyextest(float& ymin, float& ymax, int ndata, float& coef, int& nb, int 
                 say(u, "coef.........................300", r12(coef));
                 say(u, kDash43);
                 say(u, "EXIT .........................99");
-                menutail();
-            }
-            const int irep = choice99();
-            if (irep == 99) break;
-            int st = 0;
-            if (irep == 100) inrealdef(y2, "y axis max value", y2, st);
-            if (irep == 200) inrealdef(y1, "y axis min value", y1, st);
-            if (irep == 300) {
-                inrealdef(coef, "coef of sqrt(N)", coef, st);
-                y2 = estimate(ndata, coef, nb);
-            }
-        }
+            },
+            [&](int irep) {
+                ask_yrange(irep, y1, y2);
+                if (irep == 300) {
+                    int st = 0;
+                    inrealdef(coef, "coef of sqrt(N)", coef, st);
+                    y2 = estimate(ndata, coef, nb);
+                }
+            });
     }
     h.YMINHST0(nb) = y1;
     h.YMAXHST0(nb) = y2;
