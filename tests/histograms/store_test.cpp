@@ -30,7 +30,9 @@ TEST_F(Store, ValuesOnBoundariesAndJustOutsideTheAxis) {
         int total = 0;
         for (int j = 1; j <= 10; ++j) total += blkhst8.NYCTHST0(j, 1);
         EXPECT_EQ(total, r.bin ? 1 : 0);
-        if (r.bin) EXPECT_EQ(blkhst8.NYCTHST0(r.bin, 1), 1);
+        if (r.bin) {
+            EXPECT_EQ(blkhst8.NYCTHST0(r.bin, 1), 1);
+        }
         EXPECT_EQ(blkhst8.NTOTHST0(1), r.bin ? 1 : 0);
         EXPECT_EQ(blkhst8.NREJHST0(1), r.bin ? 0 : 1);
         const bool warned = count(" ==> Value added to last bin") + count(" ==> Value added to first bin") == 1;

@@ -49,7 +49,9 @@ TEST_F(Weight, WeightsAndCountsMatchTheBandAreas) {
         hstweight(10, 5, c.type);
         const auto ref = ref_weights(c.x1, c.x2, c.n, c.type);
         for (int j = 1; j <= c.n; ++j) EXPECT_NEAR(blkhst8.WEIGHT1(j), ref[static_cast<std::size_t>(j - 1)], 2e-3 * ref[static_cast<std::size_t>(j - 1)]);
-        if (c.bin != c.n) EXPECT_EQ(blkhst8.NYCTHST0(c.bin, 10), c.weighted);
+        if (c.bin != c.n) {
+            EXPECT_EQ(blkhst8.NYCTHST0(c.bin, 10), c.weighted);
+        }
         int total = 0, largest = 0;
         for (int j = 1; j <= c.n; ++j) {
             total += blkhst8.NYCTHST0(j, 10);

@@ -112,7 +112,7 @@ public:
 
     // The plot file, for rendering after finish().
     const std::string& path() const { return path_; }
-    std::string dir() const { return dir_; }
+    const std::string& dir() const { return dir_.path(); }
 
 private:
     WorkDir dir_{"vukfig"};
