@@ -43,8 +43,10 @@
 #include "tensordisplay/stt2shv.hpp"
 #include "tensordisplay/sttdisplay.hpp"
 #include "tensors/sttblk.hpp"
-#include "tensors/sttfiles.hpp"
+#include "tensors/sttread.hpp"
+#include "tensors/sttstatus.hpp"
 #include "tensors/stttype.hpp"
+#include "tensors/sttwrite.hpp"
 
 namespace vuk {
 namespace {
@@ -133,14 +135,7 @@ void fs_status(int ilist, int mode) {
                 iocom.IUNITOUT, mode);
 }
 
-void stt_status(int ilist, int mode) {
-    const SttBlk1& b = sttblk1;
-    const SttBlk2& t = sttblk2;
-    datastatus4("STRESS TENSOR", t.TYPSTTNAM(b.ITYPSTT), b.IDTYPSTT(b.ITYPSTT), t.FNAMESTT, t.TITLESTT, b.NSTT,
-                kMaxStt, t.VARSTTNAM.at(1), b.NVARSTT, 20, b.IVASTTTYPE.at(1), b.JSTTACOL.at(1),
-                t.RSTTCOLNAM.at(1), b.NCOLSTT(1), 17, t.ISTTCOLNAM.at(1), b.NCOLSTT(2), 4, t.CSTTCOLNAM.at(1),
-                b.NCOLSTT(3), 2, ilist, iocom.IUNITOUT, mode);
-}
+void stt_status(int ilist, int mode) { sttstatus(ilist, mode); }
 
 void menubody() {
     const int u = iocom.IUNITOUT;

@@ -131,4 +131,36 @@ FreeRead free_real(std::string_view text, float& v) {
     return parse_real(item, v) ? FreeRead::value : FreeRead::fail;
 }
 
+bool fixed_real(std::string_view field, int decimals, float& v) {
+    std::string t;
+    for (char c : field)
+        if (c != ' ') t.push_back(c);
+    if (t.empty()) {
+        v = 0.0f;
+        return true;
+    }
+    // The mantissa ends at an exponent letter or at a sign after its first
+    // character (the form "1.5-3").
+    std::size_t e = 0;
+    while (e < t.size()) {
+        const char c = t[e];
+        if (c == 'e' || c == 'E' || c == 'd' || c == 'D' || ((c == '+' || c == '-') && e > 0)) break;
+        ++e;
+    }
+    std::string mant = t.substr(0, e);
+    const std::string expo = t.substr(e);
+    if (mant.find('.') == std::string::npos && decimals > 0) {
+        // Implied decimal point: insert it as a digit string, so the value is
+        // the correctly rounded one ("1378" with 2 decimals is 13.78).
+        std::size_t d0 = (!mant.empty() && (mant[0] == '+' || mant[0] == '-')) ? 1 : 0;
+        std::string digits = mant.substr(d0);
+        if (digits.empty()) return false;
+        const std::size_t d = static_cast<std::size_t>(decimals);
+        if (digits.size() < d) digits = std::string(d - digits.size(), '0') + digits;
+        const std::size_t ip = digits.size() - d;
+        mant = mant.substr(0, d0) + digits.substr(0, ip) + "." + digits.substr(ip);
+    }
+    return parse_real(mant + expo, v);
+}
+
 }  // namespace vuk

@@ -22,4 +22,11 @@ bool free_item(std::string_view text, std::size_t& pos, std::string_view& item);
 bool parse_int(std::string_view item, int& v);
 bool parse_real(std::string_view item, float& v);
 
+// A numeric field of a fixed-column record (the text of its columns), read
+// with `decimals` implied decimals: blanks are ignored, an all-blank field is
+// 0, digits without a decimal point take their last `decimals` digits as
+// decimals; a sign and an exponent are accepted. Anything else (a letter)
+// is a read error: false, v unchanged.
+bool fixed_real(std::string_view field, int decimals, float& v);
+
 }  // namespace vuk

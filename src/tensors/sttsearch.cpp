@@ -1,3 +1,4 @@
+// Random tensors for the search and the ranking of the set by misfit.
 #include "tensors/sttsearch.hpp"
 
 #include <algorithm>

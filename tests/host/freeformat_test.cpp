@@ -92,5 +92,41 @@ TEST(FreeFormatItems, WalksValuesAndStopsAtSlash) {
     EXPECT_EQ(got, "[1][2][][3]");
 }
 
+// Numeric fields of fixed-column records, with implied decimals. Values are
+// those of the decimal texts, rounded once to single precision.
+TEST(FixedColumnField, ImpliedDecimalsBlanksAndErrors) {
+    struct Case {
+        const char* field;
+        int decimals;
+        bool ok;
+        float v;  // after the read, starting from 99
+    } cases[] = {
+        {"  13.78", 2, true, 13.78f},
+        {"   1378", 2, true, 13.78f},   // no point: the last 2 digits are decimals
+        {"  1 378", 2, true, 13.78f},   // blanks inside are ignored
+        {" -88.78 ", 2, true, -88.78f},
+        {" -8878", 2, true, -88.78f},
+        {"     5", 2, true, 0.05f},     // fewer digits than decimals
+        {"193.0", 1, true, 193.0f},
+        {" 29", 0, true, 29.0f},
+        {"   ", 0, true, 0.0f},         // all blank reads as 0
+        {"", 3, true, 0.0f},
+        {"1.5e2", 3, true, 150.0f},     // a point keeps its own decimals
+        {"15e2", 1, true, 150.0f},      // implied decimals before the exponent
+        {"1.5-3", 3, true, 0.0015f},    // exponent given by its sign
+        {"+12", 1, true, 1.2f},
+        {" 2a9", 0, false, 99.0f},
+        {"N", 0, false, 99.0f},
+        {"-", 2, false, 99.0f},
+        {"1.2.3", 1, false, 99.0f},
+        {"9e99", 0, false, 99.0f},      // beyond the range of a real
+    };
+    for (const auto& c : cases) {
+        float v = 99.0f;
+        EXPECT_EQ(fixed_real(c.field, c.decimals, v), c.ok) << "[" << c.field << "]";
+        EXPECT_EQ(v, c.v) << "[" << c.field << "]";
+    }
+}
+
 }  // namespace
 }  // namespace vuk

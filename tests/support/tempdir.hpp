@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -56,6 +57,12 @@ private:
 inline void write_file(const std::string& name, const std::string& content) {
     std::ofstream f(name, std::ios::binary);
     f << content;
+}
+
+// Reads a file whole, byte for byte (empty when it cannot be opened).
+inline std::string read_file(const std::string& name) {
+    std::ifstream f(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
 }  // namespace vuk::test

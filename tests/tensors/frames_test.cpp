@@ -13,7 +13,7 @@ namespace {
 
 using test::Console;
 
-constexpr double kPi = 3.14159265358979323846;
+using test::kPi;
 
 class Frames : public test::Tensors {
 protected:

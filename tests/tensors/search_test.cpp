@@ -13,7 +13,7 @@
 namespace vuk {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using test::kPi;
 
 using Search = test::Tensors;
 

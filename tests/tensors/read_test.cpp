@@ -1,0 +1,324 @@
+// Reading tensor files: column files (Euler angles or axes), catalogue and
+// two-axis files, and the derivation of frames, Euler angles and axes.
+// References: frames and axis angles computed in double precision in the
+// test from the rotation R = Rz(theta) Rx(phi) Rz(psi) (S1, S2, S3 = columns
+// 3, 1, 2) and from (cos a cos p, sin a cos p, sin p).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tensors/sttread.hpp"
+#include "tensors_support.hpp"
+
+namespace vuk {
+namespace {
+
+using test::Console;
+
+using test::axis;
+using test::column;
+using test::dot;
+using test::euler_frame;
+using test::kD;
+using test::kPi;
+using test::Vec;
+
+class Read : public test::TensorFiles {
+protected:
+    // Reads `name` with read format 1 of the type, through the menu.
+    static std::vector<std::string> read_columns(int id, const std::string& name) {
+        test::set_tensor_type(id);
+        sttblk1.IFMTRSTT = 1;
+        Console con({"1000", name, "99", "99", "1000", "99"});
+        sttread0(0);
+        EXPECT_EQ(con.unread(), "");
+        return con.lines();
+    }
+    static std::vector<std::string> read_fixed(int id, int ifmt, const std::string& name, bool* ok = nullptr) {
+        return test::read_fixed(id, ifmt, name, ok);
+    }
+    static float az(int i, int j) { return test::axis_deg(i, j, true); }
+    static float pl(int i, int j) { return test::axis_deg(i, j, false); }
+    static float rdeg(int i, int v) { return test::var_deg(i, v); }
+    static void expect_consistent_set() { test::expect_consistent_set(); }
+    // Axis j of tensor i is the line (az, pl) given in degrees.
+    static void expect_axis(int i, int j, double a, double p, double tol = 1e-6) {
+        EXPECT_NEAR(std::fabs(dot(column(i, j), axis(a, p))), 1, tol) << "tensor " << i << " S" << j;
+    }
+};
+
+TEST_F(Read, EulerAnglesToAxes) {
+    write_file("eu.txt",
+               "'Euler set'\n'theta' 'phi' 'psi' 'r0'\n"
+               "90 0 0 0.25\n"       // S1 vertical
+               "180 90 0 0.5\n"      // S1 horizontal, east
+               "45 30 20 0.75\n"
+               "400 -30 100 1\n"     // outside the normal ranges
+               "-10 150 -170 0\n");  // S1 upward: turned down
+    const auto lines = read_columns(200, "eu.txt");
+    EXPECT_LINES(lines, {" Generating labels", " Generating ID#", " Converting Euler angles to radians",
+                         " Normalizing Euler's angles", " S1 and S3 down", " theta in [0,2pi[", " phi   in [0,pi/2]",
+                         " psi   in [-pi/2,pi/2]", " Building SG: Euler -> SG", " Computing: SG -> (azimuth,plunge)",
+                         " Normalizing in [0,360[, [-90,+90]"});
+    const SttBlk1& b = sttblk1;
+    ASSERT_EQ(b.NSTT, 5);
+    EXPECT_EQ(sttblk2.TITLESTT, "Euler set");
+    EXPECT_EQ(sttblk2.FNAMESTT, "eu.txt");
+    EXPECT_EQ(sttblk2.CSTT(3, 1), "label unread => generated");
+    EXPECT_EQ(sttblk2.ISTTCOLNAM(1), "ID_generat");
+    EXPECT_FLOAT_EQ(b.RSTT(2, 4), 0.5f);
+    expect_consistent_set();
+    // By hand: theta 90, phi 0: S1 down the vertical, S2 east, S3 south.
+    EXPECT_NEAR(pl(1, 1), 90, 1e-4);
+    EXPECT_NEAR(az(1, 2), 90, 1e-4);
+    EXPECT_NEAR(pl(1, 2), 0, 1e-4);
+    EXPECT_NEAR(az(1, 3), 180, 1e-4);
+    EXPECT_NEAR(pl(1, 3), 0, 1e-4);
+    // theta 180, phi 90: S1 horizontal east, S2 south, S3 vertical.
+    EXPECT_NEAR(az(2, 1), 90, 1e-4);
+    EXPECT_NEAR(pl(2, 1), 0, 1e-4);
+    EXPECT_NEAR(az(2, 2), 180, 1e-4);
+    EXPECT_NEAR(pl(3 - 1, 3), 90, 1e-2);  // asin near 1: ~sqrt of an ulp
+    // The others: the same axes (as lines) as the frame of the angles read.
+    const double given[3][3] = {{45, 30, 20}, {400, -30, 100}, {-10, 150, -170}};
+    for (int r = 0; r < 3; ++r) {
+        Vec e[3];
+        euler_frame(e, given[r][0], given[r][1], given[r][2]);
+        for (int j = 1; j <= 3; ++j) EXPECT_NEAR(std::fabs(dot(column(r + 3, j), e[j - 1])), 1, 1e-6);
+    }
+    // theta 45, phi 30 are already normal: S1 azimuth theta - 90 = 315, plunge 90 - phi.
+    EXPECT_NEAR(az(3, 1), 315, 1e-4);
+    EXPECT_NEAR(pl(3, 1), 60, 1e-4);
+}
+
+TEST_F(Read, AxesToEulerAngles) {
+    write_file("ax.txt",
+               "'Axes'\n'a1' 'p1' 'a2' 'p2' 'a3' 'p3' 'r0'\n"
+               "0 90 90 0 180 0 0.3\n"    // S1 vertical
+               "90 0 180 0 0 90 0.6\n"    // S1 horizontal
+               "30 0 120 45 300 45 0.1\n"
+               "210 -20 120 0 210 70 0.9\n"  // S1 given upward
+               // S1 plunging 29 degrees, S2 half a degree off perpendicular
+               // (within tolerance) at a plunge whose sine exceeds that of
+               // the angle phi between S1 and the vertical: the arc sine of
+               // the quotient would be NaN.
+               "0 29 180 61.5 90 0 0.5\n");
+    const auto lines = read_columns(250, "ax.txt");
+    EXPECT_LINES(lines, {" Converting azimuth, plunge to radians", " Building SG:",
+                         "     S1,S2,S3 (azimuth,plunge) -> SG", " Checking [V1,V2,V3] orthogonality", " Done",
+                         " Computing: (azimuth,plunge) -> Euler", " Normalizing Euler's angles"});
+    for (const auto& l : lines) EXPECT_EQ(l.find("non orthogonal"), std::string::npos) << l;
+    ASSERT_EQ(sttblk1.NSTT, 5);
+    expect_consistent_set();
+    const double given[5][6] = {{0, 90, 90, 0, 180, 0},
+                                {90, 0, 180, 0, 0, 90},
+                                {30, 0, 120, 45, 300, 45},
+                                {210, -20, 120, 0, 210, 70}};
+    for (int i = 1; i <= 4; ++i)
+        for (int j = 1; j <= 3; ++j) expect_axis(i, j, given[i - 1][2 * j - 2], given[i - 1][2 * j - 1]);
+    // S1 horizontal: theta = az1 + 90 (mod 360), phi 90.
+    EXPECT_NEAR(rdeg(2, sttblk1.IVEUSTT(1)), 180, 1e-4);
+    EXPECT_NEAR(rdeg(2, sttblk1.IVEUSTT(2)), 90, 1e-4);
+    // S1 vertical: phi 0.
+    EXPECT_NEAR(rdeg(1, sttblk1.IVEUSTT(2)), 0, 1e-4);
+    // The nearly perpendicular S2: finite angles, S1 as given, S2 within half a degree.
+    for (int v = 1; v <= 13; ++v)
+        if (sttblk1.IVASTTTYPE(v) == 1) EXPECT_TRUE(std::isfinite(sttblk1.RSTT(5, sttcol(v)))) << v;
+    expect_axis(5, 1, 0, 29);
+    EXPECT_GT(std::fabs(dot(column(5, 2), axis(180, 61.5))), std::cos(0.6 * kD));
+}
+
+TEST_F(Read, AxesOffPerpendicularAreReportedAndRebuilt) {
+    // S1 and S3 88 degrees apart: beyond the second tolerance (|cos| 0.035).
+    write_file("ax.txt", "'Axes'\n'names'\n0 0 90 0 0 88 0.5\n");
+    test::set_tensor_type(250);
+    sttblk1.IFMTRSTT = 1;
+    Console con({"1000", "ax.txt", "99", "99", "1000", "", "", "99"});
+    sttread0(0);
+    EXPECT_EQ(con.unread(), "");
+    EXPECT_LINES(con.lines(), {" matrix number =    1", " angle (V1,V3) =   88.000",
+                               "  Found non orthogonal Si axis", "    with the input file values",
+                               " ===> HIT RETURN TO CONTINUE"});
+}
+
+TEST_F(Read, TwoAxisFiles) {
+    write_file("two.txt",
+               "'Two axes, no r0'\nheader\n"
+               "30 10 120 0\n"
+               "0,90\n 90 0\n"           // one record over two lines
+               "45 0 135 0 999\n");     // a fifth value is passed over
+    read_fixed(250, 2, "two.txt");
+    ASSERT_EQ(sttblk1.NSTT, 3);
+    EXPECT_EQ(sttblk2.TITLESTT, "Two axes, no r0");
+    EXPECT_EQ(sttblk2.CSTT(2, 1), "Generated label");
+    EXPECT_EQ(sttblk2.CSTTCOLNAM(1), "label_gene");
+    EXPECT_FLOAT_EQ(sttblk1.RSTT(3, sttcol(sttblk1.IVR0STT)), 0.5f);
+    expect_consistent_set();
+    const double given[3][4] = {{30, 10, 120, 0}, {0, 90, 90, 0}, {45, 0, 135, 0}};
+    for (int i = 1; i <= 3; ++i) {
+        expect_axis(i, 1, given[i - 1][0], given[i - 1][1]);
+        expect_axis(i, 3, given[i - 1][2], given[i - 1][3]);
+        const Vec s1 = axis(given[i - 1][0], given[i - 1][1]), s3 = axis(given[i - 1][2], given[i - 1][3]);
+        const Vec s2 = {s3.y * s1.z - s3.z * s1.y, s3.z * s1.x - s3.x * s1.z, s3.x * s1.y - s3.y * s1.x};
+        EXPECT_NEAR(std::fabs(dot(column(i, 2), s2)), 1, 1e-6);
+    }
+}
+
+TEST_F(Read, TwoAxisFileEndingAtItsTitleOrHeaderHoldsNoTensor) {
+    for (const char* body : {"", "'only a title'\n", "'title'\n'header'\n"}) {
+        SCOPED_TRACE(body);
+        write_file("t.txt", body);
+        bool ok = false;
+        const auto lines = read_fixed(253, 4, "t.txt", &ok);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(sttblk1.NSTT, 0);
+        EXPECT_LINES(lines, {" Actually read   :      0 DATA"});
+    }
+}
+
+// Catalogue lines built field by field at their columns.
+std::string rj(const std::string& s, int w) { return std::string(w - s.size(), ' ') + s; }
+std::string ndk_event(const std::string& name, const char* lat, const char* lon, const char* dep,
+                      const std::string& axes5) {
+    return "PDE 2005/01/01 01:20:05.4 " + rj(lat, 7) + rj(lon, 8) + rj(dep, 6) + " 5.0 0.0 SOMEWHERE\n" + name +
+           " B:  0    0   0 S: 99  196  50 M:  0    0   0 CMT: 1 TRIHD:  0.6\n"
+           "CENTROID:     -0.3 0.9  13.76 0.06  -89.08 0.09 162.8 12.5 FREE S-20050101012107\n"
+           "23  0.838 0.201 -0.005 0.231 -0.833 0.270  1.050 0.121 -0.369 0.161\n" +
+           axes5 + "   1.581 151 61 -97 12 28 -42\n";
+}
+// T, N, P: eigenvalue, plunge, azimuth each.
+std::string ndk_axes(const char* tp, const char* ta, const char* np, const char* na, const char* pp,
+                     const char* pa) {
+    return "V10" + rj("1.321", 8) + rj(tp, 3) + rj(ta, 4) + rj("-0.034", 8) + rj(np, 3) + rj(na, 4) +
+           rj("-1.287", 8) + rj(pp, 3) + rj(pa, 4);
+}
+
+TEST_F(Read, CatalogueFiveLinesPerEvent) {
+    // P (S1) az 30 pl 0, N (S2) az 120 pl 45, T (S3) az 300 pl 45; then S1
+    // vertical; then an event cut short by the end of the file.
+    const std::string ev1 = ndk_event("C200501010120A  ", "13.78", "-88.78", "193.0",
+                                      ndk_axes("45", "300", "45", "120", " 0", "30"));
+    const std::string ev2 = ndk_event("B123456789012345", "1378", "-8878", " 335", ndk_axes("", "90", " 0", "",
+                                                                                          "90", "0"));
+    write_file("cat.ndk", ev1 + ev2 + ev1.substr(0, 200));
+    const auto lines = read_fixed(253, 2, "cat.ndk");
+    EXPECT_LINES(lines, {" Generating r0", " - - - - - - - - - - - - - - - - - - - - - -", " Input file cat.ndk is closed",
+                         " Title = cat.ndk", " Could read up to:   3000 DATA", " Actually read   :      2 DATA"});
+    ASSERT_EQ(sttblk1.NSTT, 2);
+    EXPECT_EQ(sttblk2.TITLESTT, "cat.ndk");
+    EXPECT_EQ(sttblk2.CSTT(1, 1).str(), padded("C200501010120A", 25));
+    EXPECT_EQ(sttblk2.CSTT(2, 1).str(), padded("B123456789012345", 25));
+    EXPECT_EQ(sttblk2.CSTTCOLNAM(1), "CMT_ID");
+    const SttBlk1& b = sttblk1;
+    const int x = sttcol(b.IVCCSTT(1)), y = sttcol(b.IVCCSTT(2)), z = sttcol(b.IVCCSTT(3));
+    EXPECT_EQ(b.RSTT(1, y), 13.78f);
+    EXPECT_EQ(b.RSTT(1, x), -88.78f);
+    EXPECT_EQ(b.RSTT(1, z), 193.0f);
+    EXPECT_EQ(b.RSTT(2, y), 13.78f);  // digits without a point take the field's decimals
+    EXPECT_EQ(b.RSTT(2, x), -88.78f);
+    EXPECT_EQ(b.RSTT(2, z), 33.5f);
+    EXPECT_EQ(b.RSTT(1, sttcol(b.IVR0STT)), 0.5f);
+    expect_consistent_set();
+    expect_axis(1, 1, 30, 0);
+    expect_axis(1, 2, 120, 45);
+    expect_axis(1, 3, 300, 45);
+    expect_axis(2, 1, 0, 90);  // blank T plunge and N azimuth read as 0
+    expect_axis(2, 2, 0, 0);
+    expect_axis(2, 3, 90, 0);
+}
+
+TEST_F(Read, CatalogueFourLinesPerEvent) {
+    auto event = [](const std::string& id) {
+        return id + "  some text here     " + rj("1378", 6) + " " + rj("-88.78", 7) + " " + rj("193.0", 5) +
+               " rest\nsecond line\nthird line\n" + rj("1.32", 7) + rj("45", 3) + rj("300", 4) + rj("-0.03", 7) +
+               rj("45", 3) + rj("120", 4) + rj("-1.29", 7) + rj("0", 3) + rj("30", 4) + " more\n";
+    };
+    write_file("cat.dek", event("EVT00001") + event("EVT00002") + event("EVT00003").substr(0, 70));
+    read_fixed(253, 3, "cat.dek");
+    ASSERT_EQ(sttblk1.NSTT, 2);
+    EXPECT_EQ(sttblk2.CSTT(2, 1).str(), padded("EVT00002", 25));
+    const SttBlk1& b = sttblk1;
+    EXPECT_EQ(b.RSTT(1, sttcol(b.IVCCSTT(2))), 13.78f);
+    EXPECT_EQ(b.RSTT(1, sttcol(b.IVCCSTT(1))), -88.78f);
+    EXPECT_EQ(b.RSTT(1, sttcol(b.IVCCSTT(3))), 193.0f);
+    expect_consistent_set();
+    expect_axis(2, 1, 30, 0);
+    expect_axis(2, 2, 120, 45);
+    expect_axis(2, 3, 300, 45);
+}
+
+TEST_F(Read, ReadErrorsDropTheSet) {
+    struct Case {
+        int id, ifmt;
+        std::string body;
+        const char* line;
+    } cases[] = {
+        {250, 2, "'t'\n'h'\n30 10 120 x\n", " WHILE READING DATA NUMBER 1"},
+        {250, 2, "'t'\n'h'\n30 10 120 0\n30,,120 0\n", " WHILE READING DATA NUMBER 2"},  // an empty value
+        {253, 2,
+         ndk_event("C200501010120A  ", "13.78", "-88.78", "193.0", ndk_axes("45", "300", "45", "120", " 0", "30")) +
+             ndk_event("C2", "13.78", "-88.78", "193.0", ndk_axes("45", "300", "45", "120", " 0", "3O")),
+         " WHILE READING DATA NUMBER 2"},
+        // a line too short for its last field
+        {253, 3, "EVT00001  some text here     1378\n", " WHILE READING DATA NUMBER 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        write_file("bad.txt", c.body);
+        bool ok = true;
+        const auto lines = read_fixed(c.id, c.ifmt, "bad.txt", &ok);
+        EXPECT_FALSE(ok);
+        EXPECT_LINES(lines, {c.line, " Input file bad.txt has been closed"});
+    }
+    // Through the menu: the failure end empties the set.
+    write_file("bad.txt", "'t'\n'h'\n30 10 120 x\n");
+    test::set_tensor_type(250);
+    Console con({"2", "1000", "bad.txt", "", "", "99"});
+    sttread0(0);
+    EXPECT_EQ(con.unread(), "");
+    EXPECT_EQ(sttblk1.ITYPSTT, 0);
+    EXPECT_EQ(sttblk1.NSTT, 0);
+    EXPECT_LINES(con.lines(), {" INPUT FILE HAS NOT BEEN READ", " ====> DATA RESET TO NONE",
+                               " CURRENTLY LOADED STRESS TENSOR DATA TYPE", " Type name    : STRESS (NONE YET)",
+                               " Format name  : " + padded("2(AP)-PT: a1,p1,a3,p3", 35)});
+}
+
+TEST_F(Read, CapacityOfTheSet) {
+    for (int extra : {0, 1}) {
+        std::string body = "'many'\n'h'\n";
+        for (int i = 0; i < kMaxStt + extra; ++i) body += std::to_string(i % 360) + " 10 " + std::to_string((i + 90) % 360) + " 0\n";
+        write_file("many.txt", body);
+        const auto lines = read_fixed(250, 2, "many.txt");
+        EXPECT_EQ(sttblk1.NSTT, kMaxStt);
+        EXPECT_LINES(lines, {" reached array size", " => data may not have been fully read",
+                             " Actually read   :   3000 DATA"});
+    }
+}
+
+TEST_F(Read, TheMenu) {
+    // First visit with no set: type 200, format 1, no dialogue; unknown
+    // codes; the r0 line for the catalogue formats only.
+    Console con({"2", "", "100", "253", "99", "3", "200", "0.25", "4", "7", "", "99"});
+    sttread0(0);
+    EXPECT_EQ(con.unread(), "");
+    EXPECT_LINES(con.lines(), {" Type name    : Si(Euler)+r0", " Format name  : " + padded("3ER: theta,phi,psi,r0", 35),
+                               " CHANGE FORMAT                     Command",
+                               " " + padded("3ER: theta,phi,psi,r0", 35) + ".... 1", " UNKNOWN ANSWER !",
+                               " ==> BACK TO MENU WITHOUT ACTION", " " + padded("CMT-dek-PBT", 35) + ".... 3",
+                               " Arbitrary value for r0 .........200 .500    ",
+                               " Arbitrary value for r0 .........200 .250    ", " UNKNOWN ANSWER !"});
+    // Format 4 chosen: no r0 line after it.
+    const auto l = con.lines();
+    int last_r0 = -1, last_fmt4 = -1;
+    for (int k = 0; k < static_cast<int>(l.size()); ++k) {
+        if (l[k].find("Arbitrary value") != std::string::npos) last_r0 = k;
+        if (l[k] == " Format index :      4") last_fmt4 = k;
+    }
+    EXPECT_GT(last_fmt4, last_r0);
+    EXPECT_EQ(sttblk1.ITYPSTT, 0);  // nothing read: the set is untouched
+}
+
+}  // namespace
+}  // namespace vuk
