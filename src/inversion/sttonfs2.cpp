@@ -1,0 +1,401 @@
+// Misfit of stress tensors against fault-slip data. For each tensor the
+// reduced stress (sigma1 = 1, sigma2 = 1 - r0, sigma3 = 0) is resolved on
+// every fault plane; the angle between the resolved shear stress and the
+// observed slip is each datum's misfit. The inner loop lives in the kernels
+// (misfit_lanes.hpp); this file prepares their input, reports, forms the
+// per-datum errors' global misfit and names the misfit variable.
+//
+// The global misfit of a tensor is the sum of the counted errors, taken in
+// datum order when all data count and in ascending order otherwise, divided
+// by their number (or their largest). Equal errors may come in any order:
+// the sum does not change.
+#include "inversion/sttonfs2.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "analysis/fsxsttblk.hpp"
+#include "console/boxes.hpp"
+#include "console/iocom.hpp"
+#include "console/numfmt.hpp"
+#include "faults/fsblk.hpp"
+#include "geometry/angles.hpp"
+#include "host/fields.hpp"
+#include "inversion/fsinvblk.hpp"
+#include "inversion/misfit_kernel.hpp"
+#include "tensors/sttblk.hpp"
+
+namespace vuk {
+
+namespace {
+
+const Ident kId{"sttonfs", "15.3", "2018-01-03"};
+
+using misfit::kPad;
+constexpr int kPadded = (kMaxFs + kPad - 1) / kPad * kPad;
+// Tensors whose error sums run side by side (independent sums hide the
+// latency of each addition; each sum still runs in datum order).
+constexpr int kGroup = 8;
+
+// The kernels' input: frames and rakes as structure-of-arrays, padded with
+// zero frames (whose shear stress vanishes) to a whole number of lanes.
+struct Work {
+    alignas(64) float eg[2][9][kPadded];
+    alignas(64) float rake[2][kPadded];
+    alignas(64) float halfdeg[kPadded];
+    // Sort of the errors when only a share of the data counts.
+    uint32_t key[2][kMaxFs];
+    int32_t idx[2][kMaxFs];
+};
+Work g_work;
+
+using Kernel = bool (*)(const misfit::Job&, const misfit::Tensor&, const misfit::Out&);
+
+bool cpu_has(MisfitPath p) {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_cpu_init();
+    switch (p) {
+        case MisfitPath::scalar: return true;
+        case MisfitPath::sse2: return __builtin_cpu_supports("sse2");
+        case MisfitPath::avx2: return __builtin_cpu_supports("avx2");
+        case MisfitPath::avx512: return __builtin_cpu_supports("avx512f");
+    }
+    return false;
+#else
+    return p == MisfitPath::scalar;
+#endif
+}
+
+MisfitPath best_path() {
+    for (MisfitPath p : {MisfitPath::avx512, MisfitPath::avx2, MisfitPath::sse2})
+        if (cpu_has(p)) return p;
+    return MisfitPath::scalar;
+}
+
+MisfitPath g_path = best_path();
+
+Kernel kernel_of(MisfitPath p) {
+    switch (p) {
+        case MisfitPath::sse2: return misfit::run_sse2;
+        case MisfitPath::avx2: return misfit::run_avx2;
+        case MisfitPath::avx512: return misfit::run_avx512;
+        case MisfitPath::scalar: break;
+    }
+    return misfit::run_scalar;
+}
+
+int out() { return iocom.IUNITOUT; }
+
+// "NEED FAULT + SLIP DATA" / "NEED R0 + AXIS DATA".
+void refuse(std::string_view name, int id, std::string_view need) {
+    warninghead(kId);
+    say(out(), "Data name =", name);
+    say(out(), "Data ID   =", fi(id, 4));
+    say(out(), "INCORRECT DATA TYPE");
+    say(out(), need);
+    say(out(), "===> EXITING WITHOUT ACTION");
+    warningtail00();
+}
+
+// "ftm", the plane choice, ".", the percent with one decimal and "%", cut
+// to the 10 characters of a variable name.
+void name_misfit_variable() {
+    FText<1> plane;
+    FText<5> pct;
+    int n1 = 0, n2 = 0;
+    intg2char(plane, n1, 1, fsinvblk.IFP2INV);
+    real2charf1(pct, n2, 1, 5, fsinvblk.PCT2INV);
+    std::string name = "ftm";
+    name += plane.view().substr(0, static_cast<std::size_t>(n1));
+    name += '.';
+    name += pct.view().substr(0, static_cast<std::size_t>(n2));
+    name += '%';
+    sttblk2.VARSTTNAM(sttblk1.IVFTMSTT) = name;
+}
+
+void report_cosine(int t, int i, const misfit::Shear& sh, float angle) {
+    const float c = sh.t1 / sh.tau;
+    errorhead(kId);
+    say(out(), "stress tensor # =", fi(t, 6));
+    say(out(), "fault slip    # =", fi(i, 6));
+    say(out(), "tau13           =", ff(sh.t1, 8, 5));
+    say(out(), "tau23           =", ff(sh.t2, 8, 5));
+    say(out(), "tau             =", ff(sh.tau, 8, 5));
+    say(out(), "cos(drake)      =", ff(c, 8, 5));
+    say(out(), "==> Set Drake   =", ff(angle, 8, 5));
+    errortail00();
+}
+
+// The data of tensor t whose cosine lay beyond 1 by more than 1e-6, in
+// datum and plane order (a non-orthonormal frame).
+void report_cosines(const misfit::Job& job, const misfit::Tensor& ten, int t) {
+    constexpr float kTol = 1.000001f;
+    for (int i = 0; i < job.nfs; ++i) {
+        for (int p = job.p1; p <= job.p2; ++p) {
+            const misfit::Shear sh = misfit::shear_scalar(job, ten, i, p);
+            if (sh.tau == 0.0f) continue;
+            const float c = sh.t1 / sh.tau;
+            if (std::abs(c) > kTol) report_cosine(t, i + 1, sh, fsxsttblk.RFSXSTT(i + 1, t, fsxsttblk.KDRAKE(p)));
+        }
+    }
+}
+
+void warn_no_rake_range() {
+    warninghead(kId);
+    say(out(), "inversion parameters:");
+    say(out(), "iftm2inva   =", fi(fsinvblk.IFTM2INV, 4));
+    say(out(), "ftm type    =", fsinvblk.NAMFTM2INV(fsinvblk.IFTM2INV).view());
+    say(out(), "with fault data:");
+    say(out(), "Rake range  =", fl(fsblk1.LRRANGFS, 1));
+    say(out(), "Data name   =", fsblk2.TYPFSNAM(fsblk1.ITYPFS).view());
+    say(out(), "Data ID     =", fi(fsblk1.IDTYPFS(fsblk1.ITYPFS), 4));
+    say(out(), "==>INCORRECT DATA TYPE");
+    say(out(), "==>USING STANDARD RAKE ERROR INSTEAD");
+    warningtail00();
+}
+
+// The corrections of the global misfit's parameters, made once per call
+// (for the first tensor) and kept in the parameters.
+void correct_global_parameters() {
+    FsInvBlk& b = fsinvblk;
+    if (b.NFS2INV > fsblk1.NFS) {
+        errorhead(kId);
+        say(out(), "total nb of data =", fi(fsblk1.NFS, 6));
+        say(out(), "nb of data to invert =", fi(b.NFS2INV, 6));
+        b.NFS2INV = fsblk1.NFS;
+        say(out(), "==> reset nb of data to invert =", fi(b.NFS2INV, 6));
+        errortail00();
+    }
+    if (b.IFTMG2INV != 1 && b.IFTMG2INV != 2) {
+        errorhead(kId);
+        say(out(), "global error index =", fi(b.IFTMG2INV, 4));
+        b.IFTMG2INV = 1;
+        say(out(), "==> reset global error index =", fi(b.IFTMG2INV, 4));
+        errortail00();
+    }
+}
+
+// Sort key of a float: unsigned order equals numeric order (-0 before +0,
+// NaN beyond infinity).
+uint32_t float_key(float v) {
+    uint32_t u;
+    std::memcpy(&u, &v, sizeof u);
+    return (u & 0x80000000u) ? ~u : (u | 0x80000000u);
+}
+
+float key_float(uint32_t k) {
+    const uint32_t u = (k & 0x80000000u) ? (k & 0x7fffffffu) : ~k;
+    float v;
+    std::memcpy(&v, &u, sizeof v);
+    return v;
+}
+
+// Ascending radix sort of the n errors e (three passes of 11, 11 and 10
+// bits, stable). Leaves the sorted keys in g_work.key[0] and, with perm,
+// the 1-based data numbers in the same order in g_work.idx[0].
+void sort_errors(const float* e, int n, bool perm) {
+    uint32_t* k = g_work.key[0];
+    int32_t* x = g_work.idx[0];
+    uint32_t* k2 = g_work.key[1];
+    int32_t* x2 = g_work.idx[1];
+    for (int i = 0; i < n; ++i) {
+        k[i] = float_key(e[i]);
+        if (perm) x[i] = i + 1;
+    }
+    constexpr int kShift[3] = {0, 11, 22};
+    constexpr uint32_t kMask[3] = {0x7ff, 0x7ff, 0x3ff};
+    int count[2048];
+    for (int pass = 0; pass < 3; ++pass) {
+        const int sh = kShift[pass];
+        const uint32_t m = kMask[pass];
+        std::fill(count, count + m + 1, 0);
+        for (int i = 0; i < n; ++i) ++count[(k[i] >> sh) & m];
+        if (count[(k[0] >> sh) & m] == n) continue;  // one digit: order kept
+        int sum = 0;
+        for (uint32_t d = 0; d <= m; ++d) {
+            const int c = count[d];
+            count[d] = sum;
+            sum += c;
+        }
+        for (int i = 0; i < n; ++i) {
+            const int to = count[(k[i] >> sh) & m]++;
+            k2[to] = k[i];
+            if (perm) x2[to] = x[i];
+        }
+        std::swap(k, k2);
+        std::swap(x, x2);
+    }
+    if (k != g_work.key[0]) {
+        std::memcpy(g_work.key[0], k, sizeof(uint32_t) * static_cast<std::size_t>(n));
+        if (perm) std::memcpy(g_work.idx[0], x, sizeof(int32_t) * static_cast<std::size_t>(n));
+    }
+}
+
+// Global misfits of tensors t0..t1 from their errors in slot KERR.
+void global_misfits(int t0, int t1, int last) {
+    const FsInvBlk& b = fsinvblk;
+    const int nfs = fsblk1.NFS;
+    const int jftm = sttblk1.JSTTACOL(sttblk1.IVFTMSTT);
+    const bool avg = b.IFTMG2INV == 1;
+    const int n = b.NFS2INV;
+    float g[kGroup];
+    const float* e[kGroup];
+    const int ng = t1 - t0 + 1;
+    for (int j = 0; j < ng; ++j) {
+        g[j] = 0.0f;
+        e[j] = fsxsttblk.RFSXSTT.at(1, t0 + j, fsxsttblk.KERR);
+    }
+    if (n == nfs) {
+        // Every datum counts, in datum order.
+        for (int i = 0; i < nfs; ++i) {
+            for (int j = 0; j < ng; ++j) {
+                const float v = e[j][i];
+                g[j] = avg ? g[j] + v : (v > g[j] ? v : g[j]);
+            }
+        }
+    } else {
+        // The n smallest errors, ascending; the permutation is kept for the
+        // last tensor of the call.
+        for (int j = 0; j < ng; ++j) {
+            const bool perm = t0 + j == last;
+            sort_errors(e[j], nfs, perm);
+            for (int i = 0; i < n; ++i) {
+                const float v = key_float(g_work.key[0][i]);
+                g[j] = avg ? g[j] + v : (v > g[j] ? v : g[j]);
+            }
+            if (perm)
+                for (int i = 1; i <= nfs; ++i) fsblk1.IFS(i, 2) = g_work.idx[0][i - 1];
+        }
+    }
+    for (int j = 0; j < ng; ++j) {
+        float v = g[j];
+        // No datum to count (0 %, or too few data for the percent): the
+        // average of nothing is stored as 0 rather than 0/0.
+        if (avg) v = n > 0 ? g[j] / static_cast<float>(n) : 0.0f;
+        sttblk1.RSTT(t0 + j, jftm) = v;
+    }
+}
+
+// Fills the kernels' input for the planes p1..p2 of the current data.
+void prepare(misfit::Job& job, bool halfrange) {
+    const int nfs = fsblk1.NFS;
+    const int npad = (nfs + kPad - 1) / kPad * kPad;
+    for (int p = job.p1; p <= job.p2; ++p) {
+        misfit::Plane& pl = job.plane[p - 1];
+        for (int b = 1; b <= 3; ++b) {
+            for (int k = 1; k <= 3; ++k) {
+                float* row = g_work.eg[p - 1][3 * (b - 1) + (k - 1)];
+                for (int i = 1; i <= nfs; ++i) row[i - 1] = fsblk1.EGFS(k, b, i, p);
+                std::fill(row + nfs, row + npad, 0.0f);
+                pl.eg[3 * (b - 1) + (k - 1)] = row;
+            }
+        }
+        float* rk = g_work.rake[p - 1];
+        if (job.rake) {
+            const int jr = fsblk1.JFSACOL(fsblk1.IVRAK(p));
+            std::copy(fsblk1.RFS.col(jr), fsblk1.RFS.col(jr) + nfs, rk);
+            std::fill(rk + nfs, rk + npad, 0.0f);
+        }
+        pl.rake = rk;
+    }
+    if (halfrange) {
+        const float* h = fsblk1.RFS.col(fsblk1.JFSACOL(fsblk1.IVRRFS));
+        for (int i = 0; i < nfs; ++i) g_work.halfdeg[i] = deg(h[i]);
+        std::fill(g_work.halfdeg + nfs, g_work.halfdeg + npad, 0.0f);
+    }
+    job.halfdeg = g_work.halfdeg;
+}
+
+}  // namespace
+
+bool misfit_path_available(MisfitPath p) { return cpu_has(p); }
+
+bool set_misfit_path(MisfitPath p) {
+    if (!cpu_has(p)) return false;
+    g_path = p;
+    return true;
+}
+
+MisfitPath misfit_best_path() { return best_path(); }
+MisfitPath misfit_path() { return g_path; }
+
+void sttonfs2(int first, int last, int mode) {
+    if (!fsblk1.LSLIPFS) {
+        refuse(fsblk2.TYPFSNAM(fsblk1.ITYPFS).view(), fsblk1.IDTYPFS(fsblk1.ITYPFS), "NEED FAULT + SLIP DATA");
+        return;
+    }
+    if (!sttblk1.LAXSTT) {
+        refuse(sttblk2.TYPSTTNAM(sttblk1.ITYPSTT).view(), sttblk1.IDTYPSTT(sttblk1.ITYPSTT), "NEED R0 + AXIS DATA");
+        return;
+    }
+    misfit::Job job;
+    job.stress = mode == 2 || mode == 3 || mode == 4;
+    job.rake = mode == 3 || mode == 4;
+    job.r0 = mode == 4;
+
+    // Planes: the choice's plane alone in mode 1 with choice 1 or 2 (the
+    // first plane when the data have one only), else every plane.
+    const int nplan = std::clamp(fsblk1.NPLANFS, 1, 2);
+    const int ifp = fsinvblk.IFP2INV;
+    if ((ifp == 1 || ifp == 2) && !job.stress) {
+        job.p1 = job.p2 = std::min(ifp, nplan);
+    } else {
+        job.p1 = 1;
+        job.p2 = nplan;
+    }
+    // Error rule: choices 1 and 2 their plane, 3 the mean, 4 the smaller,
+    // 5 the data set's active plane.
+    if (ifp == 3 || ifp == 4) {
+        job.rule = ifp;
+    } else {
+        job.rule = 1;
+        job.errplane = std::min(ifp == 5 ? std::max(fsblk1.IPLANFS, 1) : std::max(ifp, 1), nplan);
+    }
+    const bool wants_range = fsinvblk.IFTM2INV == 3;
+    const bool range = wants_range && fsblk1.LRRANGFS;
+    job.errtype = (fsinvblk.IFTM2INV == 2 || range) ? fsinvblk.IFTM2INV : 1;
+    job.deg_per_rad = anglerad.deg_per_rad;
+    job.rad_per_deg = anglerad.rad_per_deg;
+    job.nfs = std::max(fsblk1.NFS, 0);
+
+    name_misfit_variable();
+    first = std::max(first, 1);
+    last = std::min(last, kMaxStt);
+    if (last < first) return;
+
+    prepare(job, range);
+    const Kernel kernel = kernel_of(g_path);
+    const int jr0 = sttblk1.JSTTACOL(sttblk1.IVR0STT);
+    const float period = rad(360.0f);
+    FsxsttBlk& fx = fsxsttblk;
+
+    for (int t0 = first; t0 <= last; t0 += kGroup) {
+        const int t1 = std::min(t0 + kGroup - 1, last);
+        for (int t = t0; t <= t1; ++t) {
+            misfit::Tensor ten;
+            for (int a = 1; a <= 2; ++a)
+                for (int k = 1; k <= 3; ++k) ten.sg[3 * (a - 1) + (k - 1)] = sttblk1.SGSTT(k, a, t);
+            ten.s2 = 1.0f - sttblk1.RSTT(t, jr0);
+            misfit::Out o{};
+            for (int p = job.p1; p <= job.p2; ++p) {
+                o.slot[5 * p - 4] = fx.RFSXSTT.at(1, t, fx.KDRAKE(p));
+                o.slot[5 * p - 3] = fx.RFSXSTT.at(1, t, fx.KTAU(p));
+                o.slot[5 * p - 2] = fx.RFSXSTT.at(1, t, fx.KSIGN(p));
+                o.slot[5 * p - 1] = fx.RFSXSTT.at(1, t, fx.KPRAKE(p));
+                o.slot[5 * p] = fx.RFSXSTT.at(1, t, fx.KR0MATCH(p));
+            }
+            o.slot[11] = fx.RFSXSTT.at(1, t, fx.KERR);
+            if (kernel(job, ten, o)) report_cosines(job, ten, t);
+            if (job.rake)
+                for (int p = job.p1; p <= job.p2; ++p) moducr(o.slot[5 * p - 1], o.slot[5 * p - 1], period, job.nfs);
+            if (wants_range && !range) warn_no_rake_range();
+            if (t == first) correct_global_parameters();
+        }
+        global_misfits(t0, t1, last);
+    }
+}
+
+}  // namespace vuk
