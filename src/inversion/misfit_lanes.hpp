@@ -19,30 +19,39 @@ namespace {
 
 // Lane operations for a plain float (the portable kernel) and for the
 // vector types of the instruction set in force.
+// Every helper is inlined into the loops: vectors stay in registers.
+#define VUK_LANES_INLINE inline __attribute__((always_inline))
+
 template <class V> struct Lane;
 
 template <> struct Lane<float> {
     static constexpr int W = 1;
-    static float bc(float x) { return x; }
-    static float sqrt(float x) { return __builtin_sqrtf(x); }
-    static float abs(float x) { return __builtin_fabsf(x); }
-    static float load(const float* p) { return *p; }
-    static void store(float* p, float v, int) { *p = v; }
-    static bool any(int m) { return m != 0; }
+    static VUK_LANES_INLINE float bc(float x) { return x; }
+    static VUK_LANES_INLINE float sqrt(float x) { return __builtin_sqrtf(x); }
+    static VUK_LANES_INLINE float abs(float x) { return __builtin_fabsf(x); }
+    static VUK_LANES_INLINE float load(const float* p) { return *p; }
+    static VUK_LANES_INLINE void store(float* p, float v, int) { *p = v; }
+    static VUK_LANES_INLINE bool any(int m) { return m != 0; }
 };
 
 template <class V, class IV, int N> struct VecLane {
     static constexpr int W = N;
-    static V bc(float x) {
+    static VUK_LANES_INLINE V bc(float x) {
         V v = {};
         for (int i = 0; i < N; ++i) v[i] = x;
         return v;
     }
-    static V abs(V x) { return (V)((IV)x & 0x7fffffff); }
-    static V load(const float* p) { return *reinterpret_cast<const V*>(p); }  // aligned, padded
+    static VUK_LANES_INLINE V abs(V x) { return (V)((IV)x & 0x7fffffff); }
+    static VUK_LANES_INLINE V load(const float* p) { return *reinterpret_cast<const V*>(p); }  // aligned, padded
     // The first n lanes (all when n >= N) to unaligned memory.
-    static void store(float* p, V v, int n) { __builtin_memcpy(p, &v, sizeof(float) * (n < N ? n : N)); }
-    static bool any(IV m) {
+    static VUK_LANES_INLINE void store(float* p, V v, int n) {
+        if (n >= N) {
+            __builtin_memcpy(p, &v, sizeof v);  // one unaligned vector store
+        } else {
+            for (int i = 0; i < n; ++i) p[i] = v[i];
+        }
+    }
+    static VUK_LANES_INLINE bool any(IV m) {
         int r = 0;
         for (int i = 0; i < N; ++i) r |= m[i];
         return r != 0;
@@ -55,14 +64,14 @@ template <class V, class IV, int N> struct VecLane {
 typedef float vf4 __attribute__((vector_size(16)));
 typedef int iv4 __attribute__((vector_size(16)));
 template <> struct Lane<vf4> : VecLane<vf4, iv4, 4> {
-    static vf4 sqrt(vf4 x) { return (vf4)_mm_sqrt_ps((__m128)x); }
+    static VUK_LANES_INLINE vf4 sqrt(vf4 x) { return (vf4)_mm_sqrt_ps((__m128)x); }
 };
 #endif
 #if defined(__AVX2__)
 typedef float vf8 __attribute__((vector_size(32)));
 typedef int iv8 __attribute__((vector_size(32)));
 template <> struct Lane<vf8> : VecLane<vf8, iv8, 8> {
-    static vf8 sqrt(vf8 x) { return (vf8)_mm256_sqrt_ps((__m256)x); }
+    static VUK_LANES_INLINE vf8 sqrt(vf8 x) { return (vf8)_mm256_sqrt_ps((__m256)x); }
 };
 #endif
 #if defined(__AVX512F__)
@@ -70,7 +79,7 @@ typedef float vf16 __attribute__((vector_size(64)));
 typedef int iv16 __attribute__((vector_size(64)));
 template <> struct Lane<vf16> : VecLane<vf16, iv16, 16> {
     // The zero-masked form with every lane set: no undefined source lanes.
-    static vf16 sqrt(vf16 x) { return (vf16)_mm512_maskz_sqrt_ps(0xffff, (__m512)x); }
+    static VUK_LANES_INLINE vf16 sqrt(vf16 x) { return (vf16)_mm512_maskz_sqrt_ps(0xffff, (__m512)x); }
 };
 #endif
 
@@ -80,7 +89,14 @@ template <> struct Lane<vf16> : VecLane<vf16, iv16, 16> {
 // or pi - 2 asin s. pi/2 is split in two parts so that the small branch
 // keeps its last bits. Both branches are computed in every lane and one is
 // selected, so vector and scalar give the same bits.
-template <class V> V acos_lanes(V x) {
+// The root s = sqrt((1 - |x|) / 2) of the branch |x| > 0.5, computed
+// apart so that a loop may take it ahead of the rest (NaN where |x| > 1).
+template <class V> VUK_LANES_INLINE V acos_root(V x) {
+    using L = Lane<V>;
+    return L::sqrt((L::bc(1.0f) - L::abs(x)) * L::bc(0.5f));
+}
+
+template <class V> VUK_LANES_INLINE V acos_with_root(V x, V s) {
     using L = Lane<V>;
     const V half = L::bc(0.5f), one = L::bc(1.0f), two = L::bc(2.0f);
     const V pio2_hi = L::bc(1.5707962513e+00f), pio2_lo = L::bc(7.5497894159e-08f);
@@ -88,7 +104,6 @@ template <class V> V acos_lanes(V x) {
     const auto big = a > half;
     const V zb = (one - a) * half;  // exact for |x| in [0.5, 1]
     const V z = big ? zb : x * x;
-    const V s = L::sqrt(zb);
     const V t = big ? s : x;
     V p = L::bc(4.2163199048e-2f) * z + L::bc(2.4181311049e-2f);
     p = p * z + L::bc(4.5470025998e-2f);
@@ -103,109 +118,218 @@ template <class V> V acos_lanes(V x) {
     return big ? far : small;
 }
 
+template <class V> VUK_LANES_INLINE V acos_lanes(V x) { return acos_with_root<V>(x, acos_root<V>(x)); }
+
 template <class V> struct Traction {
     V m11, m12, m13, m21, m22, m23;  // M(a,b), a = 1, 2
     V w;                             // M(2,3) s2
     V t1, t2, tau;
 };
 
+// The tensor's values, the same in every lane: SG(k,a) for a = 1, 2, and s2.
+template <class V> struct TensorLanes {
+    V p11, p12, p13, p21, p22, p23, s2;
+    explicit TensorLanes(const Tensor& t) {
+        using L = Lane<V>;
+        p11 = L::bc(t.sg[0]), p12 = L::bc(t.sg[1]), p13 = L::bc(t.sg[2]);
+        p21 = L::bc(t.sg[3]), p22 = L::bc(t.sg[4]), p23 = L::bc(t.sg[5]);
+        s2 = L::bc(t.s2);
+    }
+};
+
 // Direction cosines, traction and resolved shear stress of data i.. on one
-// plane. The tensor's values are the same in every lane.
-template <class V> Traction<V> traction_lanes(const Tensor& ten, const Plane& pl, int i) {
+// plane (eg: the plane's nine frame rows).
+template <class V> VUK_LANES_INLINE Traction<V> traction_lanes(const TensorLanes<V>& x, const float* const* eg, int i) {
     using L = Lane<V>;
-    const V p11 = L::bc(ten.sg[0]), p12 = L::bc(ten.sg[1]), p13 = L::bc(ten.sg[2]);
-    const V p21 = L::bc(ten.sg[3]), p22 = L::bc(ten.sg[4]), p23 = L::bc(ten.sg[5]);
-    V e[9];
-    for (int j = 0; j < 9; ++j) e[j] = L::load(pl.eg[j] + i);
+    // Named values rather than an array: they stay in registers.
+    const V e11 = L::load(eg[0] + i), e21 = L::load(eg[1] + i), e31 = L::load(eg[2] + i);
+    const V e12 = L::load(eg[3] + i), e22 = L::load(eg[4] + i), e32 = L::load(eg[5] + i);
+    const V e13 = L::load(eg[6] + i), e23 = L::load(eg[7] + i), e33 = L::load(eg[8] + i);
     Traction<V> r;
     // M(a,b) = sum over k of SG(k,a) EG(k,b), k = 1, 2, 3 in this order. The
     // sum starts from its first product, not from zero: that changes at most
     // the sign of a zero, which no result shows.
-    r.m11 = (p11 * e[0] + p12 * e[1]) + p13 * e[2];
-    r.m12 = (p11 * e[3] + p12 * e[4]) + p13 * e[5];
-    r.m13 = (p11 * e[6] + p12 * e[7]) + p13 * e[8];
-    r.m21 = (p21 * e[0] + p22 * e[1]) + p23 * e[2];
-    r.m22 = (p21 * e[3] + p22 * e[4]) + p23 * e[5];
-    r.m23 = (p21 * e[6] + p22 * e[7]) + p23 * e[8];
+    r.m11 = (x.p11 * e11 + x.p12 * e21) + x.p13 * e31;
+    r.m12 = (x.p11 * e12 + x.p12 * e22) + x.p13 * e32;
+    r.m13 = (x.p11 * e13 + x.p12 * e23) + x.p13 * e33;
+    r.m21 = (x.p21 * e11 + x.p22 * e21) + x.p23 * e31;
+    r.m22 = (x.p21 * e12 + x.p22 * e22) + x.p23 * e32;
+    r.m23 = (x.p21 * e13 + x.p22 * e23) + x.p23 * e33;
     // Tb = M(1,3) M(1,b) + (M(2,3) s2) M(2,b): sigma3 = 0 drops S3.
-    r.w = r.m23 * L::bc(ten.s2);
+    r.w = r.m23 * x.s2;
     r.t1 = r.m13 * r.m11 + r.w * r.m21;
     r.t2 = r.m13 * r.m12 + r.w * r.m22;
     r.tau = L::sqrt(r.t2 * r.t2 + r.t1 * r.t1);  // T2 first
     return r;
 }
 
+// Constants of the angle and error, in lanes.
+template <class V> struct Consts {
+    using L = Lane<V>;
+    V zero = L::bc(0.0f), one = L::bc(1.0f), half = L::bc(0.5f);
+    V d180 = L::bc(180.0f), d90 = L::bc(90.0f);
+    V tol = L::bc(1.000001f);  // a cosine beyond it is reported
+    V todeg, torad;
+    V above = L::bc(1.08f), below = L::bc(-0.08f), against = L::bc(-0.09f);
+    explicit Consts(const Job& job) : todeg(L::bc(job.deg_per_rad)), torad(L::bc(job.rad_per_deg)) {}
+};
+
+// Misfit angle in degrees from the cosine c = T1 / tau: arccos c; 0 where
+// tau = 0; 0 or 180 by the sign of c where it reaches 1 in magnitude.
+// `beyond` collects the lanes whose cosine lies beyond 1 by more than the
+// tolerance.
+template <class V, class MV> VUK_LANES_INLINE V angle_of_cosine(const Consts<V>& k, V c, V root, V tau,
+                                                                MV& beyond) {
+    using L = Lane<V>;
+    const V ac = L::abs(c);
+    V a = acos_with_root<V>(c, root) * k.todeg;
+    a = ac < k.one ? a : (c > k.zero ? k.zero : k.d180);
+    a = tau == k.zero ? k.zero : a;
+    beyond = beyond | ((ac > k.tol) & (tau != k.zero));
+    return a;
+}
+
+template <class V, class MV> VUK_LANES_INLINE V angle_lanes(const Consts<V>& k, V t1, V tau, MV& beyond) {
+    const V c = t1 / tau;  // not used where tau = 0
+    return angle_of_cosine<V>(k, c, acos_root<V>(c), tau, beyond);
+}
+
+// Error type applied to the error of a datum: 2 slip sense (0 below 90
+// degrees, else 180), 3 the angle less the half range, never below 0.
+template <class V> VUK_LANES_INLINE V error_type_lanes(const Job& job, const Consts<V>& k, V err, int i) {
+    using L = Lane<V>;
+    if (job.errtype == 2) {
+        err = err < k.d90 ? k.zero : k.d180;
+    } else if (job.errtype == 3) {
+        err = err - L::load(job.halfdeg + i);
+        err = err < k.zero ? k.zero : err;
+    }
+    return err;
+}
+
+// The searches' case: one plane, the angle and the error only. The data go
+// in chunks through two short loops, the cosine first and the angle next:
+// each loop's chain of dependent operations is short, so the processor
+// overlaps many iterations of it. `left` lanes are stored; the loops pass
+// the full width, so no call or branch on the count remains in them.
+constexpr int kChunk = 256;
+
+template <class V> VUK_LANES_INLINE void shear_step(const TensorLanes<V>& x, const float* const* eg, int i,
+                                                    float* t1buf, float* taubuf) {
+    using L = Lane<V>;
+    const Traction<V> tr = traction_lanes<V>(x, eg, i);
+    L::store(t1buf, tr.t1, L::W);
+    L::store(taubuf, tr.tau, L::W);
+}
+
+// The cosine replaces T1 in its buffer; the root of the arc cosine follows.
+template <class V> VUK_LANES_INLINE void cosine_step(float* cbuf, const float* taubuf, float* rootbuf) {
+    using L = Lane<V>;
+    const V c = L::load(cbuf) / L::load(taubuf);  // not used where tau = 0
+    L::store(cbuf, c, L::W);
+    L::store(rootbuf, acos_root<V>(c), L::W);
+}
+
+template <class V, bool kType> VUK_LANES_INLINE void angle_step(const Job& job, const Consts<V>& k,
+                                                               const float* cbuf, const float* rootbuf,
+                                                               const float* taubuf, float* ang, float* err,
+                                                               int i, int left, decltype(V{} < V{})& beyond) {
+    using L = Lane<V>;
+    const V a = angle_of_cosine<V>(k, L::load(cbuf), L::load(rootbuf), L::load(taubuf), beyond);
+    L::store(ang + i, a, left);
+    L::store(err + i, kType ? error_type_lanes<V>(job, k, a, i) : a, left);
+}
+
+template <class V, bool kType> bool run_one_plane(const Job& job, const Tensor& ten, const Out& out) {
+    using L = Lane<V>;
+    constexpr int W = L::W;
+    const TensorLanes<V> x(ten);
+    const Consts<V> k(job);
+    const int p = job.p1;
+    const float* eg[9];
+    for (int j = 0; j < 9; ++j) eg[j] = job.plane[p - 1].eg[j];
+    float* const ang = out.slot[5 * p - 4];
+    float* const err = out.slot[11];
+    const int nfs = job.nfs;
+    alignas(64) float cbuf[kChunk];
+    alignas(64) float taubuf[kChunk];
+    alignas(64) float rootbuf[kChunk];
+    auto beyond = k.zero < k.zero;  // no lane yet
+    for (int i0 = 0; i0 < nfs; i0 += kChunk) {
+        const int n = nfs - i0 < kChunk ? nfs - i0 : kChunk;
+        const int npad = (n + W - 1) / W * W;  // the arrays are padded
+        for (int j = 0; j < npad; j += W) shear_step<V>(x, eg, i0 + j, cbuf + j, taubuf + j);
+        for (int j = 0; j < npad; j += W) cosine_step<V>(cbuf + j, taubuf + j, rootbuf + j);
+        const int nfull = n / W * W;
+        for (int j = 0; j < nfull; j += W)
+            angle_step<V, kType>(job, k, cbuf + j, rootbuf + j, taubuf + j, ang, err, i0 + j, W, beyond);
+        if (nfull < n)
+            angle_step<V, kType>(job, k, cbuf + nfull, rootbuf + nfull, taubuf + nfull, ang, err, i0 + nfull,
+                                 n - nfull, beyond);
+    }
+    return L::any(beyond);
+}
+
 template <class V> bool run_lanes(const Job& job, const Tensor& ten, const Out& out) {
     using L = Lane<V>;
     constexpr int W = L::W;
-    const V zero = L::bc(0.0f), one = L::bc(1.0f), halfv = L::bc(0.5f);
-    const V d180 = L::bc(180.0f), d90 = L::bc(90.0f);
-    const V tol = L::bc(1.000001f);
-    const V todeg = L::bc(job.deg_per_rad), torad = L::bc(job.rad_per_deg);
-    const V above = L::bc(1.08f), below = L::bc(-0.08f), against = L::bc(-0.09f);
-    auto beyond = zero < zero;  // no lane yet
+    if (!job.stress && job.p1 == job.p2 && job.rule == 1)
+        return job.errtype == 1 ? run_one_plane<V, false>(job, ten, out) : run_one_plane<V, true>(job, ten, out);
+    const TensorLanes<V> x(ten);
+    const Consts<V> k(job);
+    auto beyond = k.zero < k.zero;  // no lane yet
 
     for (int i = 0; i < job.nfs; i += W) {
         const int left = job.nfs - i;
-        V ang[2] = {zero, zero};
+        V ang[2] = {k.zero, k.zero};
         for (int p = job.p1; p <= job.p2; ++p) {
             const Plane& pl = job.plane[p - 1];
             const int s = 5 * p - 5;  // slot base of plane p
-            const Traction<V> tr = traction_lanes<V>(ten, pl, i);
-            const V m11 = tr.m11, m12 = tr.m12, m13 = tr.m13, m21 = tr.m21, m22 = tr.m22, m23 = tr.m23;
-            const V w = tr.w, t1 = tr.t1, t2 = tr.t2, tau = tr.tau;
-            const V c = t1 / tau;  // not used where tau = 0
-            const V ac = L::abs(c);
-            V a = acos_lanes<V>(c) * todeg;
-            a = ac < one ? a : (c > zero ? zero : d180);
-            const auto still = tau == zero;
-            a = still ? zero : a;
-            beyond = beyond | ((ac > tol) & (tau != zero));
+            const Traction<V> tr = traction_lanes<V>(x, pl.eg, i);
+            const V a = angle_lanes<V>(k, tr.t1, tr.tau, beyond);
             L::store(out.slot[s + 1] + i, a, left);
             ang[p - 1] = a;
             if (job.stress) {
-                const V t3 = m13 * m13 + w * m23;
-                L::store(out.slot[s + 2] + i, tau, left);
+                const V t3 = tr.m13 * tr.m13 + tr.w * tr.m23;
+                L::store(out.slot[s + 2] + i, tr.tau, left);
                 L::store(out.slot[s + 3] + i, t3, left);
                 if (job.rake) {
-                    const V aa = a * torad;
+                    // Observed rake less the angle where T2 >= 0, plus it
+                    // otherwise; 0 where the shear stress vanishes.
+                    const V aa = a * k.torad;
                     const V r = L::load(pl.rake + i);
-                    V pr = t2 >= zero ? r - aa : r + aa;
-                    pr = still ? zero : pr;
+                    V pr = tr.t2 >= k.zero ? r - aa : r + aa;
+                    pr = tr.tau == k.zero ? k.zero : pr;
                     L::store(out.slot[s + 4] + i, pr, left);
                 }
                 if (job.r0) {
                     // r0 at which T2 vanishes: 1 + a/d; markers outside [0, 1].
-                    const V d = m23 * m22;
-                    const V r = one + (m13 * m12) / d;
-                    V v = r > one ? above : (r < zero ? below : r);
-                    v = d == zero ? below : v;
+                    const V d = tr.m23 * tr.m22;
+                    const V r = k.one + (tr.m13 * tr.m12) / d;
+                    V v = r > k.one ? k.above : (r < k.zero ? k.below : r);
+                    v = d == k.zero ? k.below : v;
                     // T1 at r0 = v; negative: shear against the slip.
-                    const V u = (m23 * m21 + m13 * m11) - (m23 * m21) * v;
-                    v = u < zero ? against : v;
+                    const V u = (tr.m23 * tr.m21 + tr.m13 * tr.m11) - (tr.m23 * tr.m21) * v;
+                    v = u < k.zero ? k.against : v;
                     L::store(out.slot[s + 5] + i, v, left);
                 }
             }
         }
         V err;
         if (job.rule == 3) {
-            err = halfv * (ang[job.p2 - 1] + ang[job.p1 - 1]);
+            err = k.half * (ang[job.p2 - 1] + ang[job.p1 - 1]);
         } else if (job.rule == 4) {
             const V a2 = ang[job.p2 - 1], a1 = ang[job.p1 - 1];
             err = a2 < a1 ? a2 : a1;
         } else {
             err = ang[job.errplane - 1];
         }
-        if (job.errtype == 2) {
-            err = err < d90 ? zero : d180;
-        } else if (job.errtype == 3) {
-            err = err - L::load(job.halfdeg + i);
-            err = err < zero ? zero : err;
-        }
-        L::store(out.slot[11] + i, err, left);
+        L::store(out.slot[11] + i, error_type_lanes<V>(job, k, err, i), left);
     }
     return L::any(beyond);
 }
+
+#undef VUK_LANES_INLINE
 
 }  // namespace
 }  // namespace vuk::misfit

@@ -234,6 +234,26 @@ void sort_errors(const float* e, int n, bool perm) {
     }
 }
 
+// g[j] += e[j][i] for i = 0..n-1 in order: eight sums side by side, each
+// in a register of its own.
+static_assert(kGroup == 8, "sum_group adds eight sums");
+void sum_group(const float* const* e, float* g, int n) {
+    const float *e0 = e[0], *e1 = e[1], *e2 = e[2], *e3 = e[3];
+    const float *e4 = e[4], *e5 = e[5], *e6 = e[6], *e7 = e[7];
+    float s0 = g[0], s1 = g[1], s2 = g[2], s3 = g[3], s4 = g[4], s5 = g[5], s6 = g[6], s7 = g[7];
+    for (int i = 0; i < n; ++i) {
+        s0 = s0 + e0[i];
+        s1 = s1 + e1[i];
+        s2 = s2 + e2[i];
+        s3 = s3 + e3[i];
+        s4 = s4 + e4[i];
+        s5 = s5 + e5[i];
+        s6 = s6 + e6[i];
+        s7 = s7 + e7[i];
+    }
+    g[0] = s0, g[1] = s1, g[2] = s2, g[3] = s3, g[4] = s4, g[5] = s5, g[6] = s6, g[7] = s7;
+}
+
 // Global misfits of tensors t0..t1 from their errors in slot KERR.
 void global_misfits(int t0, int t1, int last) {
     const FsInvBlk& b = fsinvblk;
@@ -250,11 +270,11 @@ void global_misfits(int t0, int t1, int last) {
     }
     if (n == nfs) {
         // Every datum counts, in datum order.
-        for (int i = 0; i < nfs; ++i) {
-            for (int j = 0; j < ng; ++j) {
-                const float v = e[j][i];
-                g[j] = avg ? g[j] + v : (v > g[j] ? v : g[j]);
-            }
+        if (avg && ng == kGroup) {
+            sum_group(e, g, nfs);
+        } else {
+            for (int j = 0; j < ng; ++j)
+                for (int i = 0; i < nfs; ++i) g[j] = avg ? g[j] + e[j][i] : (e[j][i] > g[j] ? e[j][i] : g[j]);
         }
     } else {
         // The n smallest errors, ascending; the permutation is kept for the

@@ -1,0 +1,138 @@
+// The misfit engine, the program's heaviest loop: pairs of fault and tensor
+// per second, one-plane faults, mode 1, all data counted, on each kernel
+// path, beside a plain double-precision loop over the same pairs.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "analysis/fsxsttblk.hpp"
+#include "analysis/sfsxstt.hpp"
+#include "faults/fsblk.hpp"
+#include "geometry/angles.hpp"
+#include "host/channels.hpp"
+#include "host/random.hpp"
+#include "inversion/fsinvblk.hpp"
+#include "inversion/sttonfs2.hpp"
+#include "tensors/sttblk.hpp"
+
+namespace {
+
+constexpr int kR0 = 4, kFtm = 5, kRake = 3;
+
+// Random orthonormal frames: fault frames from strike, dip, rake and
+// principal frames from three Euler angles, both as z-x-z rotations.
+void zxz(float* f, double a, double b, double c) {
+    const double ca = std::cos(a), sa = std::sin(a), cb = std::cos(b), sb = std::sin(b);
+    const double cc = std::cos(c), sc = std::sin(c);
+    const double m[9] = {ca * cc - sa * cb * sc,  sa * cc + ca * cb * sc, sb * sc,
+                         -ca * sc - sa * cb * cc, -sa * sc + ca * cb * cc, sb * cc,
+                         sa * sb,                 -ca * sb,                cb};
+    for (int j = 0; j < 9; ++j) f[j] = static_cast<float>(m[j]);
+}
+
+void setup(int nfs, int ntens) {
+    static bool started = false;
+    if (!started) {
+        std::istringstream in;
+        std::ostringstream out;
+        vuk::host::bind_console(&in, &out);  // start-up lines are not measured
+        vuk::trigoset();
+        vuk::sfsxstt(5);
+        vuk::host::bind_console(nullptr, nullptr);
+        started = true;
+    }
+    vuk::host::Uniform01 g;
+    vuk::FsBlk1& f = vuk::fsblk1;
+    f.NFS = nfs;
+    f.NPLANFS = 1;
+    f.IPLANFS = 1;
+    f.LSLIPFS = true;
+    f.IVRAK(1) = kRake;
+    for (int v = 1; v <= 11; ++v) f.JFSACOL(v) = v;
+    for (int i = 1; i <= nfs; ++i) {
+        const double s = 6.2832 * g.next(), d = 1.5708 * g.next(), r = 6.2832 * g.next() - 3.1416;
+        zxz(f.EGFS.at(1, 1, i, 1), s, d, -r);
+        f.RFS(i, kRake) = static_cast<float>(r);
+    }
+    vuk::SttBlk1& t = vuk::sttblk1;
+    t.NSTT = ntens;
+    t.LAXSTT = true;
+    t.IVR0STT = kR0;
+    t.IVFTMSTT = kFtm;
+    for (int v = 1; v <= 20; ++v) t.JSTTACOL(v) = v;
+    for (int k = 1; k <= ntens; ++k) {
+        zxz(t.SGSTT.at(1, 1, k), 6.2832 * g.next(), 3.1416 * g.next(), 6.2832 * g.next());
+        t.RSTT(k, kR0) = g.next();
+    }
+    vuk::fsinvblk.PCT2INV = 100.0f;
+    vuk::fsinvblk.NFS2INV = nfs;
+    vuk::fsinvblk.IFP2INV = 1;
+    vuk::fsinvblk.IFTM2INV = 1;
+    vuk::fsinvblk.IFTMG2INV = 1;
+}
+
+void engine(benchmark::State& st, vuk::MisfitPath path) {
+    const int nfs = static_cast<int>(st.range(0)), ntens = static_cast<int>(st.range(1));
+    if (!vuk::set_misfit_path(path)) {
+        st.SkipWithError("instruction set not available");
+        return;
+    }
+    setup(nfs, ntens);
+    for (auto _ : st) {
+        vuk::sttonfs2(1, ntens, 1);
+        benchmark::ClobberMemory();
+    }
+    vuk::set_misfit_path(vuk::misfit_best_path());
+    st.SetItemsProcessed(st.iterations() * nfs * ntens);
+}
+
+// The plain loop: per tensor and fault the direction cosines, traction,
+// shear stress and misfit angle in double precision, the angles stored and
+// averaged, as a straightforward implementation would do.
+void plain_loop(benchmark::State& st) {
+    const int nfs = static_cast<int>(st.range(0)), ntens = static_cast<int>(st.range(1));
+    setup(nfs, ntens);
+    vuk::FsxsttBlk& x = vuk::fsxsttblk;
+    for (auto _ : st) {
+        for (int t = 1; t <= ntens; ++t) {
+            const double s2 = 1.0 - vuk::sttblk1.RSTT(t, kR0);
+            double sum = 0.0;
+            for (int i = 1; i <= nfs; ++i) {
+                double m[3][3];
+                for (int a = 0; a < 3; ++a)
+                    for (int b = 0; b < 3; ++b) {
+                        double s = 0.0;
+                        for (int k = 1; k <= 3; ++k)
+                            s += static_cast<double>(vuk::sttblk1.SGSTT(k, a + 1, t)) *
+                                 vuk::fsblk1.EGFS(k, b + 1, i, 1);
+                        m[a][b] = s;
+                    }
+                const double t1 = m[0][2] * m[0][0] + m[1][2] * s2 * m[1][0];
+                const double t2 = m[0][2] * m[0][1] + m[1][2] * s2 * m[1][1];
+                const double tau = std::sqrt(t1 * t1 + t2 * t2);
+                double ang = 0.0;
+                if (tau > 0.0) ang = std::acos(std::fmax(-1.0, std::fmin(1.0, t1 / tau))) * (180.0 / M_PI);
+                x.RFSXSTT(i, t, 1) = static_cast<float>(ang);
+                x.RFSXSTT(i, t, 11) = static_cast<float>(ang);
+                sum += ang;
+            }
+            vuk::sttblk1.RSTT(t, kFtm) = static_cast<float>(sum / nfs);
+        }
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(st.iterations() * nfs * ntens);
+}
+
+// (faults, tensors): a search batch against a mid-sized data set, and the
+// full store.
+#define VUK_SIZES Args({300, 100})->Args({300, 1000})->Args({3000, 3000})->Unit(benchmark::kMillisecond)
+
+BENCHMARK(plain_loop)->VUK_SIZES;
+BENCHMARK_CAPTURE(engine, scalar, vuk::MisfitPath::scalar)->VUK_SIZES;
+BENCHMARK_CAPTURE(engine, sse2, vuk::MisfitPath::sse2)->VUK_SIZES;
+BENCHMARK_CAPTURE(engine, avx2, vuk::MisfitPath::avx2)->VUK_SIZES;
+BENCHMARK_CAPTURE(engine, avx512, vuk::MisfitPath::avx512)->VUK_SIZES;
+
+}  // namespace
