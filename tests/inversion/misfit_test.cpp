@@ -215,6 +215,10 @@ TEST(MisfitEngine, OwnArcCosineIsAccurate) {
     for (float x : xs) {
         const double exact = std::acos(static_cast<double>(x));
         const float got = misfit::acos_own(x);
+        if (exact == 0.0) {  // acos 1: exactly 0
+            EXPECT_EQ(got, 0.0f);
+            continue;
+        }
         const double spacing = std::ldexp(1.0, std::ilogb(static_cast<float>(exact)) - 23);
         worst = std::max(worst, std::fabs(got - exact) / spacing);
     }
