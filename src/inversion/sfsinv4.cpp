@@ -95,14 +95,25 @@ void range_checks(float& pct, int& iftmg, int& ifp, int& iftm) {
     }
 }
 
-// The lines of the fault-slip type that the rake-range warnings show.
-void rake_range_lines() {
+// The warning of a rake-range error asked of data without ranges: the
+// type asked, the fault-slip type, the two verdict lines, and the type in
+// force afterwards.
+void rake_range_warning(std::string_view verdict1, std::string_view verdict2, int after) {
     const int u = out();
+    warninghead(kId);
+    say(u, "trying to set:");
+    say(u, "iftm2inva   =", fi(3, 4));
+    say(u, "ftm type    =", fsinvblk.NAMFTM2INV(3).view());
     say(u, "with fault data:");
     say(u, "Rake range  =", fl(fsblk1.LRRANGFS, 1));
     say(u, "Data name   =", fsblk2.TYPFSNAM(fsblk1.ITYPFS).view());
     say(u, "Data ID     =", fi(fsblk1.IDTYPFS(fsblk1.ITYPFS), 4));
     say(u, "NEED DATA WITH RAKE RANGE");
+    say(u, verdict1);
+    say(u, verdict2);
+    say(u, "iftm2inva   =", fi(after, 4));
+    say(u, "ftm type    =", fsinvblk.NAMFTM2INV(after).view());
+    warningtail00();
 }
 
 // Checks against the fault-slip set: plane choice, count, error type.
@@ -120,16 +131,7 @@ void data_checks(int& ifp, int& iftm, float pct) {
     }
     fsinvblk.NFS2INV = count_to_explain(pct, kCountGuardCheck);
     if (iftm == 3 && !fsblk1.LRRANGFS) {
-        warninghead(kId);
-        say(u, "trying to set:");
-        say(u, "iftm2inva   =", fi(3, 4));
-        say(u, "ftm type    =", fsinvblk.NAMFTM2INV(3).view());
-        rake_range_lines();
-        say(u, "==>INCORRECT DATA TYPE");
-        say(u, "==>RESET TO:");
-        say(u, "iftm2inva   =", fi(1, 4));
-        say(u, "ftm type    =", fsinvblk.NAMFTM2INV(1).view());
-        warningtail00();
+        rake_range_warning("==>INCORRECT DATA TYPE", "==>RESET TO:", 1);
         iftm = 1;
     }
 }
@@ -207,16 +209,7 @@ void menu(float& pct, int& iftmg, int& ifp, int& iftm) {
             if (fsblk1.LRRANGFS) {
                 iftm = 3;
             } else {
-                warninghead(kId);
-                say(u, "trying to set:");
-                say(u, "iftm2inva   =", fi(3, 4));
-                say(u, "ftm type    =", fsinvblk.NAMFTM2INV(3).view());
-                rake_range_lines();
-                say(u, "==> INCORRECT DATA TYPE");
-                say(u, "==> MODIFICATION NOT DONE");
-                say(u, "iftm2inva   =", fi(iftm, 4));
-                say(u, "ftm type    =", fsinvblk.NAMFTM2INV(iftm).view());
-                warningtail00();
+                rake_range_warning("==> INCORRECT DATA TYPE", "==> MODIFICATION NOT DONE", iftm);
             }
         } else if (ans == 201 || ans == 202) {
             iftm = ans - 200;
