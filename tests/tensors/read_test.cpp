@@ -143,6 +143,25 @@ TEST_F(Read, AxesOffPerpendicularAreReportedAndRebuilt) {
                                " ===> HIT RETURN TO CONTINUE"});
 }
 
+TEST_F(Read, AxesWithThreeCoordinates) {
+    write_file("ax3.txt",
+               "'Sites'\n'a1' 'p1' 'a2' 'p2' 'a3' 'p3' 'r0' 'x' 'y' 'z'\n"
+               "30 0 120 45 300 45 0.1 -88.78 13.78 193.5\n"
+               "0 90 90 0 180 0 0.9 2.25 -45.5 0\n");
+    read_columns(253, "ax3.txt");
+    const SttBlk1& b = sttblk1;
+    ASSERT_EQ(b.NSTT, 2);
+    expect_consistent_set();
+    expect_axis(1, 1, 30, 0);
+    expect_axis(1, 2, 120, 45);
+    expect_axis(1, 3, 300, 45);
+    expect_axis(2, 1, 0, 90);
+    const float cc[2][3] = {{-88.78f, 13.78f, 193.5f}, {2.25f, -45.5f, 0}};
+    for (int i = 1; i <= 2; ++i)
+        for (int k = 1; k <= 3; ++k) EXPECT_EQ(b.RSTT(i, sttcol(b.IVCCSTT(k))), cc[i - 1][k - 1]);
+    EXPECT_FLOAT_EQ(b.RSTT(2, sttcol(b.IVR0STT)), 0.9f);
+}
+
 TEST_F(Read, TwoAxisFiles) {
     write_file("two.txt",
                "'Two axes, no r0'\nheader\n"
@@ -295,6 +314,24 @@ TEST_F(Read, CapacityOfTheSet) {
         EXPECT_LINES(lines, {" reached array size", " => data may not have been fully read",
                              " Actually read   :   3000 DATA"});
     }
+}
+
+TEST_F(Read, ASetWithShColumnsCannotBeChosenForReading) {
+    test::set_tensor_type(200);
+    {
+        Console quiet;
+        stttype(210, 11);
+    }
+    sttblk1.NSTT = 4;
+    // The refusal box (Return), the type selection (250, leave), the menu (leave).
+    Console con({"", "250", "99", "99"});
+    sttread0(0);
+    EXPECT_EQ(con.unread(), "");
+    EXPECT_LINES(con.lines(), {" CANNOT READ STRESS TENSOR DATA TYPE", " Type name    : Si(Euler)+r0+aSh,iv",
+                               " CANNOT DEAL WITH Sv, Sh INPUT", " => USE SAME DATA FILE", " => BUT DO NOT READ Sv, Sh",
+                               " Type name    : Si(Az,Pl)+r0", " " + padded("2(AP)-PT: a1,p1,a3,p3", 35) + ".... 2"});
+    EXPECT_EQ(sttblk1.IDTYPSTT(sttblk1.ITYPSTT), 210);  // nothing read: the set stays
+    EXPECT_EQ(sttblk1.NSTT, 4);
 }
 
 TEST_F(Read, TheMenu) {
