@@ -13,6 +13,7 @@
 #include "columns/datastatus.hpp"
 #include "columns/datatype.hpp"
 #include "console/boxes.hpp"
+#include "console/fileopen.hpp"
 #include "console/iocom.hpp"
 #include "console/numfmt.hpp"
 #include "console/prompts.hpp"
@@ -92,9 +93,7 @@ Path path_of(int id, int k) {
     for (const FormatRow& r : kFormats) {
         if (r.type == id && ++n == k) {
             // The paths of these formats come with their own readers.
-            if (r.path == Path::cmt || r.path == Path::fpfit_hash || r.path == Path::gfcda ||
-                r.path == Path::records)
-                return Path::refused;
+            if (r.path == Path::cmt || r.path == Path::fpfit_hash || r.path == Path::gfcda) return Path::refused;
             return r.path;
         }
     }
@@ -223,6 +222,7 @@ void read(const Chosen& ch) {
     switch (path) {
         case Path::columns:
         case Path::dipdir: end = read_columns(c); break;
+        case Path::records: end = read_records(c); break;
         default: break;
     }
     switch (end) {
@@ -242,6 +242,8 @@ void read(const Chosen& ch) {
 }
 
 }  // namespace
+
+void open_input(const ReadContext& c) { opef2(fsblk2.FNAMEFS, c.role.view(), kFsReadUnit, "old", 0); }
 
 void fsread0(int mode) {
     FsBlk1& b = fsblk1;

@@ -60,4 +60,14 @@ void fscomplete(const ReadContext& c);
 // runs the column reader for the loaded type and format.
 PathEnd read_columns(ReadContext& c);
 
+// Opens the input file of a fixed-format path on the input channel, asking
+// for its name (the set's file name offered) until it opens; the set's file
+// name becomes the name opened.
+void open_input(const ReadContext& c);
+
+// Letter-notation and trend-and-plunge formats: the file is opened, its
+// header set up, its title read and its header lines skipped, then the
+// record reader of the format reads the data.
+PathEnd read_records(ReadContext& c);
+
 }  // namespace vuk
