@@ -137,11 +137,18 @@ TEST_F(ColumnFormats, EveryTypeReadsToRadiansWithFramesAndIds) {
                 expect_frame(i, p);
             }
             EXPECT_EQ(b.IFS(i, b.JFSACOL(b.IVIDFS)), i);
-            if (b.NCVARFS == 1) EXPECT_EQ(fsblk2.CFS(i, b.JFSACOL(b.IVLABFS)).trimmed(), std::to_string(i));
+            if (b.NCVARFS == 1) {
+                EXPECT_EQ(fsblk2.CFS(i, b.JFSACOL(b.IVLABFS)).trimmed(), std::to_string(i));
+            }
         }
         EXPECT_EQ(fsblk2.IFSCOLNAM(b.JFSACOL(b.IVIDFS)).trimmed(), "added id");
-        if (b.NCVARFS == 1) EXPECT_EQ(fsblk2.CFSCOLNAM(b.JFSACOL(b.IVLABFS)).trimmed(), "added labe");  // "added label" in 10 characters
-        if (b.LADDRAKFS) EXPECT_EQ(fsblk2.RFSCOLNAM(b.JFSACOL(b.IVRAK(1))).trimmed(), "added rake");
+        if (b.NCVARFS == 1) {
+            // "added label" in the 10 characters of a column name
+            EXPECT_EQ(fsblk2.CFSCOLNAM(b.JFSACOL(b.IVLABFS)).trimmed(), "added labe");
+        }
+        if (b.LADDRAKFS) {
+            EXPECT_EQ(fsblk2.RFSCOLNAM(b.JFSACOL(b.IVRAK(1))).trimmed(), "added rake");
+        }
         // The strike variable has its name again after a dip-direction read.
         EXPECT_EQ(fsblk2.VARFSNAM(b.IVAZI(1)).trimmed(), b.NPLANFS == 1 ? "strike" : "strike_1");
     }

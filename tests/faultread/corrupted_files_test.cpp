@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -45,7 +46,60 @@ std::string column_file(int fields, const char* sep) {
 
 const std::vector<std::string> kColumnAnswers = {"99", "99", "1000"};
 
+// Letter-notation records: strike, dip, dip quadrant, then (with slip) rake
+// or azimuth, rake quadrant or "A", fault type, then the id and (with
+// bedding) the bedding plane; fixed-column lines as in the EF and EFP files.
+std::string letter_file(bool slip, bool bedding) {
+    static const char* const kQ = "NESW";
+    static const char* const kT = "NISD";
+    std::string s = "'Letters'\n'cols'\n";
+    for (int i = 0; i < 12; ++i) {
+        s += std::to_string(37 * i % 360) + " " + std::to_string(10 + 7 * i % 80) + " " + kQ[i % 4];
+        if (slip) s += " " + std::to_string(11 * i % 90) + " " + (i % 5 == 0 ? 'A' : kQ[(i + 1) % 4]) + " " + kT[i % 4];
+        s += " " + std::to_string(i + 1);
+        if (bedding) s += " " + std::to_string(23 * i % 360) + " " + std::to_string(5 + i) + " " + kQ[(i + 2) % 4];
+        s += "\n";
+    }
+    return s;
+}
+
+std::string fixed_file(bool slip) {
+    std::string s = "Fixed site\n";
+    for (int i = 0; i < 12; ++i) {
+        char l[80];
+        std::snprintf(l, sizeof l, "  %3d    %2d     %c   %2d   %c  %3d   %c%34s%3d\n", 37 * i % 360, 10 + 7 * i % 80,
+                      "NESW"[i % 4], slip ? 11 * i % 90 : 0, slip ? "NESW "[i % 5] : ' ', slip ? 29 * i % 360 : 0,
+                      slip ? "NISD"[i % 4] : ' ', "", i + 1);
+        s += l;
+    }
+    return s + "  450\n";
+}
+
+// Dip direction, dip, trend, plunge (layout 1) or dip, dip direction,
+// plunge, trend (layout 2), movement type, id.
+std::string trend_plunge_file(int layout) {
+    std::string s = "'Trend and plunge'\n'cols'\n";
+    for (int i = 0; i < 12; ++i) {
+        const int dipdir = 41 * i % 360, dip = 5 + 7 * i % 85, trend = (dipdir + 13 * i % 80) % 360, plunge = dip / 2;
+        const std::string a = std::to_string(dipdir), b = std::to_string(dip), c = std::to_string(trend),
+                          d = std::to_string(plunge);
+        s += (layout == 1 ? a + " " + b + " " + c + " " + d : b + " " + a + " " + d + " " + c) + " " +
+             std::to_string(1 + i % 4) + " " + std::to_string(i + 1) + "\n";
+    }
+    return s;
+}
+
+// The header menu; the rest is answered by the "99" that follow.
+const std::vector<std::string> kRecordAnswers = {"99"};
+
 const std::vector<CorruptRow> kRows = {
+    {100, 3, letter_file(true, false), kRecordAnswers},
+    {100, 4, fixed_file(true), kRecordAnswers},
+    {150, 3, letter_file(true, true), kRecordAnswers},
+    {400, 3, letter_file(false, false), kRecordAnswers},
+    {400, 4, fixed_file(false), kRecordAnswers},
+    {100, 5, trend_plunge_file(1), kRecordAnswers},
+    {100, 6, trend_plunge_file(2), kRecordAnswers},
     {100, 1, column_file(3, " "), kColumnAnswers},
     {110, 1, column_file(4, ","), kColumnAnswers},
     {150, 1, column_file(5, "\t"), kColumnAnswers},
@@ -57,13 +111,14 @@ const std::vector<CorruptRow> kRows = {
 
 constexpr int kSeedsPerRow = 40;
 
-enum Verdict { kFine = 0, kNotFinite = 3, kNoOutcome = 4, kOutOfRange = 5 };
+enum Verdict { kFine = 0, kNotFinite = 3, kNoOutcome = 4, kOutOfRange = 5, kValidNotRead = 6 };
 
 // What the reading left in the set.
-int judge(const CorruptRow& row, const std::string& console) {
+int judge(const CorruptRow& row, const std::string& console, bool valid) {
     const FsBlk1& b = fsblk1;
     const bool reset = console.find(" INPUT FILE HAS NOT BEEN READ") != std::string::npos;
     const int type = b.IDTYPFS(b.ITYPFS);
+    if (valid && (type != row.type || b.NFS != 12)) return kValidNotRead;
     if (type == 0) return reset && b.NFS == 0 ? kFine : kNoOutcome;
     if (type != row.type || b.NFS < 0 || b.NFS > kMaxFs) return kNoOutcome;
     for (int i = 1; i <= b.NFS; ++i) {
@@ -81,16 +136,16 @@ int judge(const CorruptRow& row, const std::string& console) {
     return kFine;
 }
 
-int read_in_child(const CorruptRow& row, const std::string& file, const std::string& log) {
+int read_in_child(const CorruptRow& row, const std::string& file, const std::string& log, bool valid) {
     reset_fault_reading();
-    // Plenty of "99": pauses take any line, and every menu the reading may
-    // end in is left with 99.
+    // Plenty of "99": pauses take any line (a corrected record may show
+    // four boxes), and every menu the reading may end in is left with 99.
     std::vector<std::string> typed = choose(row.type, row.format) + std::vector<std::string>{"1000", file} + row.answers;
-    typed.insert(typed.end(), 40, "99");
+    typed.insert(typed.end(), 400, "99");
     Console con(typed);
     fsread0(0);
     std::ofstream(log) << con.text();
-    return judge(row, con.text());
+    return judge(row, con.text(), valid);
 }
 
 std::string visible(const std::string& s) {
@@ -118,14 +173,15 @@ using CorruptedFaultFiles = FsReadTest;
 TEST_F(CorruptedFaultFiles, GiveDataOrAClearErrorNeverACrash) {
     for (std::size_t r = 0; r < kRows.size(); ++r) {
         const CorruptRow& row = kRows[r];
-        for (int s = 0; s < kSeedsPerRow; ++s) {
+        // s = -1: the valid file itself, which must read in full.
+        for (int s = -1; s < kSeedsPerRow; ++s) {
             const std::uint32_t seed = static_cast<std::uint32_t>(1000 * (r + 1) + s);
-            std::string what;
-            const std::string bad = corrupt(row.valid, seed, &what);
+            std::string what = "none";
+            const std::string bad = s < 0 ? row.valid : corrupt(row.valid, seed, &what);
             const std::string file = "c" + std::to_string(seed) + ".txt";
             const std::string log = "c" + std::to_string(seed) + ".log";
             write_file(file, bad);
-            const ChildEnd end = run_in_child([&] { return read_in_child(row, file, log); }, 30);
+            const ChildEnd end = run_in_child([&] { return read_in_child(row, file, log, s < 0); }, 30);
             const bool fine = end.exited && end.status == kFine;
             EXPECT_TRUE(fine) << "type " << row.type << " format " << row.format << " seed " << seed << ": "
                               << (end.timed_out ? "hung"
@@ -133,6 +189,7 @@ TEST_F(CorruptedFaultFiles, GiveDataOrAClearErrorNeverACrash) {
                                   : end.status == kNotFinite ? "a value that is not finite was stored"
                                   : end.status == kOutOfRange ? "a strike or rake outside its range was stored"
                                   : end.status == kNoOutcome ? "neither data nor the reset warning"
+                                  : end.status == kValidNotRead ? "the valid file was not read in full"
                                                              : "exit status " + std::to_string(end.status))
                               << "\ndamages: " << what << "\nfile:\n"
                               << visible(bad) << "\nlast console lines:\n"
