@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "../geometry/geometry_support.hpp"
 #include "faults/fstype.hpp"
@@ -57,6 +58,37 @@ inline Sdr sdr_deg(Vec e1, Vec n) {
 inline double angle_gap(double a, double b) {
     double g = std::fmod(std::fabs(a - b), 360.0);
     return g > 180 ? 360 - g : g;
+}
+
+// A fault in the letter notation: dip letter, rake letter (the end of the
+// strike line the rake is counted from), type letter, rake of 0 to 90.
+struct LetterFault {
+    std::string dip, rake, type;
+    double rakeout;
+};
+
+// The letters back to an Aki rake (degrees), from their meaning alone: the
+// slip line makes the rake out with the strike line and plunges towards the
+// named end; the type letter gives the sense (N: hanging wall down, I: up;
+// S: along the strike, D: against it). The dip is not needed: the rake is an
+// angle within the plane.
+inline double aki_from_letters(double strike, double dip, const LetterFault& l) {
+    const double s = strike * kD2R, d = dip * kD2R, ro = l.rakeout * kD2R;
+    const Vec along{std::cos(s), std::sin(s), 0};
+    const Vec down{-std::sin(s) * std::cos(d), std::cos(s) * std::cos(d), std::sin(d)};
+    const auto letter = [](double az) {
+        const double a = std::fmod(std::fmod(az, 360.0) + 360.0, 360.0);
+        return a < 45 || a >= 315 ? "N" : a < 135 ? "E" : a < 225 ? "S" : "W";
+    };
+    const double e = l.rake == letter(strike) ? 1.0 : -1.0;
+    Vec line = (e * std::cos(ro)) * along + std::sin(ro) * down;
+    double sense = 1;
+    if (l.type == "N") sense = line.z > 0 ? 1 : -1;
+    if (l.type == "I") sense = line.z > 0 ? -1 : 1;
+    if (l.type == "S") sense = dot(line, along) >= 0 ? 1 : -1;
+    if (l.type == "D") sense = dot(line, along) <= 0 ? 1 : -1;
+    line = sense * line;
+    return std::atan2(dot(line, -1.0 * down), dot(line, along)) / kD2R;
 }
 
 // Angle constants set, the fault-slip set empty and of type 0 and the

@@ -63,31 +63,6 @@ TEST_F(Letters, AkiRakeToLettersByBand) {
     }
 }
 
-// Letters back to an Aki rake, from their meaning alone: the slip line makes
-// the rake out with the strike line and plunges towards the named end; the
-// type letter gives the sense (N: hanging wall down, I: up; S: along the
-// strike, D: against it).
-double aki_from_letters(double strike, double dip, const Letter& l) {
-    const double s = strike * test::kD2R, d = dip * test::kD2R, ro = l.rakeout * test::kD2R;
-    const test::Vec along{std::cos(s), std::sin(s), 0};
-    const test::Vec down{-std::sin(s) * std::cos(d), std::cos(s) * std::cos(d), std::sin(d)};
-    // The end of the strike line whose letter is the rake letter.
-    const auto letter = [](double az) {
-        const double a = std::fmod(std::fmod(az, 360.0) + 360.0, 360.0);
-        return a < 45 || a >= 315 ? "N" : a < 135 ? "E" : a < 225 ? "S" : "W";
-    };
-    const double e = l.rake == letter(strike) ? 1.0 : -1.0;
-    test::Vec line = (e * std::cos(ro)) * along + std::sin(ro) * down;
-    double sense = 1;
-    if (l.type == "N") sense = line.z > 0 ? 1 : -1;
-    if (l.type == "I") sense = line.z > 0 ? -1 : 1;
-    if (l.type == "S") sense = test::dot(line, along) >= 0 ? 1 : -1;
-    if (l.type == "D") sense = test::dot(line, along) <= 0 ? 1 : -1;
-    line = sense * line;
-    const test::Vec updip = -1.0 * down;
-    return std::atan2(test::dot(line, updip), test::dot(line, along)) / test::kD2R;
-}
-
 TEST_F(Letters, LettersReadBackToTheAkiRake) {
     for (float strike : {0.0f, 30.0f, 95.0f, 181.0f, 270.0f, 344.0f})
         for (float dip : {30.0f, 60.0f, 89.0f})
@@ -98,7 +73,8 @@ TEST_F(Letters, LettersReadBackToTheAkiRake) {
                 const Letter l = letters_of(strike, dip, rake);
                 EXPECT_GE(l.rakeout, 0.0f);
                 EXPECT_LE(l.rakeout, 90.0f);
-                EXPECT_LT(test::angle_gap(aki_from_letters(strike, dip, l), rake), 1e-3)
+                const test::LetterFault lf{l.dip, l.rake, l.type, l.rakeout};
+                EXPECT_LT(test::angle_gap(test::aki_from_letters(strike, dip, lf), rake), 1e-3)
                     << strike << " " << dip << " " << rake << ": " << l.dip << l.rake << l.type << l.rakeout;
             }
 }
