@@ -49,6 +49,14 @@ bool run_sse2(const Job& job, const Tensor& t, const Out& out);
 bool run_avx2(const Job& job, const Tensor& t, const Out& out);
 bool run_avx512(const Job& job, const Tensor& t, const Out& out);
 
+// Global error sums: for each of the lanes() columns cols[j] of n errors, in
+// datum order, g[j] + e(1) + ... + e(n) (avg) or the largest of g[j] and the
+// errors. The result does not depend on the path.
+void sums_scalar(const float* const* cols, int ncols, int n, float* g, bool avg);
+void sums_sse2(const float* const* cols, int n, float* g, bool avg);    // 8 columns
+void sums_avx2(const float* const* cols, int n, float* g, bool avg);    // 16 columns
+void sums_avx512(const float* const* cols, int n, float* g, bool avg);  // 32 columns
+
 // T1, T2 and tau of datum i (0-based) on plane p, computed as every kernel
 // computes them; for the engine's reports.
 struct Shear {

@@ -65,6 +65,12 @@ typedef float vf4 __attribute__((vector_size(16)));
 typedef int iv4 __attribute__((vector_size(16)));
 template <> struct Lane<vf4> : VecLane<vf4, iv4, 4> {
     static VUK_LANES_INLINE vf4 sqrt(vf4 x) { return (vf4)_mm_sqrt_ps((__m128)x); }
+    // r[j] lane d becomes r[d] lane j.
+    static VUK_LANES_INLINE void transpose(vf4* r) {
+        __m128 a = (__m128)r[0], b = (__m128)r[1], c = (__m128)r[2], d = (__m128)r[3];
+        _MM_TRANSPOSE4_PS(a, b, c, d);
+        r[0] = (vf4)a, r[1] = (vf4)b, r[2] = (vf4)c, r[3] = (vf4)d;
+    }
 };
 #endif
 #if defined(__AVX2__)
@@ -72,14 +78,56 @@ typedef float vf8 __attribute__((vector_size(32)));
 typedef int iv8 __attribute__((vector_size(32)));
 template <> struct Lane<vf8> : VecLane<vf8, iv8, 8> {
     static VUK_LANES_INLINE vf8 sqrt(vf8 x) { return (vf8)_mm256_sqrt_ps((__m256)x); }
+    // r[j] lane d becomes r[d] lane j.
+    static VUK_LANES_INLINE void transpose(vf8* r) {
+        __m256 t[8], u[8];
+        for (int k = 0; k < 8; k += 2) {
+            t[k] = _mm256_unpacklo_ps((__m256)r[k], (__m256)r[k + 1]);
+            t[k + 1] = _mm256_unpackhi_ps((__m256)r[k], (__m256)r[k + 1]);
+        }
+        for (int k = 0; k < 8; k += 4) {
+            u[k] = _mm256_shuffle_ps(t[k], t[k + 2], _MM_SHUFFLE(1, 0, 1, 0));
+            u[k + 1] = _mm256_shuffle_ps(t[k], t[k + 2], _MM_SHUFFLE(3, 2, 3, 2));
+            u[k + 2] = _mm256_shuffle_ps(t[k + 1], t[k + 3], _MM_SHUFFLE(1, 0, 1, 0));
+            u[k + 3] = _mm256_shuffle_ps(t[k + 1], t[k + 3], _MM_SHUFFLE(3, 2, 3, 2));
+        }
+        for (int k = 0; k < 4; ++k) {
+            r[k] = (vf8)_mm256_permute2f128_ps(u[k], u[k + 4], 0x20);
+            r[k + 4] = (vf8)_mm256_permute2f128_ps(u[k], u[k + 4], 0x31);
+        }
+    }
 };
 #endif
 #if defined(__AVX512F__)
 typedef float vf16 __attribute__((vector_size(64)));
 typedef int iv16 __attribute__((vector_size(64)));
 template <> struct Lane<vf16> : VecLane<vf16, iv16, 16> {
-    // The zero-masked form with every lane set: no undefined source lanes.
-    static VUK_LANES_INLINE vf16 sqrt(vf16 x) { return (vf16)_mm512_maskz_sqrt_ps(0xffff, (__m512)x); }
+    static VUK_LANES_INLINE vf16 sqrt(vf16 x) { return (vf16)_mm512_sqrt_ps((__m512)x); }
+    // r[j] lane d becomes r[d] lane j: pairs of lanes, then of pairs, then
+    // of 128-bit blocks, twice.
+    static VUK_LANES_INLINE void transpose(vf16* r) {
+        __m512 t[16], u[16];
+        for (int k = 0; k < 16; k += 2) {
+            t[k] = _mm512_unpacklo_ps((__m512)r[k], (__m512)r[k + 1]);
+            t[k + 1] = _mm512_unpackhi_ps((__m512)r[k], (__m512)r[k + 1]);
+        }
+        for (int k = 0; k < 16; k += 4) {
+            u[k] = _mm512_castpd_ps(_mm512_unpacklo_pd(_mm512_castps_pd(t[k]), _mm512_castps_pd(t[k + 2])));
+            u[k + 1] = _mm512_castpd_ps(_mm512_unpackhi_pd(_mm512_castps_pd(t[k]), _mm512_castps_pd(t[k + 2])));
+            u[k + 2] = _mm512_castpd_ps(_mm512_unpacklo_pd(_mm512_castps_pd(t[k + 1]), _mm512_castps_pd(t[k + 3])));
+            u[k + 3] = _mm512_castpd_ps(_mm512_unpackhi_pd(_mm512_castps_pd(t[k + 1]), _mm512_castps_pd(t[k + 3])));
+        }
+        for (int h = 0; h < 16; h += 8) {
+            for (int k = 0; k < 4; ++k) {
+                t[h + k] = _mm512_shuffle_f32x4(u[h + k], u[h + k + 4], 0x88);
+                t[h + k + 4] = _mm512_shuffle_f32x4(u[h + k], u[h + k + 4], 0xdd);
+            }
+        }
+        for (int k = 0; k < 8; ++k) {
+            r[k] = (vf16)_mm512_shuffle_f32x4(t[k], t[k + 8], 0x88);
+            r[k + 8] = (vf16)_mm512_shuffle_f32x4(t[k], t[k + 8], 0xdd);
+        }
+    }
 };
 #endif
 
@@ -208,34 +256,30 @@ template <class V> VUK_LANES_INLINE V error_type_lanes(const Job& job, const Con
 }
 
 // The searches' case: one plane, the angle and the error only. The data go
-// in chunks through two short loops, the cosine first and the angle next:
-// each loop's chain of dependent operations is short, so the processor
-// overlaps many iterations of it. `left` lanes are stored; the loops pass
+// in chunks through two loops, the cosine (with the square root and the
+// division of tau) first and the angle (with the root of the arc cosine)
+// next: each loop's chain of dependent operations is short enough for the
+// processor to overlap many iterations, and each keeps the divider and the
+// arithmetic units busy together. `left` lanes are stored; the loops pass
 // the full width, so no call or branch on the count remains in them.
 constexpr int kChunk = 256;
 
-template <class V> VUK_LANES_INLINE void shear_step(const TensorLanes<V>& x, const float* const* eg, int i,
-                                                    float* t1buf, float* taubuf) {
+// The cosine and tau of data i.. (the stage that holds the division).
+template <class V> VUK_LANES_INLINE void cosine_step(const TensorLanes<V>& x, const float* const* eg, int i,
+                                                     float* cbuf, float* taubuf) {
     using L = Lane<V>;
     const Traction<V> tr = traction_lanes<V>(x, eg, i);
-    L::store(t1buf, tr.t1, L::W);
     L::store(taubuf, tr.tau, L::W);
-}
-
-// The cosine replaces T1 in its buffer; the root of the arc cosine follows.
-template <class V> VUK_LANES_INLINE void cosine_step(float* cbuf, const float* taubuf, float* rootbuf) {
-    using L = Lane<V>;
-    const V c = L::load(cbuf) / L::load(taubuf);  // not used where tau = 0
-    L::store(cbuf, c, L::W);
-    L::store(rootbuf, acos_root<V>(c), L::W);
+    L::store(cbuf, tr.t1 / tr.tau, L::W);  // not used where tau = 0
 }
 
 template <class V, bool kType> VUK_LANES_INLINE void angle_step(const Job& job, const Consts<V>& k,
-                                                               const float* cbuf, const float* rootbuf,
-                                                               const float* taubuf, float* ang, float* err,
-                                                               int i, int left, decltype(V{} < V{})& beyond) {
+                                                               const float* cbuf, const float* taubuf, float* ang,
+                                                               float* err, int i, int left,
+                                                               decltype(V{} < V{})& beyond) {
     using L = Lane<V>;
-    const V a = angle_of_cosine<V>(k, L::load(cbuf), L::load(rootbuf), L::load(taubuf), beyond);
+    const V c = L::load(cbuf);
+    const V a = angle_of_cosine<V>(k, c, acos_root<V>(c), L::load(taubuf), beyond);
     L::store(ang + i, a, left);
     L::store(err + i, kType ? error_type_lanes<V>(job, k, a, i) : a, left);
 }
@@ -253,19 +297,15 @@ template <class V, bool kType> bool run_one_plane(const Job& job, const Tensor& 
     const int nfs = job.nfs;
     alignas(64) float cbuf[kChunk];
     alignas(64) float taubuf[kChunk];
-    alignas(64) float rootbuf[kChunk];
     auto beyond = k.zero < k.zero;  // no lane yet
     for (int i0 = 0; i0 < nfs; i0 += kChunk) {
         const int n = nfs - i0 < kChunk ? nfs - i0 : kChunk;
         const int npad = (n + W - 1) / W * W;  // the arrays are padded
-        for (int j = 0; j < npad; j += W) shear_step<V>(x, eg, i0 + j, cbuf + j, taubuf + j);
-        for (int j = 0; j < npad; j += W) cosine_step<V>(cbuf + j, taubuf + j, rootbuf + j);
+        for (int j = 0; j < npad; j += W) cosine_step<V>(x, eg, i0 + j, cbuf + j, taubuf + j);
         const int nfull = n / W * W;
-        for (int j = 0; j < nfull; j += W)
-            angle_step<V, kType>(job, k, cbuf + j, rootbuf + j, taubuf + j, ang, err, i0 + j, W, beyond);
+        for (int j = 0; j < nfull; j += W) angle_step<V, kType>(job, k, cbuf + j, taubuf + j, ang, err, i0 + j, W, beyond);
         if (nfull < n)
-            angle_step<V, kType>(job, k, cbuf + nfull, rootbuf + nfull, taubuf + nfull, ang, err, i0 + nfull,
-                                 n - nfull, beyond);
+            angle_step<V, kType>(job, k, cbuf + nfull, taubuf + nfull, ang, err, i0 + nfull, n - nfull, beyond);
     }
     return L::any(beyond);
 }
@@ -327,6 +367,44 @@ template <class V> bool run_lanes(const Job& job, const Tensor& ten, const Out& 
         L::store(out.slot[11] + i, error_type_lanes<V>(job, k, err, i), left);
     }
     return L::any(beyond);
+}
+
+// Sums (or maxima) of 2W columns of errors, each in datum order: blocks of
+// W data of W columns are transposed so that one vector holds datum d of
+// every column, and added in turn; two such sets of columns run side by
+// side (two independent chains of additions); the rest of the data one by
+// one.
+template <class V> void sums_lanes(const float* const* cols, int n, float* g, bool avg) {
+    using L = Lane<V>;
+    constexpr int W = L::W;
+    V acc0 = {}, acc1 = {};
+    for (int j = 0; j < W; ++j) acc0[j] = g[j], acc1[j] = g[W + j];
+    const int nfull = n / W * W;
+    V r0[W], r1[W];
+    for (int i = 0; i < nfull; i += W) {
+        for (int j = 0; j < W; ++j) {
+            __builtin_memcpy(&r0[j], cols[j] + i, sizeof(V));
+            __builtin_memcpy(&r1[j], cols[W + j] + i, sizeof(V));
+        }
+        L::transpose(r0);
+        L::transpose(r1);
+        if (avg) {
+            for (int d = 0; d < W; ++d) {
+                acc0 = acc0 + r0[d];
+                acc1 = acc1 + r1[d];
+            }
+        } else {
+            for (int d = 0; d < W; ++d) {
+                acc0 = r0[d] > acc0 ? r0[d] : acc0;
+                acc1 = r1[d] > acc1 ? r1[d] : acc1;
+            }
+        }
+    }
+    for (int j = 0; j < 2 * W; ++j) {
+        float s = j < W ? acc0[j] : acc1[j - W];
+        for (int i = nfull; i < n; ++i) s = avg ? s + cols[j][i] : (cols[j][i] > s ? cols[j][i] : s);
+        g[j] = s;
+    }
 }
 
 #undef VUK_LANES_INLINE

@@ -36,9 +36,9 @@ const Ident kId{"sttonfs", "15.3", "2018-01-03"};
 
 using misfit::kPad;
 constexpr int kPadded = (kMaxFs + kPad - 1) / kPad * kPad;
-// Tensors whose error sums run side by side (independent sums hide the
-// latency of each addition; each sum still runs in datum order).
-constexpr int kGroup = 8;
+// Tensors whose error sums run side by side: twice the lanes of the path
+// (eight on the portable one).
+constexpr int kMaxGroup = 32;
 
 // The kernels' input: frames and rakes as structure-of-arrays, padded with
 // zero frames (whose shear stress vanishes) to a whole number of lanes.
@@ -53,6 +53,7 @@ struct Work {
 Work g_work;
 
 using Kernel = bool (*)(const misfit::Job&, const misfit::Tensor&, const misfit::Out&);
+using Sums = void (*)(const float* const*, int, float*, bool);
 
 bool cpu_has(MisfitPath p) {
 #if defined(__x86_64__) || defined(__i386__)
@@ -85,6 +86,18 @@ Kernel kernel_of(MisfitPath p) {
         case MisfitPath::scalar: break;
     }
     return misfit::run_scalar;
+}
+
+// The column sums of the path and the number of columns they take.
+Sums sums_of(MisfitPath p, int& ncols) {
+    switch (p) {
+        case MisfitPath::sse2: ncols = 8; return misfit::sums_sse2;
+        case MisfitPath::avx2: ncols = 16; return misfit::sums_avx2;
+        case MisfitPath::avx512: ncols = 32; return misfit::sums_avx512;
+        case MisfitPath::scalar: break;
+    }
+    ncols = 8;
+    return nullptr;
 }
 
 int out() { return iocom.IUNITOUT; }
@@ -234,35 +247,15 @@ void sort_errors(const float* e, int n, bool perm) {
     }
 }
 
-// g[j] += e[j][i] for i = 0..n-1 in order: eight sums side by side, each
-// in a register of its own.
-static_assert(kGroup == 8, "sum_group adds eight sums");
-void sum_group(const float* const* e, float* g, int n) {
-    const float *e0 = e[0], *e1 = e[1], *e2 = e[2], *e3 = e[3];
-    const float *e4 = e[4], *e5 = e[5], *e6 = e[6], *e7 = e[7];
-    float s0 = g[0], s1 = g[1], s2 = g[2], s3 = g[3], s4 = g[4], s5 = g[5], s6 = g[6], s7 = g[7];
-    for (int i = 0; i < n; ++i) {
-        s0 = s0 + e0[i];
-        s1 = s1 + e1[i];
-        s2 = s2 + e2[i];
-        s3 = s3 + e3[i];
-        s4 = s4 + e4[i];
-        s5 = s5 + e5[i];
-        s6 = s6 + e6[i];
-        s7 = s7 + e7[i];
-    }
-    g[0] = s0, g[1] = s1, g[2] = s2, g[3] = s3, g[4] = s4, g[5] = s5, g[6] = s6, g[7] = s7;
-}
-
 // Global misfits of tensors t0..t1 from their errors in slot KERR.
-void global_misfits(int t0, int t1, int last) {
+void global_misfits(int t0, int t1, int last, Sums sums, int ncols) {
     const FsInvBlk& b = fsinvblk;
     const int nfs = fsblk1.NFS;
     const int jftm = sttblk1.JSTTACOL(sttblk1.IVFTMSTT);
     const bool avg = b.IFTMG2INV == 1;
     const int n = b.NFS2INV;
-    float g[kGroup];
-    const float* e[kGroup];
+    float g[kMaxGroup];
+    const float* e[kMaxGroup];
     const int ng = t1 - t0 + 1;
     for (int j = 0; j < ng; ++j) {
         g[j] = 0.0f;
@@ -270,11 +263,10 @@ void global_misfits(int t0, int t1, int last) {
     }
     if (n == nfs) {
         // Every datum counts, in datum order.
-        if (avg && ng == kGroup) {
-            sum_group(e, g, nfs);
+        if (sums && ng == ncols) {
+            sums(e, nfs, g, avg);
         } else {
-            for (int j = 0; j < ng; ++j)
-                for (int i = 0; i < nfs; ++i) g[j] = avg ? g[j] + e[j][i] : (e[j][i] > g[j] ? e[j][i] : g[j]);
+            misfit::sums_scalar(e, ng, nfs, g, avg);
         }
     } else {
         // The n smallest errors, ascending; the permutation is kept for the
@@ -388,12 +380,14 @@ void sttonfs2(int first, int last, int mode) {
 
     prepare(job, range);
     const Kernel kernel = kernel_of(g_path);
+    int group = 0;
+    const Sums sums = sums_of(g_path, group);
     const int jr0 = sttblk1.JSTTACOL(sttblk1.IVR0STT);
     const float period = rad(360.0f);
     FsxsttBlk& fx = fsxsttblk;
 
-    for (int t0 = first; t0 <= last; t0 += kGroup) {
-        const int t1 = std::min(t0 + kGroup - 1, last);
+    for (int t0 = first; t0 <= last; t0 += group) {
+        const int t1 = std::min(t0 + group - 1, last);
         for (int t = t0; t <= t1; ++t) {
             misfit::Tensor ten;
             for (int a = 1; a <= 2; ++a)
@@ -414,7 +408,7 @@ void sttonfs2(int first, int last, int mode) {
             if (wants_range && !range) warn_no_rake_range();
             if (t == first) correct_global_parameters();
         }
-        global_misfits(t0, t1, last);
+        global_misfits(t0, t1, last, sums, group);
     }
 }
 
