@@ -224,8 +224,8 @@ template <class V> struct Consts {
 
 // Misfit angle in degrees from the cosine c = T1 / tau: arccos c; 0 where
 // tau = 0; 0 or 180 by the sign of c where it reaches 1 in magnitude.
-// `beyond` collects the lanes whose cosine lies beyond 1 by more than the
-// tolerance.
+// `beyond` collects the lanes whose cosine may lie beyond 1 by more than
+// the tolerance.
 template <class V, class MV> VUK_LANES_INLINE V angle_of_cosine(const Consts<V>& k, V c, V root, V tau,
                                                                 MV& beyond) {
     using L = Lane<V>;
@@ -233,7 +233,10 @@ template <class V, class MV> VUK_LANES_INLINE V angle_of_cosine(const Consts<V>&
     V a = acos_with_root<V>(c, root) * k.todeg;
     a = ac < k.one ? a : (c > k.zero ? k.zero : k.d180);
     a = tau == k.zero ? k.zero : a;
-    beyond = beyond | ((ac > k.tol) & (tau != k.zero));
+    // Where tau = 0 the cosine is no number, or infinite when T1 squared
+    // fell below the smallest float: such a lane may be marked too, and the
+    // engine's report, which skips tau = 0, passes over it.
+    beyond = beyond | (ac > k.tol);
     return a;
 }
 

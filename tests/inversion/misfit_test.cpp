@@ -95,6 +95,28 @@ TEST(MisfitEngine, WorkedExampleGlobalMisfits) {
     }
 }
 
+// Rake-range errors: half ranges of 10, 5 and 80 degrees take the errors to
+// 146.92442, 16.89319 and 0 (67.43523 - 80 is negative).
+TEST(MisfitEngine, WorkedExampleRakeRangeErrors) {
+    struct Row {
+        float pct;
+        int iftmg;
+        double want;
+    };
+    const Row rows[] = {{100.0f, 1, 54.60587}, {66.7f, 1, 8.446595}, {100.0f, 2, 146.92442}, {66.7f, 2, 16.89319}};
+    const double half[3] = {10, 5, 80};
+    Console con;
+    for (const Row& r : rows) {
+        load_example();
+        fsblk1.LRRANGFS = true;
+        for (int i = 1; i <= 3; ++i) fsblk1.RFS(i, kHalf) = static_cast<float>(rad_d(half[i - 1]));
+        set_params(r.pct, 1, 3, r.iftmg);
+        sttonfs2(1, 1, 1);
+        EXPECT_NEAR(ftm(1), r.want, 1e-4) << r.pct << " % type " << r.iftmg;
+        EXPECT_EQ(slot(3, 1, 11), 0.0f);
+    }
+}
+
 // Share of the data: the permutation of the last tensor sorts its errors.
 TEST(MisfitEngine, PartialShareLeavesAscendingPermutation) {
     Console con;
