@@ -1,0 +1,126 @@
+// Dispatch of the map projections: one test of the projection number per
+// call, the rotation into the local frame for the oblique aspects computed by
+// the polar kernels, and the marking of the points those kernels cannot place
+// (the far hemisphere of the gnomonic maps, the antipode of the
+// stereographic ones).
+#include "maps/projstate.hpp"
+
+#include <string>
+
+#include "console/boxes.hpp"
+#include "console/io.hpp"
+#include "console/iocom.hpp"
+#include "geometry/angles.hpp"
+#include "geometry/vectors.hpp"
+#include "host/fields.hpp"
+#include "maps/projellipsoid.hpp"
+#include "maps/projsphere.hpp"
+#include "maps/sprojll2.hpp"
+#include "stereo/kernels.hpp"
+
+namespace vuk {
+
+ProjType projtype;
+LlOrig llorig;
+LlpParam llpparam;
+LocalFrame localframe;
+
+namespace {
+
+const Ident kProjlln{"projlln", " 4.1", "2024-06-21"};
+
+// (lon, lat) of each point into the local frame of the oblique centre,
+// stored in (x, y); one point at a time, so x and y may be lon and lat.
+void rotate_to_local(float* x, float* y, const float* lon, const float* lat, int n) {
+    for (int i = 0; i < n; ++i) {
+        float l = lon[i], f = lat[i];
+        float a, b, c, u1, u2, u3;
+        ll2ccn(&a, &b, &c, &l, &f, 1);
+        cca2ccbm(&u1, &u2, &u3, &a, &b, &c, 1, localframe.GLOCAL.v);
+        // cc2lln takes a vertical component a rounding beyond 1 as the pole.
+        cc2lln(&x[i], &y[i], &u1, &u2, &u3, 1);
+    }
+}
+
+// Gnomonic map of the polar (local) coordinates: only the hemisphere about
+// the centre has a projection; the equator lies at infinity.
+void gnomonic(float* x, float* y, const float* lon, const float* lat, int n) {
+    for (int i = 0; i < n; ++i) {
+        const float f = lat[i];
+        gnomopsll(&x[i], &y[i], &lon[i], &lat[i], 1, llorig.ORIGXOFF, llorig.ORIGYOFF);
+        if (!(f > 0.0f)) x[i] = y[i] = kNoProjection;
+    }
+}
+
+// Stereographic map of the polar (local) coordinates: the antipode of the
+// centre (reached when the central angle is 180 degrees) lies at infinity.
+void stereographic(float* x, float* y, const float* lon, const float* lat, int n) {
+    const float cmax = llpparam.PANGLE;
+    for (int i = 0; i < n; ++i) {
+        const float c0 = anglerad.pi_2 - lat[i];
+        const float c = cmax < c0 ? cmax : c0;
+        inverspsll(&x[i], &y[i], &lon[i], &lat[i], 1, cmax, llorig.ORIGXOFF, llorig.ORIGYOFF);
+        if (!(0.5f * c < anglerad.pi_2)) x[i] = y[i] = kNoProjection;
+    }
+}
+
+void report_bad_projection(int iproj) {
+    const int out = iocom.IUNITOUT;
+    errorhead(kProjlln);
+    say(out, "iproj = ", fi(iproj, 4));
+    say(out, "NO SUCH PROJECTION AVALAIBLE");
+    say(out, "==> RESET PROJECTION");
+    errortail00();
+}
+
+}  // namespace
+
+void projlln(float* x, float* y, const float* lon, const float* lat, int n) {
+    const LlOrig& o = llorig;
+    const LlpParam& p = llpparam;
+    for (;;) {
+        switch (projtype.iproj) {
+            case 1: tm2(x, y, lon, lat, n); return;
+            case 2: tme2(x, y, lon, lat, n); return;
+            case 3: lcc2(x, y, lon, lat, n); return;
+            case 4: lcce2(x, y, lon, lat, n); return;
+            case 5: lazea2(x, y, lon, lat, n); return;
+            case 6:
+                rotate_to_local(x, y, lon, lat, n);
+                lazea2(x, y, x, y, n);
+                return;
+            case 7: stereographic(x, y, lon, lat, n); return;
+            case 8:
+                rotate_to_local(x, y, lon, lat, n);
+                stereographic(x, y, x, y, n);
+                return;
+            case 9: orthogpsll(x, y, lon, lat, n, p.PANGLE, o.ORIGXOFF, o.ORIGYOFF); return;
+            case 10: orthobl2(x, y, lon, lat, n); return;
+            case 11: perspvpsll2(x, y, lon, lat, n, p.PCONST(2), p.PCONST(1), o.ORIGXOFF, o.ORIGYOFF); return;
+            case 12: persobl2(x, y, lon, lat, n); return;
+            case 13: polyco2(x, y, lon, lat, n); return;
+            case 14: imwpoly2(x, y, lon, lat, n); return;
+            case 15: mersphe2(x, y, lon, lat, n); return;
+            case 16: merel2(x, y, lon, lat, n); return;
+            case 17: gnomonic(x, y, lon, lat, n); return;
+            case 18:
+                rotate_to_local(x, y, lon, lat, n);
+                gnomonic(x, y, x, y, n);
+                return;
+            case 19: albesph2(x, y, lon, lat, n); return;
+            case 20: bonnesph2(x, y, lon, lat, n); return;
+            case 21: wernesphe2(x, y, lon, lat, n); return;
+            case 22: sanflamsph2(x, y, lon, lat, n); return;
+            case 23: lcnesphe2(x, y, lon, lat, n); return;
+            case 24: mollw2(x, y, lon, lat, n); return;
+            case 25: grinte2(x, y, lon, lat, n); return;
+            default: {
+                report_bad_projection(projtype.iproj);
+                int scratch = projtype.iproj;
+                sprojll2(scratch, 4);
+            }
+        }
+    }
+}
+
+}  // namespace vuk
