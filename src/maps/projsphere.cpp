@@ -298,12 +298,25 @@ void grinte2(float* x, float* y, const float* lon, const float* lat, int n) {
                 const float w = v + m;                          // height of its centre
                 const float p = 0.5f * (pi * pi / b + b) / pi;  // radius of the meridian's circle
                 const float e = p - b / pi;                     // its centre lies at -e on the x axis
-                const float h = std::sqrt(w * w + e * e);
+                const float h = std::sqrt(w * w + e * e);  // distance between the two centres
                 const float cw = w / h, ce = e / h;
-                const float cc = (h * h + p * p - v * v) / (2.0f * p * h);
-                const float sc = std::sqrt(std::fabs(1.0f - cc * cc));
-                Y = (cw * cc - ce * sc) * p;
-                X = (ce * cc + cw * sc) * p - e;
+                const float bp = b / pi;                      // p - e, the equator's x
+                // The intersection is taken from the centre of the smaller
+                // circle, where the angle to it is the larger one and its
+                // cosine keeps its digits; the differences of squares are
+                // written without cancellation: h^2 - v^2 = m (2v + m) + e^2
+                // and h^2 - p^2 = w^2 - (p - e)(p + e).
+                if (p <= v) {
+                    const float cc = (m * (2.0f * v + m) + e * e + p * p) / (2.0f * p * h);
+                    const float sc = std::sqrt(std::fabs(1.0f - cc * cc));
+                    Y = (cw * cc - ce * sc) * p;
+                    X = (ce * cc + cw * sc) * p - e;
+                } else {
+                    const float a1 = (w * w + v * v - bp * (e + p)) / (2.0f * h);
+                    const float k = std::sqrt(std::fabs(v * v - a1 * a1));
+                    X = k * cw - a1 * ce;
+                    Y = w - a1 * cw - k * ce;
+                }
             }
         }
         put_projected(x[i], y[i], d > 0.0f ? X : -X, f >= 0.0f ? Y : -Y);

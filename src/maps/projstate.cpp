@@ -5,6 +5,7 @@
 // stereographic ones).
 #include "maps/projstate.hpp"
 
+#include <cmath>
 #include <string>
 
 #include "console/boxes.hpp"
@@ -30,15 +31,20 @@ namespace {
 const Ident kProjlln{"projlln", " 4.1", "2024-06-21"};
 
 // (lon, lat) of each point into the local frame of the oblique centre,
-// stored in (x, y); one point at a time, so x and y may be lon and lat.
+// stored in (x, y); one point at a time, so x and y may be lon and lat. The
+// local latitude is taken as atan2(u3, |(u1, u2)|) rather than asin(u3): near
+// the centre u3 is within a few roundings of 1 and its arc sine keeps only
+// the square root of the precision (0.05 degree from the centre, an error of
+// 5e-5 on the map), while u1 and u2 are exact to their last digit there.
 void rotate_to_local(float* x, float* y, const float* lon, const float* lat, int n) {
     for (int i = 0; i < n; ++i) {
         float l = lon[i], f = lat[i];
         float a, b, c, u1, u2, u3;
         ll2ccn(&a, &b, &c, &l, &f, 1);
         cca2ccbm(&u1, &u2, &u3, &a, &b, &c, 1, localframe.GLOCAL.v);
-        // cc2lln takes a vertical component a rounding beyond 1 as the pole.
-        cc2lln(&x[i], &y[i], &u1, &u2, &u3, 1);
+        const float h = std::sqrt(u1 * u1 + u2 * u2);
+        x[i] = (u1 == 0.0f && u2 == 0.0f) ? 0.0f : std::atan2(u2, u1);  // local longitude in (-pi, pi]
+        y[i] = std::atan2(u3, h);
     }
 }
 

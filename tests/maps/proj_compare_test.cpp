@@ -1,0 +1,251 @@
+// Every map projection against PROJ (`proj`, an independent double-precision
+// implementation) on a grid of points over its valid domain: the spherical
+// projections on the unit sphere, the ellipsoidal ones on each of the nine
+// ellipsoids as the program stores them (+a=1 +es=e^2 of the stored float).
+// Where the program's map is a scaled copy of PROJ's, the scale is in the
+// PROJ string (+R). The table gives each row's PROJ string, domain and
+// tolerance with its reason; the largest difference of each row is printed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "maps_fixture.hpp"
+#include "proj_reference.hpp"
+
+namespace vuk::test {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kDeg = kPi / 180.0;
+
+// Angular distance in degrees between two points given in degrees.
+double distance_deg(double lon1, double lat1, double lon2, double lat2) {
+    const double c = std::sin(lat1 * kDeg) * std::sin(lat2 * kDeg) +
+                     std::cos(lat1 * kDeg) * std::cos(lat2 * kDeg) * std::cos((lon1 - lon2) * kDeg);
+    return std::acos(std::clamp(c, -1.0, 1.0)) / kDeg;
+}
+
+struct Grid {
+    double lon0, lon1, dlon, lat0, lat1, dlat;
+};
+
+struct Case {
+    std::string label;
+    int iproj;
+    std::function<void()> setup;              // parameters through the silent routines, constants
+    std::function<std::string()> proj;        // PROJ string, built after the set-up (stored floats)
+    Grid grid;                                // degrees
+    std::function<bool(double, double)> keep;  // the valid domain within the grid
+    double tol;                               // max |ours - PROJ| / max(1, |PROJ|), |PROJ| the length of (x, y)
+    std::string why;
+    bool ellipsoidal = false;
+};
+
+float setf(void (*fn)(float&, int), float v) {
+    fn(v, 1);
+    return v;
+}
+
+void oblique(float lon, float lat) { soblique(lon, lat, 1); }
+
+// Single precision: a few units of 2^-24 relative to the size of the
+// coordinates, with the rounding of sines, tangents and logarithms.
+constexpr double kSingle = 4e-6;
+
+// Van der Grinten: the circle of a meridian d from the central one has the
+// radius 1/(2d) about; single precision keeps 2^-24 of it, 1e-5 at d = 0.7
+// degrees.
+constexpr double kVdg = 1.5e-5;
+
+std::string sphere() { return " +R=1"; }
+std::string ell() {
+    return " +a=1 +es=" + pnum(static_cast<double>(ellipsoid.ELLE2));
+}
+std::string lon0() { return " +lon_0=" + prad(llpparam.PLONG1); }
+
+std::vector<Case> cases() {
+    const auto all = [](double, double) { return true; };
+    const Grid world{-172.5, 172.5, 7.5, -89, 89, 4.45};
+    std::vector<Case> c;
+    c.push_back({"1 transverse Mercator", 1, [] { setf(slong1, 12.0f); },
+                 [] { return "+proj=tmerc +k_0=1 +lat_0=0" + lon0() + sphere(); }, {-78, 102, 6, -85, 85, 5},
+                 [](double lon, double) { return std::fabs(lon - 12.0) <= 85.0; }, kSingle,
+                 "near half; x grows as atanh(B), so the tolerance is relative"});
+    c.push_back({"2 transverse Mercator, ellipsoid", 2, [] { setf(slong1, 12.0f); },
+                 [] { return "+proj=tmerc +k_0=1 +lat_0=0" + lon0() + ell(); }, {4, 20, 1, -84, 84, 4}, all, 2e-6,
+                 "the series to A^6, within 8 degrees of the central meridian", true});
+    c.push_back({"3 Lambert conformal conic", 3, [] { setf(slong1, -20.0f); setf(slat1, 30.0f); setf(slat2, 60.0f); slcc2(); },
+                 [] { return "+proj=lcc +lat_0=0 +lat_1=" + prad(llpparam.PLAT1) + " +lat_2=" + prad(llpparam.PLAT2) + lon0() + sphere(); },
+                 {-192.5, 152.5, 7.5, -80, 89, 4.5}, all, kSingle, "whole sphere but the far pole; lengths up to 5"});
+    c.push_back({"3 Lambert conformal conic, tangent", 3, [] { setf(slong1, 0.0f); setf(slat1, 45.0f); setf(slat2, 45.0f); slcc2(); },
+                 [] { return "+proj=lcc +lat_0=0 +lat_1=" + prad(llpparam.PLAT1) + " +lat_2=" + prad(llpparam.PLAT1) + lon0() + sphere(); },
+                 {-172.5, 172.5, 7.5, -80, 89, 4.5}, all, kSingle, "equal parallels: the tangent cone"});
+    c.push_back({"3 Lambert conformal conic, southern", 3, [] { setf(slong1, 30.0f); setf(slat1, -50.0f); setf(slat2, -20.0f); slcc2(); },
+                 [] { return "+proj=lcc +lat_0=0 +lat_1=" + prad(llpparam.PLAT1) + " +lat_2=" + prad(llpparam.PLAT2) + lon0() + sphere(); },
+                 {-142.5, 202.5, 7.5, -89, 80, 4.5}, all, kSingle, "negative cone constant, apex at the south pole"});
+    c.push_back({"4 Lambert conformal conic, ellipsoid", 4, [] { setf(slong1, 10.0f); setf(slat1, 44.0f); setf(slat2, 49.0f); slcce2(); },
+                 [] { return "+proj=lcc +lat_0=0 +lat_1=" + prad(llpparam.PLAT1) + " +lat_2=" + prad(llpparam.PLAT2) + lon0() + ell(); },
+                 {-162.5, 182.5, 7.5, -80, 89, 4.5}, all, kSingle, "whole ellipsoid but the far pole", true});
+    c.push_back({"4 Lambert conformal conic, ellipsoid, tangent", 4, [] { setf(slong1, 10.0f); setf(slat1, 46.5f); setf(slat2, 46.5f); slcce2(); },
+                 [] { return "+proj=lcc +lat_0=0 +lat_1=" + prad(llpparam.PLAT1) + " +lat_2=" + prad(llpparam.PLAT1) + lon0() + ell(); },
+                 {-162.5, 182.5, 7.5, -80, 89, 4.5}, all, kSingle, "equal parallels: the tangent cone", true});
+    c.push_back({"5 Lambert azimuthal equal-area, polar", 5, [] { setf(sangle1, 180.0f); },
+                 [] { return std::string("+proj=laea +lat_0=90 +lon_0=0 +R=0.5"); }, {-172.5, 172.5, 7.5, -85, 89, 4}, all, kSingle,
+                 "half the radius of the equal-area map (+R=0.5); antipode left out"});
+    c.push_back({"6 Lambert azimuthal equal-area, oblique", 6, [] { setf(sangle1, 180.0f); oblique(-30.0f, 40.0f); },
+                 [] { return "+proj=laea +lat_0=" + prad(static_cast<float>(40.0f * kDeg)) + " +lon_0=" + prad(static_cast<float>(-30.0f * kDeg)) + " +R=0.5"; },
+                 world, [](double lo, double la) { return distance_deg(lo, la, -30, 40) < 175; }, kSingle,
+                 "within 175 degrees of the centre (40N 30W)"});
+    c.push_back({"7 stereographic, polar", 7, [] { setf(sangle1, 180.0f); },
+                 [] { return std::string("+proj=stere +lat_0=90 +lon_0=0 +k_0=1 +R=0.5"); }, {-172.5, 172.5, 7.5, -60, 89, 4.5}, all, kSingle,
+                 "radius tan(c/2) (+R=0.5); down to 60S"});
+    c.push_back({"8 stereographic, oblique", 8, [] { setf(sangle1, 180.0f); oblique(25.0f, -35.0f); },
+                 [] { return "+proj=stere +k_0=1 +lat_0=" + prad(static_cast<float>(-35.0f * kDeg)) + " +lon_0=" + prad(static_cast<float>(25.0f * kDeg)) + " +R=0.5"; },
+                 world, [](double lo, double la) { return distance_deg(lo, la, 25, -35) < 150; }, kSingle,
+                 "within 150 degrees of the centre (35S 25E)"});
+    c.push_back({"9 orthographic, polar", 9, [] { setf(sangle1, 180.0f); },
+                 [] { return std::string("+proj=ortho +lat_0=90 +lon_0=0 +R=1"); }, {-172.5, 172.5, 7.5, 0, 89, 4.5}, all, kSingle,
+                 "near hemisphere"});
+    c.push_back({"10 orthographic, oblique", 10, [] { oblique(100.0f, 20.0f); },
+                 [] { return "+proj=ortho +lat_0=" + prad(static_cast<float>(20.0f * kDeg)) + " +lon_0=" + prad(static_cast<float>(100.0f * kDeg)) + " +R=1"; },
+                 world, [](double lo, double la) { return distance_deg(lo, la, 100, 20) < 89.5; }, kSingle,
+                 "near hemisphere of the centre (20N 100E)"});
+    // The perspective map is PROJ's near-side perspective from the height
+    // h = 1/sin(A/2) - 1 radii, drawn on the plane through the centre of the
+    // sphere and scaled by cos(A/2): +R = cos/(1 - sin), +h = cos/sin.
+    const auto nsper = [](const std::string& centre) {
+        const double s = llpparam.PCONST(1), co = llpparam.PCONST(2);
+        return "+proj=nsper " + centre + " +R=" + pnum(co / (1.0 - s)) + " +h=" + pnum(co / s);
+    };
+    c.push_back({"11 perspective, polar", 11, [] { setf(sangle1, 60.0f); spers2(); },
+                 [nsper] { return nsper("+lat_0=90 +lon_0=0"); }, {-172.5, 172.5, 7.5, 32, 89, 4},
+                 all, kSingle, "view angle 60 degrees; the visible cap (horizon at 30N)"});
+    c.push_back({"12 perspective, oblique", 12, [] { setf(sangle1, 100.0f); spers2(); oblique(-60.0f, -10.0f); },
+                 [nsper] { return nsper("+lat_0=" + prad(static_cast<float>(-10.0f * kDeg)) + " +lon_0=" + prad(static_cast<float>(-60.0f * kDeg))); },
+                 {-105, -15, 2, -55, 35, 2},
+                 [](double lo, double la) { return std::cos(distance_deg(lo, la, -60, -10) * kDeg) > std::sin(50 * kDeg) + 0.01; },
+                 kSingle, "view angle 100 degrees, centre 10S 60W; the visible cap"});
+    c.push_back({"13 polyconic", 13, [] { setf(slong1, 5.0f); },
+                 [] { return "+proj=poly +lat_0=0" + lon0() + sphere(); }, {-167.5, 177.5, 7.5, -87, 87, 3}, all, kSingle,
+                 "within 165 degrees of the central meridian; the equator included"});
+    c.push_back({"14 modified polyconic (IMW), ellipsoid", 14,
+                 [] { setf(slong1, 10.0f); setf(slong2, 12.0f); setf(slat1, 44.0f); setf(slat2, 40.0f); simwpoly2(); },
+                 [] { return "+proj=imw_p +lat_1=" + prad(llpparam.PLAT2) + " +lat_2=" + prad(llpparam.PLAT1) +
+                             " +lon_1=" + prad(llpparam.PLONG2 - llpparam.PLONG1) + lon0() + ell(); },
+                 {3, 17, 0.5, 38, 46, 0.5}, all, kSingle, "one sheet 40-44N, 10E +-7 degrees; parallels given north first", true});
+    c.push_back({"14 modified polyconic (IMW), southern sheet", 14,
+                 [] { setf(slong1, -70.0f); setf(slong2, -68.0f); setf(slat1, -32.0f); setf(slat2, -36.0f); simwpoly2(); },
+                 [] { return "+proj=imw_p +lat_1=" + prad(llpparam.PLAT2) + " +lat_2=" + prad(llpparam.PLAT1) +
+                             " +lon_1=" + prad(llpparam.PLONG2 - llpparam.PLONG1) + lon0() + ell(); },
+                 {-76, -64, 0.5, -37, -31, 0.5}, all, kSingle, "one sheet 36-32S, 70W +-6 degrees", true});
+    c.push_back({"15 Mercator", 15, [] {}, [] { return "+proj=merc" + sphere(); }, {-172.5, 172.5, 7.5, -85, 85, 2.5}, all, kSingle,
+                 "up to 85 degrees of latitude"});
+    c.push_back({"16 Mercator, ellipsoid", 16, [] {}, [] { return "+proj=merc" + ell(); }, {-172.5, 172.5, 15, -85, 85, 2.5}, all,
+                 kSingle, "up to 85 degrees of latitude", true});
+    c.push_back({"17 gnomonic, polar", 17, [] {}, [] { return std::string("+proj=gnom +lat_0=90 +lon_0=0 +R=1"); },
+                 {-172.5, 172.5, 7.5, 10, 89, 3}, all, kSingle, "down to 10N (distances up to 5.7)"});
+    c.push_back({"18 gnomonic, oblique", 18, [] { oblique(150.0f, 60.0f); },
+                 [] { return "+proj=gnom +lat_0=" + prad(static_cast<float>(60.0f * kDeg)) + " +lon_0=" + prad(static_cast<float>(150.0f * kDeg)) + " +R=1"; },
+                 world, [](double lo, double la) { return distance_deg(lo, la, 150, 60) < 80; }, kSingle,
+                 "within 80 degrees of the centre (60N 150E)"});
+    const auto aea = [] { const std::string p = prad(llpparam.PLAT1); return "+proj=aea +lat_1=" + p + " +lat_2=" + p + " +lat_0=" + p + sphere(); };
+    c.push_back({"19 Albers", 19, [] { setf(slat1, 30.0f); salbesph2(); }, aea, {-172.5, 172.5, 7.5, -89, 89, 4}, all, kSingle,
+                 "one standard parallel 30N, also the latitude of origin; whole sphere"});
+    c.push_back({"19 Albers, southern parallel", 19, [] { setf(slat1, -40.0f); salbesph2(); }, aea, {-172.5, 172.5, 7.5, -89, 89, 4}, all,
+                 kSingle, "standard parallel 40S"});
+    c.push_back({"19 Albers, parallel near the equator", 19, [] { setf(slat1, 0.2f); salbesph2(); }, aea,
+                 {-172.5, 172.5, 7.5, -89, 89, 4}, all, kSingle, "n = 0.0035: the small cone constant"});
+    c.push_back({"19 Albers, parallel on the equator", 19, [] { setf(slat1, 0.0f); salbesph2(); },
+                 [] { return "+proj=cea" + sphere(); }, {-172.5, 172.5, 7.5, -89, 89, 4}, all, kSingle,
+                 "n = 0: the limit, Lambert's cylindrical equal-area projection"});
+    const auto bonne = [] { return "+proj=bonne +lat_1=" + prad(llpparam.PLAT1) + sphere(); };
+    c.push_back({"20 Bonne", 20, [] { setf(slat1, 45.0f); sbonnesph2(); }, bonne, {-172.5, 172.5, 7.5, -89, 89, 4}, all, kSingle,
+                 "standard parallel 45N"});
+    c.push_back({"20 Bonne, parallel near the equator", 20, [] { setf(slat1, 0.5f); sbonnesph2(); }, bonne,
+                 {-172.5, 172.5, 7.5, -89, 89, 4}, all, kSingle, "standard parallel 0.5N (cot 115)"});
+    c.push_back({"20 Bonne, parallel on the equator", 20, [] { setf(slat1, 0.0f); sbonnesph2(); },
+                 [] { return "+proj=sinu" + sphere(); }, {-172.5, 172.5, 7.5, -89, 89, 4}, all, kSingle,
+                 "the limit: the sinusoidal projection"});
+    c.push_back({"21 Werner", 21, [] {}, [] { return "+proj=bonne +lat_1=90" + sphere(); }, {-172.5, 172.5, 7.5, -89, 89, 4}, all,
+                 kSingle, "Bonne with the pole as standard parallel"});
+    c.push_back({"22 Sanson-Flamsteed", 22, [] {}, [] { return "+proj=sinu" + sphere(); }, {-172.5, 172.5, 7.5, -89, 89, 4}, all,
+                 kSingle, "whole sphere"});
+    c.push_back({"23 Lambert cylindrical equal-area", 23, [] {}, [] { return "+proj=cea" + sphere(); },
+                 {-172.5, 172.5, 7.5, -89, 89, 4}, all, kSingle, "whole sphere"});
+    c.push_back({"24 Mollweide", 24, [] { setf(slong1, -15.0f); },
+                 [] { return "+proj=moll" + lon0() + " +R=" + pnum(std::sqrt(0.5)); }, {-187.5, 157.5, 7.5, -89, 89, 1.5}, all,
+                 1.5e-3, "1/sqrt 2 of the equal-area map; theta interpolated in a table of one decimal"});
+    c.push_back({"25 Van der Grinten", 25, [] { setf(slong1, 20.0f); },
+                 [] { return "+proj=vandg" + lon0() + " +R=" + pnum(1.0 / kPi); }, {-152.5, 192.5, 2.5, -89, 89, 4},
+                 [](double lo, double) { return lo == 20.0 || std::fabs(lo - 20.0) >= 0.5; }, kVdg,
+                 "the map of radius 1 (+R=1/pi); outside the 0.5-degree band drawn on the central meridian"});
+    c.push_back({"25 Van der Grinten, by the central meridian", 25, [] { setf(slong1, 20.0f); },
+                 [] { return "+proj=vandg" + lon0() + " +R=" + pnum(1.0 / kPi); }, {17.0, 23.0, 0.25, -89, 89, 2},
+                 [](double lo, double) { return lo == 20.0 || std::fabs(lo - 20.0) >= 0.7; }, kVdg,
+                 "0.7 to 3 degrees from the central meridian"});
+    return c;
+}
+
+TEST_F(MapsTest, EveryProjectionAgreesWithProj) {
+    std::printf("%-46s %-6s %-9s %-7s %s\n", "projection", "points", "largest", "bound", "domain and reason");
+    for (const Case& k : cases()) {
+        const int nell = k.ellipsoidal ? kNbEllipsoids : 1;
+        double worst = 0.0;
+        std::string where, wdef;
+        int npts = 0;
+        for (int e = 1; e <= nell; ++e) {
+            std::string def;
+            std::vector<std::array<double, 2>> pts;
+            std::vector<float> lon, lat;
+            {
+                Console quiet;
+                int ee = e;
+                sellipsoid(ee, 1);
+                k.setup();
+                use_raw(k.iproj);
+                def = k.proj();
+            }
+            for (double la = k.grid.lat0; la <= k.grid.lat1 + 1e-9; la += k.grid.dlat)
+                for (double lo = k.grid.lon0; lo <= k.grid.lon1 + 1e-9; lo += k.grid.dlon) {
+                    if (!k.keep(lo, la)) continue;
+                    // The program sees the float radians; PROJ the same angle exactly.
+                    const float fl = static_cast<float>(lo * kDeg), fp = static_cast<float>(la * kDeg);
+                    lon.push_back(fl);
+                    lat.push_back(fp);
+                    pts.push_back({static_cast<double>(fl), static_cast<double>(fp)});
+                }
+            std::vector<std::array<double, 2>> ref;
+            std::string err;
+            ASSERT_TRUE(proj_forward(def, pts, ref, err)) << err;
+            std::vector<float> x(lon.size()), y(lon.size());
+            projlln(x.data(), y.data(), lon.data(), lat.data(), static_cast<int>(lon.size()));
+            for (std::size_t i = 0; i < pts.size(); ++i) {
+                ASSERT_TRUE(std::isfinite(ref[i][0]) && std::isfinite(ref[i][1]))
+                    << k.label << ": PROJ refuses " << pts[i][0] / kDeg << " " << pts[i][1] / kDeg;
+                // Relative to the distance of the point from the map's origin
+                // (at least 1): single precision holds digits, not decimals.
+                const double size = std::max(1.0, std::hypot(ref[i][0], ref[i][1]));
+                const double d = std::max(std::fabs(x[i] - ref[i][0]), std::fabs(y[i] - ref[i][1])) / size;
+                if (!(d <= worst)) {
+                    worst = d;
+                    char b[300];
+                    std::snprintf(b, sizeof b, "ellipsoid %d at (%.6f, %.6f): ours (%.9g, %.9g), PROJ (%.9g, %.9g)", e,
+                                  pts[i][0] / kDeg, pts[i][1] / kDeg, x[i], y[i], ref[i][0], ref[i][1]);
+                    where = b;
+                    wdef = def;
+                }
+            }
+            npts += static_cast<int>(pts.size());
+        }
+        std::printf("%-46s %-6d %-9.3g %-7.3g %s\n", k.label.c_str(), npts, worst, k.tol, k.why.c_str());
+        EXPECT_LE(worst, k.tol) << k.label << ", largest difference " << where << " [" << wdef << "]";
+    }
+}
+
+}  // namespace
+}  // namespace vuk::test
