@@ -2,9 +2,11 @@
 # Installs the Debian packages the build and the tests need, when missing.
 # As root it runs apt-get itself; otherwise through sudo when sudo exists;
 # without either it prints the command to run and stops.
+# proj-bin is for the tests only: its `proj` command is the independent
+# reference of the map projections; the program never links it.
 set -euo pipefail
 need=()
-for p in cmake ninja-build g++ libgtest-dev libbenchmark-dev ghostscript; do
+for p in cmake ninja-build g++ libgtest-dev libbenchmark-dev ghostscript proj-bin; do
   dpkg -s "$p" >/dev/null 2>&1 || need+=("$p")
 done
 [ ${#need[@]} -eq 0 ] && exit 0

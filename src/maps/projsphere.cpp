@@ -40,6 +40,11 @@ constexpr float kTwoOverPi = 0.63661975f;  // 2/pi: the Mollweide equator spans 
 // grows as 1/d there and single precision loses the intersection.
 constexpr float kVdgBandDeg = 0.5f;
 
+// Latitudes (radians) below which the Van der Grinten point is placed on the
+// equator: the radius of the parallel's circle, about 1/f^2, would pass the
+// float range; the error is below f/pi.
+constexpr float kVdgEquator = 1.0e-15f;
+
 }  // namespace
 
 void tm2(float* x, float* y, const float* lon, const float* lat, int n) {
@@ -280,25 +285,28 @@ void grinte2(float* x, float* y, const float* lon, const float* lat, int n) {
         float X = 0.0f, Y = 0.0f;
         if (!(f == 0.0f && d == 0.0f)) {
             const float a = std::fabs(f), b = std::fabs(d);
-            const float q = a / (pi - a);
             // Both radicands vanish at the pole; a rounding must not make
             // them negative there.
             const float s1 = std::sqrt(std::fmax(0.0f, 1.0f - 4.0f * a * a / (pi * pi)));
             const float s2 = std::sqrt(std::fmax(0.0f, 1.0f - a * a / ((pi - a) * (pi - a))));
-            if (f == 0.0f) {
+            if (a < kVdgEquator) {  // on the equator, or too near it for the parallel's circle
                 X = b / pi;
             } else if (d == 0.0f) {
                 Y = (2.0f * a / pi) / (1.0f + s1);
             } else if (std::fabs(a - anglerad.pi_2) <= 1.0e-5f) {
                 Y = 1.0f;
             } else {
-                const float m = (2.0f * a / pi) / (1.0f + s1);
-                const float u = q - m;
+                const float t = 2.0f * a / pi;
+                const float m = t / (1.0f + s1);
+                // u = q - m written as t^2 (1 - m) / ((2 - t)(1 + s1)), with
+                // q = t/(2 - t): near the equator q and m agree to the
+                // second order and their difference would be lost.
+                const float u = t * t * (1.0f - m) / ((2.0f - t) * (1.0f + s1));
                 const float v = 0.5f * (s2 * s2 + u * u) / u;   // radius of the parallel's circle
                 const float w = v + m;                          // height of its centre
                 const float p = 0.5f * (pi * pi / b + b) / pi;  // radius of the meridian's circle
                 const float e = p - b / pi;                     // its centre lies at -e on the x axis
-                const float h = std::sqrt(w * w + e * e);  // distance between the two centres
+                const float h = std::hypot(w, e);  // distance between the two centres (w ~ 1/f^2 may overflow a square)
                 const float cw = w / h, ce = e / h;
                 const float bp = b / pi;                      // p - e, the equator's x
                 // The intersection is taken from the centre of the smaller
@@ -308,9 +316,17 @@ void grinte2(float* x, float* y, const float* lon, const float* lat, int n) {
                 // and h^2 - p^2 = w^2 - (p - e)(p + e).
                 if (p <= v) {
                     const float cc = (m * (2.0f * v + m) + e * e + p * p) / (2.0f * p * h);
-                    const float sc = std::sqrt(std::fabs(1.0f - cc * cc));
-                    Y = (cw * cc - ce * sc) * p;
-                    X = (ce * cc + cw * sc) * p - e;
+                    // sin of that angle by Heron's rule on the triangle of
+                    // sides v, p, h: 1 - cc^2 loses the digits of a small angle.
+                    const float sc = std::sqrt(std::fabs((v - p + h) * (v + p - h) * (p + h - v) * (p + h + v))) /
+                                     (2.0f * p * h);
+                    // With g the angle at the meridian's centre from the
+                    // equator's point to the intersection: Y = p sin g and
+                    // X = (p - e) - p (1 - cos g) = b/pi - Y sin g / (1 + cos g),
+                    // not p cos g - e, a difference of two terms near 1/(2b).
+                    const float sg = cw * cc - ce * sc, cg = ce * cc + cw * sc;
+                    Y = sg * p;
+                    X = bp - Y * sg / (1.0f + cg);
                 } else {
                     const float a1 = (w * w + v * v - bp * (e + p)) / (2.0f * h);
                     const float k = std::sqrt(std::fabs(v * v - a1 * a1));

@@ -188,6 +188,10 @@ std::vector<Case> cases() {
                  [] { return "+proj=vandg" + lon0() + " +R=" + pnum(1.0 / kPi); }, {17.0, 23.0, 0.25, -89, 89, 2},
                  [](double lo, double) { return lo == 20.0 || std::fabs(lo - 20.0) >= 0.7; }, kVdg,
                  "0.7 to 3 degrees from the central meridian"});
+    c.push_back({"25 Van der Grinten, by the equator", 25, [] { setf(slong1, 20.0f); },
+                 [] { return "+proj=vandg" + lon0() + " +R=" + pnum(1.0 / kPi); }, {-152.5, 192.5, 7.5, -0.9, 0.9, 0.05},
+                 [](double lo, double) { return lo == 20.0 || std::fabs(lo - 20.0) >= 0.5; }, kVdg,
+                 "within 1 degree of the equator"});
     return c;
 }
 
