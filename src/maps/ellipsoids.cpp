@@ -11,6 +11,7 @@
 #include "console/iocom.hpp"
 #include "console/prompts.hpp"
 #include "host/fields.hpp"
+#include "maps/mapboxes.hpp"
 
 namespace vuk {
 
@@ -65,12 +66,8 @@ bool menu_answer(int& setting) {
         setting = choice;
         return false;
     }
-    const int out = iocom.IUNITOUT;
-    warninghead(kSellipsoid);
-    say(out, "ANSWER =", fi(choice, 3));
-    say(out, "NEITHER IN [1,9] NOR = 99");
-    say(out, "==> BACK TO MENU WITHOUT ACTION");
-    warningtail00();
+    map_warning(kSellipsoid,
+                {"ANSWER = " + fi(choice, 3), "NEITHER IN [1,9] NOR = 99", "==> BACK TO MENU WITHOUT ACTION"});
     return false;
 }
 
@@ -106,13 +103,9 @@ void sellipsoid(int& number, int mode) {
     } else if (mode == 2 || mode == 3) {
         number = stored_number;
     } else if (!valid(number)) {
-        errorhead(kSellipsoid);
-        say(out, " ellipsoid nb =", fi(number, 3));
-        say(out, "==> NO SUCH ELLIPSOID NB");
+        map_error(kSellipsoid, {" ellipsoid nb = " + fi(number, 3), "==> NO SUCH ELLIPSOID NB", "==> RESETTING TO:",
+                                " ellipsoid nb = " + fi(1, 3)});
         number = 1;
-        say(out, "==> RESETTING TO:");
-        say(out, " ellipsoid nb =", fi(number, 3));
-        errortail00();
     }
     bool ask = even;
     bool once = false;  // odd mode after an invalid stored number: one answer only
@@ -126,10 +119,7 @@ void sellipsoid(int& number, int mode) {
         }
         if (valid(number)) break;
         // Only before the first initialisation: nothing stored yet.
-        errorhead(kSellipsoid);
-        say(out, "ellipsoid number =", fi(number, 3));
-        say(out, "NO SUCH ELLIPSOID AVALAIBLE");
-        errortail00();
+        map_error(kSellipsoid, {"ellipsoid number = " + fi(number, 3), "NO SUCH ELLIPSOID AVALAIBLE"});
         ask = true;
         once = !even;
     }

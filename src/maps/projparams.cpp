@@ -13,6 +13,7 @@
 #include "geometry/figures.hpp"
 #include "geometry/matrix.hpp"
 #include "host/fields.hpp"
+#include "maps/mapboxes.hpp"
 #include "maps/projstate.hpp"
 
 namespace vuk {
@@ -68,47 +69,33 @@ void one_value(const OneValue& t, float& value, int mode) {
 
 bool level2() { return iocom.LWITO(2); }
 
+// The five one-value menus, in the order of the enum below.
+enum OneValueIndex { kAngle, kLong1, kLong2, kLat1, kLat2 };
+const OneValue kOneValues[] = {
+    {{"sangle1", " 1.3", "2024-09-08"}, &llpparam.PANGLE, 180.0f, "INITIALIZING CENTRAL ANGLE ", "central angle =",
+     "CENTRAL ANGLE SET UP (degrees)", "Current angle =", "New central angle to set:         command",
+     " central angle .........................1", "central angle in degrees"},
+    {{"slong1", " 2.3", "2024-09-07"}, &llpparam.PLONG1, 0.0f, "INITIALIZING CENTRAL LONGITUDE ", "central longitude =",
+     "CENTRAL LONGITUDE 1 SET UP (degrees)", "Current longitude 1 =", "New longitude 1 to set:           command",
+     " central longitude 1 ...................1", "central longitude 1 in degrees"},
+    {{"slong2", " 2.3", "2024-09-07"}, &llpparam.PLONG2, 0.0f, "INITIALIZING CENTRAL LONGITUDE ", "central longitude =",
+     "CENTRAL LONGITUDE 2 SET UP (degrees)", "Current longitude 2 =", "New longitude 2 to set:           command",
+     " central longitude 2 ...................1", "central longitude 2 in degrees"},
+    {{"slat1", " 1.3", "2024-09-07"}, &llpparam.PLAT1, 30.0f, "INITIALIZING FIRST LATITUDE ", "first latitude =",
+     "FIRST LATITUDE SET UP (degrees)", "Current latitude =", "New latitude to set:              command",
+     " first latitude ........................1", "first latitude in degrees"},
+    {{"slat2", " 1.3", "2024-09-07"}, &llpparam.PLAT2, 60.0f, "INITIALIZING SECOND LATITUDE ", "second latitude =",
+     "SECOND LATITUDE SET UP (degrees)", "Current latitude =", "New latitude to set:              command",
+     " second latitude .......................1", "second latitude in degrees"},
+};
+
 }  // namespace
 
-void sangle1(float& value, int mode) {
-    one_value({{"sangle1", " 1.3", "2024-09-08"}, &llpparam.PANGLE, 180.0f, "INITIALIZING CENTRAL ANGLE ",
-               "central angle =", "CENTRAL ANGLE SET UP (degrees)", "Current angle =",
-               "New central angle to set:         command", " central angle .........................1",
-               "central angle in degrees"},
-              value, mode);
-}
-
-void slong1(float& value, int mode) {
-    one_value({{"slong1", " 2.3", "2024-09-07"}, &llpparam.PLONG1, 0.0f, "INITIALIZING CENTRAL LONGITUDE ",
-               "central longitude =", "CENTRAL LONGITUDE 1 SET UP (degrees)", "Current longitude 1 =",
-               "New longitude 1 to set:           command", " central longitude 1 ...................1",
-               "central longitude 1 in degrees"},
-              value, mode);
-}
-
-void slong2(float& value, int mode) {
-    one_value({{"slong2", " 2.3", "2024-09-07"}, &llpparam.PLONG2, 0.0f, "INITIALIZING CENTRAL LONGITUDE ",
-               "central longitude =", "CENTRAL LONGITUDE 2 SET UP (degrees)", "Current longitude 2 =",
-               "New longitude 2 to set:           command", " central longitude 2 ...................1",
-               "central longitude 2 in degrees"},
-              value, mode);
-}
-
-void slat1(float& value, int mode) {
-    one_value({{"slat1", " 1.3", "2024-09-07"}, &llpparam.PLAT1, 30.0f, "INITIALIZING FIRST LATITUDE ",
-               "first latitude =", "FIRST LATITUDE SET UP (degrees)", "Current latitude =",
-               "New latitude to set:              command", " first latitude ........................1",
-               "first latitude in degrees"},
-              value, mode);
-}
-
-void slat2(float& value, int mode) {
-    one_value({{"slat2", " 1.3", "2024-09-07"}, &llpparam.PLAT2, 60.0f, "INITIALIZING SECOND LATITUDE ",
-               "second latitude =", "SECOND LATITUDE SET UP (degrees)", "Current latitude =",
-               "New latitude to set:              command", " second latitude .......................1",
-               "second latitude in degrees"},
-              value, mode);
-}
+void sangle1(float& value, int mode) { one_value(kOneValues[kAngle], value, mode); }
+void slong1(float& value, int mode) { one_value(kOneValues[kLong1], value, mode); }
+void slong2(float& value, int mode) { one_value(kOneValues[kLong2], value, mode); }
+void slat1(float& value, int mode) { one_value(kOneValues[kLat1], value, mode); }
+void slat2(float& value, int mode) { one_value(kOneValues[kLat2], value, mode); }
 
 namespace {
 
@@ -146,11 +133,7 @@ void origin_menu(float lond, float latd, float x0, float y0, float xoff_in, floa
 }
 
 void no_finite_origin(const char* action) {
-    const int out = iocom.IUNITOUT;
-    warninghead(kSllorig);
-    say(out, "ORIGIN HAS NO FINITE PROJECTION");
-    say(out, action);
-    warningtail00();
+    map_warning(kSllorig, {"ORIGIN HAS NO FINITE PROJECTION", action});
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "geometry/angles.hpp"
 #include "geometry/vectors.hpp"
 #include "host/fields.hpp"
+#include "maps/mapboxes.hpp"
 #include "maps/projellipsoid.hpp"
 #include "maps/projsphere.hpp"
 #include "maps/sprojll2.hpp"
@@ -71,12 +72,7 @@ void stereographic(float* x, float* y, const float* lon, const float* lat, int n
 }
 
 void report_bad_projection(int iproj) {
-    const int out = iocom.IUNITOUT;
-    errorhead(kProjlln);
-    say(out, "iproj = ", fi(iproj, 4));
-    say(out, "NO SUCH PROJECTION AVALAIBLE");
-    say(out, "==> RESET PROJECTION");
-    errortail00();
+    map_error(kProjlln, {"iproj =  " + fi(iproj, 4), "NO SUCH PROJECTION AVALAIBLE", "==> RESET PROJECTION"});
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "console/prompts.hpp"
 #include "host/fields.hpp"
 #include "maps/ellipsoids.hpp"
+#include "maps/mapboxes.hpp"
 #include "maps/projellipsoid.hpp"
 #include "maps/projparams.hpp"
 #include "maps/projsphere.hpp"
@@ -107,11 +108,7 @@ void menu_body(int pending) {
     }
 }
 
-void warn(const std::vector<std::string>& lines) {
-    warninghead(kSprojll2);
-    for (const auto& l : lines) say(iocom.IUNITOUT, l);
-    warningtail00();
-}
+void warn(const std::vector<std::string>& lines) { map_warning(kSprojll2, lines); }
 
 // The view angle of the perspective projections: at 180 degrees the eye
 // sits on the sphere and the map collapses, at 0 or beyond 180 it has no
@@ -218,13 +215,9 @@ void sprojll2(int& iproj, int mode) {
         sellipsoid(ell, mode);
         soblique(a, b, mode);
     } else if (!valid(iproj)) {
-        errorhead(kSprojll2);
-        say(out, " projection nb =", fi(iproj, 4));
-        say(out, "==> NO SUCH PROJECTION NB");
-        say(out, "==> RESETTING TO:");
+        map_error(kSprojll2, {" projection nb = " + fi(iproj, 4), "==> NO SUCH PROJECTION NB", "==> RESETTING TO:",
+                              " projection nb = " + fi(kDefaultProjection, 4)});
         iproj = kDefaultProjection;
-        say(out, " projection nb =", fi(iproj, 4));
-        errortail00();
     }
     if (even && iocom.LWITO(2)) screenproj();
     if (even) {
@@ -241,18 +234,11 @@ void sprojll2(int& iproj, int mode) {
                 iproj = choice;
                 continue;
             }
-            warninghead(kSprojll2);
-            say(out, "UNKNOWN ANSWER !");
-            say(out, "==> BACK TO MENU WITHOUT ACTION");
-            warningtail00();
+            warn({"UNKNOWN ANSWER !", "==> BACK TO MENU WITHOUT ACTION"});
         }
     }
     if (!valid(iproj)) {
-        errorhead(kSprojll2);
-        say(out, "iproj =", fi(projtype.iproj, 4));
-        say(out, "NO SUCH PROJECTION AVALAIBLE");
-        say(out, "===> NO ACTION");
-        errortail00();
+        map_error(kSprojll2, {"iproj = " + fi(projtype.iproj, 4), "NO SUCH PROJECTION AVALAIBLE", "===> NO ACTION"});
         return;
     }
     projtype.iproj = iproj;
