@@ -47,4 +47,11 @@ inline void use_raw(int k) {
 
 inline float r(float degrees) { return rad(degrees); }
 
+// The block of the ellipsoid set to the sphere: e = 0, M(f) = f.
+inline void sphere_as_ellipsoid() {
+    ellipsoid.ELLE = ellipsoid.ELLE2 = ellipsoid.ELLE4 = ellipsoid.ELLE6 = ellipsoid.ELLEP2 = 0.0f;
+    ellipsoid.ELLM(1) = 1.0f;
+    ellipsoid.ELLM(2) = ellipsoid.ELLM(3) = ellipsoid.ELLM(4) = 0.0f;
+}
+
 }  // namespace vuk::test

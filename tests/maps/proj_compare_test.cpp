@@ -1,7 +1,8 @@
 // Every map projection against PROJ (`proj`, an independent double-precision
 // implementation) on a grid of points over its valid domain: the spherical
-// projections on the unit sphere, the ellipsoidal ones on each of the nine
-// ellipsoids as the program stores them (+a=1 +es=e^2 of the stored float).
+// projections on the unit sphere, the ellipsoidal ones on the sphere and on
+// each of the nine ellipsoids as the program stores them (+a=1 +es=e^2 of the
+// stored float).
 // Where the program's map is a scaled copy of PROJ's, the scale is in the
 // PROJ string (+R). The table gives each row's PROJ string, domain and
 // tolerance with its reason; the largest difference of each row is printed.
@@ -198,18 +199,20 @@ std::vector<Case> cases() {
 TEST_F(MapsTest, EveryProjectionAgreesWithProj) {
     std::printf("%-46s %-6s %-9s %-7s %s\n", "projection", "points", "largest", "bound", "domain and reason");
     for (const Case& k : cases()) {
-        const int nell = k.ellipsoidal ? kNbEllipsoids : 1;
+        // The ellipsoidal projections on the sphere (0) and on each ellipsoid.
+        const int e0 = k.ellipsoidal ? 0 : 1, nell = k.ellipsoidal ? kNbEllipsoids : 1;
         double worst = 0.0;
         std::string where, wdef;
         int npts = 0;
-        for (int e = 1; e <= nell; ++e) {
+        for (int e = e0; e <= nell; ++e) {
             std::string def;
             std::vector<std::array<double, 2>> pts;
             std::vector<float> lon, lat;
             {
                 Console quiet;
-                int ee = e;
+                int ee = e == 0 ? 1 : e;
                 sellipsoid(ee, 1);
+                if (e == 0) sphere_as_ellipsoid();
                 k.setup();
                 use_raw(k.iproj);
                 def = k.proj();

@@ -131,13 +131,6 @@ TEST_F(FormulaTest, ObliqueOrthographicWithThePoleAsCentreIsThePolarOne) {
     }
 }
 
-// The block of the ellipsoid set to the sphere: e = 0, M(f) = f.
-void sphere_as_ellipsoid() {
-    ellipsoid.ELLE = ellipsoid.ELLE2 = ellipsoid.ELLE4 = ellipsoid.ELLE6 = ellipsoid.ELLEP2 = 0.0f;
-    ellipsoid.ELLM(1) = 1.0f;
-    ellipsoid.ELLM(2) = ellipsoid.ELLM(3) = ellipsoid.ELLM(4) = 0.0f;
-}
-
 TEST_F(FormulaTest, EllipsoidalFormulasWithZeroEccentricityAreTheSphericalOnes) {
     sphere_as_ellipsoid();
     param(slong1, 15.0f);
