@@ -36,7 +36,9 @@ declare -A allowed=(
 )
 # The run information drawn on plot pages belongs to subsystem 1 but draws
 # through the plot library (3), which uses the geometry library (2).
-declare -A extra=([plotheader]="2 3")
+# The fault-slip stereonets of the page presets (11) read the fault-slip set
+# (7), which the table of shared blocks lets subsystem 11 read.
+declare -A extra=([plotheader]="2 3" [presets]="7")
 
 declare -A sub       # folder -> subsystem number, "platform" or "main"
 declare -A libdir    # library name -> folder
