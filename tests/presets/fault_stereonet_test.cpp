@@ -10,6 +10,7 @@
 #include "faults/fsblk.hpp"
 #include "faults/fstype.hpp"
 #include "faults/plotsymbols.hpp"
+#include "faults/synthetic.hpp"
 #include "geometry/euler.hpp"
 #include "plot/plot.hpp"
 #include "plotcapture.hpp"
@@ -252,6 +253,34 @@ TEST_F(FaultStereonet, SeveralSubplotsAndTheEndOfTheSet) {
     con_->clear();
     fs2stepltc3(sub, 0, 1, 0, 1, 0, 3, 1, 4, 1, 4);
     EXPECT_LINES(con_->lines(), {" Number of subplots =      0", " Need number of subplots > 0"});
+}
+
+TEST_F(FaultStereonet, FullGeneratedSetRendersInBothVariants) {
+    int id = 100;
+    fstype(id, 1);
+    FsBlk1& b = fsblk1;
+    std::vector<float> st(kMaxFs), dp(kMaxFs), rk(kMaxFs);
+    fsrand3(st.data(), dp.data(), rk.data(), kMaxFs, 1, kMaxFs);
+    for (float& x : rk) x = -x;
+    eu2se123(&b.EGFS(1, 1, 1, 1), st.data(), dp.data(), rk.data(), kMaxFs, kMaxFs);
+    b.NFS = kMaxFs;
+    for (int i = 1; i <= kMaxFs; ++i) {
+        b.IFS(i, 3) = 2 + i % 5;
+        b.IFS(i, 4) = i % 2 ? 1 : 4;
+    }
+    const int sub[2] = {1, 4};
+    PlotCapture cap("full");
+    net(1, 1, 15);
+    net(4, 11, 15);
+    net(2, 6, 3);
+    fs2stepltc2(2, 1, 0, 1, 2, 3, 1, kMaxFs);
+    fs2stepltc3(sub, 2, 1, 0, 1, 2, 3, 3, 4, 1, kMaxFs);
+    std::string gs;
+    const PsDoc doc = cap.finish(gs);
+    EXPECT_EQ(gs, "");
+    int circles = 0;
+    for (const PsPath& p : doc.paths) circles += p.pts.size() == 40;
+    EXPECT_EQ(circles, 2 * kMaxFs);
 }
 
 }  // namespace
