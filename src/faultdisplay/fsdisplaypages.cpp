@@ -1,0 +1,78 @@
+// The page header of every page that a display command starts, and the
+// hand-over of a fault-plane-solution set to the beach-ball pages.
+#include <string>
+
+#include "columns/captions.hpp"
+#include "console/numfmt.hpp"
+#include "console/runinfo.hpp"
+#include "faultdisplay/fpsbchbll.hpp"
+#include "faultdisplay/fsdisplaystate.hpp"
+#include "faults/fsblk.hpp"
+#include "plot/plot.hpp"
+#include "plotheader/runinfoplot.hpp"
+
+namespace vuk {
+namespace {
+
+// The integer with the digits it needs (at most 9).
+std::string digits(int v) {
+    FText<9> t;
+    int n = 0;
+    intg2char(t, n, 9, v);
+    return std::string(t.view().substr(0, static_cast<std::size_t>(n)));
+}
+
+// Texts of the header are cut to a field of 45 characters.
+std::string field45(const std::string& s) { return s.substr(0, 45); }
+
+}  // namespace
+
+void fsd_page_header() {
+    const FsBlk1& b = fsblk1;
+    const FsBlk2& t = fsblk2;
+    const FsDisplayVisit& v = fsdvis;
+    int keep = 0;
+    stextalign(keep, 3);
+    int sp = 16;
+    ssubplot(sp, 1);
+    int j = -3;
+    stextalign(j, 1);
+    scmndinfo(v.ICMD);
+    cmplotruninfo2(19.0f, 28.0f);
+    j = -1;
+    stextalign(j, 1);
+    cmplotdatainfo0("FAULT", t.TYPFSNAM(b.ITYPFS), t.FNAMEFS, t.TITLEFS, b.NFS, 2.0f, 28.0f, 0);
+    j = -2;
+    stextalign(j, 1);
+    if (fsdset.IPLANEMODE == 2) {
+        cmtext2(10.5f, 26.5f, "Both nodal planes together");
+    } else if (fsdset.IPLANEMODE == 1) {
+        cmtext2(10.5f, 26.5f, t.FSFSNAM(b.IPLANFS).view());
+    } else {
+        const float x[2] = {6.5f, 14.5f};
+        for (int p = 1; p <= b.NPLANFS && p <= 2; ++p) cmtext2(x[p - 1], 26.5f, t.FSFSNAM(p).view());
+    }
+    cmtext2(10.5f, 28.0f, field45("Number of plotted data = " + digits(v.NFSPLOT)));
+    if (v.NFSPLOT < b.NFS)
+        cmtext2(10.5f, 27.5f, field45("Initial = " + digits(v.IFS1) + "  Final = " + digits(v.IFS2)));
+    stextalign(keep, 1);
+}
+
+void fsd_beach_balls() {
+    const FsBlk1& b = fsblk1;
+    const FsDisplayVisit& v = fsdvis;
+    const int id = b.IDTYPFS(b.ITYPFS);
+    if (v.ICMD != 130 || !b.LSLIPFS || b.NPLANFS != 2) return;
+    if (id != 300 && id != 313 && id != 320 && id != 323) return;
+    // Element j of each array is datum IFS1 + j - 1.
+    const int i = v.IFS1;
+    static_assert(sizeof(FText<21>) == 21, "labels are laid end to end");
+    static FText<21> blank[kMaxFs];
+    FText<21>* lab = b.IVLABFS >= 1 ? fsblk2.CFS.col(b.JFSACOL(b.IVLABFS)) + (i - 1) : blank;
+    const float* c[6] = {b.RFS.col(v.JAZI(1)), b.RFS.col(v.JDIP(1)), b.RFS.col(v.JRAK(1)),
+                         b.RFS.col(v.JAZI(2)), b.RFS.col(v.JDIP(2)), b.RFS.col(v.JRAK(2))};
+    fpsbchbll(c[0] + (i - 1), c[1] + (i - 1), c[2] + (i - 1), c[3] + (i - 1), c[4] + (i - 1), c[5] + (i - 1),
+              TextRef(lab->c, 21), kMaxFs + 1 - i, v.NFSPLOT, 32, 0, 0);
+}
+
+}  // namespace vuk

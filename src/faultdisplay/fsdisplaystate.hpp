@@ -1,0 +1,49 @@
+// Settings and per-visit values of the fault-slip display menu, shared by
+// the files that draw its commands. Internal to this folder.
+#pragma once
+#include "base/farray.hpp"
+#include "base/ftext.hpp"
+#include "console/io.hpp"
+
+namespace vuk {
+
+// Kept for the run; start-up (mode 5) sets the defaults.
+struct FsDisplaySettings {
+    FText<50> PLOTFILEFSD;  // this menu's plot file, base name of the last opening
+    float AZSH1 = 0;        // reference azimuth of the (azimuth, rake) diagrams, degrees as typed
+    int IDFLAGFSD = 1;      // 1: draw the ids
+    int ICOLCODEFSD = 0;    // 0 no colour, 1 by nodal plane
+    int ICOORDFSD = 0;      // coordinate to plot against, 0 not set
+    int IPLANEMODE = 1;     // 1 active plane, 2 both together, 3 side by side
+    FText<35> CPLANEMODE;
+    bool LHSTLIST = false;  // list histograms with each plot
+    bool LHSTCOMP = false;  // compensate dip and plunge histograms
+    bool LSKIPGC = false;   // leave great circles out of 100 and 101
+    bool LSTDHST = true;    // X-Y histograms (else roses)
+};
+
+// Set afresh at each visit.
+struct FsDisplayVisit {
+    int IFS1 = 1, IFS2 = 0, NFSPLOT = 0;      // range of data displayed
+    Arr1<int, 2> JAZI{}, JDIP{}, JRAK{};      // RFS columns of strike, dip, rake per plane
+    int JIDFS = 1;                            // IFS column of the id
+    int ICMD = 0;                             // command of the turn
+    bool LNEWPAGE = false;                    // the command starts a page
+};
+
+extern FsDisplaySettings fsdset;
+extern FsDisplayVisit fsdvis;
+extern const Ident kFsDisplayId;
+
+// The blocks of one turn, after the plot-file step, in their order.
+void fsd_histogram_titles();
+void fsd_page_header();
+void fsd_stereonets();
+void fsd_beach_balls();
+void fsd_histograms();
+void fsd_coordinate_histograms();
+void fsd_azimuth_rake();
+void fsd_against_coordinate();
+void fsd_listings();
+
+}  // namespace vuk
