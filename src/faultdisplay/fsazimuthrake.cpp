@@ -45,15 +45,7 @@ void fsd_azimuth_rake() {
     s1axlabel(xlab, 9, 1);
     FText<kAxisLabLen> ylab(cmd == 200 ? "Rake" : "Rake Guide");
     s1axlabel(ylab, 12, 1);
-    int ix = 9, iy = 12;
-    s1bx2ax(ix, iy, 1, 1);
-    float xc = 0, yc = 0, xl = 0, yl = 0, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    int ixy = 0;
-    sus2cm3(xc, yc, xl, yl, x1, x2, y1, y2, ixy, 3);
-    g1axbd(x1, x2, 9);
-    g1axbd(y1, y2, 12);
-    sus2cm3(xc, yc, xl, yl, x1, x2, y1, y2, ixy, 1);
-    d1bx2d(1);
+    fsd_axes_box(9, 12);
 
     int keep = 0;
     ssymboltype(keep, 3);
@@ -95,12 +87,10 @@ void fsd_azimuth_rake() {
     ssymboltype(keep, 1);
 
     const int n = (p2 - p1 + 1) * v.NFSPLOT - skipped;
-    FText<9> t;
-    intg2char(t, nc, 9, n);
     int just = 0, centred = -2;
     stextalign(just, 3);
     stextalign(centred, 1);
-    cmtext2(10.5f, 25.0f, "N = " + std::string(t.view().substr(0, static_cast<std::size_t>(nc))));
+    cmtext2(10.5f, 25.0f, "N = " + fsd_digits(n));
     stextalign(just, 1);
 }
 

@@ -64,7 +64,7 @@ void fsd_against_coordinate() {
     ssymboltype(sym, 1);
     const int p1 = fsdset.IPLANEMODE == 2 ? 1 : b.IPLANFS;
     const int p2 = fsdset.IPLANEMODE == 2 ? b.NPLANFS : b.IPLANFS;
-    int icax = 12 + ic;  // axes 13, 14, 15: X, Y, Z
+    const int icax = 12 + ic;  // axes 13, 14, 15: X, Y, Z
     const int jc = b.JFSACOL(b.IVCCFS(ic));
     const char* const names[3] = {"Strike", "Dip", "Rake"};
     for (int k = 0; k < 3; ++k) {
@@ -75,16 +75,9 @@ void fsd_against_coordinate() {
     const int nbox = b.LSLIPFS ? 3 : 2;
     for (int k = 0; k < nbox; ++k) {
         int sp = 15 - k;  // strike on top, dip in the middle, rake at the bottom
-        int iang = 10 + k;
+        const int iang = 10 + k;
         ssubplot(sp, 1);
-        s1bx2ax(icax, iang, 1, 1);
-        float xc = 0, yc = 0, xl = 0, yl = 0, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-        int ixy = 0;
-        sus2cm3(xc, yc, xl, yl, x1, x2, y1, y2, ixy, 3);
-        g1axbd(x1, x2, icax);
-        g1axbd(y1, y2, iang);
-        sus2cm3(xc, yc, xl, yl, x1, x2, y1, y2, ixy, 1);
-        d1bx2d(1);
+        fsd_axes_box(icax, iang);
         for (int p = p1; p <= p2; ++p) {
             const int ja = k == 0 ? v.JAZI(p) : k == 1 ? v.JDIP(p) : v.JRAK(p);
             for (int i = v.IFS1; i <= v.IFS2; ++i) {

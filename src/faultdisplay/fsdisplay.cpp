@@ -271,17 +271,15 @@ void settings_code(int k) {
 
 // ---- Command checks: one warning box when the command does not fit.
 
-bool in(int k, std::initializer_list<int> codes) { return std::find(codes.begin(), codes.end(), k) != codes.end(); }
-
 void command_checks(int k) {
     const FsBlk1& b = fsblk1;
     const int u = out();
     const bool side = fsdset.IPLANEMODE == 3 &&
-                      in(k, {101, 110, 111, 112, 120, 121, 122, 200, 201, 302, 303, 400, 401});
-    const bool noslip = b.LADDRAKFS && in(k, {112, 122, 301});
+                      fsd_in(k, {101, 110, 111, 112, 120, 121, 122, 200, 201, 302, 303, 400, 401});
+    const bool noslip = b.LADDRAKFS && fsd_in(k, {112, 122, 301});
     const int id = type_id();
-    const bool ball = k == 130 && !(b.LSLIPFS && b.NPLANFS > 1 && in(id, {300, 313, 320, 323}));
-    const bool unavailable = in(k, {400, 401}) && (b.NCCFS < 1 || b.NCCFS > 3);
+    const bool ball = k == 130 && !(b.LSLIPFS && b.NPLANFS > 1 && fsd_in(id, {300, 313, 320, 323}));
+    const bool unavailable = fsd_in(k, {400, 401}) && (b.NCCFS < 1 || b.NCCFS > 3);
     const bool notset = k == 400 && fsdset.ICOORDFSD < 1;
     if (!(side || noslip || ball || unavailable || notset)) return;
     warninghead(kId);
@@ -317,9 +315,9 @@ void command_checks(int k) {
 }
 
 bool starts_page(int k) {
-    if (in(k, {100, 300, 301})) return true;
+    if (fsd_in(k, {100, 300, 301})) return true;
     return fsdset.IPLANEMODE != 3 &&
-           in(k, {101, 110, 111, 112, 120, 121, 122, 200, 201, 302, 303, 400, 401});
+           fsd_in(k, {101, 110, 111, 112, 120, 121, 122, 200, 201, 302, 303, 400, 401});
 }
 
 void plot_file_step(int k) {

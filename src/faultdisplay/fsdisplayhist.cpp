@@ -25,12 +25,6 @@ constexpr int kRoseRake = 2;     // origin on +X, anticlockwise: rakes
 
 int hist(int k) { return vukhisblk.IHST(k); }
 
-bool in(int k, std::initializer_list<int> codes) {
-    for (int c : codes)
-        if (c == k) return true;
-    return false;
-}
-
 // Label 5 (the X caption) of histogram h becomes text; its draw flag stays.
 void set_xlabel(int h, const char* text) {
     FText<35> lab;
@@ -77,11 +71,7 @@ void draw(int h, int s, int rose, int c = 0, bool xy_only = false) {
     if (!xy) w[0] = -y2, w[1] = y2, w[2] = -y2, w[3] = y2;
     if (c > 0) shstplotype(type, c, 1);
     shstplotype(type, h, 1);
-    float xc = 0, yc = 0, xl = 0, yl = 0, a = 0, b = 0, d = 0, e = 0;
-    int ixy = 0;
-    sus2cm3(xc, yc, xl, yl, a, b, d, e, ixy, 3);
-    ixy = 0;
-    sus2cm3(xc, yc, xl, yl, w[0], w[1], w[2], w[3], ixy, 1);
+    fsd_window(w[0], w[1], w[2], w[3]);
     int hh = h, cc = c;
     if (c > 0) {
         hstfrmplt(cc);
@@ -107,15 +97,15 @@ void list_and_draw(int h, int s, int rose, int c, int kind) {
 // Strike, dip or rake (k = 1, 2, 3) for the command, in its sub-plots.
 void angle_block(int k, int cmd, bool side) {
     const bool sbs300 = cmd == 300 && side;
-    const bool runs = k == 3 ? fsblk1.LSLIPFS && (cmd == 300 || (in(cmd, {101, 302}) && !side))
-                             : cmd == 300 || (in(cmd, {101, 110, 111, 302, 303}) && !side);
+    const bool runs = k == 3 ? fsblk1.LSLIPFS && (cmd == 300 || (fsd_in(cmd, {101, 302}) && !side))
+                             : cmd == 300 || (fsd_in(cmd, {101, 110, 111, 302, 303}) && !side);
     if (!runs) return;
     int sub[2] = {0, 0};
     if (k == 1) {
-        sub[0] = in(cmd, {110, 111, 303}) ? 7 : sbs300 ? 9 : 12;
+        sub[0] = fsd_in(cmd, {110, 111, 303}) ? 7 : sbs300 ? 9 : 12;
         sub[1] = 12;
     } else if (k == 2) {
-        sub[0] = in(cmd, {110, 111, 303}) ? 10 : sbs300 ? 8 : 11;
+        sub[0] = fsd_in(cmd, {110, 111, 303}) ? 10 : sbs300 ? 8 : 11;
         sub[1] = 11;
     } else {
         sub[0] = sbs300 ? 7 : 10;
@@ -144,7 +134,7 @@ void angle_block(int k, int cmd, bool side) {
 }
 
 void trend_plunge_block(int cmd, bool side) {
-    if (!fsblk1.LSLIPFS || !(cmd == 301 || (in(cmd, {112, 302}) && !side))) return;
+    if (!fsblk1.LSLIPFS || !(cmd == 301 || (fsd_in(cmd, {112, 302}) && !side))) return;
     const bool sbs = cmd == 301 && side;
     // Sub-plots of the trend (passes 1, 2) and of the plunge.
     int trend[2] = {12, 12}, plunge[2] = {11, 11};

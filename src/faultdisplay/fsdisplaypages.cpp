@@ -8,19 +8,39 @@
 #include "faultdisplay/fpsbchbll.hpp"
 #include "faultdisplay/fsdisplaystate.hpp"
 #include "faults/fsblk.hpp"
+#include "figures/axes.hpp"
 #include "plot/plot.hpp"
 #include "plotheader/runinfoplot.hpp"
 
 namespace vuk {
-namespace {
 
-// The integer with the digits it needs (at most 9).
-std::string digits(int v) {
+std::string fsd_digits(int v) {
     FText<9> t;
     int n = 0;
     intg2char(t, n, 9, v);
     return std::string(t.view().substr(0, static_cast<std::size_t>(n)));
 }
+
+void fsd_window(float x1, float x2, float y1, float y2) {
+    float xc = 0, yc = 0, xl = 0, yl = 0, a = 0, b = 0, c = 0, d = 0;
+    int ixy = 0;
+    sus2cm3(xc, yc, xl, yl, a, b, c, d, ixy, 3);
+    ixy = 0;
+    sus2cm3(xc, yc, xl, yl, x1, x2, y1, y2, ixy, 1);
+}
+
+void fsd_axes_box(int ix, int iy) {
+    s1bx2ax(ix, iy, 1, 1);
+    float xc = 0, yc = 0, xl = 0, yl = 0, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    int ixy = 0;
+    sus2cm3(xc, yc, xl, yl, x1, x2, y1, y2, ixy, 3);
+    g1axbd(x1, x2, ix);
+    g1axbd(y1, y2, iy);
+    sus2cm3(xc, yc, xl, yl, x1, x2, y1, y2, ixy, 1);
+    d1bx2d(1);
+}
+
+namespace {
 
 // Texts of the header are cut to a field of 45 characters.
 std::string field45(const std::string& s) { return s.substr(0, 45); }
@@ -52,9 +72,9 @@ void fsd_page_header() {
         const float x[2] = {6.5f, 14.5f};
         for (int p = 1; p <= b.NPLANFS && p <= 2; ++p) cmtext2(x[p - 1], 26.5f, t.FSFSNAM(p).view());
     }
-    cmtext2(10.5f, 28.0f, field45("Number of plotted data = " + digits(v.NFSPLOT)));
+    cmtext2(10.5f, 28.0f, field45("Number of plotted data = " + fsd_digits(v.NFSPLOT)));
     if (v.NFSPLOT < b.NFS)
-        cmtext2(10.5f, 27.5f, field45("Initial = " + digits(v.IFS1) + "  Final = " + digits(v.IFS2)));
+        cmtext2(10.5f, 27.5f, field45("Initial = " + fsd_digits(v.IFS1) + "  Final = " + fsd_digits(v.IFS2)));
     stextalign(keep, 1);
 }
 

@@ -1,6 +1,10 @@
 // Settings and per-visit values of the fault-slip display menu, shared by
 // the files that draw its commands. Internal to this folder.
 #pragma once
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
 #include "base/farray.hpp"
 #include "base/ftext.hpp"
 #include "console/io.hpp"
@@ -34,6 +38,19 @@ struct FsDisplayVisit {
 extern FsDisplaySettings fsdset;
 extern FsDisplayVisit fsdvis;
 extern const Ident kFsDisplayId;
+
+// True when k is one of the codes.
+inline bool fsd_in(int k, std::initializer_list<int> codes) {
+    return std::find(codes.begin(), codes.end(), k) != codes.end();
+}
+// The integer with the digits it needs (at most 9), as texts on the pages show it.
+std::string fsd_digits(int v);
+// The current sub-plot keeps its frame on the page and gets the user window
+// (x1, x2) x (y1, y2), with equal scales off.
+void fsd_window(float x1, float x2, float y1, float y2);
+// In the current sub-plot: box 1 with stored axes ix (X) and iy (Y), the
+// user window spanning their bounds (equal-scale flag kept), drawn.
+void fsd_axes_box(int ix, int iy);
 
 // The blocks of one turn, after the plot-file step, in their order.
 void fsd_histogram_titles();
