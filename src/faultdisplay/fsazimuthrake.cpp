@@ -76,12 +76,7 @@ void fsd_azimuth_rake() {
                 const float s = std::sin(rake) / d;
                 xy2t(&y, &c, &s, 1);
             }
-            if (fsdset.IDFLAGFSD == 1) {
-                const int id = b.IFS(i, v.JIDFS);
-                ussymnb(&x, &y, &id, 1);
-            } else {
-                ussymbol(&x, &y, 1);
-            }
+            fsd_point(x, y, b.IFS(i, v.JIDFS));
         }
     }
     ssymboltype(keep, 1);

@@ -81,13 +81,7 @@ void fsd_against_coordinate() {
         for (int p = p1; p <= p2; ++p) {
             const int ja = k == 0 ? v.JAZI(p) : k == 1 ? v.JDIP(p) : v.JRAK(p);
             for (int i = v.IFS1; i <= v.IFS2; ++i) {
-                const float x = b.RFS(i, jc), y = b.RFS(i, ja);
-                if (fsdset.IDFLAGFSD == 1) {
-                    const int id = b.IFS(i, v.JIDFS);
-                    ussymnb(&x, &y, &id, 1);
-                } else {
-                    ussymbol(&x, &y, 1);
-                }
+                fsd_point(b.RFS(i, jc), b.RFS(i, ja), b.IFS(i, v.JIDFS));
             }
         }
     }

@@ -40,6 +40,13 @@ void fsd_axes_box(int ix, int iy) {
     d1bx2d(1);
 }
 
+void fsd_point(float x, float y, int id) {
+    if (fsdset.IDFLAGFSD == 1)
+        ussymnb(&x, &y, &id, 1);
+    else
+        ussymbol(&x, &y, 1);
+}
+
 namespace {
 
 // Texts of the header are cut to a field of 45 characters.

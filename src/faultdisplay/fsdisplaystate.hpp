@@ -52,6 +52,10 @@ void fsd_window(float x1, float x2, float y1, float y2);
 // user window spanning their bounds (equal-scale flag kept), drawn.
 void fsd_axes_box(int ix, int iy);
 
+// One symbol of the current type at (x, y), user units, with the id written
+// on it when the ids are drawn.
+void fsd_point(float x, float y, int id);
+
 // The blocks of one turn, after the plot-file step, in their order.
 void fsd_histogram_titles();
 void fsd_page_header();

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "../faults/faults_support.hpp"
+#include "display_fixture.hpp"
 #include "console/iocom.hpp"
 #include "console/runinfo.hpp"
 #include "faultdisplay/fpsbchbll.hpp"
@@ -21,7 +21,6 @@
 namespace vuk {
 namespace {
 
-using test::Console;
 using test::kD2R;
 using test::Vec;
 
@@ -41,24 +40,11 @@ test::Sdr auxiliary(const Mech& m) {
     return test::sdr_deg(slip, n);
 }
 
-class BeachBalls : public ::testing::Test {
+class BeachBalls : public test::DisplayTest {
 protected:
-    void SetUp() override {
-        start();
-        trigoset();
-        splotattributes(5);
-        svukplot(5);
-        int iproj = 0;
-        sspro(iproj, 5);
-        float z[1] = {};
-        FText<21> none;
-        fpsbchbll(z, z, z, z, z, z, none, 1, 1, 32, 0, 5);
-    }
-
     // Draws the mechanisms through the menu (1000, new-page answer 2 so that
     // the balls land on page 1 of the open file, 0 for each further page,
-    // then 99) in radians or
-    // degrees; returns the console lines.
+    // then 99) in radians or degrees; returns the console lines.
     std::vector<std::string> draw(const std::vector<Mech>& ms, bool degrees = false) {
         std::vector<float> s1, d1, r1, s2, d2, r2;
         labels_.assign(ms.size(), FText<21>());
@@ -88,17 +74,7 @@ protected:
 
     // A fresh console on typed lines (Returns answer the questions of the
     // plot file).
-    // A fresh console starts with a fresh console block: the flag of the open
-    // plot file is carried over.
-    void start(const std::vector<std::string>& typed = std::vector<std::string>(40, "")) {
-        const bool open = iocom.LPLOTOPEN;
-        con_.reset();
-        con_ = std::make_unique<Console>(typed);
-        iocom.LPLOTOPEN = open;
-    }
-
     std::vector<FText<21>> labels_;
-    std::unique_ptr<Console> con_;
 };
 
 // Lower-hemisphere unit vector (NED) of a page point (dx, dy) in units of
