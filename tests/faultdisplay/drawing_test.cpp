@@ -41,14 +41,14 @@ int count_text(const PsDoc& doc, const std::string& t) {
     return static_cast<int>(std::count_if(doc.texts.begin(), doc.texts.end(), [&](const test::PsText& x) { return x.text == t; }));
 }
 
-class Drawing : public test::DisplayTest {};
+class DisplayDrawing : public test::DisplayTest {};
 
 // Sub-plot 21 of the page layout: a 9 x 18 cm box at (6, 5) for 0..180
 // degrees of relative strike and -180..180 of rake.
 double box_x(double deg) { return 6.0 + 9.0 * deg / 180.0; }
 double box_y(double deg) { return 5.0 + 18.0 * (deg + 180.0) / 360.0; }
 
-TEST_F(Drawing, AzimuthRakeDiagramsFoldStrikesAndSkipVerticalPlanes) {
+TEST_F(DisplayDrawing, AzimuthRakeDiagramsFoldStrikesAndSkipVerticalPlanes) {
     // Strikes 100 and 280 fold onto 100 (the second with the symbol of the
     // other half turn); the rake guide is atan2(sin r / cos d, cos r).
     load(100, {{100, 60, 30, 1}, {280, 60, -150, 2}, {10, 90, 40, 3}, {200, 45, 90, 4}});
@@ -82,7 +82,7 @@ TEST_F(Drawing, AzimuthRakeDiagramsFoldStrikesAndSkipVerticalPlanes) {
     EXPECT_EQ(count_text(p2, "Rake Guide"), 2);
 }
 
-TEST_F(Drawing, ReferenceAzimuthShiftsTheStrikesAndTheLabel) {
+TEST_F(DisplayDrawing, ReferenceAzimuthShiftsTheStrikesAndTheLabel) {
     // 71: 30 degrees as typed; a strike of 10 lies at 340 relative, folded to 160.
     load(100, {{10, 50, 20, 1}, {130, 50, -20, 2}});
     test::PlotCapture cap("azsh1");
@@ -97,7 +97,7 @@ TEST_F(Drawing, ReferenceAzimuthShiftsTheStrikesAndTheLabel) {
     EXPECT_EQ(count_text(doc, "1"), 0);  // ids off
 }
 
-TEST_F(Drawing, BothPlanesAgainstDepthInThreeBoxes) {
+TEST_F(DisplayDrawing, BothPlanesAgainstDepthInThreeBoxes) {
     // A set with three coordinates plotted against Z: strike on top (sub-plot
     // 15), dip in the middle (14), rake at the bottom (13); both planes.
     load(313, {{0, 45, -90, 1, 1.5f, 2.5f, 10, 180, 45, -90}, {30, 45, 90, 2, 2.0f, 3.0f, 20, 210, 45, 90}});
@@ -125,7 +125,7 @@ TEST_F(Drawing, BothPlanesAgainstDepthInThreeBoxes) {
     EXPECT_EQ(count_text(doc, "Both nodal planes together"), 1);
 }
 
-TEST_F(Drawing, HeaderNamesTheRangeAndBeachBallsStartAtIt) {
+TEST_F(DisplayDrawing, HeaderNamesTheRangeAndBeachBallsStartAtIt) {
     // Range 2..3 of four solutions: the header gives the count and range; the
     // first ball is datum 2, drawn at the lower left with its label.
     load(300, {{0, 45, -90, 1, 0, 0, 0, 180, 45, -90},

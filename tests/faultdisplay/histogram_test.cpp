@@ -19,7 +19,7 @@ namespace {
 
 using test::Datum;
 
-class Histograms : public test::DisplayTest {
+class DisplayHistograms : public test::DisplayTest {
 protected:
     static int total(int k) { return blkhst8.NTOTHST0(vukhisblk.IHST(k)); }
     // Count of the bin of histogram k (quantity number) holding value v.
@@ -36,7 +36,7 @@ const std::vector<Datum> kFps = {{0, 45, -90, 1, 0, 0, 0, 180, 45, -90},
                                  {30, 45, 90, 2, 0, 0, 0, 210, 45, 90},
                                  {0, 90, 0, 3, 0, 0, 0, 90, 90, 180}};
 
-TEST_F(Histograms, BothPlanesTogetherCountEachDatumTwice) {
+TEST_F(DisplayHistograms, BothPlanesTogetherCountEachDatumTwice) {
     load(300, kFps);
     test::PlotCapture cap("both");
     display({"61", "2", "300", "2", "99"});
@@ -55,7 +55,7 @@ TEST_F(Histograms, BothPlanesTogetherCountEachDatumTwice) {
     EXPECT_EQ(both, 1);
 }
 
-TEST_F(Histograms, SlipTrendAndPlungeLeftInTheWorkColumns) {
+TEST_F(DisplayHistograms, SlipTrendAndPlungeLeftInTheWorkColumns) {
     // 112: trend and plunge of the slip of each displayed datum (range 2..3)
     // from the independent frame; a reverse slip plunges upwards (negative).
     load(100, {{10, 60, 20, 1}, {40, 30, 90, 2}, {250, 70, -120, 3}});
@@ -80,7 +80,7 @@ TEST_F(Histograms, SlipTrendAndPlungeLeftInTheWorkColumns) {
     EXPECT_NEAR(fsblk1.RFS(2, 11) / test::kD2R, -30.0, 1e-3);
 }
 
-TEST_F(Histograms, CompensatedDipListedAfterTheRawOneOnItsScale) {
+TEST_F(DisplayHistograms, CompensatedDipListedAfterTheRawOneOnItsScale) {
     load(100, {{10, 20, 20, 1}, {40, 75, 90, 2}, {250, 80, -120, 3}});
     test::PlotCapture cap("comp");
     const auto l = display({"33", "y", "34", "y", "300", "2", "99"});
@@ -100,7 +100,7 @@ TEST_F(Histograms, CompensatedDipListedAfterTheRawOneOnItsScale) {
     EXPECT_EQ(blkhst8.YMAXHST0(h), blkhst8.YMAXHST0(c));
 }
 
-TEST_F(Histograms, RosesGetASquareWindowOfTheirYMaximum) {
+TEST_F(DisplayHistograms, RosesGetASquareWindowOfTheirYMaximum) {
     load(100, {{10, 20, 20, 1}, {15, 25, 30, 2}, {250, 80, -120, 3}});
     test::PlotCapture cap("rose");
     display({"35", "n", "300", "2", "99"});
@@ -118,7 +118,7 @@ TEST_F(Histograms, RosesGetASquareWindowOfTheirYMaximum) {
     EXPECT_EQ(blkhst8.IPLTYPEHST0(vukhisblk.IHST(3)), 2);
 }
 
-TEST_F(Histograms, OneCoordinateFillsTheTopBoxOnly) {
+TEST_F(DisplayHistograms, OneCoordinateFillsTheTopBoxOnly) {
     // Type 411: one coordinate, fault planes without slip.
     load(411, {{10, 20, 0, 1, 3.0f}, {15, 25, 0, 2, 7.0f}});
     const int h = vukhisblk.IHST(8);
