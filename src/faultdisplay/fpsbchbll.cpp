@@ -364,7 +364,7 @@ void fpsbchbll(const float* s1, const float* d1, const float* r1, const float* s
     ssubinfo2(kId.name, kId.vers, kId.date);
     if (mode == 4 || mode == 5) {
         submenuhead(kId);
-        say(iocom.IUNITOUT, "INITIALIZING FPS PLOT PARAMETERS");
+        say(iocom.IUNITOUT, " INITIALIZING FPS PLOT PARAMETERS");
         reset_settings();
         ssubexitinfo(kId.name, kId.vers, kId.date);
         return;

@@ -234,7 +234,7 @@ TEST_F(BeachBalls, ResetModesShowNoMenu) {
     float z[1] = {};
     FText<21> none;
     fpsbchbll(z, z, z, z, z, z, none, 1, 1, 32, 0, 4);
-    EXPECT_LINES(con_->lines(), {" INITIALIZING FPS PLOT PARAMETERS"});
+    EXPECT_LINES(con_->lines(), {"  INITIALIZING FPS PLOT PARAMETERS"});
     for (const auto& l : con_->lines()) EXPECT_EQ(l.find("your choice"), std::string::npos);
 }
 
