@@ -49,7 +49,8 @@ const ColumnPair* find_pair(int type, int format) {
     return nullptr;
 }
 
-// Labels 1..n, as the two-plane types carry one per datum.
+}  // namespace
+
 void number_labels() {
     FsBlk1& b = fsblk1;
     FsBlk2& t = fsblk2;
@@ -57,8 +58,6 @@ void number_labels() {
     t.CFSCOLNAM(j) = "added label";
     for (int i = 1; i <= b.NFS; ++i) t.CFS(i, j) = std::to_string(i);
 }
-
-}  // namespace
 
 PathEnd read_columns(ReadContext& c) {
     FsBlk1& b = fsblk1;

@@ -91,11 +91,7 @@ int format_count(int id) {
 Path path_of(int id, int k) {
     int n = 0;
     for (const FormatRow& r : kFormats) {
-        if (r.type == id && ++n == k) {
-            // The paths of these formats come with their own readers.
-            if (r.path == Path::cmt || r.path == Path::fpfit_hash || r.path == Path::gfcda) return Path::refused;
-            return r.path;
-        }
+        if (r.type == id && ++n == k) return r.path;
     }
     return Path::refused;
 }
@@ -223,6 +219,9 @@ void read(const Chosen& ch) {
         case Path::columns:
         case Path::dipdir: end = read_columns(c); break;
         case Path::records: end = read_records(c); break;
+        case Path::cmt:
+        case Path::fpfit_hash: end = read_catalogue(c); break;
+        case Path::gfcda: end = read_gfcda(c); break;
         default: break;
     }
     switch (end) {

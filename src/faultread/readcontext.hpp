@@ -60,6 +60,15 @@ void fscomplete(const ReadContext& c);
 // runs the column reader for the loaded type and format.
 PathEnd read_columns(ReadContext& c);
 
+// Labels 1..n written in decimal, and the label column named "added label",
+// for the two-plane types whose files carry no label.
+void number_labels();
+
+// Catalogue formats of fault-plane solutions: Global CMT (dek, ndk), FPFIT
+// and HASH, one event per record; and the GF-CDA planes with a coordinate.
+PathEnd read_catalogue(ReadContext& c);
+PathEnd read_gfcda(ReadContext& c);
+
 // Opens the input file of a fixed-format path on the input channel, asking
 // for its name (the set's file name offered) until it opens; the set's file
 // name becomes the name opened.
