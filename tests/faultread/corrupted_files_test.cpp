@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue_lines.hpp"
 #include "corrupt.hpp"
 #include "fsread_fixture.hpp"
 
@@ -92,7 +93,37 @@ std::string trend_plunge_file(int layout) {
 // The header menu; the rest is answered by the "99" that follow.
 const std::vector<std::string> kRecordAnswers = {"99"};
 
+// Twelve events of a catalogue format: 3 dek, 4 ndk, 5 FPFIT, 6 HASH.
+std::string catalogue_file(int format) {
+    std::string s;
+    for (int i = 0; i < 12; ++i) {
+        const int np[6] = {17 * i % 360, 20 + 5 * i, -170 + 29 * i, (17 * i + 90) % 360, 80 - 5 * i, 30 - 7 * i};
+        const std::string lat = std::to_string(i) + ".25", lon = "-" + std::to_string(100 + i) + ".50";
+        if (format == 3) s += dek_event("C" + std::to_string(i) + "A EVENT", lat, lon, "33.0", np);
+        if (format == 4) s += ndk_event("2001/02/03", "04:05:06.7", lat, lon, "33.0", np);
+        if (format == 5) s += fpfit_line(std::to_string(i), "S NE"[i % 4], "30.00", "120", " EWw"[i % 4], "15.00", 33 * i % 360, 5 + 7 * i, -90 + 15 * i);
+        if (format == 6) s += hash_line(std::to_string(33 * i % 360), 5 + 7 * i, -90 + 15 * i);
+    }
+    return s;
+}
+
+// Dip direction, dip and a coordinate in the GF-CDA columns.
+std::string gfcda_file() {
+    std::string s;
+    for (int i = 0; i < 12; ++i)
+        s += Line(18).at(9, std::to_string(1000 + 37 * i)).at(13, std::to_string(100 + 50 * i)).at(18, std::to_string(29 * i % 360)).s + "\n";
+    return s;
+}
+
+const std::vector<std::string> kNoAnswers = {};
+
 const std::vector<CorruptRow> kRows = {
+    {300, 3, catalogue_file(3), kNoAnswers},
+    {313, 3, catalogue_file(3), kNoAnswers},
+    {313, 4, catalogue_file(4), kNoAnswers},
+    {313, 5, catalogue_file(5), kNoAnswers},
+    {313, 6, catalogue_file(6), kNoAnswers},
+    {411, 3, gfcda_file(), kNoAnswers},
     {100, 3, letter_file(true, false), kRecordAnswers},
     {100, 4, fixed_file(true), kRecordAnswers},
     {150, 3, letter_file(true, true), kRecordAnswers},

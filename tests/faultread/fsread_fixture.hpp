@@ -25,12 +25,7 @@ inline void reset_fault_reading() {
     fsread0(5);
 }
 
-// Each test runs in a working folder of its own (the test main routine).
-class FsReadTest : public ::testing::Test {
-protected:
-    void SetUp() override { reset_fault_reading(); }
-    void TearDown() override { host::close_channel(12); }
-};
+
 
 // Reading-menu answers that choose a type (through the type selection) and
 // one of its formats.
@@ -49,5 +44,30 @@ inline std::vector<std::string> operator+(std::vector<std::string> a, const std:
 
 // Value of variable k of datum i as stored (reals only).
 inline float stored(int i, int k) { return fsblk1.RFS(i, fsblk1.JFSACOL(k)); }
+
+// Each test runs in a working folder of its own (the test main routine).
+class FsReadTest : public ::testing::Test {
+protected:
+    void SetUp() override { reset_fault_reading(); }
+    void TearDown() override { host::close_channel(12); }
+
+    // Reads `content` as file "in.txt" with the type and format given: the
+    // answers after the file name, `pauses` boxes answered with Return, and
+    // the menu left; gives the console lines.
+    static std::vector<std::string> read_as(int type, int format, const std::string& content,
+                                            const std::vector<std::string>& answers, int pauses);
+};
+
+inline std::vector<std::string> FsReadTest::read_as(int type, int format, const std::string& content,
+                                                    const std::vector<std::string>& answers, int pauses) {
+    write_file("in.txt", content);
+    std::vector<std::string> typed = choose(type, format) + std::vector<std::string>{"1000", "in.txt"} + answers;
+    typed.insert(typed.end(), static_cast<std::size_t>(pauses), "");
+    typed.push_back("99");
+    Console con(typed);
+    fsread0(0);
+    EXPECT_EQ(con.unread(), "");
+    return con.lines();
+}
 
 }  // namespace vuk::test

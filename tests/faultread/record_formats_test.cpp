@@ -86,18 +86,9 @@ const std::vector<RecordCase> kCases = {
 
 class RecordFormats : public FsReadTest {
 protected:
-    // Reads `file` with the type and format given, answering the header menu,
-    // `pauses` boxes and the menu again; the console lines.
-    std::vector<std::string> read(int type, int format, const std::string& file, int pauses) {
-        reset_fault_reading();
-        write_file("rec.txt", file);
-        std::vector<std::string> typed = choose(type, format) + std::vector<std::string>{"1000", "rec.txt", "99"};
-        typed.insert(typed.end(), static_cast<std::size_t>(pauses), "");
-        typed.push_back("99");
-        Console con(typed);
-        fsread0(0);
-        EXPECT_EQ(con.unread(), "");
-        return con.lines();
+    // Answers the header menu, then `pauses` boxes.
+    static std::vector<std::string> read(int type, int format, const std::string& file, int pauses) {
+        return read_as(type, format, file, {"99"}, pauses);
     }
 };
 
@@ -138,7 +129,7 @@ TEST_F(RecordFormats, UnreadableDataEmptyTheSet) {
     const std::vector<Bad> cases = {
         {100, 3, "'EM'\n'c'\n30 40 S 20 N I 1\n30 4x S 20 N I 2\n", 3,
          {" when trying to read      2 th data", " Unrecoverable error", " ==> ABORT FILE READING",
-          " WHILE READING DATA                 ", " Input file rec.txt has been closed"}},
+          " WHILE READING DATA                 ", " Input file in.txt has been closed"}},
         {400, 4, "EFP\n" + fixed_line(30, 40, 'S') + " 30.5    40      S\n", 3, {" when trying to read      2 th data"}},
         // "inf", "nan" and hexadecimal numbers are no numbers in these files.
         {100, 3, "'EM'\n'c'\n30 inf S 20 N I 1\n", 3, {" when trying to read      1 th data"}},
