@@ -81,16 +81,19 @@ template <> struct Lane<vf8> : VecLane<vf8, iv8, 8> {
     // r[j] lane d becomes r[d] lane j.
     static VUK_LANES_INLINE void transpose(vf8* r) {
         __m256 t[8], u[8];
+        #pragma GCC unroll 16
         for (int k = 0; k < 8; k += 2) {
             t[k] = _mm256_unpacklo_ps((__m256)r[k], (__m256)r[k + 1]);
             t[k + 1] = _mm256_unpackhi_ps((__m256)r[k], (__m256)r[k + 1]);
         }
+        #pragma GCC unroll 16
         for (int k = 0; k < 8; k += 4) {
             u[k] = _mm256_shuffle_ps(t[k], t[k + 2], _MM_SHUFFLE(1, 0, 1, 0));
             u[k + 1] = _mm256_shuffle_ps(t[k], t[k + 2], _MM_SHUFFLE(3, 2, 3, 2));
             u[k + 2] = _mm256_shuffle_ps(t[k + 1], t[k + 3], _MM_SHUFFLE(1, 0, 1, 0));
             u[k + 3] = _mm256_shuffle_ps(t[k + 1], t[k + 3], _MM_SHUFFLE(3, 2, 3, 2));
         }
+        #pragma GCC unroll 16
         for (int k = 0; k < 4; ++k) {
             r[k] = (vf8)_mm256_permute2f128_ps(u[k], u[k + 4], 0x20);
             r[k + 4] = (vf8)_mm256_permute2f128_ps(u[k], u[k + 4], 0x31);
@@ -107,22 +110,27 @@ template <> struct Lane<vf16> : VecLane<vf16, iv16, 16> {
     // of 128-bit blocks, twice.
     static VUK_LANES_INLINE void transpose(vf16* r) {
         __m512 t[16], u[16];
+        #pragma GCC unroll 16
         for (int k = 0; k < 16; k += 2) {
             t[k] = _mm512_unpacklo_ps((__m512)r[k], (__m512)r[k + 1]);
             t[k + 1] = _mm512_unpackhi_ps((__m512)r[k], (__m512)r[k + 1]);
         }
+        #pragma GCC unroll 16
         for (int k = 0; k < 16; k += 4) {
             u[k] = _mm512_castpd_ps(_mm512_unpacklo_pd(_mm512_castps_pd(t[k]), _mm512_castps_pd(t[k + 2])));
             u[k + 1] = _mm512_castpd_ps(_mm512_unpackhi_pd(_mm512_castps_pd(t[k]), _mm512_castps_pd(t[k + 2])));
             u[k + 2] = _mm512_castpd_ps(_mm512_unpacklo_pd(_mm512_castps_pd(t[k + 1]), _mm512_castps_pd(t[k + 3])));
             u[k + 3] = _mm512_castpd_ps(_mm512_unpackhi_pd(_mm512_castps_pd(t[k + 1]), _mm512_castps_pd(t[k + 3])));
         }
+        #pragma GCC unroll 16
         for (int h = 0; h < 16; h += 8) {
+            #pragma GCC unroll 16
             for (int k = 0; k < 4; ++k) {
                 t[h + k] = _mm512_shuffle_f32x4(u[h + k], u[h + k + 4], 0x88);
                 t[h + k + 4] = _mm512_shuffle_f32x4(u[h + k], u[h + k + 4], 0xdd);
             }
         }
+        #pragma GCC unroll 16
         for (int k = 0; k < 8; ++k) {
             r[k] = (vf16)_mm512_shuffle_f32x4(t[k], t[k + 8], 0x88);
             r[k + 8] = (vf16)_mm512_shuffle_f32x4(t[k], t[k + 8], 0xdd);
@@ -385,6 +393,7 @@ template <class V> void sums_lanes(const float* const* cols, int n, float* g, bo
     const int nfull = n / W * W;
     V r0[W], r1[W];
     for (int i = 0; i < nfull; i += W) {
+#pragma GCC unroll 16
         for (int j = 0; j < W; ++j) {
             __builtin_memcpy(&r0[j], cols[j] + i, sizeof(V));
             __builtin_memcpy(&r1[j], cols[W + j] + i, sizeof(V));
@@ -392,11 +401,13 @@ template <class V> void sums_lanes(const float* const* cols, int n, float* g, bo
         L::transpose(r0);
         L::transpose(r1);
         if (avg) {
+#pragma GCC unroll 16
             for (int d = 0; d < W; ++d) {
                 acc0 = acc0 + r0[d];
                 acc1 = acc1 + r1[d];
             }
         } else {
+#pragma GCC unroll 16
             for (int d = 0; d < W; ++d) {
                 acc0 = r0[d] > acc0 ? r0[d] : acc0;
                 acc1 = r1[d] > acc1 ? r1[d] : acc1;
