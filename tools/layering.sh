@@ -38,7 +38,10 @@ declare -A allowed=(
 # through the plot library (3), which uses the geometry library (2).
 # The fault-slip stereonets of the page presets (11) read the fault-slip set
 # (7), which the table of shared blocks lets subsystem 11 read.
-declare -A extra=([plotheader]="2 3" [presets]="7")
+# The misfit engine (12) fills the fault x tensor result store of subsystem
+# 14 (analysis/fsxsttblk.hpp, storage in the header), which the table of
+# shared blocks lets subsystem 12 write; it links nothing of 14.
+declare -A extra=([plotheader]="2 3" [presets]="7" [inversion]="14")
 
 declare -A sub       # folder -> subsystem number, "platform" or "main"
 declare -A libdir    # library name -> folder
