@@ -9,7 +9,9 @@
 // parallel near the equator loses no digits. The limits are taken where the
 // textbook form divides by zero: the Albers projection with its parallel on
 // the equator is the Lambert cylindrical equal-area projection, the Bonne
-// projection with its parallel on the equator is the sinusoidal one.
+// projection with its parallel on the equator is the sinusoidal one. The
+// Mollweide angle is solved by Newton's method and the Van der Grinten
+// intersection computed in double, each rounded to float once at the end.
 #include "maps/projsphere.hpp"
 
 #include <cmath>
@@ -22,28 +24,26 @@
 namespace vuk {
 namespace {
 
-// Mollweide auxiliary angle theta in degrees (2 theta + sin 2 theta =
-// pi sin f) for each whole degree of latitude, one decimal; entry 91 repeats
-// entry 90 so that interpolation at 90 degrees stays inside the table.
-constexpr float RMOLLE[92] = {
-    0.0f,  0.8f,  1.6f,  2.4f,  3.1f,  3.9f,  4.7f,  5.5f,  6.3f,  7.1f,  7.9f,  8.7f,  9.4f,  10.2f, 11.0f, 11.8f,
-    12.6f, 13.4f, 14.2f, 15.0f, 15.8f, 16.6f, 17.4f, 18.2f, 19.0f, 19.8f, 20.6f, 21.4f, 22.2f, 23.0f, 23.8f, 24.6f,
-    25.5f, 26.3f, 27.1f, 27.9f, 28.7f, 29.6f, 30.4f, 31.2f, 32.1f, 32.9f, 33.8f, 34.6f, 35.5f, 36.3f, 37.2f, 38.0f,
-    38.9f, 39.8f, 40.6f, 41.5f, 42.4f, 43.3f, 44.2f, 45.1f, 46.0f, 46.9f, 47.8f, 48.7f, 49.7f, 50.6f, 51.6f, 52.5f,
-    53.5f, 54.5f, 55.5f, 56.5f, 57.5f, 58.5f, 59.5f, 60.6f, 61.6f, 62.7f, 63.8f, 65.0f, 66.1f, 67.3f, 68.5f, 69.7f,
-    71.0f, 72.3f, 73.6f, 75.0f, 76.5f, 78.1f, 79.7f, 81.5f, 83.5f, 85.9f, 90.0f, 90.0f};
+constexpr double kPiD = 3.14159265358979323846;
 
-constexpr float kTwoOverPi = 0.63661975f;  // 2/pi: the Mollweide equator spans x from -2 to 2
+// Van der Grinten, computed in double and rounded to float at the end. The
+// circle of a meridian d from the central one has a radius near 1/(2d), and
+// the intersection keeps about 2^-53 of it: meridians closer than kVdgBand
+// (radians) are drawn on the central meridian itself, off by less than
+// d/pi, below the rounding of a float coordinate near 1.
+constexpr double kVdgBand = 1.0e-8;
 
-// Half-width of the band about the central meridian that the Van der
-// Grinten formula draws on the meridian itself: its circle of the meridian
-// grows as 1/d there and single precision loses the intersection.
-constexpr float kVdgBandDeg = 0.5f;
+// Latitudes (radians) below which the point is placed on the equator: the
+// radius of the parallel's circle, about 1/f^2, loses the intersection; the
+// error is below f/pi.
+constexpr double kVdgEquator = 1.0e-15;
 
-// Latitudes (radians) below which the Van der Grinten point is placed on the
-// equator: the radius of the parallel's circle, about 1/f^2, would pass the
-// float range; the error is below f/pi.
-constexpr float kVdgEquator = 1.0e-15f;
+// Distance (radians) from a pole within which the point is the pole itself,
+// (0, +-1). Only the float nearest pi/2, 4.4e-8 beyond it, falls inside: it
+// stands for the pole. The next float below lies 7.5e-8 from the pole and is
+// computed, for near the pole y falls away as the square root of the
+// distance (2.4e-4 already at 5e-8).
+constexpr double kVdgPole = 5.0e-8;
 
 }  // namespace
 
@@ -92,14 +92,40 @@ void sanflamsph2(float* x, float* y, const float* lon, const float* lat, int n) 
     }
 }
 
+namespace {
+
+// Mollweide: the auxiliary angle theta solves 2 theta + sin 2 theta =
+// pi sin f. Solved for v = pi - 2|theta| instead, the root in [0, pi] of
+// g(v) = v - sin v - c with c = pi (1 - sin|f|): g is increasing and convex
+// there, so Newton's method from the left (v0 = cbrt(6c), where v^3/6 >=
+// v - sin v puts g(v0) <= 0) overshoots once and then falls monotonically on
+// the root, also at the pole where g'(0) = 0 and theta's own equation stalls.
+// 1 - sin|f| is written 2 sin^2((pi/2 - |f|)/2), without cancellation near
+// the pole. |f| >= pi/2 (or an infinite latitude) gives the pole, v = 0.
+double mollweide_v(float f) {
+    const double a = std::fmin(std::fabs(static_cast<double>(f)), 0.5 * kPiD);
+    const double h = std::sin(0.5 * (0.5 * kPiD - a));
+    const double c = 2.0 * kPiD * h * h;
+    if (c <= 0.0) return 0.0;
+    double v = std::fmin(std::cbrt(6.0 * c), kPiD);
+    for (int it = 0; it < 60; ++it) {
+        const double s = std::sin(0.5 * v);
+        const double gp = 2.0 * s * s;  // 1 - cos v
+        if (gp <= 0.0) break;
+        const double dv = (v - std::sin(v) - c) / gp;
+        const double vn = std::fmin(v - dv, kPiD);  // g(pi) = pi - c >= 0: pi lies right of the root
+        const bool done = std::fabs(vn - v) <= 1.0e-15 * kPiD;
+        v = vn;
+        if (done) break;
+    }
+    return v;
+}
+
+}  // namespace
+
 float mollweide_theta_deg(float latdeg) {
-    const float a = std::fabs(latdeg);
-    // Truncated in float and limited before the conversion, so that no
-    // latitude can overflow the integer.
-    const int k = static_cast<int>(std::fmin(std::trunc(a), 90.0f));
-    const float f = a - static_cast<float>(k);
-    const float t = std::fabs(RMOLLE[k] + (RMOLLE[k + 1] - RMOLLE[k]) * f);
-    return latdeg >= 0.0f ? t : -t;
+    const double t = 0.5 * (kPiD - mollweide_v(rad(latdeg))) * (180.0 / kPiD);
+    return static_cast<float>(latdeg >= 0.0f ? t : -t);
 }
 
 void mollw2(float* x, float* y, const float* lon, const float* lat, int n) {
@@ -109,8 +135,14 @@ void mollw2(float* x, float* y, const float* lon, const float* lat, int n) {
             put_projected(x[i], y[i], kNoProjection, kNoProjection);
             continue;
         }
-        const float t = rad(mollweide_theta_deg(deg(f)));
-        put_projected(x[i], y[i], kTwoOverPi * d * std::cos(t), std::sin(t));
+        // cos theta = sin(v/2); sin theta = cos(v/2) near the pole, where
+        // theta is close to pi/2, and sin((pi - v)/2) elsewhere (exactly 0
+        // on the equator).
+        const double v = mollweide_v(f);
+        // x = (2/pi) d cos theta: the equator spans x from -2 to 2.
+        const float X = static_cast<float>(2.0 / kPiD * d * std::sin(0.5 * v));
+        const float Y = static_cast<float>(v < 0.5 * kPiD ? std::cos(0.5 * v) : std::sin(0.5 * (kPiD - v)));
+        put_projected(x[i], y[i], X, f >= 0.0f ? Y : -Y);
     }
 }
 
@@ -276,66 +308,65 @@ void persobl2(float* x, float* y, const float* lon, const float* lat, int n) {
 }
 
 void grinte2(float* x, float* y, const float* lon, const float* lat, int n) {
-    const float pi = anglerad.pi;
-    const float band = rad(kVdgBandDeg);
+    const double pi = kPiD;
     for (int i = 0; i < n; ++i) {
-        float d = lon[i] - llpparam.PLONG1;
-        const float f = lat[i];
-        if (std::fabs(d) < band) d = 0.0f;
-        float X = 0.0f, Y = 0.0f;
-        if (!(f == 0.0f && d == 0.0f)) {
-            const float a = std::fabs(f), b = std::fabs(d);
+        double d = lon[i] - llpparam.PLONG1;
+        const double f = lat[i];
+        if (std::fabs(d) < kVdgBand) d = 0.0;
+        double X = 0.0, Y = 0.0;
+        if (!(f == 0.0 && d == 0.0)) {
+            const double a = std::fabs(f), b = std::fabs(d);
             // Both radicands vanish at the pole; a rounding must not make
             // them negative there.
-            const float s1 = std::sqrt(std::fmax(0.0f, 1.0f - 4.0f * a * a / (pi * pi)));
-            const float s2 = std::sqrt(std::fmax(0.0f, 1.0f - a * a / ((pi - a) * (pi - a))));
+            const double s1 = std::sqrt(std::fmax(0.0, 1.0 - 4.0 * a * a / (pi * pi)));
+            const double s2 = std::sqrt(std::fmax(0.0, 1.0 - a * a / ((pi - a) * (pi - a))));
             if (a < kVdgEquator) {  // on the equator, or too near it for the parallel's circle
                 X = b / pi;
-            } else if (d == 0.0f) {
-                Y = (2.0f * a / pi) / (1.0f + s1);
-            } else if (std::fabs(a - anglerad.pi_2) <= 1.0e-5f) {
-                Y = 1.0f;
+            } else if (d == 0.0) {
+                Y = (2.0 * a / pi) / (1.0 + s1);
+            } else if (std::fabs(a - 0.5 * pi) <= kVdgPole) {
+                Y = 1.0;
             } else {
-                const float t = 2.0f * a / pi;
-                const float m = t / (1.0f + s1);
+                const double t = 2.0 * a / pi;
+                const double m = t / (1.0 + s1);
                 // u = q - m written as t^2 (1 - m) / ((2 - t)(1 + s1)), with
                 // q = t/(2 - t): near the equator q and m agree to the
                 // second order and their difference would be lost.
-                const float u = t * t * (1.0f - m) / ((2.0f - t) * (1.0f + s1));
-                const float v = 0.5f * (s2 * s2 + u * u) / u;   // radius of the parallel's circle
-                const float w = v + m;                          // height of its centre
-                const float p = 0.5f * (pi * pi / b + b) / pi;  // radius of the meridian's circle
-                const float e = p - b / pi;                     // its centre lies at -e on the x axis
-                const float h = std::hypot(w, e);  // distance between the two centres (w ~ 1/f^2 may overflow a square)
-                const float cw = w / h, ce = e / h;
-                const float bp = b / pi;                      // p - e, the equator's x
+                const double u = t * t * (1.0 - m) / ((2.0 - t) * (1.0 + s1));
+                const double v = 0.5 * (s2 * s2 + u * u) / u;   // radius of the parallel's circle
+                const double w = v + m;                          // height of its centre
+                const double p = 0.5 * (pi * pi / b + b) / pi;  // radius of the meridian's circle
+                const double e = p - b / pi;                     // its centre lies at -e on the x axis
+                const double h = std::hypot(w, e);  // distance between the two centres (w ~ 1/f^2 may overflow a square)
+                const double cw = w / h, ce = e / h;
+                const double bp = b / pi;                      // p - e, the equator's x
                 // The intersection is taken from the centre of the smaller
                 // circle, where the angle to it is the larger one and its
                 // cosine keeps its digits; the differences of squares are
                 // written without cancellation: h^2 - v^2 = m (2v + m) + e^2
                 // and h^2 - p^2 = w^2 - (p - e)(p + e).
                 if (p <= v) {
-                    const float cc = (m * (2.0f * v + m) + e * e + p * p) / (2.0f * p * h);
+                    const double cc = (m * (2.0 * v + m) + e * e + p * p) / (2.0 * p * h);
                     // sin of that angle by Heron's rule on the triangle of
                     // sides v, p, h: 1 - cc^2 loses the digits of a small angle.
-                    const float sc = std::sqrt(std::fabs((v - p + h) * (v + p - h) * (p + h - v) * (p + h + v))) /
-                                     (2.0f * p * h);
+                    const double sc = std::sqrt(std::fabs((v - p + h) * (v + p - h) * (p + h - v) * (p + h + v))) /
+                                     (2.0 * p * h);
                     // With g the angle at the meridian's centre from the
                     // equator's point to the intersection: Y = p sin g and
                     // X = (p - e) - p (1 - cos g) = b/pi - Y sin g / (1 + cos g),
                     // not p cos g - e, a difference of two terms near 1/(2b).
-                    const float sg = cw * cc - ce * sc, cg = ce * cc + cw * sc;
+                    const double sg = cw * cc - ce * sc, cg = ce * cc + cw * sc;
                     Y = sg * p;
-                    X = bp - Y * sg / (1.0f + cg);
+                    X = bp - Y * sg / (1.0 + cg);
                 } else {
-                    const float a1 = (w * w + v * v - bp * (e + p)) / (2.0f * h);
-                    const float k = std::sqrt(std::fabs(v * v - a1 * a1));
+                    const double a1 = (w * w + v * v - bp * (e + p)) / (2.0 * h);
+                    const double k = std::sqrt(std::fabs(v * v - a1 * a1));
                     X = k * cw - a1 * ce;
                     Y = w - a1 * cw - k * ce;
                 }
             }
         }
-        put_projected(x[i], y[i], d > 0.0f ? X : -X, f >= 0.0f ? Y : -Y);
+        put_projected(x[i], y[i], static_cast<float>(d > 0.0 ? X : -X), static_cast<float>(f >= 0.0 ? Y : -Y));
     }
 }
 

@@ -30,8 +30,9 @@ void spers2();
 void salbesph2();
 void sbonnesph2();
 
-// The auxiliary angle of the Mollweide projection in degrees, interpolated
-// in the table of whole degrees of latitude (the sign of the latitude kept).
+// The auxiliary angle theta of the Mollweide projection in degrees, the root
+// of 2 theta + sin 2 theta = pi sin f (the sign of the latitude kept); a
+// latitude beyond +-90 degrees gives +-90.
 float mollweide_theta_deg(float latdeg);
 
 }  // namespace vuk

@@ -58,10 +58,10 @@ void oblique(float lon, float lat) { soblique(lon, lat, 1); }
 // coordinates, with the rounding of sines, tangents and logarithms.
 constexpr double kSingle = 4e-6;
 
-// Van der Grinten: the circle of a meridian d from the central one has the
-// radius 1/(2d) about; single precision keeps 2^-24 of it, 1e-5 at d = 0.7
-// degrees.
-constexpr double kVdg = 1.5e-5;
+// Mollweide and Van der Grinten are computed in double and rounded once:
+// half a unit in the last place of the float result, plus the rounding of
+// the float longitude difference d = l - PLONG1 that both formulas use.
+constexpr double kRounded = 1.5e-7;
 
 std::string sphere() { return " +R=1"; }
 std::string ell() {
@@ -180,19 +180,16 @@ std::vector<Case> cases() {
                  {-172.5, 172.5, 7.5, -89, 89, 4}, all, kSingle, "whole sphere"});
     c.push_back({"24 Mollweide", 24, [] { setf(slong1, -15.0f); },
                  [] { return "+proj=moll" + lon0() + " +R=" + pnum(std::sqrt(0.5)); }, {-187.5, 157.5, 7.5, -89, 89, 1.5}, all,
-                 1.5e-3, "1/sqrt 2 of the equal-area map; theta interpolated in a table of one decimal"});
+                 kRounded, "1/sqrt 2 of the equal-area map; theta by Newton's method in double, poles included"});
     c.push_back({"25 Van der Grinten", 25, [] { setf(slong1, 20.0f); },
                  [] { return "+proj=vandg" + lon0() + " +R=" + pnum(1.0 / kPi); }, {-152.5, 192.5, 2.5, -89, 89, 4},
-                 [](double lo, double) { return lo == 20.0 || std::fabs(lo - 20.0) >= 0.5; }, kVdg,
-                 "the map of radius 1 (+R=1/pi); outside the 0.5-degree band drawn on the central meridian"});
+                 all, kRounded, "the map of radius 1 (+R=1/pi), in double; central meridian included"});
     c.push_back({"25 Van der Grinten, by the central meridian", 25, [] { setf(slong1, 20.0f); },
-                 [] { return "+proj=vandg" + lon0() + " +R=" + pnum(1.0 / kPi); }, {17.0, 23.0, 0.25, -89, 89, 2},
-                 [](double lo, double) { return lo == 20.0 || std::fabs(lo - 20.0) >= 0.7; }, kVdg,
-                 "0.7 to 3 degrees from the central meridian"});
+                 [] { return "+proj=vandg" + lon0() + " +R=" + pnum(1.0 / kPi); }, {19.0, 21.0, 0.1, -89, 89, 2},
+                 all, kRounded, "within 1 degree of the central meridian; nearer, PROJ's own formula loses digits as 1/d^2"});
     c.push_back({"25 Van der Grinten, by the equator", 25, [] { setf(slong1, 20.0f); },
                  [] { return "+proj=vandg" + lon0() + " +R=" + pnum(1.0 / kPi); }, {-152.5, 192.5, 7.5, -0.9, 0.9, 0.05},
-                 [](double lo, double) { return lo == 20.0 || std::fabs(lo - 20.0) >= 0.5; }, kVdg,
-                 "within 1 degree of the equator"});
+                 all, kRounded, "within 1 degree of the equator"});
     return c;
 }
 

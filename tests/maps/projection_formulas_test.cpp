@@ -1,5 +1,5 @@
 // The boundaries of the forward formulas: poles, the equator, the central
-// meridian, the far half of the transverse Mercator, the Mollweide table,
+// meridian, the far half of the transverse Mercator, the Mollweide angle,
 // the limits taken where a textbook formula divides by zero, and the
 // ellipsoidal formulas against their spherical twins and an independent
 // meridian arc. References are hand values or double-precision formulas
@@ -42,10 +42,30 @@ TEST_F(FormulaTest, TransverseMercatorPolesAndFarHalf) {
     EXPECT_TRUE(std::isnan(x) && std::isnan(y));  // x = atanh(1): no finite point
 }
 
-TEST_F(FormulaTest, MollweideTableAndBounds) {
-    // theta interpolated in the table: 44.5 -> 35.5 + 0.8/2; -30.25 -> -(23.8 + 0.8/4).
-    EXPECT_NEAR(mollweide_theta_deg(44.5f), 35.9f, 1e-5f);
-    EXPECT_NEAR(mollweide_theta_deg(-30.25f), -24.0f, 1e-5f);
+// theta (degrees) of 2 theta + sin 2 theta = pi sin f, f in radians, by
+// bisection in long double (the left side increases with theta): an
+// independent reference.
+double mollweide_theta_reference(double f) {
+    const long double pi = 3.14159265358979323846264338L;
+    const long double rhs = pi * std::sin(static_cast<long double>(f));
+    long double lo = -pi / 2, hi = pi / 2;
+    for (int i = 0; i < 200; ++i) {
+        const long double mid = 0.5L * (lo + hi);
+        (2.0L * mid + std::sin(2.0L * mid) < rhs ? lo : hi) = mid;
+    }
+    return static_cast<double>(0.5L * (lo + hi) * 180.0L / pi);
+}
+
+TEST_F(FormulaTest, MollweideThetaSolvedAndBounded) {
+    // Rows: the equator, ordinary latitudes of both signs, and the poles'
+    // neighbourhood, where the derivative of the equation vanishes and
+    // theta - 90 grows as the cube root of the distance to the pole. The
+    // reference gets the same float radians as the program: near the pole
+    // the rounding of the latitude alone moves theta by 1e-5 degrees.
+    for (float f : {0.0f, 0.3f, 30.25f, -44.5f, 60.0f, 80.0f, 89.0f, -89.9f, 89.99f, 89.9999f, 89.99999f}) {
+        const double ref = mollweide_theta_reference(r(f));
+        EXPECT_NEAR(mollweide_theta_deg(f), ref, 8e-6) << f;  // a float ulp at 90 degrees
+    }
     for (float f : {90.0f, 95.0f, 1.0e30f}) {
         EXPECT_EQ(mollweide_theta_deg(f), 90.0f) << f;
         EXPECT_EQ(mollweide_theta_deg(-f), -90.0f) << f;
@@ -93,13 +113,19 @@ TEST_F(FormulaTest, ConesAndPolyconicOnTheirSpecialLines) {
     EXPECT_NEAR(y, r(-35.0f), 1e-6f);
 }
 
-TEST_F(FormulaTest, VanDerGrintenBandPolesAndEquator) {
-    param(slong1, 20.0f);
+TEST_F(FormulaTest, VanDerGrintenCentralMeridianPolesAndEquator) {
+    param(slong1, 0.0f);
     float x, y, x0, y0;
-    one(25, 20.4f, 37.0f, x, y);  // within 0.5 degree: drawn on the central meridian
-    one(25, 20.0f, 37.0f, x0, y0);
+    one(25, 0.0f, 37.0f, x0, y0);
+    one(25, 1.0e-7f, 37.0f, x, y);  // 1.7e-9 radians: drawn on the central meridian
     EXPECT_EQ(x, 0.0f);
     EXPECT_EQ(y, y0);
+    // 1.7e-7 radians: computed; a meridian's x is largest on the equator, d/pi.
+    one(25, 1.0e-5f, 37.0f, x, y);
+    EXPECT_GT(x, 0.0f);
+    EXPECT_LT(x, r(1.0e-5f) / kPi);
+    EXPECT_NEAR(y, y0, 1e-7f);
+    param(slong1, 20.0f);
     for (float lo : {-100.0f, 21.0f, 200.0f}) {
         one(25, lo, 90.0f, x, y);
         EXPECT_EQ(x, 0.0f) << lo;
@@ -111,6 +137,39 @@ TEST_F(FormulaTest, VanDerGrintenBandPolesAndEquator) {
     EXPECT_NEAR(x, 1.0f, 1e-6f);
     one(25, -160.0f, 0.0f, x, y);
     EXPECT_NEAR(x, -1.0f, 1e-6f);
+}
+
+// The textbook Van der Grinten formulas (intersection of the meridian's and
+// the parallel's circles in closed form) in long double, on the map of
+// radius 1: an independent reference near the central meridian, where their
+// cancellation (about (pi/2d)^2 units of rounding) still leaves 1e-9.
+void vandg_reference(double d, double f, double& x, double& y) {
+    const long double pi = 3.14159265358979323846264338L;
+    const long double l = d, p = f;
+    const long double th = std::asin(std::fabs(2.0L * p / pi));
+    const long double A = 0.5L * std::fabs(pi / l - l / pi);
+    const long double G = std::cos(th) / (std::sin(th) + std::cos(th) - 1.0L);
+    const long double P = G * (2.0L / std::sin(th) - 1.0L);
+    const long double Q = A * A + G;
+    const long double P2A2 = P * P + A * A;
+    const long double X = (A * (G - P * P) + std::sqrt(A * A * (G - P * P) * (G - P * P) - P2A2 * (G * G - P * P))) / P2A2;
+    const long double Y = (P * Q - A * std::sqrt((A * A + 1.0L) * P2A2 - Q * Q)) / P2A2;
+    x = static_cast<double>(l < 0 ? -X : X);
+    y = static_cast<double>(p < 0 ? -Y : Y);
+}
+
+TEST_F(FormulaTest, VanDerGrintenNearTheCentralMeridian) {
+    param(slong1, 0.0f);
+    for (float lo : {0.001f, -0.003f, 0.01f, 0.03f})
+        for (float la : {-80.0f, -37.0f, -1.0f, 0.5f, 10.0f, 60.0f, 89.0f}) {
+            float x, y;
+            double xr, yr;
+            one(25, lo, la, x, y);
+            vandg_reference(r(lo), r(la), xr, yr);
+            // Half an ulp of y near 1 and the rounding of the float result.
+            EXPECT_NEAR(x, xr, 1.5e-7) << lo << " " << la;
+            EXPECT_NEAR(y, yr, 1.5e-7) << lo << " " << la;
+        }
 }
 
 TEST_F(FormulaTest, ObliqueOrthographicWithThePoleAsCentreIsThePolarOne) {
