@@ -5,6 +5,7 @@
 // columns RFS(., 10), RFS(., 11) with the hemisphere code in IFS(., 2).
 #include "presets/fsstereo.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "base/ftext.hpp"
@@ -201,17 +202,21 @@ void draw(const Request& r, int plottype) {
     Colours kept;
     const bool keep = r.colour == 1 || r.colour == 2;
     if (keep) kept.keep();
-    // An empty range selects the first sub-plot: no data row is read.
-    if (r.subtype == 3 && r.first <= r.last)
-        select(b.IFS(r.first, r.subcol));
+    // Only rows of the set are drawn (the label counts what was asked); an
+    // empty range selects the first sub-plot and reads no data row.
+    Request d = r;
+    d.first = std::max(r.first, 1);
+    d.last = std::min(r.last, b.NFS);
+    if (d.subtype == 3 && d.first <= d.last)
+        select(b.IFS(d.first, d.subcol));
     else
-        select(r.subplots[0]);
+        select(d.subplots[0]);
     if (plottype != 4)
-        for (int p = p1; p <= p2; ++p) symbols(r, plottype, p);
+        for (int p = p1; p <= p2; ++p) symbols(d, plottype, p);
     if (plottype == 1 || plottype == 4) {
         int np = kGcPoints;
         sdspgc(np, 1);
-        for (int p = p1; p <= p2; ++p) circles(r, p);
+        for (int p = p1; p <= p2; ++p) circles(d, p);
     }
     if (keep) kept.restore();
 }

@@ -249,6 +249,17 @@ TEST_F(FaultStereonet, SeveralSubplotsAndTheEndOfTheSet) {
         for (const PsText& x : doc.texts) zeros += x.text == "N = 0";
         EXPECT_EQ(zeros, 2);
     }
+    // A range reaching outside the set draws its rows only.
+    b.NFS = 2;
+    {
+        PlotCapture cap("outside");
+        net(1);
+        fs2stepltc1(1, 1, 0, 4, 0, 0, 3);
+        const PsDoc doc = cap.finish(gs);
+        int circles = 0;
+        for (const PsPath& p : doc.paths) circles += p.pts.size() == 40;
+        EXPECT_EQ(circles, 2);
+    }
     // No sub-plot: box D, nothing drawn.
     con_->clear();
     fs2stepltc3(sub, 0, 1, 0, 1, 0, 3, 1, 4, 1, 4);
