@@ -3,6 +3,7 @@
 // path, beside a plain double-precision loop over the same pairs.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <vector>
@@ -15,6 +16,9 @@
 #include "host/random.hpp"
 #include "inversion/fsinvblk.hpp"
 #include "inversion/sttonfs2.hpp"
+#include "inversion/sttransearch.hpp"
+#include "presets/svukhst.hpp"
+#include "tensors/stttype.hpp"
 #include "tensors/sttblk.hpp"
 
 namespace {
@@ -134,5 +138,60 @@ BENCHMARK_CAPTURE(engine, scalar, vuk::MisfitPath::scalar)->VUK_SIZES;
 BENCHMARK_CAPTURE(engine, sse2, vuk::MisfitPath::sse2)->VUK_SIZES;
 BENCHMARK_CAPTURE(engine, avx2, vuk::MisfitPath::avx2)->VUK_SIZES;
 BENCHMARK_CAPTURE(engine, avx512, vuk::MisfitPath::avx512)->VUK_SIZES;
+
+// The random search of main-menu 250 without drawing: 1 000 000 tensors
+// against 3000 one-plane faults, all data counted; the console trace goes
+// to a string. Beside it, the engine alone over the same number of tensors
+// in calls of 3000 (what the batches, the ranking and the histograms add is
+// the difference), and the search on one thread (the same results).
+constexpr int kSearchFaults = 3000;
+constexpr int kSearchTries = 1000000;
+
+void search_setup() {
+    setup(kSearchFaults, 0);
+    std::istringstream in;
+    std::ostringstream out;
+    vuk::host::bind_console(&in, &out);
+    vuk::stttype(0, 5);
+    vuk::svukhst(5);
+    vuk::host::bind_console(nullptr, nullptr);
+}
+
+void search(benchmark::State& st, int threads) {
+    search_setup();
+    vuk::set_misfit_threads(threads);
+    vuk::SttRanSearch& s = vuk::sttransearchset;
+    s = vuk::SttRanSearch{};
+    s.ntry = kSearchTries;
+    s.nsave = 5;
+    s.iplot = 0;
+    for (auto _ : st) {
+        std::istringstream in;
+        std::ostringstream out;
+        vuk::host::bind_console(&in, &out);
+        vuk::sttransearch_run();
+        vuk::host::bind_console(nullptr, nullptr);
+        benchmark::ClobberMemory();
+    }
+    vuk::set_misfit_threads(0);
+    st.SetItemsProcessed(st.iterations() * static_cast<long>(kSearchTries) * kSearchFaults);
+}
+
+void engine_alone(benchmark::State& st, int threads) {
+    search_setup();
+    setup(kSearchFaults, vuk::kMaxStt);
+    vuk::set_misfit_threads(threads);
+    for (auto _ : st) {
+        for (int done = 0; done < kSearchTries; done += vuk::kMaxStt)
+            vuk::sttonfs2(1, std::min(vuk::kMaxStt, kSearchTries - done), 1);
+        benchmark::ClobberMemory();
+    }
+    vuk::set_misfit_threads(0);
+    st.SetItemsProcessed(st.iterations() * static_cast<long>(kSearchTries) * kSearchFaults);
+}
+
+BENCHMARK_CAPTURE(search, all_cores, 0)->Iterations(2)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(engine_alone, all_cores, 0)->Iterations(2)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(search, one_core, 1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

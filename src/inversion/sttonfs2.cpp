@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "analysis/fsxsttblk.hpp"
 #include "console/boxes.hpp"
@@ -51,6 +53,18 @@ struct Work {
     int32_t idx[2][kMaxFs];
 };
 Work g_work;
+
+// Tensors whose kernel found a cosine beyond 1, while several threads run.
+bool g_cosine_mark[kMaxStt + 1];
+// Threads of the engine (0: every core) and the least work worth a thread.
+int g_threads = 0;
+constexpr long kPairsPerThread = 1L << 18;
+
+int misfit_thread_count() {
+    if (g_threads > 0) return g_threads;
+    const unsigned n = std::thread::hardware_concurrency();
+    return n == 0 ? 1 : static_cast<int>(std::min(n, 64u));
+}
 
 using Kernel = bool (*)(const misfit::Job&, const misfit::Tensor&, const misfit::Out&);
 using Sums = void (*)(const float* const*, int, float*, bool);
@@ -331,6 +345,8 @@ bool set_misfit_path(MisfitPath p) {
     return true;
 }
 
+void set_misfit_threads(int n) { g_threads = std::max(n, 0); }
+
 MisfitPath misfit_best_path() { return best_path(); }
 MisfitPath misfit_path() { return g_path; }
 
@@ -386,7 +402,10 @@ void sttonfs2(int first, int last, int mode) {
     const float period = rad(360.0f);
     FsxsttBlk& fx = fsxsttblk;
 
-    for (int t0 = first; t0 <= last; t0 += group) {
+    // One group of tensors: kernels, then global misfits. With `defer` the
+    // tensors whose cosines need a report are only marked, for the caller
+    // to report in tensor order.
+    auto run_group = [&](int t0, bool defer) {
         const int t1 = std::min(t0 + group - 1, last);
         for (int t = t0; t <= t1; ++t) {
             misfit::Tensor ten;
@@ -402,13 +421,52 @@ void sttonfs2(int first, int last, int mode) {
                 o.slot[5 * p] = fx.RFSXSTT.at(1, t, fx.KR0MATCH(p));
             }
             o.slot[11] = fx.RFSXSTT.at(1, t, fx.KERR);
-            if (kernel(job, ten, o)) report_cosines(job, ten, t);
+            const bool odd = kernel(job, ten, o);
+            if (defer) g_cosine_mark[t] = odd;
+            else if (odd) report_cosines(job, ten, t);
             if (job.rake)
                 for (int p = job.p1; p <= job.p2; ++p) moducr(o.slot[5 * p - 1], o.slot[5 * p - 1], period, job.nfs);
-            if (wants_range && !range) warn_no_rake_range();
+            if (!defer && wants_range && !range) warn_no_rake_range();
             if (t == first) correct_global_parameters();
         }
         global_misfits(t0, t1, last, sums, group);
+    };
+
+    // The first group alone: its messages (the corrections of the
+    // parameters among them) come first.
+    run_group(first, false);
+    const int rest = first + group;
+    if (rest > last) return;
+    // The other groups on several threads when no message can arise but a
+    // cosine report (kept in order below) and every datum counts (the
+    // ascending sort of a share has one scratch). Each tensor is computed
+    // whole by one thread, so the results do not depend on the threads.
+    const int ngroups = (last - rest) / group + 1;
+    const long pairs = static_cast<long>(last - rest + 1) * std::max(job.nfs, 1);
+    int nthreads = std::min(misfit_thread_count(), ngroups);
+    if ((wants_range && !range) || fsinvblk.NFS2INV != job.nfs || pairs < kPairsPerThread) nthreads = 1;
+    if (nthreads <= 1) {
+        for (int t0 = rest; t0 <= last; t0 += group) run_group(t0, false);
+        return;
+    }
+    std::vector<std::thread> pool;
+    pool.reserve(static_cast<std::size_t>(nthreads - 1));
+    auto share = [&](int w) {
+        // Groups w*ngroups/n .. (w+1)*ngroups/n - 1.
+        const long g0 = static_cast<long>(w) * ngroups / nthreads;
+        const long g1 = static_cast<long>(w + 1) * ngroups / nthreads;
+        for (long gi = g0; gi < g1; ++gi) run_group(rest + static_cast<int>(gi) * group, true);
+    };
+    for (int w = 1; w < nthreads; ++w) pool.emplace_back(share, w);
+    share(0);
+    for (std::thread& th : pool) th.join();
+    for (int t = rest; t <= last; ++t) {
+        if (!g_cosine_mark[t]) continue;
+        misfit::Tensor ten;
+        for (int a = 1; a <= 2; ++a)
+            for (int k = 1; k <= 3; ++k) ten.sg[3 * (a - 1) + (k - 1)] = sttblk1.SGSTT(k, a, t);
+        ten.s2 = 1.0f - sttblk1.RSTT(t, jr0);
+        report_cosines(job, ten, t);
     }
 }
 

@@ -32,4 +32,9 @@ bool set_misfit_path(MisfitPath p);
 MisfitPath misfit_best_path();
 MisfitPath misfit_path();
 
+// Threads that share a long range of tensors (each tensor is computed whole
+// by one of them, so every count gives the same results); 0, the start-up
+// value, takes every core, 1 keeps the engine on the caller's thread.
+void set_misfit_threads(int n);
+
 }  // namespace vuk

@@ -1,0 +1,44 @@
+// Pieces shared by the menus of the random search and the optimisation.
+#include "inversion/searchmenus.hpp"
+
+#include "columns/datastatus.hpp"
+#include "console/boxes.hpp"
+#include "console/iocom.hpp"
+#include "faults/fsblk.hpp"
+#include "inversion/sfsinv4.hpp"
+
+namespace vuk {
+
+void fault_status_short() {
+    const FsBlk1& b = fsblk1;
+    const FsBlk2& t = fsblk2;
+    datastatus4("FAULT", t.TYPFSNAM(b.ITYPFS), b.IDTYPFS(b.ITYPFS), t.FNAMEFS, t.TITLEFS, b.NFS, kMaxFs,
+                t.VARFSNAM.at(1), b.NVARFS, 11, b.IVAFSTYPE.at(1), b.JFSACOL.at(1), t.RFSCOLNAM.at(1),
+                b.NCOLFS(1), 13, t.IFSCOLNAM.at(1), b.NCOLFS(2), 4, t.CFSCOLNAM.at(1), b.NCOLFS(3), 1, 0,
+                iocom.IUNITOUT, 1);
+}
+
+void inversion_status_block() {
+    float pct = 0.0f;
+    int iftmg = 0, ifp = 0, iftm = 0;
+    sfsinv4(pct, iftmg, ifp, iftm, iocom.IUNITOUT, 10);
+}
+
+void refuse_no_slip(const Ident& id) {
+    const int u = iocom.IUNITOUT;
+    warninghead(id);
+    say(u, "Data name =", fsblk2.TYPFSNAM(fsblk1.ITYPFS).view());
+    say(u, "Data ID   =", fi(fsblk1.IDTYPFS(fsblk1.ITYPFS), 6));
+    say(u, "INCORRECT DATA TYPE");
+    say(u, "NEED FAULT + SLIP DATA");
+    say(u, "===> EXITING WITHOUT ACTION");
+    warningtail00();
+}
+
+std::string rjust(std::string_view text, int w) {
+    const auto n = static_cast<std::size_t>(w);
+    if (text.size() >= n) return std::string(text.substr(0, n));
+    return std::string(n - text.size(), ' ') + std::string(text);
+}
+
+}  // namespace vuk
