@@ -1,0 +1,125 @@
+// Main-menu 250 and 260 in the running program, on faults made from a known
+// tensor: the search finds it, the optimisation never makes a tensor worse,
+// two runs write the same tensor file, and both plot files render.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "picture.hpp"
+#include "scenario.hpp"
+#include "search_fixture.hpp"
+
+namespace vuk {
+namespace {
+
+// The fault file: title, column names, strike, dip, rake in degrees.
+test::FileSpec known_file() {
+    std::string text = "'Known tensor'\n'strike'\t'dip'\t'rake'\n";
+    for (const test::Fault& f : test::faults_from(test::known_stress(), 40)) {
+        char line[64];
+        std::snprintf(line, sizeof line, "%.2f\t%.2f\t%.2f\n", f.strike, f.dip, f.rake);
+        text += line;
+    }
+    return {"known.txt", text};
+}
+
+// Read the faults, search 20000 tensors with the given drawing interval
+// (the plot file opened by the run: page format and name questions), close
+// the file, write the tensors (main-menu 201), then scan r0, theta, phi and
+// psi of the 5 kept tensors into "sttoptim.ps" (a new page before each
+// later scan).
+std::vector<std::string> session(const std::string& nstep) {
+    return {"",   "100", "1000", "known.txt", "", "", "", "99",                       // read
+            "250", "63", "20000", "33", nstep, "100", "", "", "20", "", "99",          // search
+            "201", "", "", "", "",                                                    // write
+            "260", "100", "", "", "200", "", "300", "", "400", "", "20", "", "99",    // optimise
+            "9999"};
+}
+
+// Values of the table rows "|   ftm| initial| final|".
+std::vector<std::pair<double, double>> misfit_rows(const std::vector<std::string>& lines) {
+    std::vector<std::pair<double, double>> r;
+    for (const auto& l : lines) {
+        if (l.rfind(" |   ftm|", 0) != 0) continue;
+        r.emplace_back(std::stod(l.substr(10, 8)), std::stod(l.substr(19, 8)));
+    }
+    return r;
+}
+
+// Fields of the first data row of the written tensor file.
+std::vector<double> first_row(const std::string& csv) {
+    std::istringstream in(csv);
+    std::string line;
+    std::getline(in, line);  // title
+    std::getline(in, line);  // names
+    std::getline(in, line);
+    std::vector<double> v;
+    std::istringstream f(line);
+    for (std::string cell; std::getline(f, cell, '\t');) {
+        if (cell.find('\'') != std::string::npos) break;
+        v.push_back(std::stod(cell));
+    }
+    return v;
+}
+
+// Device units (1/72 inch) of a length in centimetres.
+float dev(float cm) { return cm * 72.0f / 2.54f; }
+
+TEST(SearchScenario, SearchFindsTheTensorAndOptimisationImprovesIt) {
+    const auto r = test::run_vuk(session("0"), {known_file()});
+    ASSERT_EQ(r.status, 0);
+    EXPECT_LINES(r.lines, {" Starting drawing loop ntir =      7", " RANDOM TENSOR SEARCH DONE",
+                           " NB OF TENSORS TRIED  :  20000", " NB OF TENSORS SAVED  :      5",
+                           " new tensor file name : known.txt_st_100b5",
+                           " new tensor file title: known.txt_100% random search",
+                           " OUTPUT FILE NAME = known.txt_st_100b5_3er.csv", " TENSORS OPTIMISATION DONE"});
+
+    // The best kept tensor: S1 (columns 6, 7) and S3 (10, 11) within a few
+    // degrees of the axes that made the data.
+    const std::vector<double> best = first_row(r.file("known.txt_st_100b5_3er.csv"));
+    ASSERT_GE(best.size(), 11u);
+    const test::Stress k = test::known_stress();
+    EXPECT_LT(test::axis_angle(test::axis(best[5], best[6]), k.s1), 8.0);
+    EXPECT_LT(test::axis_angle(test::axis(best[9], best[10]), k.s3), 8.0);
+
+    // Four scans of tensors 1..5: the initial misfits are those of the kept
+    // tensors, in increasing order; no scan makes a tensor worse.
+    const auto ftm = misfit_rows(r.lines);
+    ASSERT_EQ(ftm.size(), 20u);
+    for (std::size_t i = 0; i < ftm.size(); ++i) {
+        EXPECT_LE(ftm[i].second, ftm[i].first) << "table " << i;
+        if (i % 5 != 0) EXPECT_LE(ftm[i - 1].first, ftm[i].first) << "table " << i;
+    }
+
+    for (const char* ps : {"random.tensor.ps", "sttoptim.ps"}) {
+        ASSERT_TRUE(r.exists(ps)) << ps;
+        EXPECT_EQ(test::ghostscript_errors(r.dir + "/" + ps), "") << ps;
+    }
+
+    // The search page: the S1, S2, S3 nets (sub-plots 6, 5, 4, radius 3 cm
+    // about x 14.5 cm and y 22.5, 14.5, 6.5 cm) hold the axes of the tries;
+    // nothing right of the nets and their labels.
+    const test::Picture pic = test::render(r.dir + "/random.tensor.ps", r.dir + "/search.pgm");
+    ASSERT_GT(pic.w, 0);
+    for (float y : {22.5f, 14.5f, 6.5f}) {
+        EXPECT_GT(pic.marked(dev(13.0f), dev(y - 1.5f), dev(16.0f), dev(y + 1.5f), 128), 200) << y;
+    }
+    EXPECT_EQ(pic.marked(dev(19.5f), dev(1.0f), dev(20.5f), dev(28.0f), 250), 0);
+}
+
+TEST(SearchScenario, TwoRunsWriteTheSameFilesAndIntervalZeroDrawsOnlyAtTheEnd) {
+    // Interval 0 draws the histograms once, at the end, as an interval
+    // larger than the number of tries does: the pages are the same.
+    const auto a = test::run_vuk(session("0"), {known_file()});
+    const auto b = test::run_vuk(session("30000"), {known_file()});
+    ASSERT_EQ(a.status, 0);
+    ASSERT_EQ(b.status, 0);
+    EXPECT_EQ(a.file("known.txt_st_100b5_3er.csv"), b.file("known.txt_st_100b5_3er.csv"));
+    EXPECT_EQ(a.file("random.tensor.ps"), b.file("random.tensor.ps"));
+}
+
+}  // namespace
+}  // namespace vuk
