@@ -5,7 +5,11 @@
 #include "console/boxes.hpp"
 #include "console/iocom.hpp"
 #include "faults/fsblk.hpp"
+#include "faults/plotsymbols.hpp"
 #include "inversion/sfsinv4.hpp"
+#include "plot/plot.hpp"
+#include "presets/svukplot.hpp"
+#include "stereo/projection.hpp"
 
 namespace vuk {
 
@@ -33,6 +37,45 @@ void refuse_no_slip(const Ident& id) {
     say(u, "NEED FAULT + SLIP DATA");
     say(u, "===> EXITING WITHOUT ACTION");
     warningtail00();
+}
+
+void plot_menu_head(std::string_view plotfile) {
+    const int u = iocom.IUNITOUT;
+    say(u, dashline());
+    say(u, "PLOT PARAMETERS");
+    say(u, "Plot file name :", trim(plotfile));
+    say(u, "Open plot file ........................10");
+    say(u, "Modify scaling and layout .............11");
+    say(u, "Modify plot attributes ................12");
+}
+
+void menu_exit_lines() {
+    say(iocom.IUNITOUT, dashline());
+    say(iocom.IUNITOUT, "EXIT ..................................99");
+    menutail();
+}
+
+bool shared_menu_code(int code) {
+    switch (code) {
+        case 11: svukplot(0); return true;
+        case 12: splotattributes(0); return true;
+        case 31: {
+            int iproj = 0;
+            sspro(iproj, 2);
+            return true;
+        }
+        case 58: sfs(2); return true;
+        default: return false;
+    }
+}
+
+void plot_file_step(int code, bool run, TextRef plotfile) {
+    if (code == 20)
+        plend();
+    else if (iocom.LPLOTOPEN && run)
+        newpage();
+    else if (code == 10 || run)
+        plinit(plotfile, 2);
 }
 
 std::string rjust(std::string_view text, int w) {

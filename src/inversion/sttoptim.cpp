@@ -22,7 +22,6 @@
 #include "console/runinfo.hpp"
 #include "console/yesno.hpp"
 #include "faults/fsblk.hpp"
-#include "faults/plotsymbols.hpp"
 #include "geometry/angles.hpp"
 #include "geometry/euler.hpp"
 #include "inversion/optimplot.hpp"
@@ -30,8 +29,6 @@
 #include "inversion/sfsinv4.hpp"
 #include "inversion/sttonfs2.hpp"
 #include "plot/plot.hpp"
-#include "presets/svukplot.hpp"
-#include "stereo/projection.hpp"
 #include "tensors/sttblk.hpp"
 #include "tensors/sttframes.hpp"
 #include "tensors/sttstatus.hpp"
@@ -161,12 +158,7 @@ bool working_space(Visit& v) {
 void menu_body(const Visit& v) {
     const OptimSettings& s = optimset;
     const int u = out();
-    say(u, dashline());
-    say(u, "PLOT PARAMETERS");
-    say(u, "Plot file name :", trim(s.plotfile.view()));
-    say(u, "Open plot file ........................10");
-    say(u, "Modify scaling and layout .............11");
-    say(u, "Modify plot attributes ................12");
+    plot_menu_head(s.plotfile.view());
     say(u, "Plot during drawing ...................14", fi(s.iplot, 4));
     say(u, "Superpose plots .......................16", fl(s.superpose, 1));
     say(u, "Close file = end plot .................20");
@@ -196,31 +188,22 @@ void menu_body(const Visit& v) {
     say(u, "Optimise theta .......................200");
     say(u, "Optimise phi .........................300");
     say(u, "Optimise psi .........................400");
-    say(u, dashline());
-    say(u, "EXIT ..................................99");
-    menutail();
+    menu_exit_lines();
 }
 
 void menu_action(int code, Visit& v) {
     OptimSettings& s = optimset;
     const int nstt = sttblk1.NSTT;
     int st = 0;
+    if (shared_menu_code(code)) return;
     switch (code) {
-        case 11: svukplot(0); break;
-        case 12: splotattributes(0); break;
         case 14: inintegvindef(s.iplot, "whether to plot computation results (0/1)", s.iplot, 0, 1, st); break;
         case 16: inlogicdef(s.superpose, "superpose plots", s.superpose, st); break;
-        case 31: {
-            int iproj = 0;
-            sspro(iproj, 2);
-            break;
-        }
         case 56: inintegvindef(s.ifid, "whether to plot fault id number (0/1)", s.ifid, 0, 1, st); break;
         case 57:
             inlogicdef(s.both, "display both nodal planes", s.both, st);
             displayed_plane(v);
             break;
-        case 58: sfs(2); break;
         case 61:
             inintegvindef(v.first, "initial tensor to optimize", v.first, 1, std::min(v.last, nstt), st);
             refresh_final(v);
@@ -240,18 +223,6 @@ void menu_action(int code, Visit& v) {
 }
 
 bool scan_code(int code) { return code == 100 || code == 200 || code == 300 || code == 400; }
-
-// The plot file after a code: closed, paged or opened.
-void plot_step(int code) {
-    OptimSettings& s = optimset;
-    const bool run = scan_code(code) && s.iplot == 1;
-    if (code == 20)
-        plend();
-    else if (iocom.LPLOTOPEN && run)
-        newpage();
-    else if (code == 10 || run)
-        plinit(s.plotfile, 2);
-}
 
 // "r0 optimized " ... followed by the trimmed set-up name, in 25 characters.
 void run_label(OptimRun& r) {
@@ -433,7 +404,7 @@ void visit() {
         int code = 0, st = 0;
         ininteg1(code, "your choice", st);
         menu_action(code, v);
-        plot_step(code);
+        plot_file_step(code, scan_code(code) && optimset.iplot == 1, optimset.plotfile);
         if (scan_code(code)) scan_run(code, v);
         if (code == 99) break;
     }

@@ -22,7 +22,6 @@
 #include "console/numfmt.hpp"
 #include "console/prompts.hpp"
 #include "faults/fsblk.hpp"
-#include "faults/plotsymbols.hpp"
 #include "geometry/euler.hpp"
 #include "geometry/sort_random.hpp"
 #include "histograms/histograms.hpp"
@@ -33,10 +32,8 @@
 #include "plot/plot.hpp"
 #include "presets/fsstereo.hpp"
 #include "presets/svukhst.hpp"
-#include "presets/svukplot.hpp"
 #include "stereo/axissymbols.hpp"
 #include "stereo/frame.hpp"
-#include "stereo/projection.hpp"
 #include "tensors/sttblk.hpp"
 #include "tensors/sttframes.hpp"
 #include "tensors/sttsearch.hpp"
@@ -78,12 +75,7 @@ void menu_body() {
     say(u, dashline());
     say(u, "RANDOM SEARCH OF STRESS TENSORS");
     say(u, "THAT BEST FIT THE FAULT SLIP DATA");
-    say(u, dashline());
-    say(u, "PLOT PARAMETERS");
-    say(u, "Plot file name :", trim(s.plotfile.view()));
-    say(u, "Open plot file ........................10");
-    say(u, "Modify scaling and layout .............11");
-    say(u, "Modify plot attributes ................12");
+    plot_menu_head(s.plotfile.view());
     say(u, "Plot during search ....................14", fi(s.iplot, 6));
     say(u, "Close file = end plot .................20");
     say(u, dashline());
@@ -108,28 +100,20 @@ void menu_body() {
     say(u, "Initialise rand .......................71");
     say(u, dashline());
     say(u, "RUN ..................................100");
-    say(u, dashline());
-    say(u, "EXIT ..................................99");
-    menutail();
+    menu_exit_lines();
 }
 
 void menu_action(int code, Inv& v) {
     SttRanSearch& s = sttransearchset;
     const int u = out();
     int st = 0;
+    if (shared_menu_code(code)) return;
     switch (code) {
-        case 11: svukplot(0); break;
-        case 12: splotattributes(0); break;
         case 14:
             say(u, "No plot .......0");
             say(u, "Plot ..........1");
             inintegvindef(s.iplot, "your choice", s.iplot, 0, 1, st);
             break;
-        case 31: {
-            int iproj = 0;
-            sspro(iproj, 2);
-            break;
-        }
         case 32: {
             int iswitch = 1;
             shstall(iswitch, 2);
@@ -137,7 +121,6 @@ void menu_action(int code, Inv& v) {
         }
         case 33: inintegdef(s.nstep, "How many steps ?", s.nstep, st); break;
         case 56: inintegvindef(s.ifid, "whether to plot fault id number (0/1)", s.ifid, 0, 1, st); break;
-        case 58: sfs(2); break;
         case 62: {
             const int m = s.ntry <= kMaxStt ? s.ntry : kMaxStt - 1;
             inintegvindef(s.nsave, "nb of tensors to save", s.nsave, 1, m, st);
@@ -148,18 +131,6 @@ void menu_action(int code, Inv& v) {
         case 71: rand(1); break;
         default: break;
     }
-}
-
-// The plot file after a code: closed, paged or opened.
-void plot_step(int code) {
-    SttRanSearch& s = sttransearchset;
-    const bool run = code == 100 && s.iplot == 1;
-    if (code == 20)
-        plend();
-    else if (iocom.LPLOTOPEN && run)
-        newpage();
-    else if (code == 10 || (run && !iocom.LPLOTOPEN))
-        plinit(s.plotfile, 2);
 }
 
 // Batches: (ntry - nsave) / (3000 - nsave), rounded up, when more than one.
@@ -405,7 +376,7 @@ void sttransearch(int mode) {
         int code = 0, st = 0;
         ininteg1(code, "your choice", st);
         menu_action(code, v);
-        plot_step(code);
+        plot_file_step(code, code == 100 && s.iplot == 1, s.plotfile);
         if (code == 100) sttransearch_run();
         if (code == 99) break;
     }
