@@ -1,12 +1,13 @@
 // Body of the misfit kernels, compiled once per instruction set: each
 // kernel file includes it with its own target options. Everything here has
 // internal linkage, so no function compiled for a wider instruction set can
-// stand in for one of another file. It includes no other header for the same
-// reason.
+// stand in for one of another file; for the same reason it includes only the
+// intrinsics and the kernels' declarations, no header with inline code.
 //
-// s and c prefixes are not used; M(a,b) is the cosine between principal axis
-// Sa and fault-frame axis b; T1, T2, T3 the traction on the plane along the
-// slip, across it and along the normal; tau the resolved shear stress.
+// Short names: M(a,b) is the cosine between principal axis Sa and
+// fault-frame axis b; T1, T2, T3 the traction on the plane along the slip,
+// across it and along the normal; tau the resolved shear stress; c = T1/tau
+// the cosine of the misfit angle; W the lanes of a vector.
 #pragma once
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
