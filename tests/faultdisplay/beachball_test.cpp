@@ -225,7 +225,14 @@ TEST_F(BeachBalls, DegreesDrawTheSameBallAsRadians) {
     }
     // Drawn coordinates are written with two decimals of a point: rounding of
     // the conversion does not reach them.
-    auto body = [](const std::string& s) { return s.substr(s.find("%%Page:")); };
+    // The run information carries the clock time, which may tick between the
+    // two drawings: its line is left out of the comparison.
+    auto body = [](const std::string& s) {
+        std::string out = s.substr(s.find("%%Page:"));
+        const std::size_t at = out.find("(Run on ");
+        if (at != std::string::npos) out.erase(at, out.find('\n', at) - at);
+        return out;
+    };
     EXPECT_EQ(body(a), body(b));
 }
 
