@@ -131,7 +131,22 @@ struct Interval {
     std::string line;
     T lo, hi;
     bool refuses(T v) const { return v < lo || v > hi; }
+    bool empty() const { return hi < lo; }
 };
+
+// An interval whose maximum lies below its minimum admits no answer: asking
+// would never end. The caller keeps its default (or its value) after an
+// error box, and nothing is read but the box's pause.
+template <typename T>
+bool refuse_empty(const Ident& id, std::string_view prompt, const Interval<T>* iv) {
+    if (!iv || !iv->empty()) return false;
+    errorhead(id);
+    say(iocom.IUNITOUT, trim(prompt));
+    wline(iocom.IUNITOUT, " empty interval [" + iv->line + "]");
+    say(iocom.IUNITOUT, "==> DEFAULT VALUE KEPT");
+    errortail00();
+    return true;
+}
 
 // The cycle of the number prompts with default: one line of 20 characters
 // per attempt; a blank first character takes the default; the interval, when
@@ -140,6 +155,10 @@ template <typename T, typename Convert, typename Shown>
 void number_default(const Ident& id, T& value, std::string_view prompt, T def, const std::string& defshown,
                     const Interval<T>* iv, Convert convert, Shown shown) {
     const std::string_view p = trim(prompt);
+    if (refuse_empty(id, p, iv)) {
+        value = def;
+        return;
+    }
     std::string line;
     for (;;) {
         const auto ask = [&] { ask_lines(p, iv ? &iv->line : nullptr, &defshown); };
@@ -177,6 +196,7 @@ bool read_int_nodefault(int& value, const std::function<void()>& ask) {
 // The cycle of the integer prompts without default (menu choices).
 void integ_nodefault(const Ident& id, int& value, std::string_view prompt, const Interval<int>* iv) {
     const std::string_view p = trim(prompt);
+    if (refuse_empty(id, p, iv)) return;
     for (;;) {
         const auto ask = [&] { ask_lines(p, iv ? &iv->line : nullptr, nullptr); };
         ask();

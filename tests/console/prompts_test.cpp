@@ -111,6 +111,27 @@ TEST(IntegerPrompt, WithoutDefaultIntervalRetries) {
                                " colour index = " + int12("9"), " outside [0,5]", " New value =  " + int12("2")});
 }
 
+// An interval whose maximum lies below its minimum admits no answer: the
+// prompt keeps the default after an error box and reads only its pause.
+TEST(IntegerPrompt, EmptyIntervalKeepsTheDefaultWithoutAsking) {
+    test::Console con({"", "7"});
+    int v = 1, st;
+    inintegvindef(v, "final tensor to analyze", 1, 1, 0, st);
+    EXPECT_EQ(v, 1);
+    EXPECT_LINES(con.lines(), {" final tensor to analyze", " empty interval [1,0]", " ==> DEFAULT VALUE KEPT"});
+    EXPECT_EQ(con.unread(), "7\n");
+    test::Console con2({"", "7"});
+    float r = 2.0f;
+    inrealvindef(r, "x", 3.0f, 1.0f, 0.0f, st);
+    EXPECT_EQ(r, 3.0f);
+    EXPECT_EQ(con2.unread(), "7\n");
+    test::Console con3({"", "7"});
+    v = 4;
+    inintegvin1(v, "n", 5, 2, st);
+    EXPECT_EQ(v, 4);
+    EXPECT_EQ(con3.unread(), "7\n");
+}
+
 TEST(IntegerPrompt, LevelTwoOffLeavesPromptIntervalAndEcho) {
     test::Console con({""});
     iocom.LWITO(2) = false;
