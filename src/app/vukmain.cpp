@@ -38,7 +38,7 @@
 #include "presets/svukplot.hpp"
 #include "stereo/projection.hpp"
 #include "stereo/triangle.hpp"
-#include "tensordisplay/srepmohr.hpp"
+#include "tensordisplay/mohr.hpp"
 #include "tensordisplay/sstt.hpp"
 #include "tensordisplay/stt2shv.hpp"
 #include "tensordisplay/sttdisplay.hpp"

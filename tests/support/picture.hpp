@@ -36,13 +36,14 @@ struct Picture {
     }
 };
 
-// Renders the first page of ps into pgm at dpi dots per inch; an empty
-// picture (w = 0) when Ghostscript fails.
-inline Picture render(const std::string& ps, const std::string& pgm, int dpi = 60) {
+// Renders page `page` (1-based) of ps into pgm at dpi dots per inch; an
+// empty picture (w = 0) when Ghostscript fails.
+inline Picture render(const std::string& ps, const std::string& pgm, int dpi = 60, int page = 1) {
     Picture p;
     p.dpi = dpi;
+    const std::string pg = std::to_string(page);
     const std::string cmd = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pgmraw -r" + std::to_string(dpi) +
-                            " -dFirstPage=1 -dLastPage=1 -o '" + pgm + "' '" + ps + "'";
+                            " -dFirstPage=" + pg + " -dLastPage=" + pg + " -o '" + pgm + "' '" + ps + "'";
     if (std::system(cmd.c_str()) != 0) return p;
     std::ifstream f(pgm, std::ios::binary);
     std::string data((std::istreambuf_iterator<char>(f)), {});

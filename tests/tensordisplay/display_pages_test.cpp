@@ -1,0 +1,134 @@
+// Pages of the tensor display rendered by Ghostscript: each mark must stand
+// where the axes, the regime index and the triangle put it, inside its
+// frame, and nowhere else in the regime box.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "console/iocom.hpp"
+#include "display_support.hpp"
+#include "picture.hpp"
+#include "plotcapture.hpp"
+#include "tensordisplay/sttdisplay.hpp"
+
+namespace vuk::test {
+namespace {
+
+struct Tensor {
+    AxisDeg s1, s2, s3;
+    float r0;
+    int isv;  // by hand: the steepest axis
+};
+
+// Normal (S1 vertical), strike-slip (S2 vertical) and reverse (S3 vertical)
+// tensors, and an oblique one.
+const Tensor kTensors[] = {
+    {{0, 90}, {30, 0}, {120, 0}, 0.25f, 1},
+    {{60, 0}, {0, 90}, {150, 0}, 0.5f, 2},
+    {{45, 0}, {135, 0}, {0, 90}, 0.75f, 3},
+    {{300, 60}, {120, 30}, {30, 0}, 0.4f, 1},
+};
+
+// Plane point of (azimuth, plunge) on the Schmidt net of radius 1 in its
+// retrograde orientation (the start-up projection): r = sqrt(2) sin((90 -
+// p)/2), x = r sin a, y = r cos a. An upward axis is drawn reversed.
+void schmidt(double az, double pl, float& x, float& y) {
+    if (pl < 0) {
+        pl = -pl;
+        az += 180;
+    }
+    const double d = std::acos(-1.0) / 180;
+    const double r = std::sqrt(2.0) * std::sin((90 - pl) * d / 2);
+    x = static_cast<float>(r * std::sin(az * d));
+    y = static_cast<float>(r * std::cos(az * d));
+}
+
+// Device point of a user point of sub-plot k, in the window in force.
+void device(int k, float x, float y, float& xd, float& yd) {
+    ssubplot(k, 1);
+    us2de(&xd, &yd, &x, &y, 1);
+}
+
+class DisplayPages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        display_startup();
+        tensor_set(200);
+        for (const Tensor& t : kTensors) add_tensor(t.s1, t.s2, t.s3, t.r0);
+        compute_shsv();
+    }
+    void TearDown() override {
+        if (iocom.LPLOTOPEN) close_plot();
+    }
+    WorkDir dir_{"vuk_sttpages"};
+};
+
+TEST_F(DisplayPages, StereonetsRegimeAndTriangleOfCode100) {
+    Console con({"66", "0", "100", "", "t.ps", "99"});
+    sttdisplay(0);
+    ASSERT_TRUE(iocom.LPLOTOPEN);
+    // Where the marks must be, in device points, while the windows of the
+    // page are still in force.
+    std::vector<std::pair<float, float>> marks;
+    const int nets[3] = {6, 5, 4};
+    for (int k = 0; k < 3; ++k) {
+        for (const Tensor& t : kTensors) {
+            const AxisDeg a = k == 0 ? t.s1 : k == 1 ? t.s2 : t.s3;
+            float x, y, xd, yd;
+            schmidt(a.az, a.pl, x, y);
+            device(nets[k], x, y, xd, yd);
+            marks.emplace_back(xd, yd);
+        }
+    }
+    // Regime: Gamma = 1 - r0, 1 + r0, 3 - r0 by the vertical axis, at x = 1.
+    for (const Tensor& t : kTensors) {
+        const float g = t.isv == 1 ? 1 - t.r0 : t.isv == 2 ? 1 + t.r0 : 3 - t.r0;
+        float xd, yd;
+        device(8, 1.0f, g, xd, yd);
+        marks.emplace_back(xd, yd);
+    }
+    // The regime's data box (x 0.5..1.5, y 0..3), left and right of the
+    // column of points: no mark there.
+    std::vector<std::array<float, 4>> blank;
+    for (const auto [u1, u2] : {std::pair{0.65f, 0.85f}, std::pair{1.15f, 1.4f}}) {
+        float xa, ya, xb, yb;
+        device(8, u1, 0.1f, xa, ya);
+        device(8, u2, 2.9f, xb, yb);
+        blank.push_back({xa, ya, xb, yb});
+    }
+    // Triangle: window x -a..a, y -2a/3..4a/3 with the vertices of an
+    // equilateral triangle about the origin: S3 vertical at (-a, -a/sqrt 3)
+    // (X), S1 vertical at (a, -a/sqrt 3) (Y), S2 vertical at (0, 2a/sqrt 3) (Z).
+    {
+        int k = 7;
+        ssubplot(k, 1);
+        float x0, y0, xl, yl, x1, x2, y1, y2;
+        int ixy;
+        sus2cm3(x0, y0, xl, yl, x1, x2, y1, y2, ixy, 3);
+        const float a = x2, r3 = std::sqrt(3.0f);
+        EXPECT_NEAR(x1, -a, 1e-5f * a);
+        const float vx[3] = {a, 0, -a}, vy[3] = {-a / r3, 2 * a / r3, -a / r3};  // S1, S2, S3 vertical
+        for (int i = 0; i < 3; ++i) {
+            float xd, yd;
+            us2de(&xd, &yd, &vx[i], &vy[i], 1);
+            marks.emplace_back(xd, yd);
+        }
+    }
+    close_plot();
+    EXPECT_EQ(ghostscript_errors("t.ps"), "");
+    const Picture pic = render("t.ps", "t.pgm");
+    ASSERT_GT(pic.w, 0);
+    // Symbols are hollow: look for their outline, within their radius and 2
+    // pixels more.
+    float size = 0;
+    ssymbolsize(size, 3);
+    const int hs = static_cast<int>(0.5f * size * 28.35f * 60.0f / 72.0f) + 2;
+    for (std::size_t i = 0; i < marks.size(); ++i) EXPECT_GT(pic.dark(marks[i].first, marks[i].second, hs), 0) << i;
+    for (const auto& r : blank) EXPECT_EQ(pic.marked(r[0], r[1], r[2], r[3]), 0);
+}
+
+}  // namespace
+}  // namespace vuk::test
