@@ -125,6 +125,24 @@ TEST(MohrDiagram, FullFrameHasWholeCirclesAndMirroredFrictionLines) {
     set_frame(kMohrHalf);
 }
 
+// Type 0 ("do not draw mohr frame") leaves out the axes and their labels;
+// the circles and the r0 caption of the tensor stay.
+TEST(MohrDiagram, WithoutFrameOnlyTheCirclesAndCaption) {
+    set_frame(kMohrNoFrame);
+    const PsDoc d = draw([] { repmohr2(0.5f); });
+    int arcs = 0, lines = 0;
+    for (const PsPath& p : d.paths) {
+        arcs += p.pts.size() == 100;
+        lines += p.pts.size() == 2;
+    }
+    EXPECT_EQ(arcs, 3);
+    EXPECT_EQ(lines, 0);
+    std::vector<std::string> texts;
+    for (const PsText& t : d.texts) texts.push_back(t.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"r0 = 0.50"}));
+    set_frame(kMohrHalf);
+}
+
 // Ends of the friction line tau = mu (sigma_n - 1 + 1/s0), cut at the top
 // edge tau = 0.53 or at sigma_n = 1; a line that starts above the top edge
 // is a piece of sigma_n length 0.1. Worked out here in double precision.

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "console/iocom.hpp"
+#include "host/channels.hpp"
 #include "display_support.hpp"
 #include "tensordisplay/stt2shv.hpp"
 
@@ -85,6 +87,25 @@ TEST(ShSvRule, NoTensorComputesNothing) {
     EXPECT_EQ(az, 7);
     EXPECT_EQ(isv, 7);
     EXPECT_TRUE(con.text().empty());
+}
+
+// On a file channel the table is TAB-separated, without rules.
+TEST(ShSvRule, TableOnAFileChannelIsTabSeparated) {
+    Console quiet;
+    trigoset();
+    const float a1 = rad(300), p1 = rad(60), a2 = rad(120), p2 = rad(30), a3 = rad(30), p3 = 0, az = rad(120);
+    const int isv = 1, vq = 0;
+    const std::string path = "pb.txt";
+    ASSERT_TRUE(host::open_channel(40, path, "new", "write"));
+    writepbsv2(&az, &isv, &vq, &a1, &p1, &a2, &p2, &a3, &p3, 1, 40);
+    host::close_channel(40);
+    std::ifstream f(path);
+    std::string h, row, more;
+    std::getline(f, h);
+    std::getline(f, row);
+    EXPECT_FALSE(std::getline(f, more));
+    EXPECT_EQ(h, " \tData nb\tisv\tAzShmax\tS1_azim\tS1_plg\tS2_azim\tS2_plg\tS3_azim\tS3_plg\tvqual\t");
+    EXPECT_EQ(row, " \t      1\t 1 \t  120.0\t  300.0\t  60.0\t  120.0\t  30.0\t   30.0\t   0.0\t  0  \t");
 }
 
 // The set of the menu tests: tensor 1 with S1 vertical, tensor 2 with a
