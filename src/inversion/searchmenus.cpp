@@ -28,11 +28,11 @@ void inversion_status_block() {
     sfsinv4(pct, iftmg, ifp, iftm, iocom.IUNITOUT, 10);
 }
 
-void refuse_no_slip(const Ident& id) {
+void refuse_no_slip(const Ident& id, int width) {
     const int u = iocom.IUNITOUT;
     warninghead(id);
     say(u, "Data name =", fsblk2.TYPFSNAM(fsblk1.ITYPFS).view());
-    say(u, "Data ID   =", fi(fsblk1.IDTYPFS(fsblk1.ITYPFS), 6));
+    say(u, "Data ID   =", fi(fsblk1.IDTYPFS(fsblk1.ITYPFS), width));
     say(u, "INCORRECT DATA TYPE");
     say(u, "NEED FAULT + SLIP DATA");
     say(u, "===> EXITING WITHOUT ACTION");

@@ -15,8 +15,9 @@ void fault_status_short();
 void inversion_status_block();
 
 // The warning box for fault-slip data without measured slip: type name,
-// type id, "NEED FAULT + SLIP DATA", "===> EXITING WITHOUT ACTION".
-void refuse_no_slip(const Ident& id);
+// type id (in `width` columns), "NEED FAULT + SLIP DATA", "===> EXITING
+// WITHOUT ACTION".
+void refuse_no_slip(const Ident& id, int width);
 
 // The head of the plot section of both menus: dashes, "PLOT PARAMETERS",
 // the plot file name and the codes 10, 11 and 12.

@@ -77,7 +77,7 @@ void tensor_type_lines() {
 bool checks() {
     const FsBlk1& f = fsblk1;
     if (!f.LSLIPFS) {
-        refuse_no_slip(kId);
+        refuse_no_slip(kId, 4);
         return false;
     }
     if (f.NPLANFS > 1) {

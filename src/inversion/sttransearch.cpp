@@ -352,7 +352,7 @@ void sttransearch(int mode) {
         return;
     }
     if (!fsblk1.LSLIPFS) {
-        refuse_no_slip(kId);
+        refuse_no_slip(kId, 6);
         return;
     }
     Inv v;

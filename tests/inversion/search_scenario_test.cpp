@@ -121,5 +121,47 @@ TEST(SearchScenario, TwoRunsWriteTheSameFilesAndIntervalZeroDrawsOnlyAtTheEnd) {
     EXPECT_EQ(a.file("random.tensor.ps"), b.file("random.tensor.ps"));
 }
 
+// Every one of 100 000 tried tensors drawn (the axes of each on three
+// nets, the histograms every 100 tries): a large page that still renders.
+TEST(SearchScenario, HundredThousandTriesStillRender) {
+    const auto r = test::run_vuk({"", "100", "1000", "known.txt", "", "", "", "99", "250", "63", "100000", "100", "",
+                                  "", "20", "", "99", "9999"},
+                                 {known_file()});
+    ASSERT_EQ(r.status, 0);
+    EXPECT_LINES(r.lines, {" NB OF TENSORS TRIED  : 100000"});
+    EXPECT_EQ(test::ghostscript_errors(r.dir + "/random.tensor.ps"), "");
+}
+
+// Three kept tensors of a search without drawing (no plot file made), then
+// optimised with the superpose flag off: the new-page question before the
+// second and the third tensor, one page each; with the plot flag off a run
+// opens nothing.
+TEST(SearchScenario, PagesOfTheOptimisationFollowTheFlags) {
+    const std::vector<std::string> read = {"", "100", "1000", "known.txt", "", "", "", "99"};
+    const std::vector<std::string> search = {"250", "14", "0", "63", "300", "62", "3", "100", "99"};
+    auto with = [&](std::vector<std::string> tail) {
+        std::vector<std::string> typed = read;
+        typed.insert(typed.end(), search.begin(), search.end());
+        typed.insert(typed.end(), tail.begin(), tail.end());
+        return test::run_vuk(typed, {known_file()});
+    };
+    const auto a = with({"260", "16", "n", "100", "", "", "", "", "99", "9999", ""});
+    ASSERT_EQ(a.status, 0);
+    EXPECT_FALSE(a.exists("random.tensor.ps"));
+    int asked = 0;
+    for (const auto& l : a.lines) asked += l == " IT IS SUGGESTED TO CLEAR THE PLOT";
+    EXPECT_EQ(asked, 2);
+    const std::string ps = a.file("sttoptim.ps");
+    EXPECT_NE(ps.find("%%Page:   3"), std::string::npos);
+    EXPECT_EQ(ps.find("%%Page:   4"), std::string::npos);
+    EXPECT_EQ(test::ghostscript_errors(a.dir + "/sttoptim.ps"), "");
+
+    const auto b = with({"260", "14", "0", "100", "99", "9999"});
+    ASSERT_EQ(b.status, 0);
+    EXPECT_LINES(b.lines, {" TENSORS OPTIMISATION DONE", "               FINAL  :    6"});
+    EXPECT_FALSE(b.exists("sttoptim.ps"));
+    for (const auto& l : b.lines) EXPECT_NE(l, " IT IS SUGGESTED TO CLEAR THE PLOT");
+}
+
 }  // namespace
 }  // namespace vuk
