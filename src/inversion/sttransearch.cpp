@@ -174,6 +174,13 @@ void draw_frames(int ifp) {
     fs2stepltc1(kSpFaults, planes, s.ifid, 1, 0, 1, fsblk1.NFS);
 }
 
+std::string digits_of(int v, int maxc) {
+    FText<10> t;
+    int n = 0;
+    intg2char(t, n, maxc, v);
+    return std::string(t.view().substr(0, static_cast<std::size_t>(n)));
+}
+
 // Y range from the expected counts, user window of the sub-plot, "N = "
 // label and frame of histogram n.
 void histogram_frame(int n, int sp, float coef) {
@@ -188,12 +195,9 @@ void histogram_frame(int n, int sp, float coef) {
     sus2cm3(x0, y0, xl, yl, u1, u2, v1, v2, ixy, 3);
     u1 = xmin, u2 = xmax, v1 = ymin, v2 = ymax, ixy = 0;
     sus2cm3(x0, y0, xl, yl, u1, u2, v1, v2, ixy, 1);
+    // Up to 10 digits: 1 000 000 000 tries.
     FText<25> label;
-    int nchar = 0;
-    label = "N = ";
-    FText<10> digits;
-    intg2char(digits, nchar, 10, s.ntry);
-    label = "N = " + std::string(digits.view().substr(0, static_cast<std::size_t>(nchar)));
+    label = "N = " + digits_of(s.ntry, 10);
     int flag = 1, index = 6;
     shstlabel(label, flag, index, n, 1);
     hstfrmplt(n);
@@ -257,13 +261,6 @@ void check_nsave() {
     s.nsave = kMaxStt - 1;
     say(out(), "==> RESETTING NB OF TENSORS TO SAVE =", fi(s.nsave, 6));
     warningtail00();
-}
-
-std::string digits_of(int v, int maxc) {
-    FText<10> t;
-    int n = 0;
-    intg2char(t, n, maxc, v);
-    return std::string(t.view().substr(0, static_cast<std::size_t>(n)));
 }
 
 // Labels, ids, title, file name and count of the kept tensors.
