@@ -108,6 +108,19 @@ TEST(SearchScenario, SearchFindsTheTensorAndOptimisationImprovesIt) {
         EXPECT_GT(pic.marked(dev(13.0f), dev(y - 1.5f), dev(16.0f), dev(y + 1.5f), 128), 200) << y;
     }
     EXPECT_EQ(pic.marked(dev(19.5f), dev(1.0f), dev(20.5f), dev(28.0f), 250), 0);
+
+    // The first optimisation page: the fault-slip net (sub-plot 3 about
+    // 6.5, 22.5 cm), the S1, S2, S3 nets (6, 2, 5 about 14.5, 22.5;
+    // 6.5, 14.5; 14.5, 14.5) and the misfit box (13: 3.5..17.5 by
+    // 3.5..9.5 cm) are drawn; the right margin stays blank.
+    const test::Picture opt = test::render(r.dir + "/sttoptim.ps", r.dir + "/optim.pgm");
+    ASSERT_GT(opt.w, 0);
+    const float nets[4][2] = {{6.5f, 22.5f}, {14.5f, 22.5f}, {6.5f, 14.5f}, {14.5f, 14.5f}};
+    for (const auto& c : nets)
+        EXPECT_GT(opt.marked(dev(c[0] - 2.5f), dev(c[1] - 2.5f), dev(c[0] + 2.5f), dev(c[1] + 2.5f), 128), 100)
+            << c[0] << " " << c[1];
+    EXPECT_GT(opt.marked(dev(4.0f), dev(4.0f), dev(17.0f), dev(9.0f), 128), 200);
+    EXPECT_EQ(opt.marked(dev(19.5f), dev(1.0f), dev(20.5f), dev(25.0f), 250), 0);
 }
 
 TEST(SearchScenario, TwoRunsWriteTheSameFilesAndIntervalZeroDrawsOnlyAtTheEnd) {
