@@ -48,11 +48,15 @@ struct Work {
     alignas(64) float eg[2][9][kPadded];
     alignas(64) float rake[2][kPadded];
     alignas(64) float halfdeg[kPadded];
-    // Sort of the errors when only a share of the data counts.
+};
+Work g_work;
+
+// Sort of the errors when only a share of the data counts, one per thread.
+struct SortWork {
     uint32_t key[2][kMaxFs];
     int32_t idx[2][kMaxFs];
 };
-Work g_work;
+thread_local SortWork t_sort;
 
 // Tensors whose kernel found a cosine beyond 1, while several threads run.
 bool g_cosine_mark[kMaxStt + 1];
@@ -221,13 +225,13 @@ float key_float(uint32_t k) {
 }
 
 // Ascending radix sort of the n errors e (three passes of 11, 11 and 10
-// bits, stable). Leaves the sorted keys in g_work.key[0] and, with perm,
-// the 1-based data numbers in the same order in g_work.idx[0].
+// bits, stable). Leaves the sorted keys in t_sort.key[0] and, with perm,
+// the 1-based data numbers in the same order in t_sort.idx[0].
 void sort_errors(const float* e, int n, bool perm) {
-    uint32_t* k = g_work.key[0];
-    int32_t* x = g_work.idx[0];
-    uint32_t* k2 = g_work.key[1];
-    int32_t* x2 = g_work.idx[1];
+    uint32_t* k = t_sort.key[0];
+    int32_t* x = t_sort.idx[0];
+    uint32_t* k2 = t_sort.key[1];
+    int32_t* x2 = t_sort.idx[1];
     for (int i = 0; i < n; ++i) {
         k[i] = float_key(e[i]);
         if (perm) x[i] = i + 1;
@@ -255,9 +259,9 @@ void sort_errors(const float* e, int n, bool perm) {
         std::swap(k, k2);
         std::swap(x, x2);
     }
-    if (k != g_work.key[0]) {
-        std::memcpy(g_work.key[0], k, sizeof(uint32_t) * static_cast<std::size_t>(n));
-        if (perm) std::memcpy(g_work.idx[0], x, sizeof(int32_t) * static_cast<std::size_t>(n));
+    if (k != t_sort.key[0]) {
+        std::memcpy(t_sort.key[0], k, sizeof(uint32_t) * static_cast<std::size_t>(n));
+        if (perm) std::memcpy(t_sort.idx[0], x, sizeof(int32_t) * static_cast<std::size_t>(n));
     }
 }
 
@@ -289,11 +293,11 @@ void global_misfits(int t0, int t1, int last, Sums sums, int ncols) {
             const bool perm = t0 + j == last;
             sort_errors(e[j], nfs, perm);
             for (int i = 0; i < n; ++i) {
-                const float v = key_float(g_work.key[0][i]);
+                const float v = key_float(t_sort.key[0][i]);
                 g[j] = avg ? g[j] + v : (v > g[j] ? v : g[j]);
             }
             if (perm)
-                for (int i = 1; i <= nfs; ++i) fsblk1.IFS(i, 2) = g_work.idx[0][i - 1];
+                for (int i = 1; i <= nfs; ++i) fsblk1.IFS(i, 2) = t_sort.idx[0][i - 1];
         }
     }
     for (int j = 0; j < ng; ++j) {
@@ -438,13 +442,14 @@ void sttonfs2(int first, int last, int mode) {
     const int rest = first + group;
     if (rest > last) return;
     // The other groups on several threads when no message can arise but a
-    // cosine report (kept in order below) and every datum counts (the
-    // ascending sort of a share has one scratch). Each tensor is computed
-    // whole by one thread, so the results do not depend on the threads.
+    // cosine report (kept in order below). Each tensor is computed whole by
+    // one thread (the sort of a share in that thread's scratch), so the
+    // results do not depend on the threads; the permutation of the last
+    // tensor is written by the one thread that scores it.
     const int ngroups = (last - rest) / group + 1;
     const long pairs = static_cast<long>(last - rest + 1) * std::max(job.nfs, 1);
     int nthreads = std::min(misfit_thread_count(), ngroups);
-    if ((wants_range && !range) || fsinvblk.NFS2INV != job.nfs || pairs < kPairsPerThread) nthreads = 1;
+    if ((wants_range && !range) || pairs < kPairsPerThread) nthreads = 1;
     if (nthreads <= 1) {
         for (int t0 = rest; t0 <= last; t0 += group) run_group(t0, false);
         return;

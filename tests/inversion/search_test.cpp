@@ -202,6 +202,8 @@ TEST_F(SearchTest, EngineOnThreadsWritesWhatOneThreadWrites) {
                     r.push_back(test::slot(i, t, fsxsttblk.KERR));
                 }
             }
+            // The permutation of the last tensor's sort (for a share).
+            for (int i = 1; i <= fsblk1.NFS; ++i) r.push_back(static_cast<float>(fsblk1.IFS(i, 2)));
             return r;
         };
         const std::vector<float> one = score(1), three = score(3);
