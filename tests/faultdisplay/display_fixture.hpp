@@ -94,7 +94,11 @@ protected:
     }
 
     // The display menu (main-menu 111) with the typed codes and answers.
+    // The plot capture opens its file silently, which resets the frames of
+    // the sub-plots; the program's openings keep them: the page layout is
+    // preset again first.
     std::vector<std::string> display(const std::vector<std::string>& typed) {
+        svukplot(5);
         start(typed);
         fsdisplay(0);
         EXPECT_EQ(unread(), "");

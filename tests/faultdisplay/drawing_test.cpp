@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,83 @@ TEST_F(DisplayDrawing, HeaderNamesTheRangeAndBeachBallsStartAtIt) {
     EXPECT_EQ(count_text(doc, "lab4"), 0);
     EXPECT_EQ(count_text(doc, "lab2"), 1);
     EXPECT_EQ(count_text(doc, "lab3"), 1);
+}
+
+}  // namespace
+}  // namespace vuk
+
+namespace vuk {
+namespace {
+
+// Texts of the page named t, in drawing order.
+std::vector<test::PsText> texts(const test::PsDoc& doc, const std::string& t) {
+    std::vector<test::PsText> r;
+    for (const auto& x : doc.texts)
+        if (x.text == t) r.push_back(x);
+    return r;
+}
+
+class DisplayStereonets : public test::DisplayTest {};
+
+TEST_F(DisplayStereonets, PanelsFollowTheCommandTheDataAndTheSettings) {
+    struct Case {
+        int type;
+        std::vector<std::string> typed;  // after the data are loaded; ends with 99
+        int planes, poles, slips, fault_slip;  // stereonets of each kind
+    };
+    const std::vector<Datum> one = {{10, 20, 30, 1}, {20, 30, 40, 2}};
+    const std::vector<Datum> two = {{0, 45, -90, 1, 0, 0, 0, 180, 45, -90}, {30, 45, 90, 2, 0, 0, 0, 210, 45, 90}};
+    const Case cases[] = {
+        {100, {"101", "2", "99"}, 0, 1, 1, 1},               // slip: planes with slips, poles, slips
+        {400, {"101", "2", "99"}, 1, 1, 0, 0},               // added rake: no slips stereonet
+        {400, {"53", "y", "100", "2", "99"}, 0, 1, 0, 0},    // great circles skipped
+        {100, {"53", "y", "110", "2", "99"}, 0, 0, 0, 1},    // ... but not on the large stereonet
+        {300, {"61", "3", "100", "2", "99"}, 0, 2, 2, 2},    // side by side: a column per plane
+        {300, {"61", "3", "101", "", "99"}, 0, 0, 0, 0},     // refused, no page
+        {400, {"122", "", "2", "99"}, 0, 0, 0, 0},           // no slip (box, pause): the page header alone
+        {100, {"122", "2", "99"}, 0, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed[0] + " " + c.typed[1] + " on type " + std::to_string(c.type));
+        SetUp();
+        load(c.type, c.type == 300 ? two : one);
+        test::PlotCapture cap("stereo");
+        display(c.typed);
+        std::string gs;
+        const test::PsDoc doc = cap.finish(gs);
+        EXPECT_EQ(gs, "");
+        EXPECT_EQ(texts(doc, "PLANES").size(), static_cast<std::size_t>(c.planes));
+        EXPECT_EQ(texts(doc, "POLES").size(), static_cast<std::size_t>(c.poles));
+        EXPECT_EQ(texts(doc, "SLIPS").size(), static_cast<std::size_t>(c.slips));
+        EXPECT_EQ(texts(doc, "FAULT+SLIP").size(), static_cast<std::size_t>(c.fault_slip));
+    }
+}
+
+// Device y (points) of the place the text is shown at: the last moveto
+// before it.
+float shown_at_y(const std::string& raw, const std::string& text) {
+    const std::size_t at = raw.find("(" + text + ") show");
+    if (at == std::string::npos) return -1;
+    const std::size_t mv = raw.rfind(" moveto", at);
+    const std::size_t line = raw.rfind('\n', mv);
+    float x = 0, y = 0;
+    std::sscanf(raw.c_str() + line + 1, "%f %f", &x, &y);
+    return y;
+}
+
+TEST_F(DisplayStereonets, PlanesOnTopPolesInTheMiddleSlipsAtTheBottom) {
+    load(100, {{10, 20, 30, 1}, {20, 30, 40, 2}});
+    test::PlotCapture cap("order");
+    display({"100", "2", "99"});
+    std::string gs;
+    const test::PsDoc doc = cap.finish(gs);
+    // Small stereonets 3, 2, 1 of the left column are centred 8 cm apart.
+    const float cm = 72.0f / 2.54f;
+    const float fs = shown_at_y(doc.raw, "FAULT+SLIP"), po = shown_at_y(doc.raw, "POLES"),
+                sl = shown_at_y(doc.raw, "SLIPS");
+    ASSERT_GT(sl, 0.0f);
+    EXPECT_NEAR(fs - po, 8.0f * cm, 0.1f);
+    EXPECT_NEAR(po - sl, 8.0f * cm, 0.1f);
 }
 
 }  // namespace
