@@ -94,7 +94,7 @@ void opef2(TextRef name, std::string_view label, int unit, std::string_view stat
 }
 
 void opef1(TextRef name, std::string_view label, int unit, std::string_view status, std::string_view access,
-           int mode, int stoplevel, int& ierr) {
+           int mode, int stoplevel, int& ierr, bool (*may_replace)(std::string_view path)) {
     FText<kNameLen> local(name.view());
     int st;
     for (;;) {
@@ -104,6 +104,20 @@ void opef1(TextRef name, std::string_view label, int unit, std::string_view stat
         if (mode == 0) {
             inchardef(local, question.view(), local.view(), st);
             if (refused_name(kOpef1, local)) continue;
+        }
+        if (may_replace && host::is_regular_file(local.view()) && !may_replace(local.view())) {
+            const int u = iocom.IUNITERROUT;
+            warninghead(kOpef1);
+            say(u, "EXISTING FILE KEPT:", trim(local.view()));
+            say(u, "IT IS NOT A", trim(label), "FILE");
+            if (mode == 0) {
+                say(u, "===> GIVE ANOTHER NAME");
+                warningtail00();
+                continue;
+            }
+            warningtail00();
+            ierr = 1;
+            break;
         }
         if (host::open_channel(unit, local.view(), status, access)) {
             hand_back(name, local);

@@ -29,10 +29,11 @@ void fill(TextRef text, int k, char c) {
 
 // The box of a number that does not fit in the characters allowed
 // ("Cannot write integer =" or "Cannot write real =" and the value); the
-// text then holds the digit 9 in positions 1 to maximum. The integer and
-// fixed-point writers also tell the new nchar.
+// text then holds the digit 9 in positions 1 to maximum, after a minus sign
+// in position 1 for a negative value (so that -9.5 never reads 999). The
+// integer and fixed-point writers also tell the new nchar.
 void no_room(const Ident& id, std::string_view what, const std::string& shown, int maximum, TextRef text,
-             bool tell_nchar) {
+             bool tell_nchar, bool negative) {
     const int u = iocom.IUNITOUT;
     errorhead(id);
     say(u, what, shown);
@@ -44,6 +45,7 @@ void no_room(const Ident& id, std::string_view what, const std::string& shown, i
         say(u, "==> fill with 9");
     errortail00();
     fill(text, maximum, '9');
+    if (negative && maximum >= 2 && text.n >= 1) text.p[0] = '-';
 }
 
 // Integer part of log10 computed in single precision, as the widths expect.
@@ -59,18 +61,13 @@ int fixed_len(float v, int d) {
 }  // namespace
 
 void intg2char(TextRef text, int& nchar, int maximum, int value) {
-    if (value <= -10) {
-        nchar = 2 + ilog10(std::fabs(static_cast<float>(value)) + 1e-7f);
-    } else if (value < 0) {
-        nchar = 2;
-    } else if (value < 10) {
-        nchar = 1;
-    } else {
-        nchar = 1 + ilog10(static_cast<float>(value) + 1e-7f);
-    }
+    // Digits counted in integers (a float count makes 999999998 ten wide),
+    // and one more for the sign.
+    nchar = value < 0 ? 2 : 1;
+    for (long long a = value < 0 ? -static_cast<long long>(value) : value; a >= 10; a /= 10) ++nchar;
     const int u = iocom.IUNITOUT;
     if (maximum < nchar) {
-        no_room(kIntg2char, "Cannot write integer =", fi(value, 20), maximum, text, true);
+        no_room(kIntg2char, "Cannot write integer =", fi(value, 20), maximum, text, true, value < 0);
         nchar = maximum;
         return;
     }
@@ -142,7 +139,7 @@ void real2charf1(TextRef text, int& nchar, int decimals, int maximum, float valu
         while (d >= 0 && fixed_len(v, d) > nchar) --d;
     }
     if (d < 0) {
-        no_room(kReal2charf1, "Cannot write real =", ff(v, 30, 5), maximum, text, true);
+        no_room(kReal2charf1, "Cannot write real =", ff(v, 30, 5), maximum, text, true, v < 0.0f);
         nchar = maximum;
         return;
     }
@@ -188,7 +185,7 @@ void real2charfe(TextRef text, int width, float value) {
         careaempn(text, w, d, v);
         return;
     }
-    no_room(kReal2charfe, "Cannot write real =", v == 0.0f ? ff(v, 12, 5) : fe(v, 12, 5), w, text, false);
+    no_room(kReal2charfe, "Cannot write real =", v == 0.0f ? ff(v, 12, 5) : fe(v, 12, 5), w, text, false, v < 0.0f);
 }
 
 namespace {

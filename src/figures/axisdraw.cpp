@@ -99,11 +99,13 @@ void draw_axis(const Ident& id, float x0, float y0, float x1, float y1, float ti
     const float vt[2] = {std::cos(rad(d + tt)), std::sin(rad(d + tt))};
     float w = 0;
     {
-        const int c1 = static_cast<int>(annotation(std::fabs(wau1), ndig).size());
-        const int c2 = static_cast<int>(annotation(std::fabs(wau2), ndig).size());
+        // In characters of about a digit's width: the minus sign counts as
+        // one, the decimal point as half. The widest annotation is at one of
+        // the ends (those between are smaller in magnitude).
+        const int c1 = static_cast<int>(annotation(wau1, ndig).size());
+        const int c2 = static_cast<int>(annotation(wau2, ndig).size());
         w = static_cast<float>(c1 > c2 ? c1 : c2);
         if (ndig != 0) w = w - 0.5f;
-        if (wau1 < 0.0f || wau2 < 0.0f) w = w - 0.5f;
     }
     const float wcm = w * 0.48f * size;
 

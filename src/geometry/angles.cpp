@@ -25,7 +25,11 @@ inline float remainder_step(float x, float m) {
 // result that rounds to m itself becomes the origin 0.
 inline float reduce(float x, float m) {
     if (x >= 0 && x < m) return x;
-    float r = remainder_step(x, m);
+    // From 2^23 periods on, a float quotient is no longer whole-exact and the
+    // step above leaves the interval (6.2003005e9 mod 360 would be -152): the
+    // exact remainder is taken there.
+    constexpr float kExactFrom = 8388608.0f;  // 2^23
+    float r = std::fabs(x) >= kExactFrom * m ? std::fmod(x, m) : remainder_step(x, m);
     if (r < 0) r = r + m;
     if (r >= m) r = 0;
     return r;

@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <mutex>
 #include <vector>
 
 namespace vuk::host {
@@ -29,6 +31,19 @@ bool g_in_started = false;  // a line has been read from the console input
 std::ostream* g_out = &std::cout;
 void (*g_stop_fns[8])() = {};
 int g_nstop = 0;
+
+// Held while a record is written and, for good, once the run stops: a stop
+// from the signal thread waits for the record being written, and no other
+// thread writes after it.
+std::recursive_mutex g_write_lock;
+std::atomic<bool> g_stopping{false};
+
+// A console output that failed (its reader went away) ends the run.
+void check_console_out() {
+    if (!g_out->fail() || g_stopping) return;
+    g_stopping = true;  // nothing more reaches the console
+    stop(2);
+}
 
 bool valid(int unit) { return unit >= 0 && unit < kMaxUnit; }
 bool console_in(int unit) { return unit == 5; }
@@ -120,11 +135,30 @@ bool is_open(int unit) {
     return valid(unit) && g_units[unit].f != nullptr;
 }
 
-void close_channel(int unit) {
-    if (!valid(unit) || !g_units[unit].f) return;
-    std::fclose(g_units[unit].f);
+bool is_regular_file(std::string_view name) {
+    struct stat st;
+    const std::string p = clean_name(name);
+    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool file_starts_with(std::string_view name, std::string_view prefix) {
+    std::FILE* f = std::fopen(clean_name(name).c_str(), "rb");
+    if (!f) return false;
+    std::string head(prefix.size(), '\0');
+    const std::size_t n = std::fread(head.data(), 1, head.size(), f);
+    std::fclose(f);
+    return n == prefix.size() && head == prefix;
+}
+
+bool close_channel(int unit) {
+    if (!valid(unit) || !g_units[unit].f) return true;
+    const std::lock_guard<std::recursive_mutex> lock(g_write_lock);
+    std::FILE* f = g_units[unit].f;
+    bool ok = std::fflush(f) == 0 && !std::ferror(f);
+    ok = std::fclose(f) == 0 && ok;
     g_units[unit].f = nullptr;
     g_units[unit].buf.clear();
+    return ok;
 }
 
 void rewind_channel(int unit) {
@@ -136,7 +170,11 @@ void rewind_channel(int unit) {
 ReadStatus read_line(int unit, std::string& line) {
     line.clear();
     if (console_in(unit)) {
-        g_out->flush();
+        {
+            const std::lock_guard<std::recursive_mutex> lock(g_write_lock);
+            g_out->flush();
+            check_console_out();
+        }
         // A console stream that has failed gives no more lines: its end.
         if (!std::getline(*g_in, line)) return ReadStatus::eof;
         // Typed or piped lines lose what the files lose below: the CR of a
@@ -170,9 +208,12 @@ ReadStatus read_line(int unit, std::string& line) {
 }
 
 void write_line(int unit, std::string_view text) {
+    const std::lock_guard<std::recursive_mutex> lock(g_write_lock);
     if (console_out(unit) || console_in(unit)) {
+        if (g_stopping && g_out->fail()) return;
         g_out->write(text.data(), static_cast<std::streamsize>(text.size()));
         g_out->put('\n');
+        check_console_out();
         return;
     }
     if (!valid(unit) || !g_units[unit].f) return;
@@ -187,12 +228,19 @@ void write_line(int unit, std::string_view text) {
     std::fputc('\n', g_units[unit].f);
 }
 
-void flush(int unit) {
-    if (console_out(unit)) g_out->flush();
-    else if (valid(unit) && g_units[unit].f) std::fflush(g_units[unit].f);
+bool flush(int unit) {
+    const std::lock_guard<std::recursive_mutex> lock(g_write_lock);
+    if (console_out(unit)) {
+        g_out->flush();
+        check_console_out();
+        return true;
+    }
+    if (!valid(unit) || !g_units[unit].f) return true;
+    return std::fflush(g_units[unit].f) == 0 && !std::ferror(g_units[unit].f);
 }
 
 void flush_all() {
+    const std::lock_guard<std::recursive_mutex> lock(g_write_lock);
     g_out->flush();
     for (auto& c : g_units)
         if (c.f) std::fflush(c.f);
@@ -205,18 +253,24 @@ void at_stop(void (*fn)()) {
 }
 
 void close_all() {
+    const std::lock_guard<std::recursive_mutex> lock(g_write_lock);
     g_out->flush();
     for (int u = 0; u < kMaxUnit; ++u) close_channel(u);
 }
 
 void stop(int exit_status) {
+    g_write_lock.lock();  // never given back: the process ends below
+    g_stopping = true;
     // Each stop function runs at most once, even if it stops again itself.
     while (g_nstop > 0) {
         void (*fn)() = g_stop_fns[--g_nstop];
         fn();
     }
     close_all();
-    std::fflush(nullptr);
+    // Not fflush(nullptr): it would wait for the console input's lock, held
+    // by a thread that waits for a keyboard line when a signal stops the run.
+    std::fflush(stdout);
+    std::fflush(stderr);
     std::_Exit(exit_status);
 }
 

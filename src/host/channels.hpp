@@ -20,24 +20,34 @@ void bind_console(std::istream* in, std::ostream* out);
 bool open_channel(int unit, std::string_view name, std::string_view status,
                   std::string_view access = {});
 bool is_open(int unit);
+// True when the name is an existing regular file (not a folder, a device).
+bool is_regular_file(std::string_view name);
+// True when the file can be read and begins with the prefix.
+bool file_starts_with(std::string_view name, std::string_view prefix);
 // True when the text holds a byte below 32 or DEL (NUL, CR, escape, ...).
 bool has_control_byte(std::string_view text);
-void close_channel(int unit);
+// Closes a file channel; false when what was written did not all reach the
+// file (a full disk, a write error). True for a channel that was not open.
+bool close_channel(int unit);
 void rewind_channel(int unit);
 
 // Read one record (without its line end). The console output is flushed
-// before a console read.
+// before a console read. A console output that can no longer be written
+// (closed by its reader) ends the run as the end of the input does.
 ReadStatus read_line(int unit, std::string& line);
 // Write one record and a line end.
 void write_line(int unit, std::string_view line);
-void flush(int unit);
+// False when the buffered records could not be written.
+bool flush(int unit);
 void flush_all();
 
 // Run-end services: functions run once by stop() before the process ends
 // (the plot file closes its trailer there).
 void at_stop(void (*fn)());
 // Orderly stop: run the stop functions, flush and close every channel,
-// end the process with the given exit status.
+// end the process with the given exit status. Safe from another thread:
+// records are written whole, and nothing is written after the stop began
+// but by the stopping thread.
 [[noreturn]] void stop(int exit_status);
 // Flush and close every channel without ending the process.
 void close_all();

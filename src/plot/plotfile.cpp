@@ -1,5 +1,5 @@
-// Opening, paging and closing of the plot file; LPLOTOPEN says whether one
-// is open.
+// Opening, paging and closing of the plot file; iocom.LPLOTOPEN, set and
+// cleared by the PostScript layer, says whether one is open.
 #include "console/boxes.hpp"
 #include "console/iocom.hpp"
 #include "console/prompts.hpp"
@@ -27,7 +27,6 @@ void plinit(TextRef plotfile, int mode) {
     int ierr = 0;
     intplinit(plotfile, mode, ierr);
     if (ierr != 0) return;  // no plot file: nothing is open
-    iocom.LPLOTOPEN = true;
     const int m = mode == 2 || mode == 3 ? 7 : 5;
     splotscaling(m);
     splotattributes(m);
@@ -56,8 +55,7 @@ void newpage() {
 
 void plend() {
     if (iocom.LPLOTOPEN) {
-        intplend();
-        iocom.LPLOTOPEN = false;
+        intplend();  // clears iocom.LPLOTOPEN with the trailer
         return;
     }
     warninghead(kPlend);

@@ -18,12 +18,27 @@ namespace {
 
 const Ident kIntplinit{"intplinit", " 9.1", "2016-02-10"};
 const Ident kIntplend{"intplend", " 9.0", "2016-02-10"};
+const Ident kIntnewpage{"intnewpage", " 9.0", "2016-02-10"};
 
 constexpr int kPsUnit = 50;
 constexpr const char* kDefaultsFile = "tarvo9_ini.txt";
 
-// True from the writing of the header to the trailer.
-bool g_open = false;
+// The plot file's name as opened, for the write-error box.
+FText<250> g_name;
+
+// A plot file may replace an earlier plot file, never any other file (the
+// command file being read, a data file typed by mistake).
+bool replaceable(std::string_view path) { return host::file_starts_with(path, "%!"); }
+
+// The box of a plot file that could not be written whole.
+void write_error(const Ident& id) {
+    const int u = iocom.IUNITOUT;
+    errorhead(id);
+    say(u, "COULD NOT WRITE THE PLOT FILE (DISK FULL OR WRITE ERROR)");
+    say(u, "File name =", g_name.trimmed());
+    say(u, "==> THE PLOT FILE IS INCOMPLETE");
+    errortail00();
+}
 
 
 void pageline(int page) { psline("%%Page: " + fi(page, 3) + " " + fi(page, 3)); }
@@ -123,50 +138,69 @@ void pageFormat() {
     if (rewrite) writeDefaults();
 }
 
-// Ends the file without dialogue: stroke, trailer, close.
-void writeTrailer() {
+// Ends the file without dialogue: stroke, trailer, close. False when the
+// file could not be written whole.
+bool writeTrailer() {
     psstrokepath();
     psline("showpage");
     psline("%%End Page");
     psline("%%Trailer");
     psline("%%Pages: " + fi(psparams_90.NPAGEPS, 3));
     psline("%%EOF");
-    host::close_channel(psparams_90.IUNITPS);
-    g_open = false;
+    iocom.LPLOTOPEN = false;
+    return host::close_channel(psparams_90.IUNITPS);
 }
 
-// Run end (input ended, a stop level): the open plot file keeps its trailer.
+// Run end (input ended, an interrupt, a stop level): the open plot file
+// keeps its trailer.
 void closeAtStop() {
-    if (!g_open) return;
-    writeTrailer();
-    iocom.LPLOTOPEN = false;
+    if (iocom.LPLOTOPEN) writeTrailer();
+}
+
+// The header comments that tell viewers the orientation and the page size,
+// and the page-size request for the formats other than portrait A4 (the
+// interpreter's default page may be another).
+void headerComments(int f) {
+    const PsParams90& p = psparams_90;
+    const bool landscape = f == 3 || f == 4;
+    const bool a4 = f == 1 || f == 3;
+    psline("%%Orientation: " + std::string(landscape ? "Landscape" : "Portrait"));
+    psline("%%DocumentMedia: " + std::string(a4 ? "A4" : "Letter") + " " + std::to_string(p.ISIZEMIN(f)) + " " +
+           std::to_string(p.ISIZEMAX(f)) + " 0 () ()");
+    psline("%%EndComments");
 }
 
 }  // namespace
 
-bool psfileopen() { return g_open; }
+bool psfileopen() { return iocom.LPLOTOPEN; }
 
 void psline(std::string_view s) {
-    if (g_open) host::write_line(psparams_90.IUNITPS, s);
+    if (iocom.LPLOTOPEN) host::write_line(psparams_90.IUNITPS, s);
 }
 
 void intplinit(TextRef plotfile, int mode, int& ierr) {
     fillTables();
     pageFormat();
     ierr = 0;
-    opef1(plotfile, "PostScript plot", kPsUnit, "unknown", "write", mode % 2, 1, ierr);
+    opef1(plotfile, "PostScript plot", kPsUnit, "unknown", "write", mode % 2, 1, ierr, replaceable);
     if (ierr != 0) return;  // the user went on without a plot file
+    g_name = plotfile.view();
     PsParams90& p = psparams_90;
     p.NPAGEPS = 1;
     p.LPATHOPEN = false;
     fillFonts();
-    g_open = true;
+    iocom.LPLOTOPEN = true;
     host::at_stop(closeAtStop);
     const int f = p.IPAGEFORMAT;
-    psline("%!");
-    psline("% Initialize coordinate system and scales");
+    psline("%!PS-Adobe-3.0");
     psline("%%Pages: (atend)");
     psline("%%BoundingBox: " + fi(0, 4) + " " + fi(0, 4) + " " + fi(p.ISIZEMIN(f), 4) + " " + fi(p.ISIZEMAX(f), 4));
+    headerComments(f);
+    psline("% Initialize coordinate system and scales");
+    if (f != 1) {
+        psline("<< /PageSize [" + std::to_string(p.ISIZEMIN(f)) + " " + std::to_string(p.ISIZEMAX(f)) +
+               "] >> setpagedevice");
+    }
     if (f == 3 || f == 4) psline(fi(p.ISIZEMIN(f), 4) + " " + fi(0, 4) + " translate 90 rotate");
     psrgbcolor(-1);
     psline("% Ready to go");
@@ -174,11 +208,13 @@ void intplinit(TextRef plotfile, int mode, int& ierr) {
 }
 
 void intnewpage() {
-    if (!g_open) return;
+    if (!iocom.LPLOTOPEN) return;
     psstrokepath();
     psline("gsave showpage");
     psline("%%End Page");
     psline("grestore");
+    // The finished page is written out now: a full disk shows here.
+    if (!host::flush(psparams_90.IUNITPS)) write_error(kIntnewpage);
     ++psparams_90.NPAGEPS;
     pageline(psparams_90.NPAGEPS);
 }
@@ -190,7 +226,10 @@ void intplend() {
     FText<1> answer;
     int st = 0;
     inchar1(answer, "CR = Return to close the PostScript file", st);
-    if (g_open) writeTrailer();
+    if (iocom.LPLOTOPEN && !writeTrailer()) {
+        write_error(kIntplend);
+        return;
+    }
     say(u, "The PostScript plot file is closed");
     menutail();
 }

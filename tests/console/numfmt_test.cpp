@@ -24,8 +24,9 @@ TEST(IntegerText, UsesAsManyCharactersAsNeeded) {
     const Case cases[] = {
         {0, 9, "0", 1},          {-7, 9, "-7", 2},
         {2024, 9, "2024", 4},    {-10, 9, "-10", 3},
-        {999999, 9, " 999999", 7},  // counted one too wide: a leading blank
-        {1000000, 9, "1000000", 7}, {INT_MIN, 11, "-2147483648", 11},
+        {999999, 9, "999999", 6},   {1000000, 9, "1000000", 7},
+        {999999998, 9, "999999998", 9},  // a float count made it ten wide
+        {-999999999, 11, "-999999999", 10}, {INT_MIN, 11, "-2147483648", 11},
         {INT_MAX, 11, "2147483647", 10},
     };
     for (const auto& c : cases) {
@@ -50,6 +51,15 @@ TEST(IntegerText, TooSmallMaximumFillsWithNines) {
                                " Cannot write integer = " + sp(14) + "123456",
                                " with only  " + sp(19) + "3 digits", " ==> NEED LONGER CHARACTER STRING",
                                " ==> fill with 9 and set nchar = " + sp(19) + "3", " ===> HIT RETURN TO CONTINUE"});
+}
+
+TEST(IntegerText, TooSmallMaximumKeepsTheMinusSign) {
+    test::Console con({""});
+    FText<4> t;
+    int n;
+    intg2char(t, n, 4, -123456);
+    EXPECT_EQ(t.view(), "-999");
+    EXPECT_EQ(n, 4);
 }
 
 TEST(FixedText, SmallestWidthWithinTheMaximum) {
@@ -86,6 +96,15 @@ TEST(FixedText, NoRoomEvenWithoutDecimals) {
     EXPECT_EQ(t.view(), "999de");
     EXPECT_EQ(n, 3);
     EXPECT_LINES(con.lines(), {" Cannot write real = " + sp(21) + "567.79999", " with only  " + sp(19) + "3 digits"});
+}
+
+TEST(FixedText, NoRoomKeepsTheMinusSign) {
+    test::Console con({""});
+    FText<5> t("abcde");
+    int n;
+    real2charf1(t, n, 1, 3, -9.5f);  // "-9.5" and "-10." need 4 characters
+    EXPECT_EQ(t.view(), "-99de");
+    EXPECT_EQ(n, 3);
 }
 
 TEST(FixedText, NotANumberReportedAndWritten) {
@@ -128,7 +147,7 @@ TEST(WidthText, NegativeValueRoundingUpNeverGivesAsterisks) {
     test::Console con({""});
     FText<5> t;
     real2charfe(t, 5, -99.99f);  // -100.0 needs 6 characters, exponent form 7
-    EXPECT_EQ(t.view(), "99999");
+    EXPECT_EQ(t.view(), "-9999");
     EXPECT_LINES(con.lines(), {" Cannot write real = -0.99990E+02", " with only  " + sp(19) + "5 digits",
                                " ==> NEED LONGER CHARACTER STRING", " ==> fill with 9"});
 }

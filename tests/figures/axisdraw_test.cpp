@@ -179,6 +179,39 @@ TEST(AxisDrawing, VerticalAxisAnnotationsAlongTheTicksAndLabelUpright) {
     EXPECT_TRUE(near(lab->at, 2 - 1.24f, 9.5f)) << lab->at.x << " " << lab->at.y;
 }
 
+// Helvetica advance widths (per unit of text height) of the characters of
+// the annotations: digits 0.556, minus 0.584, point 0.278.
+float helvetica_width(const std::string& s, float h) {
+    float w = 0;
+    for (const char c : s) w += c == '-' ? 0.584f : c == '.' ? 0.278f : 0.556f;
+    return w * h;
+}
+
+TEST(AxisDrawing, LabelClearsNegativeAnnotations) {
+    // Annotations 0.3 left of a vertical axis at x = 2, right-aligned, 0.4
+    // high; the upright label's glyphs lie left of its baseline, so the
+    // baseline must be left of the widest annotation's left end.
+    struct Case {
+        float w1, w2, inc;
+        int ndig;
+        const char* widest;
+    };
+    for (const Case c : {Case{-1000, 0, 500, 0, "-1000"}, Case{0, 1000, 500, 0, "1000"},
+                         Case{-10, 10, 10, 1, "-10.0"}, Case{-9.5f, 0, 9.5f, 2, "-9.50"}}) {
+        Console con(returns());
+        PlotCapture pc("axisneg");
+        cmaxis11(2, 2, 2, 17, 90, 5, 1, c.w1, c.w2, c.inc, c.ndig, 0.5f, 1, "Depth");
+        std::string gs;
+        const PsDoc d = pc.finish(gs);
+        EXPECT_EQ(gs, "");
+        ASSERT_NE(find_text(d, c.widest), nullptr) << c.widest;
+        const PsText* lab = find_text(d, "Depth");
+        ASSERT_NE(lab, nullptr);
+        const float left_end = 1.7f - helvetica_width(c.widest, 0.4f);
+        EXPECT_LT(lab->at.x, left_end) << c.widest;
+    }
+}
+
 TEST(AxisDrawing, RightToLeftAxisKeepsAnnotationsUpright) {
     Console con(returns());
     PlotCapture pc("axisr");

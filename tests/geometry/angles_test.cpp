@@ -93,6 +93,18 @@ TEST_F(Angles, ModulrBringsValuesIntoZeroToPeriod) {
         modulr(&out, &c[0], 360.0f, 1);
         EXPECT_EQ(out, c[1]) << " for in = " << c[0];
     }
+    // From 2^23 periods on the reduction is exact: these floats are whole
+    // numbers, so the reference is an integer remainder.
+    for (const float big : {6.2003005e9f, -6.2003005e9f, 3.1e9f, 1.0e12f, -3.3554432e9f}) {
+        const long long whole = static_cast<long long>(big);
+        const long long want = ((whole % 360) + 360) % 360;
+        float out;
+        modulr(&out, &big, 360.0f, 1);
+        EXPECT_EQ(out, static_cast<float>(want)) << " for in = " << big;
+        float centred;
+        moducr(&centred, &big, 360.0f, 1);
+        EXPECT_EQ(centred, static_cast<float>(want > 180 ? want - 360 : want)) << " for in = " << big;
+    }
     float nan = std::numeric_limits<float>::quiet_NaN(), out;
     modulr(&out, &nan, 360.0f, 1);
     EXPECT_TRUE(std::isnan(out));

@@ -68,7 +68,7 @@ TEST(ConsoleChannel, KeyboardLinesLoseTheirCarriageReturnAndTheByteOrderMark) {
 }
 
 TEST_F(Channels, NamesWithControlBytesNeverOpen) {
-    for (const std::string name : {std::string("a\0b.ps", 6), std::string("a\x1b[2Jb.ps"), std::string("a.ps\r"),
+    for (const std::string& name : {std::string("a\0b.ps", 6), std::string("a\x1b[2Jb.ps"), std::string("a.ps\r"),
                                    std::string("a\tb"), std::string("a\x7f")}) {
         EXPECT_FALSE(host::open_channel(30, name, "unknown", "write")) << name;
         host::close_channel(30);

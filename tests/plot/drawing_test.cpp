@@ -164,8 +164,9 @@ TEST_F(Drawing, ColourInForceFollowsBlackAndWhiteSwitchesAndEditedEntries) {
     plend();
     const auto u = file_lines("u.ps");
     EXPECT_EQ(count_lines(u, " 0.000  0.000  1.000 setrgbcolor"), 1);  // entry 2, edited above
-    EXPECT_EQ(u[3], "%%BoundingBox:    0    0  595  842");
-    EXPECT_EQ(u[4], "% Ready to go");  // no colour line in a black-and-white header
+    ASSERT_GE(u.size(), 8u);
+    EXPECT_EQ(u[6], "% Initialize coordinate system and scales");
+    EXPECT_EQ(u[7], "% Ready to go");  // no colour line in a black-and-white header
     EXPECT_EQ(ghostscript_errors(path("u.ps")), "");
 }
 

@@ -1,5 +1,6 @@
 // Opening, paging and closing of the plot file, the page-format defaults
 // file, and the closing at the end of a run.
+#include <algorithm>
 #include <fstream>
 
 #include "plot_fixture.hpp"
@@ -7,9 +8,16 @@
 namespace vuk::test {
 namespace {
 
-const std::vector<std::string> kPortraitHeader = {
-    "%!", "% Initialize coordinate system and scales", "%%Pages: (atend)", "%%BoundingBox:    0    0  595  842",
-    " 0.000  0.000  0.000 setrgbcolor", "% Ready to go", "%%Page:   1   1"};
+const std::vector<std::string> kPortraitHeader = {"%!PS-Adobe-3.0",
+                                                   "%%Pages: (atend)",
+                                                   "%%BoundingBox:    0    0  595  842",
+                                                   "%%Orientation: Portrait",
+                                                   "%%DocumentMedia: A4 595 842 0 () ()",
+                                                   "%%EndComments",
+                                                   "% Initialize coordinate system and scales",
+                                                   " 0.000  0.000  0.000 setrgbcolor",
+                                                   "% Ready to go",
+                                                   "%%Page:   1   1"};
 const std::vector<std::string> kTrailer1 = {"showpage", "%%End Page", "%%Trailer", "%%Pages:   1", "%%EOF"};
 
 void write_file(const std::string& name, const std::string& content) {
@@ -87,7 +95,7 @@ TEST_F(PlotFile, SecondOpeningAndSecondClosingOnlyWarn) {
                                " The PostScript plot file is closed", " The plot window or file is already closed"});
     EXPECT_FALSE(std::filesystem::exists("other.ps"));
     const auto ps = file_lines("t.ps");
-    EXPECT_EQ(count_lines(ps, "%!"), 1);
+    EXPECT_EQ(count_lines(ps, "%!PS-Adobe-3.0"), 1);
     EXPECT_EQ(count_lines(ps, "%%Page:   1   1"), 1);
     EXPECT_EQ(count_lines(ps, "%%Trailer"), 1);
     EXPECT_EQ(ghostscript_errors(path("t.ps")), "");
@@ -126,6 +134,81 @@ TEST_F(PlotFile, NewFileFromNewPageClosesTheFirstAndOffersNextPlot) {
     EXPECT_LINES(file_lines("Next_plot"), {"%%Page:   1   1", "2.84 setlinewidth", "%%EOF"});
     EXPECT_EQ(ghostscript_errors(path("t.ps")), "");
     EXPECT_EQ(ghostscript_errors(path("Next_plot")), "");
+}
+
+TEST_F(PlotFile, HeaderTellsViewersTheOrientationAndThePageSize) {
+    // Page sizes in points: A4 595 x 842, Letter 612 x 792; landscape pages
+    // are drawn rotated on the portrait page, which viewers turn back.
+    struct Case {
+        int format;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {1, {"%%Orientation: Portrait", "%%DocumentMedia: A4 595 842 0 () ()", "%%EndComments"}},
+        {2,
+         {"%%Orientation: Portrait", "%%DocumentMedia: Letter 612 792 0 () ()", "%%EndComments",
+          "<< /PageSize [612 792] >> setpagedevice"}},
+        {3,
+         {"%%Orientation: Landscape", "%%DocumentMedia: A4 595 842 0 () ()", "%%EndComments",
+          "<< /PageSize [595 842] >> setpagedevice", " 595    0 translate 90 rotate"}},
+        {4,
+         {"%%Orientation: Landscape", "%%DocumentMedia: Letter 612 792 0 () ()", "%%EndComments",
+          "<< /PageSize [612 792] >> setpagedevice", " 612    0 translate 90 rotate"}},
+    };
+    for (const Case& c : cases) {
+        Console con({"n", std::to_string(c.format), "", ""});
+        open_default();
+        plend();
+        const auto ps = file_lines("t.ps");
+        ASSERT_FALSE(ps.empty());
+        EXPECT_EQ(ps[0], "%!PS-Adobe-3.0");
+        EXPECT_LINES(ps, c.lines);
+        const bool asks = std::find(ps.begin(), ps.end(), "<< /PageSize [595 842] >> setpagedevice") != ps.end() ||
+                          std::find(ps.begin(), ps.end(), "<< /PageSize [612 792] >> setpagedevice") != ps.end();
+        EXPECT_EQ(asks, c.format != 1) << "portrait A4 files make no page-size request";
+        EXPECT_EQ(ghostscript_errors(path("t.ps")), "");
+    }
+}
+
+TEST_F(PlotFile, WriteErrorIsReportedAndNoSuccessLine) {
+    // /dev/full takes the opening and refuses every write: the error shows
+    // when the file is written out at its closing.
+    Console con({"", "", ""});
+    FText<50> name("/dev/full");
+    plinit(name, 5);
+    ASSERT_TRUE(iocom.LPLOTOPEN);
+    float x[2] = {1, 2}, y[2] = {1, 2};
+    cmline(x, y, 2);
+    plend();
+    EXPECT_FALSE(iocom.LPLOTOPEN);
+    EXPECT_LINES(con.lines(), {" COULD NOT WRITE THE PLOT FILE (DISK FULL OR WRITE ERROR)", " File name = full",
+                               " ==> THE PLOT FILE IS INCOMPLETE"});
+    EXPECT_EQ(count_lines(con.lines(), " The PostScript plot file is closed"), 0);
+}
+
+TEST_F(PlotFile, OnlyAnEarlierPlotFileIsReplaced) {
+    write_file("cmd.txt", "10\n20\n");
+    write_file("old.ps", "%!\nold drawing\n");
+    // The command file's name is refused (warning pause), then the old plot
+    // file's name is taken.
+    Console con({"", "cmd.txt", "", "old.ps", ""});
+    FText<50> name("t.ps");
+    plinit(name, 2);
+    ASSERT_TRUE(iocom.LPLOTOPEN);
+    EXPECT_EQ(name.trimmed(), "old.ps");
+    plend();
+    EXPECT_LINES(con.lines(), {" EXISTING FILE KEPT: cmd.txt", " IT IS NOT A PostScript plot FILE",
+                               " ===> GIVE ANOTHER NAME", " The PostScript plot file is closed"});
+    EXPECT_EQ(file_lines("cmd.txt"), (std::vector<std::string>{"10", "20"}));
+    EXPECT_EQ(file_lines("old.ps")[0], "%!PS-Adobe-3.0");
+    EXPECT_EQ(ghostscript_errors(path("old.ps")), "");
+
+    // Without dialogue the opening fails and the data file stays.
+    Console silent({"", "", "n", ""});
+    FText<50> data("cmd.txt");
+    plinit(data, 5);
+    EXPECT_FALSE(iocom.LPLOTOPEN);
+    EXPECT_EQ(file_lines("cmd.txt"), (std::vector<std::string>{"10", "20"}));
 }
 
 TEST_F(PlotFile, EmptyNameIsRefusedAndAskedAgain) {

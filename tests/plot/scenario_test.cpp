@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <sstream>
 
 #include "console_harness.hpp"
@@ -18,7 +19,7 @@ std::vector<std::string> split(const std::string& text) {
     return r;
 }
 
-const std::vector<std::string> kOnePage = {"%!", "%%BoundingBox:    0    0  595  842", "% Ready to go",
+const std::vector<std::string> kOnePage = {"%!PS-Adobe-3.0", "%%BoundingBox:    0    0  595  842", "% Ready to go",
                                            "%%Page:   1   1", "showpage", "%%Trailer", "%%Pages:   1", "%%EOF"};
 
 TEST(PlotFileSession, MainMenuOpensAndClosesThePlotFile) {
@@ -56,8 +57,37 @@ TEST(PlotFileSession, ChangedPageFormatAndSecondOpeningAndClosing) {
     const auto ps = split(r.file("land.ps"));
     EXPECT_LINES(ps, {"%%BoundingBox:    0    0  612  792", " 612    0 translate 90 rotate", "%%Page:   1   1",
                       "%%Pages:   1", "%%EOF"});
-    EXPECT_EQ(std::count(ps.begin(), ps.end(), "%!"), 1);
+    EXPECT_EQ(std::count(ps.begin(), ps.end(), "%!PS-Adobe-3.0"), 1);
     EXPECT_EQ(ghostscript_errors(r.dir + "/land.ps"), "");
+}
+
+TEST(PlotFileSession, SignalsEndTheRunWithACompletePlotFile) {
+    // The plot file is open and the main menu waits for a choice when the
+    // signal comes.
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        const vuk::test::Run r = run_vuk_signalled({"", "10", "", ""}, sig, " Enter your choice", 2);
+        EXPECT_EQ(r.status, 128 + sig) << sig;
+        const auto ps = split(r.file("vuk.ps"));
+        EXPECT_LINES(ps, kOnePage);
+        ASSERT_FALSE(ps.empty()) << sig;
+        EXPECT_EQ(ps.back(), "%%EOF") << sig;
+        EXPECT_EQ(ghostscript_errors(r.dir + "/vuk.ps"), "") << sig;
+    }
+}
+
+TEST(PlotFileSession, ClosedConsoleOutputEndsTheRunAsTheEndOfInput) {
+    // `vuk | head -n 1000`: the reader goes away after the plot file was
+    // opened (about 430 lines), while the session would go on listing the
+    // input/output status.
+    std::vector<std::string> typed = {"", "10", "", ""};
+    typed.insert(typed.end(), 400, "1");
+    typed.push_back("9999");
+    const vuk::test::Run r = run_vuk_head(typed, 1000);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.lines.size(), 1000u);
+    const auto ps = split(r.file("vuk.ps"));
+    EXPECT_LINES(ps, kOnePage);
+    EXPECT_EQ(ghostscript_errors(r.dir + "/vuk.ps"), "");
 }
 
 // Main-menu 12: the attributes menu, before and while a plot file is open.

@@ -42,7 +42,10 @@ std::string mask_line(const std::string& line) {
     return s;
 }
 
-Run run_vuk(const std::vector<std::string>& typed, const std::vector<FileSpec>& files) {
+namespace {
+
+// A folder with the files and the typed lines (.typed) in it.
+Run prepare(const std::vector<std::string>& typed, const std::vector<FileSpec>& files) {
     Run r;
     r.folder = std::make_shared<TempDir>("vuk_run");
     r.dir = r.folder->path();
@@ -50,15 +53,53 @@ Run run_vuk(const std::vector<std::string>& typed, const std::vector<FileSpec>& 
         std::ofstream o(r.dir + "/" + f.name, std::ios::binary);
         o << f.content;
     }
-    {
-        std::ofstream o(r.dir + "/.typed");
-        for (const auto& l : typed) o << l << '\n';
-    }
-    const std::string cmd = "cd '" + r.dir + "' && '" VUK_BINARY "' < .typed > .console 2>&1";
+    std::ofstream o(r.dir + "/.typed");
+    for (const auto& l : typed) o << l << '\n';
+    return r;
+}
+
+// Runs the shell script in the folder; the console is read from .console,
+// the status from .status when the script writes one.
+void launch(Run& r, const std::string& script) {
+    const std::string cmd = "cd '" + r.dir + "' && " + script;
     const int rc = std::system(cmd.c_str());
     r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    const std::string st = slurp(r.dir + "/.status");
+    if (!st.empty()) r.status = std::atoi(st.c_str());
     std::istringstream s(slurp(r.dir + "/.console"));
     for (std::string l; std::getline(s, l);) r.lines.push_back(mask_line(l));
+}
+
+}  // namespace
+
+Run run_vuk(const std::vector<std::string>& typed, const std::vector<FileSpec>& files) {
+    Run r = prepare(typed, files);
+    launch(r, "'" VUK_BINARY "' < .typed > .console 2>&1");
+    return r;
+}
+
+Run run_vuk_signalled(const std::vector<std::string>& typed, int signal, const std::string& wait_for, int times,
+                      const std::vector<FileSpec>& files) {
+    Run r = prepare(typed, files);
+    std::ofstream(r.dir + "/.wait") << wait_for << '\n';
+    // The input is a pipe kept open by descriptor 3 until the program ended;
+    // the wait for the console text gives up after 60 s.
+    const std::string script =
+        "mkfifo .in && { '" VUK_BINARY "' < .in > .console 2>&1 & pid=$!; exec 3> .in; cat .typed >&3; "
+        "n=0; while [ \"$(grep -cxF -f .wait .console)\" -lt " + std::to_string(times) +
+        " ] && [ $n -lt 1200 ]; do sleep 0.05; n=$((n+1)); done; "
+        "kill -" + std::to_string(signal) + " $pid; "
+        // A program that outlives the signal by 10 s is killed.
+        "n=0; while kill -0 $pid 2>/dev/null && [ $n -lt 200 ]; do sleep 0.05; n=$((n+1)); done; "
+        "kill -9 $pid 2>/dev/null; wait $pid; echo $? > .status; exec 3>&-; }";
+    launch(r, script);
+    return r;
+}
+
+Run run_vuk_head(const std::vector<std::string>& typed, int lines, const std::vector<FileSpec>& files) {
+    Run r = prepare(typed, files);
+    launch(r, "{ '" VUK_BINARY "' < .typed 2>&1; echo $? > .status; } | head -n " + std::to_string(lines) +
+                  " > .console");
     return r;
 }
 

@@ -27,6 +27,16 @@ struct FileSpec {
 // last one). Files are written into the folder first.
 Run run_vuk(const std::vector<std::string>& typed, const std::vector<FileSpec>& files = {});
 
+// Runs `vuk` with the typed lines and its input left open; once the console
+// shows `wait_for` `times` times, sends the signal and waits for the end.
+// The status is what the shell reports (128 + the signal if it killed it).
+Run run_vuk_signalled(const std::vector<std::string>& typed, int signal, const std::string& wait_for, int times = 1,
+                      const std::vector<FileSpec>& files = {});
+
+// Runs `vuk` with its console output read by `head -n <lines>`, which closes
+// the pipe after that many lines; the status is vuk's own.
+Run run_vuk_head(const std::vector<std::string>& typed, int lines, const std::vector<FileSpec>& files = {});
+
 // Dates, times, user, host, system and processor names vary from run to run:
 // they are replaced by fixed marks so that lines can be compared.
 std::string mask_line(const std::string& line);
