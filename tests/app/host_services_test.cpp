@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <sys/utsname.h>
 
 #include <cstdio>
@@ -92,8 +95,14 @@ TEST(Clock, CountsWithinItsRangeAndGoesForward) {
     EXPECT_EQ(rate, 1000);
     EXPECT_EQ(max, 2147483647);
     EXPECT_GE(c1, 0);
+    // 50 ms by the standard library's steady clock, counted in milliseconds.
+    const auto t0 = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     system_clock(c2, rate, max);
-    EXPECT_GE(static_cast<long long>(c2) - c1 + (c2 < c1 ? max : 0), 0);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+    const long long counted = static_cast<long long>(c2) - c1 + (c2 < c1 ? max : 0);
+    EXPECT_GE(counted, 45);
+    EXPECT_LE(counted, ms + 5);
     std::string d, t;
     date_time_digits(d, t);
     EXPECT_EQ(d.size(), 8u);

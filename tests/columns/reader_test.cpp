@@ -384,6 +384,56 @@ TEST_F(HeaderTest, TitleAndNameLinesBeyondTheHeaderFallBackToDefaults) {
                                " iheader =   2 > iskip =   0", " ===> RESET iheader =   0"});
 }
 
+TEST_F(HeaderTest, TitleFallsBackToUntitled) {
+    // Rows: title line number, file content, status, the lines of the box.
+    struct Row {
+        int ititle;
+        const char* content;
+        int status;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Row> rows = {
+        {0, "'A title'\n", 0, {" ==> NOT ATTEMPTING TO READ TITLE", " Title set to default: Untitled"}},
+        // The line before the title is there, the title line is not.
+        {2, "first\n", 1, {" ==> COULD NOT READ TITLE", " ==> SETTING title = Untitled"}},
+        // Not even the lines before it.
+        {3, "", 2, {" ==> COULD NOT READ TITLE", " ==> SETTING title = Untitled"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.ititle);
+        write_file("data.txt", r.content);
+        ASSERT_TRUE(host::open_channel(12, "data.txt", "old"));
+        Console con({""});
+        FText<50> title("kept?");
+        int st = -1;
+        getftitle1(st, title, "data.txt", 12, r.ititle, 0);
+        EXPECT_EQ(st, r.status);
+        EXPECT_EQ(title.trimmed(), "Untitled");
+        EXPECT_LINES(con.lines(), r.lines);
+        EXPECT_EQ(con.unread(), "") << "the box pauses once";
+        host::close_channel(12);
+    }
+}
+
+TEST_F(HeaderTest, FailedColumnHeaderLineKeepsTheDefaultNames) {
+    // The header line is the 2nd; the file ends after the first.
+    write_file("data.txt", "'title'\n");
+    ASSERT_TRUE(host::open_channel(12, "data.txt", "old"));
+    Console con({""});
+    FText<11> names[3];
+    int st = -1;
+    getfnamcol(st, names, 3, 3, "data.txt", 12, 2, 0);
+    EXPECT_EQ(st, 1);
+    EXPECT_EQ(names[0].trimmed(), "File.col.1");
+    EXPECT_EQ(names[2].trimmed(), "File.col.3");
+    EXPECT_LINES(con.lines(), {" WHILE TRYING TO READ HEADERS IN   2 th LINE", " IN FILE: data.txt",
+                               " INPUT FILE data.txt IS REWOUND"});
+    // The channel is rewound: its first line reads again.
+    std::string l;
+    ASSERT_EQ(host::read_line(12, l), host::ReadStatus::ok);
+    EXPECT_EQ(l, "'title'");
+}
+
 TEST_F(HeaderTest, LongLinesShowInPiecesOfAHundred) {
     const std::string longline(250, 'x');
     write_file("data.txt", longline + "\n\n");

@@ -129,7 +129,7 @@ TEST(AxisDrawing, IncrementChecksAndAnnotationSpacingTable) {
         std::string gs;
         const PsDoc d = pc.finish(gs);
         EXPECT_EQ(gs, "");
-        EXPECT_LINES(con.lines(), c.lines);
+        EXPECT_MESSAGES(con.lines(), c.lines);
         expect_xs(ticks_h(d, 2, 0.2f, -1), c.tick_xs);
         std::vector<std::string> want = c.annots;
         want.push_back("lab");  // the label is drawn in every case

@@ -38,7 +38,7 @@ TEST(RunningPoint, PointCountChecks) {
         scptnp(n, r.mode);
         EXPECT_EQ(n, r.out);
         EXPECT_EQ(ptblock.np, r.out);
-        EXPECT_LINES(con.lines(), r.lines);
+        EXPECT_MESSAGES(con.lines(), r.lines);
         if (r.lines.empty()) {
             EXPECT_EQ(con.text().find("WILL PLOT ONLY ONE POINT"), std::string::npos);
         }
@@ -118,7 +118,7 @@ TEST(RunningPoint, PointCountFromIncrement) {
         scptend(r.type, 1);
         EXPECT_EQ(ptblock.np, r.np);
         EXPECT_NEAR(ptblock.ptd, r.ptd_after, 1e-6f * (1 + std::abs(r.ptd_after)));
-        EXPECT_LINES(con.lines(), r.lines);
+        EXPECT_MESSAGES(con.lines(), r.lines);
         if (r.lines.empty()) {
             EXPECT_TRUE(con.lines().empty());
         }
@@ -232,7 +232,7 @@ TEST(LevelParameter, DerivationTable) {
         EXPECT_EQ(t, r.type_after);
         EXPECT_NEAR(d, r.d_after, 1e-6f);
         EXPECT_EQ(plevblock.nplev, r.n_after);
-        EXPECT_LINES(con.lines(), r.lines);
+        EXPECT_MESSAGES(con.lines(), r.lines);
         if (r.lines.empty()) {
             EXPECT_TRUE(con.lines().empty());
         }

@@ -42,7 +42,7 @@ TEST(RoundTicks, LayoutTable) {
         EXPECT_EQ(tic, c.interval);
         EXPECT_EQ(nsub, c.nsub);
         EXPECT_EQ(nlab, c.nlab);
-        EXPECT_LINES(con.lines(), c.lines);
+        EXPECT_MESSAGES(con.lines(), c.lines);
         // The rounded axis holds the origin.
         if (c.end >= c.origin) {
             EXPECT_LE(ro, c.origin);
@@ -97,7 +97,7 @@ TEST(RoundTicks, UnknownTypeSpansTheRange) {
         EXPECT_EQ(tic, r.tic);
         EXPECT_EQ(nsub, 1);
         EXPECT_EQ(nlab, 1);
-        EXPECT_LINES(con.lines(), r.lines);
+        EXPECT_MESSAGES(con.lines(), r.lines);
     }
 }
 

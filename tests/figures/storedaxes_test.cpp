@@ -29,8 +29,8 @@ TEST(StoredAxes, IncrementCheckOnSilentStores) {
         {0, 10, -5, 5, {" => RESET increment =     5.000"}},
         {10, 0, 5, -5, {" => RESET increment =    -5.000"}},
         {3, 3, 2, 2, {}},
-        // Equal bounds with no increment: one warning, then an increment of 1.
-        {3, 3, 0, 1, {" => RESET increment =     0.000"}},
+        // Equal bounds with no increment: one warning, and the increment 1.
+        {3, 3, 0, 1, {" Inconsistent annotation increment:", " => RESET increment =     1.000"}},
     };
     reset_axes();
     for (const auto& r : rows) {
@@ -43,11 +43,12 @@ TEST(StoredAxes, IncrementCheckOnSilentStores) {
         EXPECT_EQ(a.waud, r.stored);
         if (r.lines.empty()) {
             EXPECT_TRUE(con.lines().empty());
-        } else if (r.waud == 0 && r.wau1 == r.wau2) {
-            EXPECT_LINES(con.lines(), {" => RESET increment =     1.000"});
-            EXPECT_EQ(con.text().find("RESET increment =     0.000"), std::string::npos);
         } else {
             EXPECT_LINES(con.lines(), r.lines);
+            // One reset line, the one listed.
+            int resets = 0;
+            for (const auto& l : con.lines()) resets += l.find("=> RESET increment") != std::string::npos;
+            EXPECT_EQ(resets, 1);
         }
     }
 }

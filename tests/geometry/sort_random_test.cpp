@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -29,12 +30,6 @@ std::vector<int> sort_index(const std::vector<float>& x) {
     std::vector<int> ind(x.size(), -7);
     ranind(static_cast<int>(x.size()), x.data(), ind.data());
     return ind;
-}
-
-std::uint32_t permutation_hash(const std::vector<int>& ind) {
-    std::uint32_t h = 0;
-    for (int v : ind) h = h * 31u + static_cast<std::uint32_t>(v);
-    return h;
 }
 
 float from_bits(std::uint32_t b) {
@@ -124,19 +119,27 @@ TEST(Ranind, SortsRandomValuesAndKeepsTheMeanSplitPermutation) {
     auto ind = sort_index(x);
     EXPECT_TRUE(is_permutation(ind));
     EXPECT_TRUE(sorted_by(x, ind));
-    // Hash of the permutation of the mean-split sort (split about the
-    // minimum where the mean leaves [min, max)), computed independently.
-    EXPECT_EQ(permutation_hash(ind), 1145843832u);
-    EXPECT_EQ(ind[0], 2016);
-    EXPECT_EQ(ind[1], 215);
+    // The values are distinct, so the order fixes the permutation: the one
+    // std::sort gives.
+    std::vector<int> want(x.size());
+    for (std::size_t i = 0; i < want.size(); ++i) want[i] = static_cast<int>(i) + 1;
+    std::sort(want.begin(), want.end(), [&](int a, int b) { return x[a - 1] < x[b - 1]; });
+    EXPECT_EQ(ind, want);
 
     // Values where splitting about the mean never fails: exactly the
     // permutation of the plain mean-split sort.
     std::vector<float> y;
     for (int i = 0; i < 3000; ++i) y.push_back(static_cast<float>(((i * 7919) % 3001) / 3001.0));
     ind = sort_index(y);
-    EXPECT_TRUE(sorted_by(y, ind));
-    EXPECT_EQ(permutation_hash(ind), 769449888u);
+    EXPECT_TRUE(is_permutation(ind));
+    // y holds r / 3001 for 3000 distinct residues r (7919 is prime to
+    // 3001): the residues in the order given must be those sorted by
+    // std::sort.
+    std::vector<int> residues, got;
+    for (int i = 0; i < 3000; ++i) residues.push_back((i * 7919) % 3001);
+    for (int v : ind) got.push_back(residues[static_cast<std::size_t>(v - 1)]);
+    std::sort(residues.begin(), residues.end());
+    EXPECT_EQ(got, residues);
 }
 
 TEST(Rand, DrawsAFixedUniformSequence) {

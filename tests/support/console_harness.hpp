@@ -59,7 +59,27 @@ inline bool has_subsequence(const std::vector<std::string>& lines, const std::ve
     return true;
 }
 
+// True when the lines hold the frame of a warning or an error box.
+inline bool has_message_box(const std::vector<std::string>& lines) {
+    const std::string warning = " " + std::string(50, '/'), error = " " + std::string(50, '*');
+    for (const auto& l : lines)
+        if (l == warning || l == error) return true;
+    return false;
+}
+
 }  // namespace vuk::test
+
+// Table rows of expected messages: an empty list means no message box at
+// all; otherwise the lines must appear in order.
+#define EXPECT_MESSAGES(lines, want)                                              \
+    do {                                                                          \
+        const std::vector<std::string> want_ = (want);                            \
+        if (want_.empty()) {                                                      \
+            EXPECT_FALSE(::vuk::test::has_message_box(lines)) << "no message expected"; \
+        } else {                                                                  \
+            EXPECT_LINES(lines, want_);                                           \
+        }                                                                         \
+    } while (0)
 
 // Checks a subsequence of lines and names the first one missing.
 #define EXPECT_LINES(lines, ...)                                                  \
