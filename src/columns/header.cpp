@@ -2,7 +2,7 @@
 // lines, title and column names.
 #include <string>
 
-#include "columns/listread.hpp"
+#include "host/listread.hpp"
 #include "columns/messages.hpp"
 #include "columns/readreal.hpp"
 #include "console/boxes.hpp"

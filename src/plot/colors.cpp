@@ -11,6 +11,7 @@
 #include "host/channels.hpp"
 #include "host/fields.hpp"
 #include "host/freeformat.hpp"
+#include "host/listread.hpp"
 #include "plot/plot.hpp"
 #include "plot/plotstate.hpp"
 #include "plot/setterchecks.hpp"
@@ -93,95 +94,8 @@ void colorindex(const Ident& id, int& field, int def, const char* initline, cons
 
 constexpr int kColorUnit = 20;
 
-// Reads the values of the colour-table file in free format: every record
-// starts on a new line and takes as many lines as it needs; what follows its
-// last value on the line is ignored. A text may be quoted (' or "), a
-// doubled quote inside standing for one.
-class RecordReader {
-public:
-    enum class Got { value, null, eof, error };
-    explicit RecordReader(int unit) : unit_(unit) {}
-    void newrecord() {
-        have_ = false;
-        slash_ = false;
-    }
-    Got next(std::string& item) {
-        if (slash_) return Got::null;
-        for (;;) {
-            if (!have_) {
-                const host::ReadStatus st = host::read_line(unit_, line_);
-                if (st == host::ReadStatus::eof) return Got::eof;
-                if (st != host::ReadStatus::ok) return Got::error;
-                pos_ = 0;
-                have_ = true;
-            }
-            while (pos_ < line_.size() && blank(line_[pos_])) ++pos_;
-            if (pos_ < line_.size()) break;
-            have_ = false;  // the values go on on the next line
-        }
-        const char c = line_[pos_];
-        if (c == '/') {
-            slash_ = true;
-            return Got::null;
-        }
-        if (c == ',') {
-            ++pos_;
-            return Got::null;
-        }
-        item.clear();
-        if (c == '\'' || c == '"') {
-            ++pos_;
-            for (;;) {
-                if (pos_ >= line_.size()) return Got::error;  // quote not closed on its line
-                if (line_[pos_] == c) {
-                    if (pos_ + 1 < line_.size() && line_[pos_ + 1] == c) {
-                        item += c;
-                        pos_ += 2;
-                        continue;
-                    }
-                    ++pos_;
-                    break;
-                }
-                item += line_[pos_++];
-            }
-        } else {
-            while (pos_ < line_.size() && !blank(line_[pos_]) && line_[pos_] != ',' && line_[pos_] != '/')
-                item += line_[pos_++];
-        }
-        while (pos_ < line_.size() && blank(line_[pos_])) ++pos_;
-        if (pos_ < line_.size() && line_[pos_] == ',') ++pos_;
-        return Got::value;
-    }
-    // One integer, real or text; a null value keeps the variable.
-    Got get(int& v) {
-        std::string it;
-        const Got g = next(it);
-        if (g == Got::value && !parse_int(it, v)) return Got::error;
-        return g;
-    }
-    Got get(float& v) {
-        std::string it;
-        const Got g = next(it);
-        if (g == Got::value && !parse_real(it, v)) return Got::error;
-        return g;
-    }
-    Got get(TextRef v) {
-        std::string it;
-        const Got g = next(it);
-        if (g == Got::value) v = it;
-        return g;
-    }
-
-private:
-    static bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-    int unit_;
-    std::string line_;
-    std::size_t pos_ = 0;
-    bool have_ = false;
-    bool slash_ = false;
-};
-
-bool bad(RecordReader::Got g) { return g == RecordReader::Got::eof || g == RecordReader::Got::error; }
+// A read that met the end of the file or an unreadable value.
+bool bad(host::ReadStatus st) { return st != host::ReadStatus::ok; }
 
 // Code 300 of the colour-table menu: a colour table read from a file. What
 // was set before a failure stays.
@@ -189,11 +103,11 @@ void readcolortable() {
     const int u = out();
     FText<25> fname;
     opef2(fname, "color table input", kColorUnit, "old", 0);
-    RecordReader rd(kColorUnit);
+    // Free format, one read per record (the colour count, then one line per
+    // colour: index, red, green, blue, name), as the column files are read.
     int nline = 1;
-    rd.newrecord();
     int n = 0;
-    RecordReader::Got g = rd.get(n);
+    host::ReadStatus g = ListRead(kColorUnit).integer(n);
     if (!bad(g)) {
         scolornb(n, 1);
         const int last = plt2blk.NCOLOR;
@@ -202,9 +116,9 @@ void readcolortable() {
         FText<25> name;
         for (int k = 0; k <= last && !bad(g); ++k) {
             ++nline;
-            rd.newrecord();
-            if (bad(g = rd.get(idx)) || bad(g = rd.get(r)) || bad(g = rd.get(gr)) || bad(g = rd.get(b)) ||
-                bad(g = rd.get(name)))
+            ListRead rd(kColorUnit);
+            if (bad(g = rd.integer(idx)) || bad(g = rd.real(r)) || bad(g = rd.real(gr)) || bad(g = rd.real(b)) ||
+                bad(g = rd.text(name)))
                 break;
             scolorrgb(idx, name, r, gr, b, 1);
         }
@@ -212,7 +126,7 @@ void readcolortable() {
     host::close_channel(kColorUnit);
     if (bad(g)) {
         errorhead(kScolortable);
-        if (g == RecordReader::Got::eof) say(u, "END OF FILE REACHED UNEXPECTEDLY");
+        if (g == host::ReadStatus::eof) say(u, "END OF FILE REACHED UNEXPECTEDLY");
         wline(u, " WHILE READING LINE NUMBER " + fi(nline, 4));
         say(u, "Input file", fname.trimmed(), "is closed");
         errortail00();

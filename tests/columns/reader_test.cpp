@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "columns/listread.hpp"
+#include "host/listread.hpp"
 #include "columns/readreal.hpp"
 #include "columns_fixture.hpp"
 #include "console_harness.hpp"

@@ -304,6 +304,21 @@ TEST_F(ColourFile, RecordsSetTheEntriesTheyNameInAnyOrder) {
                          " Actually read   :    3 DATA", " Current nb of colors:    3"});
 }
 
+TEST_F(ColourFile, RepeatCountsAndNullValuesAsInTheColumnFiles) {
+    // "3*100": three values of 100; ",," a null value that keeps the entry's
+    // red; a slash ends the record.
+    const auto lines = read("2\n0 3*100 White\n1 ,, 0 50 'Half blue'\n2 10 20 30 Dark /\n");
+    for (const auto& l : lines) EXPECT_EQ(l.find("WHILE READING"), std::string::npos) << l;
+    EXPECT_EQ(plt2blk.RED(0), 100.0f);
+    EXPECT_EQ(plt2blk.GREEN(0), 100.0f);
+    EXPECT_EQ(plt2blk.BLUE(0), 100.0f);
+    EXPECT_EQ(pltcharblk.COLORNAM(0).view(), "White   ");
+    EXPECT_EQ(plt2blk.GREEN(1), 0.0f);
+    EXPECT_EQ(plt2blk.BLUE(1), 50.0f);
+    EXPECT_EQ(pltcharblk.COLORNAM(1).view(), "Half blu");
+    EXPECT_EQ(pltcharblk.COLORNAM(2).view(), "Dark    ");
+}
+
 TEST_F(ColourFile, EarlyEndKeepsWhatWasRead) {
     const auto lines = read("3\n0 90 90 90 A\n1 10 10 10 B\n", {"", ""});
     EXPECT_LINES(lines, {" END OF FILE REACHED UNEXPECTEDLY", " WHILE READING LINE NUMBER    4",

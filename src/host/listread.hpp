@@ -1,4 +1,5 @@
-// Free-format reading of one read statement from a file channel: texts and
+// Free-format reading of one read statement from a file channel, the one
+// reader of the column data files and the colour tables: texts, integers and
 // reals separated by blanks, tabs or one comma, quoted texts, repeat counts
 // (r*value, r* for r null values), a slash that ends the read, null values
 // that leave their variable unchanged. A read starts on a new line and goes
@@ -12,12 +13,16 @@
 
 namespace vuk {
 
+// One read statement: construct one per record.
+
 class ListRead {
 public:
     explicit ListRead(int unit) : unit_(unit) {}
 
     // Next real; a null value or a slash leaves v unchanged.
     host::ReadStatus real(float& v);
+    // Next integer; a null value or a slash leaves v unchanged.
+    host::ReadStatus integer(int& v);
     // Next text; a null value or a slash leaves t unchanged.
     host::ReadStatus text(TextRef t);
     // A read of no item: passes over one line.

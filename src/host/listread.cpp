@@ -1,4 +1,4 @@
-#include "columns/listread.hpp"
+#include "host/listread.hpp"
 
 #include "host/freeformat.hpp"
 
@@ -120,6 +120,24 @@ host::ReadStatus ListRead::real(float& v) {
         case Got::item: {
             float x;
             if (quoted || !parse_real(item, x)) return host::ReadStatus::error;
+            v = x;
+            return host::ReadStatus::ok;
+        }
+        case Got::null:
+        case Got::slash: return host::ReadStatus::ok;
+        case Got::eof: return host::ReadStatus::eof;
+        case Got::error: break;
+    }
+    return host::ReadStatus::error;
+}
+
+host::ReadStatus ListRead::integer(int& v) {
+    std::string item;
+    bool quoted = false;
+    switch (next(item, quoted)) {
+        case Got::item: {
+            int x;
+            if (quoted || !parse_int(item, x)) return host::ReadStatus::error;
             v = x;
             return host::ReadStatus::ok;
         }
