@@ -307,7 +307,7 @@ TEST_F(ColourFile, RecordsSetTheEntriesTheyNameInAnyOrder) {
 TEST_F(ColourFile, RepeatCountsAndNullValuesAsInTheColumnFiles) {
     // "3*100": three values of 100; ",," a null value that keeps the entry's
     // red; a slash ends the record.
-    const auto lines = read("2\n0 3*100 White\n1 ,, 0 50 'Half blue'\n2 10 20 30 Dark /\n");
+    const auto lines = read("2\n0 3*100 White\n1 ,, 0 50 'Half blue'\n2 10 20 30 Dark /\n", {""});
     for (const auto& l : lines) EXPECT_EQ(l.find("WHILE READING"), std::string::npos) << l;
     EXPECT_EQ(plt2blk.RED(0), 100.0f);
     EXPECT_EQ(plt2blk.GREEN(0), 100.0f);
