@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/ftext.hpp"
-#include "columns/listread.hpp"
+#include "host/listread.hpp"
 #include "console/boxes.hpp"
 #include "console/iocom.hpp"
 #include "faultread/fixedfields.hpp"

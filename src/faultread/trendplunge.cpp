@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "base/ftext.hpp"
-#include "columns/listread.hpp"
+#include "host/listread.hpp"
 #include "console/boxes.hpp"
 #include "console/iocom.hpp"
 #include "faultread/formatbox.hpp"

@@ -11,7 +11,7 @@
 #include <limits>
 #include <string>
 
-#include "columns/listread.hpp"
+#include "host/listread.hpp"
 #include "console/boxes.hpp"
 #include "console/fileopen.hpp"
 #include "console/iocom.hpp"
