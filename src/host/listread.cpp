@@ -113,13 +113,16 @@ ListRead::Got ListRead::next(std::string& item, bool& quoted) {
     return null ? Got::null : Got::item;
 }
 
-host::ReadStatus ListRead::real(float& v) {
+// The next item read as a number by parse; a null value or a slash leaves v
+// unchanged, a quoted text is no number.
+template <typename T>
+host::ReadStatus ListRead::number(T& v, bool (*parse)(std::string_view, T&)) {
     std::string item;
     bool quoted = false;
     switch (next(item, quoted)) {
         case Got::item: {
-            float x;
-            if (quoted || !parse_real(item, x)) return host::ReadStatus::error;
+            T x;
+            if (quoted || !parse(item, x)) return host::ReadStatus::error;
             v = x;
             return host::ReadStatus::ok;
         }
@@ -131,23 +134,9 @@ host::ReadStatus ListRead::real(float& v) {
     return host::ReadStatus::error;
 }
 
-host::ReadStatus ListRead::integer(int& v) {
-    std::string item;
-    bool quoted = false;
-    switch (next(item, quoted)) {
-        case Got::item: {
-            int x;
-            if (quoted || !parse_int(item, x)) return host::ReadStatus::error;
-            v = x;
-            return host::ReadStatus::ok;
-        }
-        case Got::null:
-        case Got::slash: return host::ReadStatus::ok;
-        case Got::eof: return host::ReadStatus::eof;
-        case Got::error: break;
-    }
-    return host::ReadStatus::error;
-}
+host::ReadStatus ListRead::real(float& v) { return number(v, parse_real); }
+
+host::ReadStatus ListRead::integer(int& v) { return number(v, parse_int); }
 
 host::ReadStatus ListRead::text(TextRef t) {
     std::string item;

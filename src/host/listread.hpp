@@ -7,6 +7,7 @@
 // the last line used is dropped.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "base/ftext.hpp"
 #include "host/channels.hpp"
@@ -31,6 +32,8 @@ public:
 private:
     enum class Got { item, null, slash, eof, error };
     Got next(std::string& item, bool& quoted);
+    template <typename T>
+    host::ReadStatus number(T& v, bool (*parse)(std::string_view, T&));
     bool fetch_line();  // false at the end of the file (status in st_)
     void end_item();
 

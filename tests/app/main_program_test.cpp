@@ -245,6 +245,19 @@ TEST(MainProgram, QuestionPendingWhenTheCommandFileEndsIsAskedAgain) {
     EXPECT_NE(std::find(box, answer, " Enter your choice"), answer) << "the question is shown before its answer";
 }
 
+TEST(MainProgram, CommandFileThatEndsTheRunWith9999) {
+    // The file opens the plot file (defaults, default name), quits, and
+    // gives the Return that closes the plot file; the keyboard gives nothing more.
+    const auto r = run_vuk({"", "5000", "5001", "run.txt"}, {{"run.txt", "10\n\n\n9999\n\n"}});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_LINES(r.lines, {" Standard input redirected from", " The PostScript plot file is closed"});
+    EXPECT_LINES(r.lines, kTail);
+    EXPECT_EQ(count(r.lines, " COMMAND FILE ENDED BEFORE ITS CLOSING LINES (5000 + 5002 OR 5003)"), 0);
+    const std::string ps = r.file("vuk.ps");
+    EXPECT_NE(ps.find("%%Trailer"), std::string::npos);
+    EXPECT_EQ(test::ghostscript_errors(r.dir + "/vuk.ps"), "");
+}
+
 TEST(MainProgram, RotationRefusedOnDataThatAreNotBedded) {
     const auto r = run_vuk({"", "130", "", "9999"});
     EXPECT_EQ(r.status, 0);

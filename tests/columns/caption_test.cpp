@@ -88,5 +88,22 @@ TEST_F(CaptionTest, TooSmallHalfHeightIsRaisedAndRestored) {
     EXPECT_EQ(ghostscript_errors("small.ps"), "");
 }
 
+TEST_F(CaptionTest, LongTitleAndFileNameAreCutToTheSixtyCharacterLine) {
+    // 80-character texts: "Title: " keeps 53 of them, "File name: " 49.
+    Console con({"", ""});
+    FText<50> plotfile("cut.ps");
+    plinit(plotfile, 1);
+    ASSERT_TRUE(iocom.LPLOTOPEN);
+    const std::string title = std::string(53, 'a') + std::string(27, 'b');
+    const std::string fname = std::string(49, 'f') + std::string(31, 'g');
+    cmplotdatainfo0("FAULT", "FAULT+SLIP", fname, title, 3, 2.0f, 20.0f, 0);
+    plend();
+    const std::string ps = slurp("cut.ps");
+    EXPECT_NE(ps.find("(Title: " + std::string(53, 'a') + ")"), std::string::npos);
+    EXPECT_NE(ps.find("(File name: " + std::string(49, 'f') + ")"), std::string::npos);
+    EXPECT_EQ(ps.find("ab"), std::string::npos);
+    EXPECT_EQ(ps.find("fg"), std::string::npos);
+    EXPECT_EQ(ghostscript_errors("cut.ps"), "");
+}
 }  // namespace
 }  // namespace vuk::test

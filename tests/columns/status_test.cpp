@@ -3,12 +3,16 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "columns/datastatus.hpp"
 #include "columns/datatype.hpp"
+#include "columns/readreal.hpp"
 #include "console_harness.hpp"
+#include "host/channels.hpp"
+#include "tempdir.hpp"
 
 namespace vuk::test {
 namespace {
@@ -191,5 +195,40 @@ TEST(TypeSelect, IndexFollowsTheId) {
     }
 }
 
+TEST(Correspondence, MoreVariablesAndTheArrayListing) {
+    // Two variables of a file with four columns; 200 asks for four, whose
+    // new variables take their defaults; 300 switches the array listing on.
+    test::WorkDir dir("vuk_corr");
+    std::ofstream("data.txt") << "'T'\n'a' 'b' 'c' 'd'\n1 2 3 4\n";
+    ASSERT_TRUE(host::open_channel(12, "data.txt", "old"));
+    readrealsetup = ReadRealSetup{};
+    readrealsetup.ititle = 1;
+    readrealsetup.iheader = 2;
+    int jcola[5] = {1, 2, 0, 0, 0}, jfcola[5] = {1, 2, 0, 0, 0};
+    FText<10> namvara[5] = {FText<10>("az"), FText<10>("dip")}, namrcol[5];
+    int n = 2, ncoluse = 0, st = -1;
+    {
+        Console con({"200", "4", "300", "1", "99"});
+        scol2var2(st, jcola, jfcola, namvara, n, 5, namrcol, ncoluse, 5, "data.txt", 12, 4, 0);
+        EXPECT_EQ(n, 4);
+        EXPECT_EQ(namvara[3].trimmed(), "Variable.4");
+        EXPECT_EQ(jfcola[3], 4);
+        EXPECT_EQ(readrealsetup.nvar, 4);
+        EXPECT_EQ(con.unread(), "");
+        EXPECT_LINES(con.lines(), {" Change nb of variables to read...200", " Enter total nb of variables to store",
+                                   " | 4|Variable.4| 4|d         | 4|d         | 4", " Enter Show array status ? (0/1)",
+                                   " |               ARRAY STATUS              |", " | 4|d         |"});
+    }
+    {
+        // Without the variable count in the menu, 200 does nothing.
+        Console con({"200", "99"});
+        int two = 2;
+        scol2var2(st, jcola, jfcola, namvara, two, 5, namrcol, ncoluse, 5, "data.txt", 12, 1, 0);
+        EXPECT_EQ(two, 2);
+        for (const auto& l : con.lines()) EXPECT_NE(l, " Change nb of variables to read...200");
+        EXPECT_EQ(con.unread(), "");
+    }
+    host::close_channel(12);
+}
 }  // namespace
 }  // namespace vuk::test

@@ -177,5 +177,26 @@ TEST(AxesMenu, LevelOneShowsOnlyTheHeadAndLinkMenuResetsAZeroScale) {
     EXPECT_EQ(axisblk7a.WAOUS(4), 4.0f);
 }
 
+TEST(StoredAxes, BoxAxisMenuChangesEachValueItNames) {
+    Console con({"1", "-5", "2", "15", "20", "-100", "21", "100", "22", "25", "23", "0.3", "24", "2", "25", "4", "26",
+                 "Depth (m)", "99"});
+    float usa1 = 0, usa2 = 10, wau1 = 0, wau2 = 10, waud = 5, walas = 0.5f;
+    FText<20> lab("none");
+    int ndig = 0, nsub = 5;
+    m1axis01(usa1, usa2, wau1, wau2, waud, walas, lab, ndig, nsub);
+    EXPECT_EQ(usa1, -5.0f);
+    EXPECT_EQ(usa2, 15.0f);
+    EXPECT_EQ(wau1, -100.0f);
+    EXPECT_EQ(wau2, 100.0f);
+    EXPECT_EQ(waud, 25.0f);
+    EXPECT_EQ(walas, 0.3f);
+    EXPECT_EQ(ndig, 2);
+    EXPECT_EQ(nsub, 4);
+    EXPECT_EQ(lab.trimmed(), "Depth (m)");
+    EXPECT_EQ(con.unread(), "");
+    // The last menu shows the values set.
+    EXPECT_LINES(con.lines(), {" nb of digits after dec. point ...24      2", " nb of subtics ...................25      4",
+                               " axis label ......................26 Depth (m)           "});
+}
 }  // namespace
 }  // namespace vuk::test

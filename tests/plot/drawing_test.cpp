@@ -351,7 +351,9 @@ TEST(PlotCoordinates, LayoutMatchesTheFixedPointWriter) {
         const std::size_t dot = s.find('.');
         ASSERT_NE(dot, std::string::npos) << s;
         const int decimals = static_cast<int>(s.size() - dot - 1);
-        if (std::fabs(v) < 1e5f) EXPECT_EQ(decimals, 2) << s;
+        if (std::fabs(v) < 1e5f) {
+            EXPECT_EQ(decimals, 2) << s;
+        }
         const double half = 0.5 * std::pow(10.0, -decimals);
         EXPECT_LE(std::fabs(std::strtod(s.c_str(), nullptr) - static_cast<double>(v)), half * (1 + 1e-9)) << s;
     }

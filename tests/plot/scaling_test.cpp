@@ -181,5 +181,35 @@ TEST_F(Scaling, WindowDialogueWarnsAboutAnOddFlagAndAcceptsOnlyZeroOrOne) {
     EXPECT_LINES(con.lines(), {" Enter Whether X scale = Y scale", " outside [0,1]"});
 }
 
+TEST_F(Scaling, UnitsOfTheCurrentSubplotAreGivenBackOrRefused) {
+    // Origin (3, 4) cm, 2 cm per user unit along x, 5 along y: user (1, 0)
+    // lands at (5, 4) cm and user (0, 1) at (3, 9) cm.
+    float x0 = 3, y0 = 4, xx = 2, xy = 0, yx = 0, yy = 5;
+    sus2cm1(x0, y0, xx, xy, yx, yy, 1);
+    for (const int inter : {2, 3}) {
+        float o[2] = {-1, -1}, m[4] = {-1, -1, -1, -1};
+        splotunits(o, m, 1, inter);
+        EXPECT_EQ(o[0], 3.0f);
+        EXPECT_EQ(o[1], 4.0f);
+        // By columns: the image of the x unit, then of the y unit.
+        EXPECT_EQ(o[0] + m[0], 5.0f);
+        EXPECT_EQ(o[1] + m[1], 4.0f);
+        EXPECT_EQ(o[0] + m[2], 3.0f);
+        EXPECT_EQ(o[1] + m[3], 9.0f);
+    }
+    // Other modes and matrices: a warning, the caller's arrays untouched.
+    struct Row {
+        int imat, inter;
+    };
+    for (const Row r : {Row{1, 0}, Row{1, 1}, Row{2, 3}, Row{4, 2}}) {
+        Console con({""});
+        float o[2] = {-1, -1}, m[4] = {-1, -1, -1, -1};
+        splotunits(o, m, r.imat, r.inter);
+        EXPECT_LINES(con.lines(), {" inter =" + std::string(6, ' ') + std::to_string(r.inter),
+                                   " imat  =" + std::string(6, ' ') + std::to_string(r.imat), " ===> NO ACTION"});
+        EXPECT_EQ(o[0], -1.0f);
+        EXPECT_EQ(m[3], -1.0f);
+    }
+}
 }  // namespace
 }  // namespace vuk::test

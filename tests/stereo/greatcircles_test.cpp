@@ -1,8 +1,13 @@
 // Great circles of planes: every sampled point, read back from the net,
 // lies in the plane and in the lower hemisphere.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <sstream>
 
 #include "figures/curves.hpp"
+#include "plot/plot.hpp"
+#include "plot/plotstate.hpp"
 #include "stereo/greatcircles.hpp"
 #include "stereo/projection.hpp"
 #include "stereo_fixture.hpp"
@@ -160,5 +165,54 @@ TEST_F(GreatCirclesTest, PointCountSetUp) {
     EXPECT_EQ(ptblock.np, 1000);
 }
 
+// The colour table line "r g b setrgbcolor" of entry k (percent to 0..1).
+std::string rgb_line(int k) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%6.3f %6.3f %6.3f setrgbcolor", plt2blk.RED(k) / 100.0f, plt2blk.GREEN(k) / 100.0f,
+                  plt2blk.BLUE(k) / 100.0f);
+    return b;
+}
+
+TEST_F(GreatCirclesTest, ColouredCirclesChangeTheColourOnlyBetweenColoursAndRestoreIt) {
+    // Three horizontal planes in colours 3, 3, 6 on a net in a plot file:
+    // each colour is set before the first circle of its colour (the device
+    // writes a colour when something is drawn in it), and the line colour in
+    // force before comes back at the end.
+    start(std::vector<std::string>(20, ""));
+    PlotFile pf;
+    int np = 40;
+    sdspgc(np, 1);
+    use(1);
+    int before = 0;
+    slinecolor(before, 3);
+    float mg[27];
+    for (int i = 0; i < 3; ++i) {
+        const float frame[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+        std::copy(frame, frame + 9, mg + 9 * i);
+    }
+    const int colors[3] = {3, 3, 6};
+    int hemi[40];
+    dspmg2gcclr(hemi, colors, mg, 3, 3);
+    int after = 0;
+    slinecolor(after, 3);
+    EXPECT_EQ(after, before);
+    // A line drawn afterwards is in the colour of before.
+    const float lx[2] = {0, 0.5f}, ly[2] = {0, 0.5f};
+    usline(lx, ly, 2);
+    std::string gs;
+    const std::string ps = pf.close(gs);
+    EXPECT_EQ(gs, "");
+    // The colour lines after the header, and the paths between them.
+    std::vector<std::string> seq;
+    std::istringstream in(ps.substr(ps.find("%%Page:")));
+    for (std::string l; std::getline(in, l);) {
+        if (l.find("setrgbcolor") != std::string::npos) seq.push_back(l);
+        if (l == "stroke") seq.push_back(l);
+    }
+    const std::vector<std::string> want = {rgb_line(3), "stroke", "stroke", rgb_line(6), "stroke", rgb_line(before),
+                                           "stroke"};
+    ASSERT_GE(seq.size(), want.size());
+    EXPECT_EQ(std::vector<std::string>(seq.end() - static_cast<long>(want.size()), seq.end()), want);
+}
 }  // namespace
 }  // namespace vuk::test
