@@ -84,10 +84,12 @@ void engine(benchmark::State& st, vuk::MisfitPath path) {
         return;
     }
     setup(nfs, ntens);
+    vuk::set_misfit_threads(1);  // one core, as the plain loop
     for (auto _ : st) {
         vuk::sttonfs2(1, ntens, 1);
         benchmark::ClobberMemory();
     }
+    vuk::set_misfit_threads(0);
     vuk::set_misfit_path(vuk::misfit_best_path());
     st.SetItemsProcessed(st.iterations() * nfs * ntens);
 }
