@@ -1,14 +1,231 @@
+// Optimal planes from stress tensors. In the principal frame (S1, S2, S3 by
+// columns) of each tensor:
+//   code 100, conjugate planes: both contain S2 and make the angle
+//     t = pi/4 - phi/2 with S1, one on each side of it, phi = atan(mu);
+//     plane 1 e1 = cos t S1 - sin t S3, e2 = S2, e3 = sin t S1 + cos t S3;
+//     plane 2 e1 = cos t S1 + sin t S3, e2 = -S2, e3 = sin t S1 - cos t S3;
+//   code 110, nodal planes: the same with t = pi/4 (P, B, T = S1, S2, S3).
+// That is EG = SG Ry(t) and EG = SG mirror(Ry(t)). Each normal is then
+// turned down (e1 and e3 reversed), and strike, dip and rake are read from
+// the frames, which are not rebuilt from the angles.
 #include "optimal/stt2cps.hpp"
+
+#include <algorithm>
+#include <string>
 
 #include "console/boxes.hpp"
 #include "console/iocom.hpp"
+#include "console/prompts.hpp"
+#include "console/runinfo.hpp"
+#include "faults/faultframes.hpp"
+#include "faults/fsblk.hpp"
+#include "faults/fsplanes.hpp"
+#include "faults/fsstatus.hpp"
+#include "faults/fstype.hpp"
+#include "geometry/angles.hpp"
+#include "geometry/matrix.hpp"
+#include "tensors/sttblk.hpp"
+#include "tensors/sttstatus.hpp"
 
 namespace vuk {
 
+Stt2Cps stt2cpsset;
+
+namespace {
+
+const Ident kId{"stt2cps", " 2.0", "2020-11-08"};
+
+int out() { return iocom.IUNITOUT; }
+
+// The routine's level of the run information, left on every return.
+struct Level {
+    Level() { ssubinfo2(kId.name, kId.vers, kId.date); }
+    ~Level() { ssubexitinfo(kId.name, kId.vers, kId.date); }
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+};
+
+struct Range {
+    int first = 1, last = 0;
+    int n() const { return last - first + 1; }
+};
+
+// Plane 1 = Ry(a), plane 2 its mirror.
+void plane_pair(Arr3<float, 3, 3, 2>& m, float a) {
+    m33yrot(m.at(1, 1, 1), a);
+    std::copy(m.at(1, 1, 1), m.at(1, 1, 1) + 9, m.at(1, 1, 2));
+    mirror33(m.at(1, 1, 2));
+}
+
+void rebuild_rotations(Stt2Cps& s) {
+    s.theta = optimal_theta(s.com.phi);
+    plane_pair(s.ES0, s.theta);
+}
+
+void defaults(Stt2Cps& s) {
+    optimal_defaults(s.com);
+    rebuild_rotations(s);
+    plane_pair(s.EQ0, anglerad.pi_4);
+}
+
+void refuse_no_euler() {
+    const int u = out();
+    warninghead(kId);
+    say(u, "Data name =", sttblk2.TYPSTTNAM(sttblk1.ITYPSTT).view());
+    say(u, "Data ID   =", fi(sttblk1.IDTYPSTT(sttblk1.ITYPSTT), 6));
+    say(u, "INCORRECT DATA TYPE");
+    say(u, "NEED STRESS AXIS DATA");
+    say(u, "===> EXITING WITHOUT ACTION");
+    warningtail00();
+}
+
+void menu_body(const Range& v) {
+    const Stt2Cps& s = stt2cpsset;
+    const int u = out();
+    optimal_plot_lines(s.com, true);
+    fsstatus(0, 1);
+    say(u, dashline());
+    say(u, "FAULT DATA PARAMETERS");
+    say(u, "nb that will be saved:", fi(v.n(), 6));
+    say(u, "plot fault id .........................56", fi(s.com.ifid, 4));
+    say(u, "Fault & slip symbols ..................58");
+    sttstatus(0, 1);
+    say(u, dashline());
+    say(u, "STRESS TENSORS PARAMETERS");
+    say(u, "Initial stress tensor to use ..........61", fi(v.first, 6));
+    say(u, "Final   stress tensor to use ..........62", fi(v.last, 6));
+    say(u, "plot stress id ........................66", fi(s.com.isid, 4));
+    say(u, "stress axis symbol ....................68");
+    optimal_friction_lines(s.com);
+    optimal_run_lines("COMPUTE CONJUGATE PLANES .............100", "COMPUTE NODAL PLANES .................110");
+}
+
+void menu_action(int code, Range& v) {
+    Stt2Cps& s = stt2cpsset;
+    const int nstt = sttblk1.NSTT;
+    int st = 0;
+    bool changed = false;
+    if (optimal_common_code(code, s.com, changed)) {
+        if (changed) rebuild_rotations(s);
+        return;
+    }
+    switch (code) {
+        case 61:
+            if (range_possible(kId, nstt, "No tensor in the stress tensor set"))
+                inintegvindef(v.first, "initial stress tensor to use", v.first, 1, std::min(v.last, nstt), st);
+            break;
+        case 62:
+            if (range_possible(kId, nstt, "No tensor in the stress tensor set"))
+                inintegvindef(v.last, "final stress tensor to use", v.last, v.first, nstt, st);
+            break;
+        default: break;
+    }
+}
+
+void name_columns() {
+    FsBlk1& f = fsblk1;
+    FsBlk2& t = fsblk2;
+    t.IFSCOLNAM(f.JFSACOL(f.IVIDFS)) = "ID";
+    t.CFSCOLNAM(f.JFSACOL(f.IVLABFS)) = "label";
+    const char* const names[2][3] = {{"Strike_1", "Dip_1", "Rake_1"}, {"Strike_2", "Dip_2", "Rake_2"}};
+    for (int p = 1; p <= 2; ++p) {
+        t.RFSCOLNAM(f.JFSACOL(f.IVAZI(p))) = names[p - 1][0];
+        t.RFSCOLNAM(f.JFSACOL(f.IVDIP(p))) = names[p - 1][1];
+        t.RFSCOLNAM(f.JFSACOL(f.IVRAK(p))) = names[p - 1][2];
+    }
+}
+
+void report() {
+    const int u = out();
+    say(u, dashline());
+    say(u, "CONJUGATE PLANES COMPUTED");
+    say(u, dashline());
+    say(u, "NB OF FAULT & SLIP DATA SAVED :", fi(fsblk1.NFS, 6));
+    say(u, "new fault+slip data file name :", trim(fsblk2.FNAMEFS.view()));
+    say(u, "new fault+slip data title:", trim(fsblk2.TITLEFS.view()));
+    menutail();
+}
+
+}  // namespace
+
+void stt2cps_compute(int code, int first, int last) {
+    const Stt2Cps& s = stt2cpsset;
+    const SttBlk1& b = sttblk1;
+    FsBlk1& f = fsblk1;
+    FsBlk2& t = fsblk2;
+    const int u = out();
+    const int n = std::max(0, last - first + 1);
+    int id = b.NCCSTT == 3 ? 323 : 320;
+    fstype(id, 1);
+    name_columns();
+    submenuhead(kId);
+
+    say(u, code == 100 ? "Computing: EG = SG*ES" : "Computing: EQ = QG*ES");
+    const Arr3<float, 3, 3, 2>& m = code == 100 ? s.ES0 : s.EQ0;
+    const int jid = sttcol(b.IVIDSTT), jfsid = f.JFSACOL(f.IVIDFS), jlab = f.JFSACOL(f.IVLABFS);
+    const std::string prefix = code == 100 ? "Cj<-st." : "NP<-PBT.";
+    for (int tt = first; tt <= last; ++tt) {
+        const int i = tt - first + 1;
+        for (int p = 1; p <= 2; ++p) mnpxmpq(f.EGFS.at(1, 1, i, p), sttframe(tt), m.at(1, 1, p), 3, 3, 3);
+        f.IFS(i, jfsid) = b.ISTT(tt, jid);
+        t.CFS(i, jlab) = prefix + int_digits(b.ISTT(tt, jid), 9);
+    }
+
+    t.TITLEFS = (code == 100 ? "Conjugate_from_" : "Nodal_plane_from_") + std::string(trim(sttblk2.FNAMESTT.view()));
+    say(u, code == 100 ? "Computing: EG -> Strike, dip, rake" : "Computing: EQ -> Strike, dip, rake");
+    say(u, "Normalizing:");
+    say(u, "  e3 down");
+    say(u, "  strike in [0,2pi[");
+    say(u, "  dip    in [0,pi/2]");
+    say(u, "  rake   in ]-pi,pi]");
+    for (int p = 1; p <= 2; ++p) {
+        say(u, "Plane #", fi(p, 4));
+        if (n < 1) continue;
+        eg2eg3up(f.EGFS.at(1, 1, 1, p), f.EGFS.at(1, 1, 1, p), n, kMaxFs);
+        fsegangles(p, 1, n, anglerad.twopi);
+    }
+
+    if (b.NCCSTT == 3) {
+        for (int k = 1; k <= 3; ++k) {
+            const int jt = sttcol(b.IVCCSTT(k)), jf = f.JFSACOL(f.IVCCFS(k));
+            for (int tt = first; tt <= last; ++tt) f.RFS(tt - first + 1, jf) = b.RSTT(tt, jt);
+        }
+    }
+    t.FNAMEFS = "None_Generated";
+    f.NFS = n;
+    report();
+}
+
 void stt2cps(int mode) {
-    if (mode != 4 && mode != 5) return;
-    submenuhead(Ident{"stt2cps", " 2.0", "2020-11-08"});
-    say(iocom.IUNITOUT, "INITIALIZING PARAMETERS");
+    Stt2Cps& s = stt2cpsset;
+    const Level level;
+    if (mode == 4 || mode == 5) {
+        submenuhead(kId);
+        say(out(), "INITIALIZING PARAMETERS");
+        defaults(s);
+        return;
+    }
+    if (!sttblk1.LEUSTT) {
+        refuse_no_euler();
+        return;
+    }
+    Range v;
+    v.last = sttblk1.NSTT;
+    float textsize = 0.0f;
+    optimal_visit_start(textsize);
+    for (;;) {
+        submenuhead(kId);
+        if (iocom.LWITO(2)) menu_body(v);
+        int code = 0, st = 0;
+        ininteg1(code, "your choice", st);
+        menu_action(code, v);
+        optimal_page_step(code, s.com);
+        if (code == 99) break;
+        if (code != 100 && code != 110) continue;
+        stt2cps_compute(code, v.first, v.last);
+        if (s.com.iplot == 1) optimal_page(code, s.com, 1, fsblk1.NFS, v.first, v.n());
+    }
+    optimal_visit_end(textsize);
 }
 
 }  // namespace vuk

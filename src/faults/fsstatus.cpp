@@ -1,0 +1,19 @@
+// The status listing of the fault-slip set, shared by the menus that show it.
+#include "faults/fsstatus.hpp"
+
+#include "columns/datastatus.hpp"
+#include "console/iocom.hpp"
+#include "faults/fsblk.hpp"
+
+namespace vuk {
+
+void fsstatus(int ilist, int mode) {
+    const FsBlk1& b = fsblk1;
+    const FsBlk2& t = fsblk2;
+    datastatus4("FAULT", t.TYPFSNAM(b.ITYPFS), b.IDTYPFS(b.ITYPFS), t.FNAMEFS, t.TITLEFS, b.NFS, kMaxFs,
+                t.VARFSNAM.at(1), b.NVARFS, 11, b.IVAFSTYPE.at(1), b.JFSACOL.at(1), t.RFSCOLNAM.at(1),
+                b.NCOLFS(1), 13, t.IFSCOLNAM.at(1), b.NCOLFS(2), 4, t.CFSCOLNAM.at(1), b.NCOLFS(3), 1, ilist,
+                iocom.IUNITOUT, mode);
+}
+
+}  // namespace vuk
