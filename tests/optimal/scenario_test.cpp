@@ -1,0 +1,95 @@
+// Main-menu 255 and 155 in the running program on three faults: the optimal
+// stresses written with 201 and read back with 200, their conjugate planes
+// written with 101 and read back with 100, and both result pages rendered.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console_harness.hpp"
+#include "picture.hpp"
+#include "scenario.hpp"
+
+namespace vuk {
+namespace {
+
+// A pure normal fault (strike 0, dip 60 to the east, rake -90), a reverse
+// fault and a vertical sinistral fault; degrees.
+test::FileSpec fault_file() {
+    return {"f.txt", "'Three faults'\n'strike'\t'dip'\t'rake'\n0\t60\t-90\n30\t45\t90\n120\t90\t0\n"};
+}
+
+const char* const kCps = "None_Generated_cps_2(sdr).csv";
+
+// Read the faults; 255 code 100 (opening "opt.ps": page format, name);
+// close it; write the tensors; read them back; 155 code 100 into "cps.ps";
+// close it; write the planes; read them back.
+std::vector<std::string> session() {
+    return {"",    "100", "1000", "f.txt", "", "", "", "99",                          // read faults
+            "255", "100", "",     "opt.ps", "99", "20", "",                           // optimal stress
+            "201", "",    "",     "",       "",                                       // write tensors
+            "200", "1000", "f.txt_Sopt_p1_3er.csv", "99", "99", "1000", "99",         // read them back
+            "155", "100", "",     "cps.ps", "99", "20", "",                           // conjugate planes
+            "101", "",    "",     "",       "",                                       // write the planes
+            "100", "1000", kCps,  "",       "", "", "99",                             // read them back
+            "9999"};
+}
+
+// Line n (0-based) of a text.
+std::string line_of(const std::string& text, int n) {
+    std::istringstream in(text);
+    std::string l;
+    for (int i = 0; i <= n; ++i) std::getline(in, l);
+    return l;
+}
+
+float dev(float cm) { return cm * 72.0f / 2.54f; }
+
+TEST(OptimalScenario, StressesAndPlanesWrittenAndReadBack) {
+    const auto r = test::run_vuk(session(), {fault_file()});
+    ASSERT_EQ(r.status, 0);
+    EXPECT_LINES(r.lines, {" OPTIMAL STRESS COMPUTED", " NB OF TENSORS SAVED  :      3",
+                           " new tensor file name : f.txt_Sopt_p1", " new tensor file title: Sopt_p1_f.txt",
+                           " OUTPUT FILE NAME = f.txt_Sopt_p1_3er.csv", " NUMBER OF SAVED DATA =      3",
+                           " Actually read   :     3 lines", " CONJUGATE PLANES COMPUTED",
+                           " NB OF FAULT & SLIP DATA SAVED :      3", " new fault+slip data file name : None_Generated",
+                           " new fault+slip data title: Conjugate_from_f.txt_Sopt_p1_3er.csv",
+                           " Actually read   :     3 lines"});
+    EXPECT_EQ(std::count(r.lines.begin(), r.lines.end(), " Actually read   :     3 lines"), 3);
+
+    // The normal fault at friction 0.6 (theta = 29.518): S1 plunges
+    // 60 + theta to the east, S2 lies along the strike, S3 plunges
+    // 90 - 60 - theta to the west; r0 0.5, id 1.
+    const std::string tensors = r.file("f.txt_Sopt_p1_3er.csv");
+    EXPECT_EQ(line_of(tensors, 0), " 'Sopt_p1_f.txt'");
+    const std::string row1 = line_of(tensors, 2);
+    EXPECT_NE(row1.find("\t   0.500\t   1\t  90.000\t  89.518\t 180.000\t  -0.000\t 270.000\t   0.482\t'Sopt<-fs.1'"),
+              std::string::npos)
+        << row1;
+
+    // Its conjugate planes: the fault itself, and the plane theta on the
+    // other side of S1, which stands 0.482 from the vertical towards the
+    // east: dip 90 - (theta - 0.482) = 60.964 to the west.
+    const std::string planes = r.file(kCps);
+    EXPECT_EQ(line_of(planes, 0), " 'Conjugate_from_f.txt_Sopt_p1_3er.csv'");
+    EXPECT_EQ(line_of(planes, 2), "    0.0\t  60.0\t -90.0\t 180.0\t  61.0\t -90.0\t  1\t'Cj<-st.1'");
+
+    for (const char* ps : {"opt.ps", "cps.ps"}) {
+        ASSERT_TRUE(r.exists(ps)) << ps;
+        EXPECT_EQ(test::ghostscript_errors(r.dir + "/" + ps), "") << ps;
+    }
+
+    // The S3 net of the optimal-stress page (sub-plot 4, centre (14.5, 6.5)
+    // cm, radius 3): S3 of the reverse fault plunges 74.5 towards 300, half
+    // a centimetre north-west of the centre; nothing at the mirror place to
+    // the south-west.
+    const test::Picture pic = test::render(r.dir + "/opt.ps", r.dir + "/opt.pgm");
+    ASSERT_GT(pic.w, 0);
+    EXPECT_GT(pic.marked(dev(13.8f), dev(6.6f), dev(14.3f), dev(6.95f), 128), 5);
+    EXPECT_EQ(pic.marked(dev(13.8f), dev(6.05f), dev(14.3f), dev(6.4f), 250), 0);
+}
+
+}  // namespace
+}  // namespace vuk
