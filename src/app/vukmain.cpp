@@ -5,7 +5,6 @@
 #include "analysis/fsxsttanalyse.hpp"
 #include "analysis/fsxsttwrite.hpp"
 #include "analysis/sfsxstt.hpp"
-#include "columns/datastatus.hpp"
 #include "console/banner.hpp"
 #include "console/boxes.hpp"
 #include "console/cmdfile.hpp"
@@ -47,6 +46,7 @@
 #include "tensors/sttstatus.hpp"
 #include "tensors/stttype.hpp"
 #include "tensors/sttwrite.hpp"
+#include "faults/fsstatus.hpp"
 
 namespace vuk {
 namespace {
@@ -126,15 +126,6 @@ void startup() {
 bool fs_has_type() { return fsblk1.IDTYPFS(fsblk1.ITYPFS) != 0; }
 bool stt_has_type() { return sttblk1.IDTYPSTT(sttblk1.ITYPSTT) != 0; }
 
-void fs_status(int ilist, int mode) {
-    const FsBlk1& b = fsblk1;
-    const FsBlk2& t = fsblk2;
-    datastatus4("FAULT", t.TYPFSNAM(b.ITYPFS), b.IDTYPFS(b.ITYPFS), t.FNAMEFS, t.TITLEFS, b.NFS, kMaxFs,
-                t.VARFSNAM.at(1), b.NVARFS, 11, b.IVAFSTYPE.at(1), b.JFSACOL.at(1), t.RFSCOLNAM.at(1),
-                b.NCOLFS(1), 13, t.IFSCOLNAM.at(1), b.NCOLFS(2), 4, t.CFSCOLNAM.at(1), b.NCOLFS(3), 1, ilist,
-                iocom.IUNITOUT, mode);
-}
-
 void stt_status(int ilist, int mode) { sttstatus(ilist, mode); }
 
 void menubody() {
@@ -161,7 +152,7 @@ void menubody() {
     say(u, "Modify stereo projection ..............31");
     say(u, "Modify histogram ......................32");
     say(u, "Modify Mohr set up ....................33");
-    fs_status(0, 1);
+    fsstatus(0, 1);
     dashes41();
     say(u, "Read data from file ..................100");
     if (fs_has_type()) say(u, "Write data to file ...................101");
@@ -264,7 +255,7 @@ bool step_data(int choice) {
             renewplotname();
             break;
         case 101: fswrite0(0); break;
-        case 110: fs_status(3, 0); break;
+        case 110: fsstatus(3, 0); break;
         case 111: fsdisplay(0); break;
         case 120: fsrangene(0); break;
         case 130: rotate_bedded_data(); break;

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "columns/datastatus.hpp"
 #include "console/boxes.hpp"
 #include "console/fileopen.hpp"
 #include "console/iocom.hpp"
@@ -15,6 +14,7 @@
 #include "faults/fslayouts.hpp"
 #include "host/channels.hpp"
 #include "host/fields.hpp"
+#include "faults/fsstatus.hpp"
 
 namespace vuk {
 namespace {
@@ -150,9 +150,7 @@ void menu() {
     say(u, "FAULT DATA OUTPUT");
     say(u, dashline());
     say(u, "Output file name    :", g.FNAMEOUTFS.view());
-    datastatus4("FAULT", t.TYPFSNAM(b.ITYPFS), b.IDTYPFS(b.ITYPFS), t.FNAMEFS, t.TITLEFS, b.NFS, kMaxFs,
-                t.VARFSNAM.at(1), b.NVARFS, 11, b.IVAFSTYPE.at(1), b.JFSACOL.at(1), t.RFSCOLNAM.at(1), b.NCOLFS(1),
-                13, t.IFSCOLNAM.at(1), b.NCOLFS(2), 4, t.CFSCOLNAM.at(1), b.NCOLFS(3), 1, 0, u, 1);
+    fsstatus(0, 1);
     say(u, dashline());
     say(u, "Current format name :", t.FMTFSNAM(b.IFMTWFS).view());
     say(u, "Current format index:", fi(b.IFMTWFS, 6));

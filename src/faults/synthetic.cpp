@@ -18,6 +18,7 @@
 #include "geometry/angles.hpp"
 #include "geometry/sort_random.hpp"
 #include "host/fields.hpp"
+#include "faults/fsstatus.hpp"
 
 namespace vuk {
 namespace {
@@ -58,9 +59,7 @@ void menu_body() {
     say(u, dashline());
     say(u, "SYNTHETIC FAULT DATA GENERATION");
     say(u, dashline());
-    datastatus4("FAULT", t.TYPFSNAM(b.ITYPFS), b.IDTYPFS(b.ITYPFS), t.FNAMEFS, t.TITLEFS, b.NFS, kMaxFs,
-                t.VARFSNAM.at(1), b.NVARFS, 11, b.IVAFSTYPE.at(1), b.JFSACOL.at(1), t.RFSCOLNAM.at(1), b.NCOLFS(1),
-                13, t.IFSCOLNAM.at(1), b.NCOLFS(2), 4, t.CFSCOLNAM.at(1), b.NCOLFS(3), 1, 0, u, 1);
+    fsstatus(0, 1);
     typestatus1("NEW GENERATED", "FAULT", t.TYPFSNAM(g.index).view(), b.IDTYPFS(g.index), g.index, b.NTYPFS, u, 3);
     say(u, rule('-', 35));
     say(u, "Can generate at most", fi(kMaxFs, 6), "data");

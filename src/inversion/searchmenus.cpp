@@ -1,7 +1,6 @@
 // Pieces shared by the menus of the random search and the optimisation.
 #include "inversion/searchmenus.hpp"
 
-#include "columns/datastatus.hpp"
 #include "console/boxes.hpp"
 #include "console/iocom.hpp"
 #include "faults/fsblk.hpp"
@@ -12,15 +11,6 @@
 #include "stereo/projection.hpp"
 
 namespace vuk {
-
-void fault_status_short() {
-    const FsBlk1& b = fsblk1;
-    const FsBlk2& t = fsblk2;
-    datastatus4("FAULT", t.TYPFSNAM(b.ITYPFS), b.IDTYPFS(b.ITYPFS), t.FNAMEFS, t.TITLEFS, b.NFS, kMaxFs,
-                t.VARFSNAM.at(1), b.NVARFS, 11, b.IVAFSTYPE.at(1), b.JFSACOL.at(1), t.RFSCOLNAM.at(1),
-                b.NCOLFS(1), 13, t.IFSCOLNAM.at(1), b.NCOLFS(2), 4, t.CFSCOLNAM.at(1), b.NCOLFS(3), 1, 0,
-                iocom.IUNITOUT, 1);
-}
 
 void inversion_status_block() {
     float pct = 0.0f;

@@ -8,9 +8,6 @@
 
 namespace vuk {
 
-// The short status of the fault-slip set (label "FAULT", level 0, no menu).
-void fault_status_short();
-
 // The status block of the inversion parameters on the standard output.
 void inversion_status_block();
 

@@ -32,6 +32,7 @@
 #include "tensors/sttblk.hpp"
 #include "tensors/sttframes.hpp"
 #include "tensors/sttstatus.hpp"
+#include "faults/fsstatus.hpp"
 
 namespace vuk {
 namespace {
@@ -165,7 +166,7 @@ void menu_body(const Visit& v) {
     say(u, dashline());
     say(u, "REPRESENTATION:");
     say(u, "Modify stereo projection ..............31");
-    fault_status_short();
+    fsstatus(0, 1);
     say(u, dashline());
     say(u, "FAULT DATA PARAMETERS");
     say(u, "Plot fault id .........................56", fi(s.ifid, 4));

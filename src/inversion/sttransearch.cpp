@@ -39,6 +39,7 @@
 #include "tensors/sttsearch.hpp"
 #include "tensors/sttstatus.hpp"
 #include "tensors/stttype.hpp"
+#include "faults/fsstatus.hpp"
 
 namespace vuk {
 
@@ -83,7 +84,7 @@ void menu_body() {
     say(u, "Modify stereo projection ..............31");
     say(u, "Modify histogram  .....................32");
     say(u, "Histogram at what steps ...............33", fi(s.nstep, 6));
-    fault_status_short();
+    fsstatus(0, 1);
     say(u, dashline());
     say(u, "FAULT DATA PARAMETERS");
     say(u, "Plot fault id .........................56", fi(s.ifid, 8));

@@ -19,7 +19,6 @@
 #include "console/boxes.hpp"
 #include "console/iocom.hpp"
 #include "console/prompts.hpp"
-#include "console/runinfo.hpp"
 #include "faults/fsblk.hpp"
 #include "faults/fsstatus.hpp"
 #include "faults/plotsymbols.hpp"
@@ -40,20 +39,6 @@ namespace {
 const Ident kId{"fs2steff", " 6.0", "2020-11-08"};
 
 int out() { return iocom.IUNITOUT; }
-
-// The routine's level of the run information, left on every return.
-struct Level {
-    Level() { ssubinfo2(kId.name, kId.vers, kId.date); }
-    ~Level() { ssubexitinfo(kId.name, kId.vers, kId.date); }
-    Level(const Level&) = delete;
-    Level& operator=(const Level&) = delete;
-};
-
-// The range of one visit.
-struct Range {
-    int first = 1, last = 0;
-    int n() const { return last - first + 1; }
-};
 
 void rebuild_rotation(Fs2Steff& s) {
     s.rotation = 0.5f * s.com.phi - anglerad.pi_4;
@@ -78,7 +63,7 @@ void refuse_no_slip() {
     warningtail00();
 }
 
-void menu_body(const Range& v) {
+void menu_body(const OptimalRange& v) {
     const Fs2Steff& s = fs2steffset;
     const int u = out();
     optimal_plot_lines(s.com, false);
@@ -103,15 +88,11 @@ void menu_body(const Range& v) {
     optimal_run_lines("COMPUTE OPTIMAL STRESS ...............100", "COMPUTE P, B, T ......................110");
 }
 
-void menu_action(int code, Range& v) {
+void menu_action(int code, OptimalRange& v) {
     Fs2Steff& s = fs2steffset;
     const int nfs = fsblk1.NFS;
     int st = 0;
-    bool changed = false;
-    if (optimal_common_code(code, s.com, changed)) {
-        if (changed) rebuild_rotation(s);
-        return;
-    }
+    if (code == 81 || code == 82) rebuild_rotation(s);  // the friction has just changed
     switch (code) {
         case 51:
             if (range_possible(kId, nfs, "No data in the fault-slip set"))
@@ -220,7 +201,7 @@ void fs2steff_compute(int code, int first, int last) {
 
 void fs2steff(int mode) {
     Fs2Steff& s = fs2steffset;
-    const Level level;
+    const RunLevel level(kId);
     if (mode == 4 || mode == 5) {
         submenuhead(kId);
         say(out(), "INITIALIZING PARAMETERS");
@@ -231,23 +212,13 @@ void fs2steff(int mode) {
         refuse_no_slip();
         return;
     }
-    Range v;
+    OptimalRange v;
     v.last = fsblk1.NFS;
-    float textsize = 0.0f;
-    optimal_visit_start(textsize);
-    for (;;) {
-        submenuhead(kId);
-        if (iocom.LWITO(2)) menu_body(v);
-        int code = 0, st = 0;
-        ininteg1(code, "your choice", st);
-        menu_action(code, v);
-        optimal_page_step(code, s.com);
-        if (code == 99) break;
-        if (code != 100 && code != 110) continue;
-        fs2steff_compute(code, v.first, v.last);
-        if (s.com.iplot == 1) optimal_page(code, s.com, v.first, v.last, 1, sttblk1.NSTT);
-    }
-    optimal_visit_end(textsize);
+    optimal_visit(kId, s.com, [&] { menu_body(v); }, [&](int code) { menu_action(code, v); },
+                  [&](int code) {
+                      fs2steff_compute(code, v.first, v.last);
+                      if (s.com.iplot == 1) optimal_page(code, s.com, v.first, v.last, 1, sttblk1.NSTT);
+                  });
 }
 
 }  // namespace vuk

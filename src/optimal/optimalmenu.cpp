@@ -130,9 +130,8 @@ void optimal_run_lines(std::string_view line100, std::string_view line110) {
     menutail();
 }
 
-bool optimal_common_code(int code, OptimalSettings& s, bool& changed) {
+bool optimal_common_code(int code, OptimalSettings& s) {
     int st = 0;
-    changed = false;
     switch (code) {
         case 11: svukplot(0); break;
         case 12: splotattributes(0); break;
@@ -150,14 +149,12 @@ bool optimal_common_code(int code, OptimalSettings& s, bool& changed) {
             float d = s.phideg;
             inrealdef(d, "friction angle in degrees in [0,90]", s.phideg, st);
             friction_from_deg(s, d);
-            changed = true;
             break;
         }
         case 82: {
             float mu = s.mu;
             inrealdef(mu, "friction coefficient", s.mu, st);
             friction_from_mu(s, mu);
-            changed = true;
             break;
         }
         default: return false;
@@ -218,13 +215,27 @@ void optimal_page(int code, const OptimalSettings& s, int fsfirst, int fslast, i
     }
 }
 
-void optimal_visit_start(float& saved) {
+RunLevel::RunLevel(const Ident& id) : id_(id) { ssubinfo2(id.name, id.vers, id.date); }
+RunLevel::~RunLevel() { ssubexitinfo(id_.name, id_.vers, id_.date); }
+
+void optimal_visit(const Ident& id, OptimalSettings& s, const std::function<void()>& body,
+                   const std::function<void(int)>& action, const std::function<void(int)>& run) {
+    float saved = 0.0f;
     stextsize(saved, 3);
     float h = kVisitTextSize;
     stextsize(h, 1);
     srepstereo0(5);
+    for (;;) {
+        submenuhead(id);
+        if (iocom.LWITO(2)) body();
+        int code = 0, st = 0;
+        ininteg1(code, "your choice", st);
+        if (!optimal_common_code(code, s) || code == 81 || code == 82) action(code);
+        optimal_page_step(code, s);
+        if (code == 99) break;
+        if (code == 100 || code == 110) run(code);
+    }
+    stextsize(saved, 1);
 }
-
-void optimal_visit_end(float saved) { stextsize(saved, 1); }
 
 }  // namespace vuk

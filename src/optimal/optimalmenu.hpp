@@ -7,6 +7,7 @@
 // theta = pi/4 - phi/2: angle between S1 and a plane optimally oriented for
 // slip under Coulomb friction.
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,33 @@ struct OptimalSettings {
     Arr1<FText<10>, 3> PLOTNAM{};  // corner labels of the S1, S2, S3 nets
     FText<50> plotfile;            // empty until the first opening from the menu
 };
+
+// The range of rows of one visit: first..last, n = last - first + 1.
+struct OptimalRange {
+    int first = 1, last = 0;
+    int n() const { return last - first + 1; }
+};
+
+// The routine's level of the run information, entered by the constructor
+// and left by the destructor, so on every return.
+class RunLevel {
+public:
+    explicit RunLevel(const Ident& id);
+    ~RunLevel();
+    RunLevel(const RunLevel&) = delete;
+    RunLevel& operator=(const RunLevel&) = delete;
+
+private:
+    const Ident& id_;
+};
+
+// One visit of either menu, after its entry check: text height 0.5 cm and
+// stereonet frame defaults; then until 99 the head box, the body at output
+// level 2, "your choice", its action (the common codes first, then
+// `action`), the page step, and for 100 and 110 `run`, which computes and
+// draws. The text height comes back at the end.
+void optimal_visit(const Ident& id, OptimalSettings& s, const std::function<void()>& body,
+                   const std::function<void(int)>& action, const std::function<void(int)>& run);
 
 // Friction 0.6 and every other setting at its start-up value. The plot file
 // name is left as it is.
@@ -56,9 +84,9 @@ void optimal_friction_lines(const OptimalSettings& s);
 void optimal_run_lines(std::string_view line100, std::string_view line110);
 
 // Codes both menus share: 11, 12, 14, 31, 56, 58, 66, 68, 81, 82. Returns
-// false for any other code. `changed` is set when 81 or 82 changed the
-// friction, so that the caller rebuilds its rotations.
-bool optimal_common_code(int code, OptimalSettings& s, bool& changed);
+// false for any other code; true after 81 and 82 too, whose callers then
+// rebuild their rotations.
+bool optimal_common_code(int code, OptimalSettings& s);
 
 // The plot file after a menu code: 20 closes it; with a file open, codes
 // 100..110 with the plot flag start a new page and 10 gives the opening
@@ -77,9 +105,5 @@ std::string int_digits(int v, int maxc);
 // active plane, and the S1, S2, S3 stereonets of `ntens` tensors from row
 // sttfirst, labelled with the tensor file name, title and "N = " ntens.
 void optimal_page(int code, const OptimalSettings& s, int fsfirst, int fslast, int sttfirst, int ntens);
-
-// Text height of the visit (0.5 cm) and the one it replaced.
-void optimal_visit_start(float& saved);
-void optimal_visit_end(float saved);
 
 }  // namespace vuk

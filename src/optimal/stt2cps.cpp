@@ -16,7 +16,6 @@
 #include "console/boxes.hpp"
 #include "console/iocom.hpp"
 #include "console/prompts.hpp"
-#include "console/runinfo.hpp"
 #include "faults/faultframes.hpp"
 #include "faults/fsblk.hpp"
 #include "faults/fsplanes.hpp"
@@ -36,19 +35,6 @@ namespace {
 const Ident kId{"stt2cps", " 2.0", "2020-11-08"};
 
 int out() { return iocom.IUNITOUT; }
-
-// The routine's level of the run information, left on every return.
-struct Level {
-    Level() { ssubinfo2(kId.name, kId.vers, kId.date); }
-    ~Level() { ssubexitinfo(kId.name, kId.vers, kId.date); }
-    Level(const Level&) = delete;
-    Level& operator=(const Level&) = delete;
-};
-
-struct Range {
-    int first = 1, last = 0;
-    int n() const { return last - first + 1; }
-};
 
 // Plane 1 = Ry(a), plane 2 its mirror.
 void plane_pair(Arr3<float, 3, 3, 2>& m, float a) {
@@ -79,7 +65,7 @@ void refuse_no_euler() {
     warningtail00();
 }
 
-void menu_body(const Range& v) {
+void menu_body(const OptimalRange& v) {
     const Stt2Cps& s = stt2cpsset;
     const int u = out();
     optimal_plot_lines(s.com, true);
@@ -100,15 +86,11 @@ void menu_body(const Range& v) {
     optimal_run_lines("COMPUTE CONJUGATE PLANES .............100", "COMPUTE NODAL PLANES .................110");
 }
 
-void menu_action(int code, Range& v) {
+void menu_action(int code, OptimalRange& v) {
     Stt2Cps& s = stt2cpsset;
     const int nstt = sttblk1.NSTT;
     int st = 0;
-    bool changed = false;
-    if (optimal_common_code(code, s.com, changed)) {
-        if (changed) rebuild_rotations(s);
-        return;
-    }
+    if (code == 81 || code == 82) rebuild_rotations(s);  // the friction has just changed
     switch (code) {
         case 61:
             if (range_possible(kId, nstt, "No tensor in the stress tensor set"))
@@ -198,7 +180,7 @@ void stt2cps_compute(int code, int first, int last) {
 
 void stt2cps(int mode) {
     Stt2Cps& s = stt2cpsset;
-    const Level level;
+    const RunLevel level(kId);
     if (mode == 4 || mode == 5) {
         submenuhead(kId);
         say(out(), "INITIALIZING PARAMETERS");
@@ -209,23 +191,13 @@ void stt2cps(int mode) {
         refuse_no_euler();
         return;
     }
-    Range v;
+    OptimalRange v;
     v.last = sttblk1.NSTT;
-    float textsize = 0.0f;
-    optimal_visit_start(textsize);
-    for (;;) {
-        submenuhead(kId);
-        if (iocom.LWITO(2)) menu_body(v);
-        int code = 0, st = 0;
-        ininteg1(code, "your choice", st);
-        menu_action(code, v);
-        optimal_page_step(code, s.com);
-        if (code == 99) break;
-        if (code != 100 && code != 110) continue;
-        stt2cps_compute(code, v.first, v.last);
-        if (s.com.iplot == 1) optimal_page(code, s.com, 1, fsblk1.NFS, v.first, v.n());
-    }
-    optimal_visit_end(textsize);
+    optimal_visit(kId, s.com, [&] { menu_body(v); }, [&](int code) { menu_action(code, v); },
+                  [&](int code) {
+                      stt2cps_compute(code, v.first, v.last);
+                      if (s.com.iplot == 1) optimal_page(code, s.com, 1, fsblk1.NFS, v.first, v.n());
+                  });
 }
 
 }  // namespace vuk
