@@ -52,17 +52,6 @@ void defaults(Fs2Steff& s) {
     m33yrot(s.QE.at(1), -anglerad.pi_4);
 }
 
-void refuse_no_slip() {
-    const int u = out();
-    warninghead(kId);
-    say(u, "Data name =", fsblk2.TYPFSNAM(fsblk1.ITYPFS).view());
-    say(u, "Data ID   =", fi(fsblk1.IDTYPFS(fsblk1.ITYPFS), 4));
-    say(u, "INCORRECT DATA TYPE");
-    say(u, "NEED FAULT + SLIP DATA");
-    say(u, "===> EXITING WITHOUT ACTION");
-    warningtail00();
-}
-
 void menu_body(const OptimalRange& v) {
     const Fs2Steff& s = fs2steffset;
     const int u = out();
@@ -129,14 +118,8 @@ void name_result(int code) {
 }
 
 void report() {
-    const int u = out();
-    say(u, dashline());
-    say(u, "OPTIMAL STRESS COMPUTED");
-    say(u, dashline());
-    say(u, "NB OF TENSORS SAVED  :", fi(sttblk1.NSTT, 6));
-    say(u, "new tensor file name :", trim(sttblk2.FNAMESTT.view()));
-    say(u, "new tensor file title:", trim(sttblk2.TITLESTT.view()));
-    menutail();
+    optimal_report("OPTIMAL STRESS COMPUTED", "NB OF TENSORS SAVED  :", sttblk1.NSTT, "new tensor file name :",
+                   sttblk2.FNAMESTT.view(), "new tensor file title:", sttblk2.TITLESTT.view());
 }
 
 }  // namespace
@@ -209,7 +192,8 @@ void fs2steff(int mode) {
         return;
     }
     if (!fsblk1.LSLIPFS) {
-        refuse_no_slip();
+        optimal_refuse(kId, fsblk2.TYPFSNAM(fsblk1.ITYPFS).view(), fsblk1.IDTYPFS(fsblk1.ITYPFS), 4,
+                       "NEED FAULT + SLIP DATA");
         return;
     }
     OptimalRange v;

@@ -130,6 +130,29 @@ void optimal_run_lines(std::string_view line100, std::string_view line110) {
     menutail();
 }
 
+void optimal_refuse(const Ident& id, std::string_view typname, int typeid_, int w, std::string_view need) {
+    const int u = out();
+    warninghead(id);
+    say(u, "Data name =", typname);
+    say(u, "Data ID   =", fi(typeid_, w));
+    say(u, "INCORRECT DATA TYPE");
+    say(u, need);
+    say(u, "===> EXITING WITHOUT ACTION");
+    warningtail00();
+}
+
+void optimal_report(std::string_view head, std::string_view countline, int count, std::string_view nameline,
+                    std::string_view name, std::string_view titleline, std::string_view title) {
+    const int u = out();
+    say(u, dashline());
+    say(u, head);
+    say(u, dashline());
+    say(u, countline, fi(count, 6));
+    say(u, nameline, trim(name));
+    say(u, titleline, trim(title));
+    menutail();
+}
+
 bool optimal_common_code(int code, OptimalSettings& s) {
     int st = 0;
     switch (code) {

@@ -83,6 +83,17 @@ void optimal_friction_lines(const OptimalSettings& s);
 // The lines of codes 100 and 110 (texts given) and the exit line with the tail.
 void optimal_run_lines(std::string_view line100, std::string_view line110);
 
+// The warning box of the entry check: the type name and the type id (w
+// wide) of the set, "INCORRECT DATA TYPE", the need, "===> EXITING WITHOUT
+// ACTION".
+void optimal_refuse(const Ident& id, std::string_view typname, int typeid_, int w, std::string_view need);
+
+// The report after a computation: the head between dash lines, the count
+// 6 wide, the new file name and title trimmed, each after its text; then the
+// tail line.
+void optimal_report(std::string_view head, std::string_view countline, int count, std::string_view nameline,
+                    std::string_view name, std::string_view titleline, std::string_view title);
+
 // Codes both menus share: 11, 12, 14, 31, 56, 58, 66, 68, 81, 82. Returns
 // false for any other code; true after 81 and 82 too, whose callers then
 // rebuild their rotations.

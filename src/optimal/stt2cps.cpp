@@ -54,17 +54,6 @@ void defaults(Stt2Cps& s) {
     plane_pair(s.EQ0, anglerad.pi_4);
 }
 
-void refuse_no_euler() {
-    const int u = out();
-    warninghead(kId);
-    say(u, "Data name =", sttblk2.TYPSTTNAM(sttblk1.ITYPSTT).view());
-    say(u, "Data ID   =", fi(sttblk1.IDTYPSTT(sttblk1.ITYPSTT), 6));
-    say(u, "INCORRECT DATA TYPE");
-    say(u, "NEED STRESS AXIS DATA");
-    say(u, "===> EXITING WITHOUT ACTION");
-    warningtail00();
-}
-
 void menu_body(const OptimalRange& v) {
     const Stt2Cps& s = stt2cpsset;
     const int u = out();
@@ -118,14 +107,9 @@ void name_columns() {
 }
 
 void report() {
-    const int u = out();
-    say(u, dashline());
-    say(u, "CONJUGATE PLANES COMPUTED");
-    say(u, dashline());
-    say(u, "NB OF FAULT & SLIP DATA SAVED :", fi(fsblk1.NFS, 6));
-    say(u, "new fault+slip data file name :", trim(fsblk2.FNAMEFS.view()));
-    say(u, "new fault+slip data title:", trim(fsblk2.TITLEFS.view()));
-    menutail();
+    optimal_report("CONJUGATE PLANES COMPUTED", "NB OF FAULT & SLIP DATA SAVED :", fsblk1.NFS,
+                   "new fault+slip data file name :", fsblk2.FNAMEFS.view(), "new fault+slip data title:",
+                   fsblk2.TITLEFS.view());
 }
 
 }  // namespace
@@ -188,7 +172,8 @@ void stt2cps(int mode) {
         return;
     }
     if (!sttblk1.LEUSTT) {
-        refuse_no_euler();
+        optimal_refuse(kId, sttblk2.TYPSTTNAM(sttblk1.ITYPSTT).view(), sttblk1.IDTYPSTT(sttblk1.ITYPSTT), 6,
+                       "NEED STRESS AXIS DATA");
         return;
     }
     OptimalRange v;
