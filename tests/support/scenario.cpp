@@ -85,9 +85,9 @@ Run run_vuk_signalled(const std::vector<std::string>& typed, int signal, const s
     // The input is a pipe kept open by descriptor 3 until the program ended;
     // the wait for the console text gives up after 60 s.
     const std::string script =
-        "mkfifo .in && { '" VUK_BINARY "' < .in > .console 2>&1 & pid=$!; exec 3> .in; cat .typed >&3; "
-        "n=0; while [ \"$(grep -cxF -f .wait .console)\" -lt " + std::to_string(times) +
-        " ] && [ $n -lt 1200 ]; do sleep 0.05; n=$((n+1)); done; "
+        ": > .console && mkfifo .in && { '" VUK_BINARY "' < .in > .console 2>&1 & pid=$!; exec 3> .in; "
+        "cat .typed >&3; n=0; c=0; while [ \"$c\" -lt " + std::to_string(times) +
+        " ] && [ $n -lt 1200 ]; do sleep 0.05; n=$((n+1)); c=$(grep -cxF -f .wait .console || true); done; "
         "kill -" + std::to_string(signal) + " $pid; "
         // A program that outlives the signal by 10 s is killed.
         "n=0; while kill -0 $pid 2>/dev/null && [ $n -lt 200 ]; do sleep 0.05; n=$((n+1)); done; "
