@@ -74,6 +74,8 @@ protected:
 
     // A fresh console on typed lines (Returns answer the questions of the
     // plot file).
+    void check_quadrants(const std::vector<Mech>& ms);
+
     std::vector<FText<21>> labels_;
 };
 
@@ -95,17 +97,13 @@ std::pair<double, double> schmidt(Vec v) {
     return {r * std::sin(az), r * std::cos(az)};
 }
 
-TEST_F(BeachBalls, CompressionalQuadrantsShadedForKnownMechanisms) {
-    // The T axis of a double couple is (e3 - e1)/sqrt 2, P (e1 + e3)/sqrt 2;
-    // a direction v is compressional (first motion away from the source)
-    // when |v.T| > |v.P|.
-    const std::vector<Mech> ms = {
-        {"pure normal", 0, 45, -90},          {"pure reverse", 30, 45, 90},
-        {"pure strike-slip, vertical planes", 0, 90, 0},
-        {"oblique", 30, 60, 40},              {"horizontal nodal plane", 0, 0, 30},
-        {"vertical plane with dip slip", 120, 90, 90},
-        {"oblique reverse, gentle", 315, 20, 120}, {"oblique normal, steep", 200, 70, -160},
-    };
+// Draws a page of mechanisms and checks the rendered page on a grid over
+// each ball (clear of the nodal planes, the axis symbols, the frame's
+// diameters and the rim) and next to the T and P axes: shaded exactly where
+// |v.T| > |v.P|. The T axis of a double couple is (e3 - e1)/sqrt 2, P
+// (e1 + e3)/sqrt 2; such a direction v is compressional (first motion away
+// from the source).
+void BeachBalls::check_quadrants(const std::vector<Mech>& ms) {
     test::PlotCapture cap("balls");
     draw(ms);
     const float radius = 1.5f;  // cm: the default scaling
@@ -124,6 +122,8 @@ TEST_F(BeachBalls, CompressionalQuadrantsShadedForKnownMechanisms) {
         const int m = static_cast<int>(i) + 1;
         const double cx = 4.0 + 4.5 * ((m - 1) / 5), cy = 4.0 + 4.5 * ((m - 1) % 5);
         const test::Fault f = test::fault_deg(ms[i].s, ms[i].d, ms[i].r);
+        const std::string name = std::string(ms[i].what) + " " + std::to_string(ms[i].s) + "/" +
+                                 std::to_string(ms[i].d) + "/" + std::to_string(ms[i].r);
         const Vec t = (1 / std::sqrt(2.0)) * (f.e3 + (-1.0) * f.e1), p = (1 / std::sqrt(2.0)) * (f.e1 + f.e3);
         const Vec b = f.e2;
         std::vector<std::pair<double, double>> marks = {schmidt(t), schmidt(p), schmidt(b)};
@@ -142,7 +142,7 @@ TEST_F(BeachBalls, CompressionalQuadrantsShadedForKnownMechanisms) {
                     continue;
                 const bool comp = std::fabs(test::dot(v, t)) > std::fabs(test::dot(v, p));
                 const auto [xd, yd] = device(cx + radius * gx, cy + radius * gy);
-                probes.push_back({xd, yd, comp, std::string(ms[i].what) + " at " + std::to_string(gx) + "," +
+                probes.push_back({xd, yd, comp, name + " at " + std::to_string(gx) + "," +
                                                     std::to_string(gy)});
             }
         // Next to the T and P axes themselves (inside the ball).
@@ -153,7 +153,7 @@ TEST_F(BeachBalls, CompressionalQuadrantsShadedForKnownMechanisms) {
                 const double gx = ax + 0.2 * std::cos(a), gy = ay + 0.2 * std::sin(a);
                 if (std::hypot(gx, gy) > 0.9 || std::fabs(gx) < 0.06 || std::fabs(gy) < 0.06) continue;
                 const auto [xd, yd] = device(cx + radius * gx, cy + radius * gy);
-                probes.push_back({xd, yd, k == 0, std::string(ms[i].what) + (k == 0 ? " next to T" : " next to P")});
+                probes.push_back({xd, yd, k == 0, name + (k == 0 ? " next to T" : " next to P")});
             }
         }
     }
@@ -173,7 +173,28 @@ TEST_F(BeachBalls, CompressionalQuadrantsShadedForKnownMechanisms) {
         else
             EXPECT_GT(level, 245) << pr.what;
     }
-    EXPECT_GT(checked, 1000);
+    EXPECT_GT(checked, 100 * static_cast<int>(ms.size()));
+}
+
+TEST_F(BeachBalls, CompressionalQuadrantsShadedForKnownMechanisms) {
+    check_quadrants({
+        {"pure normal", 0, 45, -90},          {"pure reverse", 30, 45, 90},
+        {"pure strike-slip, vertical planes", 0, 90, 0},
+        {"oblique", 30, 60, 40},              {"horizontal nodal plane", 0, 0, 30},
+        {"vertical plane with dip slip", 120, 90, 90},
+        {"oblique reverse, gentle", 315, 20, 120}, {"oblique normal, steep", 200, 70, -160},
+    });
+}
+
+TEST_F(BeachBalls, CompressionalQuadrantsOverAPageOfBoundaryMechanisms) {
+    // Strikes round the compass (360 included), dips 0 to 90, rakes at and
+    // between the pure cases, +-180 included: twenty balls on one page.
+    const double dips[] = {0, 10, 35, 60, 89.9, 90};
+    const double rakes[] = {-180, -135, -90, -30, 0, 45, 90, 150, 180};
+    std::vector<Mech> ms;
+    for (int k = 0; k < 20; ++k)
+        ms.push_back({"boundary row", k == 19 ? 360.0 : 19.0 * k, dips[k % 6], rakes[(7 * k) % 9]});
+    check_quadrants(ms);
 }
 
 TEST_F(BeachBalls, TwentyOneBallsMakeTwoPagesAndSettingsComeBack) {
