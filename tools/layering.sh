@@ -41,7 +41,9 @@ declare -A allowed=(
 # The misfit engine (12) fills the fault x tensor result store of subsystem
 # 14 (analysis/fsxsttblk.hpp, storage in the header), which the table of
 # shared blocks lets subsystem 12 write; it links nothing of 14.
-declare -A extra=([plotheader]="2 3" [presets]="7" [inversion]="14")
+# The analysis (14) reads the tensor set (9) and writes its work column, as
+# the table of shared blocks lets it.
+declare -A extra=([plotheader]="2 3" [presets]="7" [inversion]="14" [analysis]="9")
 
 declare -A sub       # folder -> subsystem number, "platform" or "main"
 declare -A libdir    # library name -> folder
