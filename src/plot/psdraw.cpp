@@ -81,6 +81,9 @@ void writecolor(int i) {
 // ICOLORDEV when no table colour was written: the page's default black.
 constexpr int kDefaultBlack = -1;
 
+// The degree sign in the program's texts.
+constexpr char kDegreeByte = static_cast<char>(0xA1);
+
 // The text between parentheses as a valid string: backslash and parentheses
 // escaped, other non-printable bytes written as octal escapes.
 void appendpsstring(std::string& s, std::string_view text) {
@@ -336,8 +339,18 @@ void detext2(float x, float y, std::string_view text) {
     if (angle != 0.0f) psline(ff(angle, 7, 2) + " rotate");
     int font = psparams_90.IFONTPS;
     if (font < 1 || font > kNFonts) font = 1;
-    psline(fontsize(psparams_90.RTEXTSIZEDE) + " " + std::string(psparams_90.FONTS(font).trimmed()) +
-           " findfont exch scalefont setfont");
+    const std::string fontname(psparams_90.FONTS(font).trimmed());
+    if (chars.find(kDegreeByte) == std::string_view::npos) {
+        psline(fontsize(psparams_90.RTEXTSIZEDE) + " " + fontname + " findfont exch scalefont setfont");
+    } else {
+        // The program's texts write the degree sign as byte 0xA1; the
+        // standard encoding has no degree there, so the text is shown in a
+        // copy of the font whose code 161 is the degree glyph.
+        psline(fontsize(psparams_90.RTEXTSIZEDE) + " " + fontname + " findfont");
+        psline("dup length dict begin {1 index /FID ne {def} {pop pop} ifelse} forall");
+        psline("/Encoding Encoding 256 array copy dup 161 /degree put def");
+        psline("currentdict end /VukDegreeFont exch definefont exch scalefont setfont");
+    }
     psrgbcolor(3);
     std::string s;
     appendpsstring(s, chars);

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "console/numfmt.hpp"
+#include "picture.hpp"
 #include "plot_fixture.hpp"
 
 namespace vuk::test {
@@ -219,6 +220,29 @@ TEST_F(Drawing, TinyTextHeightNeverWritesFontSizeZero) {
 TEST_F(Drawing, TextSpecialCharactersAreEscaped) {
     auto b = draw([] { cmtext2(1, 1, std::string("a(b\\c)d)\x01", 9)); });
     EXPECT_LINES(b, {"(a\\(b\\\\c\\)d\\)\\001) show"});
+}
+
+// The degree sign (byte 0xA1 in the program's texts) is drawn with the
+// degree glyph: a ring above the baseline, where the standard encoding would
+// give an inverted exclamation mark reaching below it.
+TEST_F(Drawing, DegreeSignIsDrawnWithTheDegreeGlyph) {
+    float below[4], above[4];
+    auto b = draw([&] {
+        float h = 3.0f;
+        stextsize(h, 1);
+        cmtext2(5, 10, "\xA1");
+        // Device rectangles: under the baseline, and the upper half of the em.
+        const float xs[4] = {4.9f, 6.5f, 4.9f, 6.5f}, ys[4] = {9.0f, 9.9f, 11.3f, 12.5f};
+        float xd[4], yd[4];
+        cm2de(xd, yd, xs, ys, 4);
+        below[0] = xd[0], below[1] = yd[0], below[2] = xd[1], below[3] = yd[1];
+        above[0] = xd[2], above[1] = yd[2], above[2] = xd[3], above[3] = yd[3];
+    });
+    EXPECT_TRUE(has_subsequence(b, {"/Encoding Encoding 256 array copy dup 161 /degree put def", "(\\241) show"}));
+    const Picture pic = render(path("t.ps"), path("t.pgm"), 72);
+    ASSERT_GT(pic.w, 0);
+    EXPECT_EQ(pic.marked(below[0], below[1], below[2], below[3], 128), 0);
+    EXPECT_GT(pic.marked(above[0], above[1], above[2], above[3], 128), 20);
 }
 
 TEST_F(Drawing, DrawWithoutMoveWarnsAndBeginsThePathWithAMove) {
