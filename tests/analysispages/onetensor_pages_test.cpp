@@ -3,6 +3,7 @@
 // classes at their bounds, superposition, and the box diagrams' axes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -102,6 +103,187 @@ TEST_P(EveryOption, RendersCleanlyWithMarksWhereTheDataAre) {
 
 INSTANTIATE_TEST_SUITE_P(Options, EveryOption,
                          ::testing::Values(300, 301, 310, 320, 330, 340, 345, 346, 350, 351, 352, 360, 370));
+
+std::string fmt(const char* f, double a, double b = 0, double c = 0) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, f, a, b, c);
+    return buf;
+}
+
+std::string file_text(const std::string& path) {
+    std::ifstream f(path);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+int occurrences(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+    return n;
+}
+
+TEST_F(OneTensorPages, ConsoleBlockDescribesTheTensor) {
+    fsxsttparam3.ICOLCODEST = 0;
+    Console con(returns());
+    AnalysisPage cap("block");
+    fsnx1stanalyse2(menu_args(999, 1, 1));
+    const double d = 180 / kPi;
+    const SttBlk1& s = sttblk1;
+    std::vector<std::string> want = {" ====================", " Stress tensor no.      1",
+                                     " " + std::string(sttblk2.VARSTTNAM(kFtm).view()) + " =" + fmt(" %9.4f", s.RSTT(1, kFtm)), " r0  =  0.300",
+                                     "  theta    phi    psi", "   30.0   40.0   60.0", "   Si   azimut plunge"};
+    for (int k = 1; k <= 3; ++k)
+        want.push_back(fmt("    %2.0f   %6.1f %6.1f", k, s.RSTT(1, az_col(k)) * d, s.RSTT(1, pl_col(k)) * d));
+    want.push_back(" ====================");
+    const auto lines = con.lines();
+    auto at = std::find(lines.begin(), lines.end(), want[0]);
+    ASSERT_NE(at, lines.end());
+    EXPECT_EQ(std::vector<std::string>(at, at + static_cast<long>(want.size())), want);
+    std::string gs;
+    cap.finish(gs);
+    EXPECT_EQ(gs, "");
+}
+
+TEST_F(OneTensorPages, MisfitClassesIncludeTheirUpperBoundsAndReportErrorsOutOfRange) {
+    analysis_startup(9);
+    const float e[9] = {0.0f, 5.0f, 5.01f, 15.0f, 30.0f, 180.0f, 180.002f, -1.0f, std::nanf("")};
+    const int colour[9] = {4, 4, 6, 6, 3, 8, 7, 7, 7};
+    for (int i = 1; i <= 9; ++i) fsxsttblk.RFSXSTT(i, 1, fsxsttblk.KERR) = e[i - 1];
+    Console con(returns());
+    AnalysisPage cap("classes");
+    fsnx1stanalyse2(menu_args(999, 1, 1));
+    for (int i = 1; i <= 9; ++i) EXPECT_EQ(fsblk1.IFS(i, 3), colour[i - 1]) << "datum " << i;
+    const auto lines = con.lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), " => ERROR IS OUT OF RANGE"), 3);
+    EXPECT_TRUE(has_subsequence(lines, {" fault slip index =      7", " stress     index =      1",
+                                        " Error     =    180.002", " Error max =    180.001",
+                                        " Error min =      0.000", " => ERROR IS OUT OF RANGE",
+                                        " => USING COLOR =      7"}));
+    std::string gs;
+    cap.finish(gs);
+    EXPECT_EQ(gs, "");
+}
+
+// Two tensors: one page when superposed, the fault stereonet once under
+// colour code 1 and once per tensor under code 2 (its class colours), the
+// stress axes of every tensor.
+TEST_F(OneTensorPages, SuperposedTensorsShareOnePage) {
+    struct Case {
+        bool superpose;
+        int colcode, pages, faultnets;
+    };
+    for (const Case c : {Case{true, 1, 1, 1}, Case{true, 2, 1, 2}, Case{false, 1, 2, 2}}) {
+        fsxsttparam3.ICOLCODEST = c.colcode;
+        OneTensorArgs a = menu_args(300, 1, 2);
+        a.LSUPERPOSE = c.superpose;
+        Console con(returns());
+        AnalysisPage cap("sup");
+        fsnx1stanalyse2(a);
+        std::string gs;
+        cap.finish(gs);
+        EXPECT_EQ(gs, "");
+        const std::string ps = file_text(cap.path());
+        EXPECT_EQ(occurrences(ps, "showpage"), c.pages);
+        EXPECT_EQ(occurrences(ps, "(FAULT+SLIP)"), c.faultnets);
+        EXPECT_EQ(occurrences(ps, "(S1,S2,S3)"), 2);
+        EXPECT_EQ(occurrences(ps, "(Run on "), c.pages);
+    }
+}
+
+// Axis 1 as the last box left it: user range and increment.
+void axis1(float& u1, float& u2, float& inc) {
+    float w1, w2, size;
+    FText<kAxisLabLen> lab;
+    int nd, ns, nl;
+    s1axis1(u1, u2, w1, w2, inc, size, lab, nd, ns, nl, 1, 3);
+}
+
+TEST_F(OneTensorPages, CumulativeErrorAxisEndsAtTheNextMultipleOf30) {
+    struct Case {
+        float each;  // error of each of the 4 data
+        float end, inc;
+    };
+    for (const Case c : {Case{0, 30, 5}, Case{7.5f, 60, 15}, Case{22.5f, 120, 30}, Case{100, 420, 90}}) {
+        for (int i = 1; i <= 4; ++i) fsxsttblk.RFSXSTT(i, 1, fsxsttblk.KERR) = c.each;
+        Console con(returns());
+        AnalysisPage cap("cum");
+        fsnx1stanalyse2(menu_args(310, 1, 1));
+        float u1, u2, inc;
+        axis1(u1, u2, inc);
+        EXPECT_EQ(u1, 0.0f);
+        EXPECT_EQ(u2, c.end) << "total " << 4 * c.each;
+        EXPECT_EQ(inc, c.inc);
+        EXPECT_FLOAT_EQ(fsblk1.RFS(4, 11), 4 * c.each);
+        std::string gs;
+        cap.finish(gs);
+        EXPECT_EQ(gs, "");
+    }
+}
+
+// s0 to activate: the axis starts at the smallest value truncated to a
+// tenth; a plane with tau = 0 and sn = 1 needs no finite s0 (1.08).
+TEST_F(OneTensorPages, S0ToActivateAxisAndMarker) {
+    FsxsttBlk& r = fsxsttblk;
+    const float tau[4] = {0.5f, 0.0f, 0.2f, 0.3f}, sn[4] = {0.2276f, 1.0f, 0.5f, 1.0f};
+    for (int i = 1; i <= 4; ++i) r.RFSXSTT(i, 1, r.KTAU(1)) = tau[i - 1], r.RFSXSTT(i, 1, r.KSIGN(1)) = sn[i - 1];
+    OneTensorArgs a = menu_args(320, 1, 1);
+    a.FRICMU = 0.3f;
+    Console con(returns());
+    AnalysisPage cap("s0");
+    fsnx1stanalyse2(a);
+    float u1, u2, inc;
+    axis1(u1, u2, inc);
+    EXPECT_FLOAT_EQ(u1, 0.4f);  // 0.3 / (0.5 + 0.7724 * 0.3) = 0.40999
+    EXPECT_FLOAT_EQ(u2, 1.1f);
+    EXPECT_NEAR(fsblk1.RFS(1, 11), 0.3 / (0.5 + 0.7724 * 0.3), 1e-5);
+    EXPECT_EQ(fsblk1.RFS(2, 11), 1.08f);
+    EXPECT_NEAR(fsblk1.RFS(3, 11), 0.3 / (0.2 + 0.5 * 0.3), 1e-5);  // 0.857
+    EXPECT_EQ(fsblk1.RFS(4, 11), 1.0f);  // 0.3 / 0.3: reachable, not the marker
+    std::string gs;
+    cap.finish(gs);
+    EXPECT_EQ(gs, "");
+}
+
+// mu to activate with s0 = 1: a plane with sn = 0 has no finite value and
+// stays out of the axis bound and the curve.
+TEST_F(OneTensorPages, MuToActivateLeavesNonFiniteValuesOut) {
+    FsxsttBlk& r = fsxsttblk;
+    const float tau[4] = {0.3f, 0.5f, 0.45f, 0.1f}, sn[4] = {0.0f, 0.6f, 0.35f, 0.5f};
+    for (int i = 1; i <= 4; ++i) r.RFSXSTT(i, 1, r.KTAU(1)) = tau[i - 1], r.RFSXSTT(i, 1, r.KSIGN(1)) = sn[i - 1];
+    OneTensorArgs a = menu_args(340, 1, 1);
+    a.S0FIX = 1.0f;
+    Console con(returns());
+    AnalysisPage cap("mu");
+    fsnx1stanalyse2(a);
+    float u1, u2, inc;
+    axis1(u1, u2, inc);
+    EXPECT_FLOAT_EQ(u1, 0.0f);
+    EXPECT_FLOAT_EQ(u2, 1.3f);  // largest finite value 0.45 / 0.35 = 1.286
+    std::string gs;
+    cap.finish(gs);
+    EXPECT_EQ(gs, "");
+    const std::string ps = file_text(cap.path());
+    EXPECT_EQ(ps.find("nan"), std::string::npos);
+    EXPECT_EQ(ps.find("inf"), std::string::npos);
+}
+
+// No fault-slip datum: every box is skipped, the pages still render.
+TEST_F(OneTensorPages, EmptyFaultSetDrawsNoBox) {
+    for (int code : {301, 310, 320, 330, 340, 350, 351, 352, 370}) {
+        fsblk1.NFS = 0;
+        Console con(returns());
+        AnalysisPage cap("empty");
+        OneTensorArgs a = menu_args(code, 1, 1);
+        a.IFSLAST = 0;
+        fsnx1stanalyse2(a);
+        std::string gs;
+        cap.finish(gs);
+        EXPECT_EQ(gs, "") << code;
+        EXPECT_EQ(file_text(cap.path()).find("(Fault nb)"), std::string::npos) << code;
+    }
+}
+
 
 }  // namespace
 }  // namespace vuk::test
