@@ -221,51 +221,50 @@ TEST_F(OneTensorPages, CumulativeErrorAxisEndsAtTheNextMultipleOf30) {
     }
 }
 
-// s0 to activate: the axis starts at the smallest value truncated to a
-// tenth; a plane with tau = 0 and sn = 1 needs no finite s0 (1.08).
-TEST_F(OneTensorPages, S0ToActivateAxisAndMarker) {
+// The page of `a` for tensor 1 with the given stresses of the four data on
+// plane 1, rendered cleanly; the user range of axis 1 as its last box left it.
+void page_with_stresses(const OneTensorArgs& a, const float* tau, const float* sn, float& u1, float& u2) {
     FsxsttBlk& r = fsxsttblk;
-    const float tau[4] = {0.5f, 0.0f, 0.2f, 0.3f}, sn[4] = {0.2276f, 1.0f, 0.5f, 1.0f};
     for (int i = 1; i <= 4; ++i) r.RFSXSTT(i, 1, r.KTAU(1)) = tau[i - 1], r.RFSXSTT(i, 1, r.KSIGN(1)) = sn[i - 1];
-    OneTensorArgs a = menu_args(320, 1, 1);
-    a.FRICMU = 0.3f;
     Console con(returns());
-    AnalysisPage cap("s0");
+    AnalysisPage cap("stress");
     fsnx1stanalyse2(a);
-    float u1, u2, inc;
+    float inc;
     axis1(u1, u2, inc);
-    EXPECT_FLOAT_EQ(u1, 0.4f);  // 0.3 / (0.5 + 0.7724 * 0.3) = 0.40999
-    EXPECT_FLOAT_EQ(u2, 1.1f);
-    EXPECT_NEAR(fsblk1.RFS(1, 11), 0.3 / (0.5 + 0.7724 * 0.3), 1e-5);
-    EXPECT_EQ(fsblk1.RFS(2, 11), 1.08f);
-    EXPECT_NEAR(fsblk1.RFS(3, 11), 0.3 / (0.2 + 0.5 * 0.3), 1e-5);  // 0.857
-    EXPECT_EQ(fsblk1.RFS(4, 11), 1.0f);  // 0.3 / 0.3: reachable, not the marker
-    std::string gs;
-    cap.finish(gs);
-    EXPECT_EQ(gs, "");
-}
-
-// mu to activate with s0 = 1: a plane with sn = 0 has no finite value and
-// stays out of the axis bound and the curve.
-TEST_F(OneTensorPages, MuToActivateLeavesNonFiniteValuesOut) {
-    FsxsttBlk& r = fsxsttblk;
-    const float tau[4] = {0.3f, 0.5f, 0.45f, 0.1f}, sn[4] = {0.0f, 0.6f, 0.35f, 0.5f};
-    for (int i = 1; i <= 4; ++i) r.RFSXSTT(i, 1, r.KTAU(1)) = tau[i - 1], r.RFSXSTT(i, 1, r.KSIGN(1)) = sn[i - 1];
-    OneTensorArgs a = menu_args(340, 1, 1);
-    a.S0FIX = 1.0f;
-    Console con(returns());
-    AnalysisPage cap("mu");
-    fsnx1stanalyse2(a);
-    float u1, u2, inc;
-    axis1(u1, u2, inc);
-    EXPECT_FLOAT_EQ(u1, 0.0f);
-    EXPECT_FLOAT_EQ(u2, 1.3f);  // largest finite value 0.45 / 0.35 = 1.286
     std::string gs;
     cap.finish(gs);
     EXPECT_EQ(gs, "");
     const std::string ps = file_text(cap.path());
     EXPECT_EQ(ps.find("nan"), std::string::npos);
     EXPECT_EQ(ps.find("inf"), std::string::npos);
+}
+
+// s0 to activate: the axis starts at the smallest value truncated to a
+// tenth; a plane with tau = 0 and sn = 1 needs no finite s0 (1.08).
+TEST_F(OneTensorPages, S0ToActivateAxisAndMarker) {
+    const float tau[4] = {0.5f, 0.0f, 0.2f, 0.3f}, sn[4] = {0.2276f, 1.0f, 0.5f, 1.0f};
+    OneTensorArgs a = menu_args(320, 1, 1);
+    a.FRICMU = 0.3f;
+    float u1, u2;
+    page_with_stresses(a, tau, sn, u1, u2);
+    EXPECT_FLOAT_EQ(u1, 0.4f);  // 0.3 / (0.5 + 0.7724 * 0.3) = 0.40999
+    EXPECT_FLOAT_EQ(u2, 1.1f);
+    EXPECT_NEAR(fsblk1.RFS(1, 11), 0.3 / (0.5 + 0.7724 * 0.3), 1e-5);
+    EXPECT_EQ(fsblk1.RFS(2, 11), 1.08f);
+    EXPECT_NEAR(fsblk1.RFS(3, 11), 0.3 / (0.2 + 0.5 * 0.3), 1e-5);  // 0.857
+    EXPECT_EQ(fsblk1.RFS(4, 11), 1.0f);  // 0.3 / 0.3: reachable, not the marker
+}
+
+// mu to activate with s0 = 1: a plane with sn = 0 has no finite value and
+// stays out of the axis bound and the curve.
+TEST_F(OneTensorPages, MuToActivateLeavesNonFiniteValuesOut) {
+    const float tau[4] = {0.3f, 0.5f, 0.45f, 0.1f}, sn[4] = {0.0f, 0.6f, 0.35f, 0.5f};
+    OneTensorArgs a = menu_args(340, 1, 1);
+    a.S0FIX = 1.0f;
+    float u1, u2;
+    page_with_stresses(a, tau, sn, u1, u2);
+    EXPECT_FLOAT_EQ(u1, 0.0f);
+    EXPECT_FLOAT_EQ(u2, 1.3f);  // largest finite value 0.45 / 0.35 = 1.286
 }
 
 // No fault-slip datum: every box is skipped, the pages still render.
