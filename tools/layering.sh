@@ -43,7 +43,9 @@ declare -A allowed=(
 # shared blocks lets subsystem 12 write; it links nothing of 14.
 # The analysis (14) reads the tensor set (9) and writes its work column, as
 # the table of shared blocks lets it.
-declare -A extra=([plotheader]="2 3" [presets]="7" [inversion]="14" [analysis]="9")
+# The maps (17) read the stress tensor set's blocks (9), which the table of
+# shared blocks lets subsystem 17 read.
+declare -A extra=([plotheader]="2 3" [presets]="7" [inversion]="14" [analysis]="9" [maps]="9")
 
 declare -A sub       # folder -> subsystem number, "platform" or "main"
 declare -A libdir    # library name -> folder

@@ -1,0 +1,43 @@
+// The latitude-longitude graticule of projected maps: meridians and
+// parallels, tick marks and degree labels along the four edges, and the
+// projected extent of its outline. Angles in the block are radians; the
+// set-up's arguments and menu carry degrees.
+#pragma once
+
+namespace vuk {
+
+struct GridLl {
+    float GRIDLATMIN = 0, GRIDLATMAX = 0;    // southern and northern limits
+    float GRIDLONGMIN = 0, GRIDLONGMAX = 0;  // western and eastern limits
+    float GRIDLATINC = 0, GRIDLONGINC = 0;   // spacing asked for (fixes the number of lines)
+    float GRIDTICK = 0;                      // tick length, in latitude on meridians, longitude on parallels
+    int GRIDNPTLINE = 0;                     // segments of every grid line
+    int GRIDNPTTICK = 0;                     // segments of every tick
+    int GRIDTYPE = 0;                        // 0 none, 1 grid, 2 frame with ticks out, 3 ticks in
+    int GRIDNDEC = 0;                        // decimals of the labels, 0..4
+};
+extern GridLl gridll;
+
+// Set-up, the eleven values in degrees. Modes 2 and 3 start from the block,
+// 4 and 5 from the defaults (-80..80, -170..170 by 10, 3 segments per line,
+// tick 1 degree of 2 segments, type 1, 1 decimal), 0 and 1 from the
+// arguments. Even modes run the menu, whose prompts take increments > 0 and
+// segment counts of 1 to 1000. Every mode but 3 stores the values; on
+// return the arguments hold them.
+void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float& latinc, float& loninc,
+              int& nptline, float& tick, int& npttick, int& type, int& ndec, int mode);
+
+// Draws the stored graticule in user units of the current sub-plot, every
+// point projected with the projection in force; a point without projection
+// lifts the pen. A set-up with no interval in a direction, a limit pair out
+// of order, an increment <= 0, a segment count < 1 or a type outside 0..3
+// draws nothing ("IMPROPER GRID SET UP" in an error box).
+void drawllgrid();
+
+// The extreme projected x and y of the graticule's outline sampled with
+// npts points per side (at least 2), corners included; points without
+// projection are left out. With no projected point at all, xmin = ymin =
+// +infinity and xmax = ymax = -infinity.
+void extrllgrid2(float& xmin, float& ymin, float& xmax, float& ymax, int npts);
+
+}  // namespace vuk

@@ -1,0 +1,301 @@
+// One map page (menu code 1000 of the map menu): the header, the grid scaled
+// to fit the page, the line files and map points, the fault-slip symbols,
+// the tensor locations and Sh symbols, and the listing of the mapped
+// tensors. Locations are projected from (longitude, latitude) in degrees, or
+// taken as plane (x, y) in the user units of the x-y grid; projected x and y
+// go into the work columns 10 and 11 of RFS and 16 and 17 of RSTT, the slip
+// trend and plunge into RFS columns 12 and 13. Every drawing routine gets a
+// contiguous slice of a column, starting at the first datum to map.
+#include <cmath>
+#include <string>
+
+#include "console/boxes.hpp"
+#include "console/io.hpp"
+#include "console/iocom.hpp"
+#include "console/runinfo.hpp"
+#include "columns/captions.hpp"
+#include "faults/faultframes.hpp"
+#include "faults/fsblk.hpp"
+#include "figures/xygrid.hpp"
+#include "geometry/angles.hpp"
+#include "host/fields.hpp"
+#include "maps/contours.hpp"
+#include "maps/graticule.hpp"
+#include "maps/mapboxes.hpp"
+#include "maps/mapfs.hpp"
+#include "maps/mappoints.hpp"
+#include "maps/mapsettings.hpp"
+#include "maps/projstate.hpp"
+#include "plot/plot.hpp"
+#include "plotheader/runinfoplot.hpp"
+#include "tensordisplay/mapsh.hpp"
+#include "tensors/sttblk.hpp"
+
+namespace vuk {
+namespace {
+
+constexpr int kFsX = 10, kFsY = 11, kFsTrend = 12, kFsPlunge = 13;  // RFS work columns
+constexpr int kSttX = 16, kSttY = 17;                                // RSTT work columns
+constexpr float kPageOrigin = 2.0f;                                  // lower-left corner of the map, cm
+constexpr float kLongSide = 26.0f, kShortSide = 17.0f;              // map rectangle, cm
+
+int out() { return iocom.IUNITOUT; }
+
+void banner(const char* text) {
+    say(out(), dashline());
+    say(out(), text);
+    say(out(), dashline());
+}
+
+void header() {
+    const MapSettings& m = mapset;
+    const float y = m.LPORTRAIT ? 28.0f : 19.0f;
+    int j = -2;
+    stextalign(j, 1);
+    scmndinfo(1000);
+    cmplotruninfo2(m.LPORTRAIT ? 10.5f : 15.0f, y);
+    j = -1;
+    stextalign(j, 1);
+    const FsBlk1& f = fsblk1;
+    const FsBlk2& ft = fsblk2;
+    cmplotdatainfo0("FAULT", ft.TYPFSNAM(f.ITYPFS), ft.FNAMEFS, ft.TITLEFS, f.NFS, 2.0f, y, 0);
+    j = -3;
+    stextalign(j, 1);
+    const SttBlk1& s = sttblk1;
+    const SttBlk2& st = sttblk2;
+    cmplotdatainfo0("STRESS TENSOR", st.TYPSTTNAM(s.ITYPSTT), st.FNAMESTT, st.TITLESTT, s.NSTT,
+                    m.LPORTRAIT ? 19.0f : 28.0f, y, 0);
+}
+
+// The map window onto the page rectangle with equal scales. An extent of no
+// width or height (or none at all, when no outline point has a projection)
+// has no scale: it is skipped with a warning and the scaling in force kept.
+void scale_to_fit() {
+    const MapSettings& m = mapset;
+    banner(m.LPORTRAIT ? "SCALING GRID IN A4 Portrait" : "SCALING GRID IN A4 Landscape");
+    float xmin, xmax, ymin, ymax;
+    if (m.LPROJ) {
+        extrllgrid2(xmin, ymin, xmax, ymax, 5);
+    } else {
+        float xinc, yinc, tic;
+        int npg, npt, type, ndec;
+        sxygrid2(xmin, xmax, ymin, ymax, xinc, yinc, npg, tic, npt, type, ndec, 3);
+    }
+    const float w = xmax - xmin, h = ymax - ymin;
+    if (!(std::isfinite(w) && std::isfinite(h) && w > 0.0f && h > 0.0f)) {
+        map_warning(kMapMenuId, {"map extent: xmin = " + fg(xmin, 13, 6) + " xmax = " + fg(xmax, 13, 6),
+                                 "            ymin = " + fg(ymin, 13, 6) + " ymax = " + fg(ymax, 13, 6),
+                                 "EMPTY MAP EXTENT: NO SCALE TO FIT", "==> previous scaling kept"});
+        return;
+    }
+    float x0 = kPageOrigin, y0 = kPageOrigin;
+    float lx = m.LPORTRAIT ? kShortSide : kLongSide, ly = m.LPORTRAIT ? kLongSide : kShortSide;
+    int equal = 1;
+    sus2cm3(x0, y0, lx, ly, xmin, xmax, ymin, ymax, equal, 1);
+}
+
+void grid() {
+    if (mapset.LPROJ) {
+        banner("PLOTTING LAT LONG GRID");
+        drawllgrid();
+    } else {
+        banner("PLOTTING X - Y GRID");
+        drawxygrid();
+    }
+}
+
+void line_files() {
+    if (!mapset.LCONTOURS) return;
+    if (!mapset.LPROJ) {
+        banner("NO CONTOURS IN X-Y YET");
+        return;
+    }
+    banner("PLOTTING LAT LONG CONTOURS");
+    float v[8];
+    int k[4];
+    sllgrid3(v[0], v[1], v[2], v[3], v[4], v[5], k[0], v[6], k[1], k[2], k[3], 3);
+    contours1(v[2], v[3], v[0], v[1], 1);
+}
+
+void data_checks() {
+    const MapSettings& m = mapset;
+    const MapVisit& v = mapvis;
+    const auto refuse = [](std::string_view name, int id, const char* count, int n, int ncc, const char* what) {
+        map_warning(kMapMenuId, {"Data name             = " + std::string(name), "Data ID               = " + fi(id, 6),
+                                 std::string(count) + " " + fi(n, 6), "Number of coordinates = " + fi(ncc, 6),
+                                 "Mapping requires 1 datum + 2 coordinates", what});
+    };
+    const FsBlk1& f = fsblk1;
+    if (!v.LMAPFS && (m.LMAPFSLOC || m.LMAPFSDIR || m.LMAPSLIP))
+        refuse(fsblk2.TYPFSNAM(f.ITYPFS).trimmed(), f.IDTYPFS(f.ITYPFS), "number of fault data  =", f.NFS, f.NCCFS,
+               "=> NO FAULT MAPPING");
+    const SttBlk1& s = sttblk1;
+    if (!v.LMAPSTT && (m.LMAPSTLOC || m.LMAPSH || m.LLISTSTT))
+        refuse(sttblk2.TYPSTTNAM(s.ITYPSTT).trimmed(), s.IDTYPSTT(s.ITYPSTT), "number of stress data =", s.NSTT,
+               s.NCCSTT, "=> NO STRESS MAPPING");
+}
+
+// The columns of x and y of each set after the locations step.
+struct Columns {
+    int fx = 0, fy = 0, sx = 0, sy = 0;
+};
+
+// Longitudes and latitudes (degrees, columns lonc and latc) of n rows from
+// row `first` into radians in the work columns, then projected in place.
+template <typename Arr>
+void project(Arr& a, int first, int lonc, int latc, int xc, int yc, int n) {
+    deg2rad(&a(first, xc), &a(first, lonc), n);
+    deg2rad(&a(first, yc), &a(first, latc), n);
+    projlln(&a(first, xc), &a(first, yc), &a(first, xc), &a(first, yc), n);
+}
+
+Columns locations(bool faults, bool tensors) {
+    const int u = out();
+    const MapVisit& v = mapvis;
+    FsBlk1& f = fsblk1;
+    SttBlk1& s = sttblk1;
+    // The coordinate columns of a set that is mapped (a set that is not
+    // may have no coordinate variable at all).
+    Columns c;
+    if (faults) {
+        c.fx = f.JFSACOL(f.IVCCFS(1));
+        c.fy = f.JFSACOL(f.IVCCFS(2));
+    }
+    if (tensors) {
+        c.sx = s.JSTTACOL(s.IVCCSTT(1));
+        c.sy = s.JSTTACOL(s.IVCCSTT(2));
+    }
+    say(u, dashline());
+    if (mapset.LPROJ) {
+        say(u, "PROJECTING LOCATIONS");
+        say(u, "Input = (Long, Lat) --> (X, Y)");
+        say(u, dashline());
+        if (faults) {
+            say(u, "PROJECTING FAULT LOCATIONS");
+            project(f.RFS, v.IFSINI, c.fx, c.fy, kFsX, kFsY, v.NFSMAP);
+            c.fx = kFsX;
+            c.fy = kFsY;
+        }
+        if (tensors) {
+            say(u, "PROJECTING STRESS LOCATIONS");
+            project(s.RSTT, v.ISTTINI, c.sx, c.sy, kSttX, kSttY, v.NSTTMAP);
+            c.sx = kSttX;
+            c.sy = kSttY;
+        }
+    } else {
+        say(u, "NO PROJECTION OF LOCATIONS");
+        say(u, "Input = (X, Y)");
+        say(u, dashline());
+        if (faults) say(u, "GETTING FAULT LOCATIONS");
+        if (tensors) say(u, "GETTING STRESS LOCATIONS");
+    }
+    return c;
+}
+
+void fault_symbols(const Columns& c) {
+    const MapSettings& m = mapset;
+    const MapVisit& v = mapvis;
+    FsBlk1& f = fsblk1;
+    const int i0 = v.IFSINI, n = v.NFSMAP;
+    const float* x = &f.RFS(i0, c.fx);
+    const float* y = &f.RFS(i0, c.fy);
+    if (m.LMAPFSLOC) {
+        banner("PLOTTING FAULT LOCATIONS");
+        dmapfsloc(x, y, n);
+    }
+    if (!f.LSLIPFS || !(m.LMAPFSDIR || m.LMAPSLIP)) return;
+    const int p1 = m.NPTOPLOT == 0 ? 1 : m.NPTOPLOT, p2 = m.NPTOPLOT == 0 ? f.NPLANFS : m.NPTOPLOT;
+    const auto col = [&](int var) { return &f.RFS(i0, f.JFSACOL(var)); };
+    if (m.LMAPFSDIR) {
+        banner("PLOTTING FAULT DIRECTIONS");
+        for (int p = p1; p <= p2; ++p) dmapfs(x, y, col(f.IVAZI(p)), col(f.IVDIP(p)), col(f.IVRAK(p)), n);
+    }
+    if (m.LMAPSLIP) {
+        const int u = out();
+        say(u, dashline());
+        say(u, "PLOTTING SLIP DIRECTIONS");
+        for (int p = p1; p <= p2; ++p) {
+            say(u, "Getting Azimuth nodal plane #", fi(p, 3));
+            sdr2ap(&f.RFS(i0, kFsTrend), &f.RFS(i0, kFsPlunge), col(f.IVAZI(p)), col(f.IVDIP(p)), col(f.IVRAK(p)), n);
+            say(u, "Mapping nodal plane #", fi(p, 3));
+            dmapslip(x, y, &f.RFS(i0, kFsTrend), &f.RFS(i0, kFsPlunge), n);
+        }
+        say(u, dashline());
+    }
+}
+
+void tensor_symbols(const Columns& c) {
+    const MapSettings& m = mapset;
+    const MapVisit& v = mapvis;
+    SttBlk1& s = sttblk1;
+    const int i0 = v.ISTTINI, n = v.NSTTMAP;
+    const float* x = &s.RSTT(i0, c.sx);
+    const float* y = &s.RSTT(i0, c.sy);
+    if (m.LMAPSTLOC) {
+        banner("PLOTTING STRESS LOCATIONS");
+        dmapstloc(x, y, n);
+    }
+    if (m.LMAPSH && s.LSHSTT) {
+        banner("PLOTTING STRESS DIRECTIONS");
+        dmapsh2(x, y, &s.RSTT(i0, s.JSTTACOL(s.IVSHSTT(1))), &s.ISTT(i0, s.JSTTACOL(s.IVSHSTT(2))), n);
+    }
+}
+
+// A variable name in a field of w: after three blanks in a field of 13, its
+// first w characters in a narrower one.
+std::string name_field(int var, int w) {
+    const std::string_view nm = sttblk2.VARSTTNAM(var).view();
+    return w >= 13 ? "   " + std::string(nm) : std::string(nm.substr(0, static_cast<std::size_t>(w)));
+}
+
+void tensor_listing() {
+    const int u = out();
+    const MapVisit& v = mapvis;
+    const SttBlk1& s = sttblk1;
+    const int cx = s.JSTTACOL(s.IVCCSTT(1)), cy = s.JSTTACOL(s.IVCCSTT(2));
+    const bool sh = s.LSHSTT;
+    say(u, rule('-', 50));
+    say(u, "Selected stress tensor spatial data");
+    say(u, rule('-', 50));
+    std::string head = std::string("|") + (sh ? "  nb  " : "    nb") + "|" + name_field(s.IVCCSTT(1), 13) + "|" +
+                       name_field(s.IVCCSTT(2), 13) + "|";
+    if (sh) head += name_field(s.IVSHSTT(1), 8) + "|" + name_field(s.IVSHSTT(2), 3) + "|";
+    say(u, head);
+    for (int i = v.ISTTINI; i <= v.ISTTFIN; ++i) {
+        std::string row = "|" + fi(i, 6) + "|" + fg(s.RSTT(i, cx), 13, 6) + "|" + fg(s.RSTT(i, cy), 13, 6) + "|";
+        if (sh)
+            row += ff(deg(s.RSTT(i, s.JSTTACOL(s.IVSHSTT(1)))), 8, 3) + "|" +
+                   fi(s.ISTT(i, s.JSTTACOL(s.IVSHSTT(2))), 2) + " |";
+        say(u, row);
+    }
+    say(u, rule('-', 50));
+}
+
+}  // namespace
+
+void map_run() {
+    MapSettings& m = mapset;
+    const MapVisit& v = mapvis;
+    ssubplot(m.ISUBPLOTMAP, 1);
+    int keep_align = 0;
+    stextalign(keep_align, 3);
+    banner("PLOTTING INFORMATION");
+    header();
+    stextalign(keep_align, 1);
+    if (m.LSCALEFIT) scale_to_fit();
+    grid();
+    line_files();
+    if (m.LLOCSYMB) {
+        banner("PLOTTING LOCATIONS");
+        mappoint(m.LPROJ, 0);
+    }
+    data_checks();
+    const bool faults = v.LMAPFS && (m.LMAPFSLOC || m.LMAPFSDIR || m.LMAPSLIP);
+    const bool tensors = v.LMAPSTT && (m.LMAPSTLOC || m.LMAPSH);
+    const Columns c = locations(faults, tensors);
+    if (faults) fault_symbols(c);
+    if (tensors) tensor_symbols(c);
+    if (v.LMAPSTT && m.LLISTSTT) tensor_listing();
+}
+
+}  // namespace vuk

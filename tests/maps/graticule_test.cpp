@@ -1,0 +1,191 @@
+// The latitude-longitude graticule: its set-up and menu, the number of
+// lines drawn, improper set-ups, labels, and the projected extent of its
+// outline. The sinusoidal projection (22, x = l cos f, y = f) with the
+// origin offsets at zero gives the hand references.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "maps/graticule.hpp"
+#include "maps_fixture.hpp"
+#include "plot/plot.hpp"
+#include "plotcapture.hpp"
+
+namespace vuk::test {
+namespace {
+
+struct Grat {
+    float latmin = -80, latmax = 80, lonmin = -170, lonmax = 170, latinc = 10, loninc = 10;
+    int nptline = 3;
+    float tick = 1;
+    int npttick = 2, type = 1, ndec = 1;
+};
+
+void store(Grat s) {
+    Console quiet;
+    sllgrid3(s.latmin, s.latmax, s.lonmin, s.lonmax, s.latinc, s.loninc, s.nptline, s.tick, s.npttick, s.type,
+             s.ndec, 1);
+}
+
+// Draws the stored graticule with the sinusoidal projection on a sub-plot
+// whose user units are centimetres; returns the console lines.
+std::vector<std::string> draw(PsDoc& doc) {
+    Console con(returns(6));
+    PlotCapture cap("graticule");
+    use_raw(22);
+    drawllgrid();
+    std::string gs;
+    doc = cap.finish(gs);
+    EXPECT_EQ(gs, "");
+    return con.lines();
+}
+
+int paths_longer_than(const PsDoc& d, std::size_t n) {
+    int k = 0;
+    for (const PsPath& p : d.paths) k += p.pts.size() > n;
+    return k;
+}
+
+TEST_F(MapsTest, DefaultsGiveThirtyFiveMeridiansAndSeventeenParallels) {
+    {
+        Console quiet;
+        Grat s;
+        sllgrid3(s.latmin, s.latmax, s.lonmin, s.lonmax, s.latinc, s.loninc, s.nptline, s.tick, s.npttick, s.type,
+                 s.ndec, 5);
+        EXPECT_NEAR(gridll.GRIDLONGMIN, r(-170.0f), 1e-6f);
+        EXPECT_NEAR(gridll.GRIDTICK, r(1.0f), 1e-6f);
+        EXPECT_EQ(gridll.GRIDNPTLINE, 3);
+    }
+    PsDoc d;
+    const auto l = draw(d);
+    EXPECT_TRUE(has_subsequence(l, {" LAT-LONG GRID TYPE =    1", " nb of meridians =   35", " nb of parallels =   17"}));
+    // Every line of 3 segments: its start sent twice, 5 points a path.
+    int lines = 0;
+    for (const PsPath& p : d.paths) lines += p.pts.size() == 5;
+    EXPECT_EQ(lines, 35 + 17);
+    // Labels with one decimal, e.g. the western meridian and the northern parallel.
+    bool w = false, n = false;
+    for (const PsText& t : d.texts) {
+        w = w || t.text.find("-170.0") != std::string::npos;
+        n = n || t.text.find("80.0") != std::string::npos;
+    }
+    EXPECT_TRUE(w && n);
+}
+
+TEST_F(MapsTest, IntervalCountsSpreadTheLinesOverTheWholeRange) {
+    // Rows: latitude range and increment, parallels drawn. 15 degrees over
+    // -80..80 gives 10 intervals of 16; -90..75 by 15 is 10.999999 in single
+    // precision and still 11 intervals.
+    const struct {
+        float lo, hi, inc;
+        int n;
+    } rows[] = {{-80, 80, 15, 11}, {-90, 75, 15, 12}, {-80, 80, 10, 17}};
+    for (const auto& row : rows) {
+        Grat s;
+        s.latmin = row.lo;
+        s.latmax = row.hi;
+        s.latinc = row.inc;
+        store(s);
+        PsDoc d;
+        const auto l = draw(d);
+        char want[40];
+        std::snprintf(want, sizeof want, " nb of parallels =%5d", row.n);
+        EXPECT_TRUE(has_subsequence(l, {want})) << row.lo << " " << row.hi << " " << row.inc;
+    }
+}
+
+TEST_F(MapsTest, FrameTypesDrawOnlyTheEdgesAndTypeZeroNothing) {
+    Grat s;
+    s.type = 3;
+    store(s);
+    PsDoc d;
+    draw(d);
+    EXPECT_EQ(paths_longer_than(d, 4), 4);  // the four edges; ticks have 2 segments
+    s.type = 0;
+    store(s);
+    const auto l = draw(d);
+    EXPECT_TRUE(has_subsequence(l, {" NO LAT-LONG GRID"}));
+    EXPECT_TRUE(d.paths.empty());
+}
+
+TEST_F(MapsTest, ImproperSetUpsAreRefused) {
+    // Rows: a range smaller than its increment, limits in the wrong order, a
+    // zero increment, no segment per line.
+    Grat a, b, c, e;
+    a.latinc = 200;
+    b.lonmin = 100, b.lonmax = -100;
+    c.loninc = 0;
+    e.nptline = 0;
+    for (const Grat& s : {a, b, c, e}) {
+        store(s);
+        PsDoc d;
+        const auto l = draw(d);
+        EXPECT_TRUE(has_subsequence(l, {" IMPROPER GRID SET UP", " ===> NO ACTION"}));
+        EXPECT_TRUE(d.paths.empty());
+    }
+}
+
+TEST_F(MapsTest, OutlineExtentIsTakenFromItsSamples) {
+    store(Grat{});
+    use_raw(22);
+    // Two points a side: the corners, x = +-170 degrees cos 80. Three: the
+    // middle of the side edges too, on the equator, x = +-170 degrees.
+    const double c80 = std::cos(80 * M_PI / 180), l170 = 170 * M_PI / 180;
+    for (int n : {0, 1, 2, 3}) {
+        float x0, y0, x1, y1;
+        extrllgrid2(x0, y0, x1, y1, n);
+        const double xe = n == 3 ? l170 : l170 * c80;
+        EXPECT_NEAR(x0, -xe, 1e-5) << n;
+        EXPECT_NEAR(x1, xe, 1e-5) << n;
+        EXPECT_NEAR(y0, -80 * M_PI / 180, 1e-5) << n;
+        EXPECT_NEAR(y1, 80 * M_PI / 180, 1e-5) << n;
+    }
+    // Mercator to the poles: the polar edges have no projection and are left
+    // out; the extent is that of the points that have one.
+    Grat s;
+    s.latmin = -90;
+    s.latmax = 10;
+    store(s);
+    use_raw(15);
+    float x0, y0, x1, y1;
+    extrllgrid2(x0, y0, x1, y1, 3);
+    // The lowest point is the inner sample at -40 degrees on the side edges.
+    EXPECT_NEAR(y0, std::log(std::tan(M_PI / 4 - 20 * M_PI / 180)), 1e-5);
+    EXPECT_TRUE(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y1));
+}
+
+TEST_F(MapsTest, MenuRefusesIncrementsAndCountsThatWouldDivideByZero) {
+    // 13 with 0 then -5 (refused, asked again) then 5; 31 with 0 (outside
+    // [1, 1000], asked again) then 4; 10 with a zero increment (refused)
+    // then three readable values; 40 type 2 with 3 per tick and 4 per line
+    // shows the tick warning.
+    Console con({"13", "0", "", "-5", "", "5", "31", "0", "", "4", "10", "-60 60 0", "", "-60 60 20", "40", "2", "32",
+                 "3", "99"});
+    Grat s;
+    sllgrid3(s.latmin, s.latmax, s.lonmin, s.lonmax, s.latinc, s.loninc, s.nptline, s.tick, s.npttick, s.type, s.ndec,
+             4);
+    EXPECT_EQ(con.unread(), "");
+    EXPECT_EQ(s.latinc, 20.0f);
+    EXPECT_EQ(s.latmin, -60.0f);
+    EXPECT_EQ(s.nptline, 4);
+    EXPECT_EQ(s.type, 2);
+    EXPECT_NEAR(gridll.GRIDLATINC, r(20.0f), 1e-6f);
+    const auto l = con.lines();
+    int refused = 0;
+    for (const auto& x : l) refused += x == " increment must be > 0";
+    EXPECT_EQ(refused, 3);
+    EXPECT_TRUE(has_subsequence(l, {" grid type .............................40      2",
+                                    " WARNING: too many points for tick marks ?"}));
+    // Mode 3 hands back the store in degrees and stores nothing.
+    Grat t{};
+    t.latmin = 0;
+    sllgrid3(t.latmin, t.latmax, t.lonmin, t.lonmax, t.latinc, t.loninc, t.nptline, t.tick, t.npttick, t.type, t.ndec,
+             3);
+    EXPECT_NEAR(t.latmin, -60.0f, 1e-4f);
+    EXPECT_NEAR(gridll.GRIDLATMIN, r(-60.0f), 1e-6f);
+}
+
+}  // namespace
+}  // namespace vuk::test

@@ -1,0 +1,259 @@
+// The map menu's entry checks, hidden lines, ranges and plot-file step; the
+// settings of the fault and Sh map symbols; a map page whose extent has no
+// width; a projected page with a point that has no projection.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "console/runinfo.hpp"
+#include "console_harness.hpp"
+#include "faults/fsblk.hpp"
+#include "faults/fstype.hpp"
+#include "figures/xygrid.hpp"
+#include "geometry/angles.hpp"
+#include "maps/fsxsttmap.hpp"
+#include "maps/graticule.hpp"
+#include "maps/mapfs.hpp"
+#include "maps/mapsettings.hpp"
+#include "maps/projstate.hpp"
+#include "maps/sprojll2.hpp"
+#include "plot/plot.hpp"
+#include "plotcapture.hpp"
+#include "scenario.hpp"
+#include "tensordisplay/mapsh.hpp"
+#include "tensors/sttblk.hpp"
+#include "tensors/stttype.hpp"
+
+namespace vuk::test {
+namespace {
+
+bool has_line(const std::vector<std::string>& lines, const std::string& l) {
+    for (const auto& x : lines)
+        if (x == l) return true;
+    return false;
+}
+
+class MapMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Console quiet;
+        trigoset();
+        runinfo3com.IROUTLEV = 1;
+        int id = 0;
+        fstype(id, 5);
+        stttype(0, 5);
+        fsxsttmap(5);
+        int k = 0;
+        sprojll2(k, 5);
+    }
+    // One tensor at (lon, lat) degrees with Sh columns.
+    static void one_tensor(float x, float y) {
+        stttype(202, 1);
+        stttype(212, 11);
+        SttBlk1& b = sttblk1;
+        b.NSTT = 1;
+        b.RSTT(1, b.JSTTACOL(b.IVCCSTT(1))) = x;
+        b.RSTT(1, b.JSTTACOL(b.IVCCSTT(2))) = y;
+        b.RSTT(1, b.JSTTACOL(b.IVSHSTT(1))) = 0.0f;
+        b.ISTT(1, b.JSTTACOL(b.IVSHSTT(2))) = 3;
+    }
+};
+
+TEST_F(MapMenuTest, EntryWithOnlyTensorsHidesTheFaultLinesAndRefusesAnEmptyRange) {
+    one_tensor(1, 2);
+    Console con({"", "151", "n", "102", "", "30", "y", "202", "1", "99"});
+    float h = 0.3f;
+    stextsize(h, 1);
+    fsxsttmap(0);
+    const auto l = con.lines();
+    EXPECT_EQ(con.unread(), "");
+    EXPECT_TRUE(has_subsequence(l, {" number of fault data =      0", " map faults          : F",
+                                    " map stress tensors   : T", " nb of tensors to map :      1",
+                                    " map sh directions ....................252 T"}));
+    EXPECT_FALSE(has_line(l, " initial fault to map .................101      1"));
+    // A hidden code still works; 102 on the empty set does not prompt.
+    EXPECT_TRUE(has_line(l, " map fault locations ?"));
+    EXPECT_FALSE(mapset.LMAPFSLOC);
+    EXPECT_TRUE(has_subsequence(l, {" number of fault data =      0", " NO DATA TO CHOOSE FROM",
+                                    " ==> BACK TO MENU WITHOUT ACTION"}));
+    EXPECT_FALSE(has_line(l, " Enter final fault to map"));
+    // The projection switch changes the grid line; the tensor range stays [1, 1].
+    EXPECT_TRUE(has_line(l, " Lat long grid .........................32"));
+    EXPECT_TRUE(has_line(l, " inside  [1,1]"));
+    float after = 0.0f;
+    stextsize(after, 3);
+    EXPECT_EQ(after, 0.3f);
+}
+
+TEST_F(MapMenuTest, NodalPlaneSettingAboveThePlanesOfTheTypeIsReset) {
+    int id = 100;
+    fstype(id, 1);
+    mapset.NPTOPLOT = 2;
+    Console con({"", "", "", "99"});
+    fsxsttmap(0);
+    EXPECT_TRUE(has_subsequence(con.lines(), {" Number of nodal planes =      1", " Nodal planes to plot   =      2",
+                                              " Nodal planes to plot > total", " => RESETTING:",
+                                              " Nodal planes to plot   =      0"}));
+    EXPECT_EQ(mapset.NPTOPLOT, 0);
+}
+
+TEST_F(MapMenuTest, LeavingWithAPlotFileOpenKeepsItOpen) {
+    Console con({"", "", "", "34", "y", "1000", "2", "", "", "99", ""});
+    PlotCapture cap("leave");
+    fsxsttmap(0);
+    EXPECT_TRUE(iocom.LPLOTOPEN);
+    EXPECT_TRUE(has_subsequence(con.lines(), {" NO CONTOURS IN X-Y YET"}));
+    std::string gs;
+    cap.finish(gs);
+    EXPECT_EQ(gs, "");
+}
+
+TEST_F(MapMenuTest, AnExtentWithoutWidthIsNotScaled) {
+    // x from 3 to 3: no scale to fit; the map goes on with the scaling in force.
+    float g[6] = {3, 3, 0, 10, 1, 1}, tic = 0.3f;
+    int npg = 2, npt = 2, type = 1, ndec = 0;
+    {
+        Console quiet;
+        sxygrid2(g[0], g[1], g[2], g[3], g[4], g[5], npg, tic, npt, type, ndec, 1);
+    }
+    Console con({"", "", "", "1000", "2", "", "", "", "", "", "99", ""});
+    PlotCapture cap("flat");
+    fsxsttmap(0);
+    std::string gs;
+    const PsDoc d = cap.finish(gs);
+    EXPECT_EQ(gs, "");
+    EXPECT_TRUE(has_subsequence(con.lines(), {" SCALING GRID IN A4 Portrait", " EMPTY MAP EXTENT: NO SCALE TO FIT",
+                                              " ==> previous scaling kept"}));
+    EXPECT_EQ(d.raw.find("nan"), std::string::npos);
+}
+
+TEST_F(MapMenuTest, ProjectedPointsWithoutProjectionGetNoSymbol) {
+    // Mercator: the tensor at the pole has no projection and no symbol; the
+    // one at (10E, 20N) is drawn where the graticule's projection puts it.
+    stttype(202, 1);
+    stttype(212, 11);
+    SttBlk1& b = sttblk1;
+    b.NSTT = 2;
+    const float lon[2] = {10, 30}, lat[2] = {20, 90};
+    for (int i = 1; i <= 2; ++i) {
+        b.RSTT(i, b.JSTTACOL(b.IVCCSTT(1))) = lon[i - 1];
+        b.RSTT(i, b.JSTTACOL(b.IVCCSTT(2))) = lat[i - 1];
+        b.RSTT(i, b.JSTTACOL(b.IVSHSTT(1))) = 0.5f;
+        b.ISTT(i, b.JSTTACOL(b.IVSHSTT(2))) = 2;
+    }
+    {
+        Console quiet;
+        float g[7] = {-60, 60, -40, 40, 20, 20, 2};
+        int n1 = 3, n2 = 2, type = 1, ndec = 0;
+        sllgrid3(g[0], g[1], g[2], g[3], g[4], g[5], n1, g[6], n2, type, ndec, 1);
+    }
+    Console con({"", "", "30", "y", "251", "y", "1000", "2", "", "99", ""});
+    PlotCapture cap("mercator");
+    fsxsttmap(0);
+    std::string gs;
+    const PsDoc d = cap.finish(gs);
+    EXPECT_EQ(gs, "");
+    EXPECT_EQ(con.unread(), "");
+    // Column 17 of the pole's row holds no number; row 1 the Mercator x and
+    // y from the projection's origin (ORIGLONG, ORIGLAT).
+    const auto merc = [](double f) { return std::log(std::tan(M_PI / 4 + f / 2)); };
+    EXPECT_TRUE(std::isnan(b.RSTT(2, 17)));
+    EXPECT_NEAR(b.RSTT(1, 16), rad(10.0f) - llorig.ORIGLONG, 1e-6f);
+    EXPECT_NEAR(b.RSTT(1, 17), merc(rad(20.0f)) - merc(llorig.ORIGLAT), 2e-6);
+    EXPECT_EQ(d.raw.find("nan"), std::string::npos);
+    // Four arrows (iSv 2) around the drawn tensor only: 4 seven-vertex paths.
+    int arrows = 0;
+    for (const PsPath& p : d.paths) arrows += p.pts.size() == 7;
+    EXPECT_EQ(arrows, 4);
+}
+
+TEST(MapSymbolSettings, RefusedValuesAreResetWithTheirWarnings) {
+    {
+        Console con({"", "", ""});
+        float size = -1.0f;
+        int loc = 7, strike = 1, diprake = 3, slip = 2;
+        smapfs(size, loc, strike, diprake, slip, 1);
+        EXPECT_TRUE(has_subsequence(con.lines(), {" size location symbol =     -1.000", " ==> RESET TO:",
+                                                  " size location symbol =      0.400", " idprka =      3",
+                                                  " idprka =      0", " islipa =      2", " islipa =      0"}));
+        EXPECT_EQ(mapfspar.MFSSIZE, 0.4f);
+        EXPECT_EQ(mapfspar.MFSLOC, 7);
+        EXPECT_EQ(mapfspar.MFSSTRIKE, 1);
+        EXPECT_EQ(mapfspar.MFSDIPRAKE, 0);
+        EXPECT_EQ(mapfspar.MFSSLIP, 0);
+        EXPECT_EQ(con.unread(), "");
+    }
+    {
+        Console con({"", "", ""});
+        float big = -1.0f, small = 0.0f;
+        int epi = 0, type = 5;
+        smapsh2(big, small, epi, type, 1);
+        EXPECT_TRUE(has_subsequence(con.lines(), {" sizmaxa =     -1.000", " sizmaxa =      0.400",
+                                                  " sizmina =      0.000", " sizmina =      0.200",
+                                                  " isha =      5", " isha =      0"}));
+        EXPECT_EQ(mapshpar.SHSIZMAX, 0.4f);
+        EXPECT_EQ(mapshpar.SHSIZMIN, 0.2f);
+        EXPECT_EQ(mapshpar.ISHTYPE, 0);
+    }
+    {
+        // Mode 3 returns the store and leaves it; the menu of mode 2 edits it.
+        Console con({"40", "-2", "10", "2.5", "99"});
+        float a = 9, b = 9;
+        int e = 9, t = 9;
+        smapsh2(a, b, e, t, 3);
+        EXPECT_EQ(a, 0.4f);
+        EXPECT_EQ(t, 0);
+        smapsh2(a, b, e, t, 2);
+        EXPECT_EQ(mapshpar.ISHTYPE, -2);
+        EXPECT_EQ(mapshpar.SHSIZMAX, 2.5f);
+        EXPECT_TRUE(has_subsequence(con.lines(), {" Sh MAP PARAMETERS :", " Major size ................10      0.400",
+                                                  " Sh type ...................40      0", " -2 => Shmin only"}));
+    }
+}
+
+TEST(MapSymbolSettings, TensorsWithAnIsvOutsideOneToThreeGetBarsAndAWarningPerPass) {
+    Console con({"", "", "", "", ""});
+    PlotCapture cap("isv");
+    float big = 0.1f, small = 0.04f;
+    int epi = 0, type = 0;
+    smapsh2(big, small, epi, type, 1);
+    const float x = 5.0f, y = 5.0f, az = 0.0f;
+    const int isv = 0;
+    dmapsh2(&x, &y, &az, &isv, 1);
+    std::string gs;
+    const PsDoc d = cap.finish(gs);
+    EXPECT_EQ(gs, "");
+    EXPECT_TRUE(has_subsequence(con.lines(), {" data nb =    1", " isv     =    0", " isv outside [1,3]",
+                                              " => will plot bars for Shmax", " data nb =    1",
+                                              " => will plot bars for Shmin"}));
+    int bars = 0, arrows = 0;
+    for (const PsPath& p : d.paths) {
+        bars += p.pts.size() == 4;
+        arrows += p.pts.size() == 7;
+    }
+    EXPECT_EQ(bars, 4);
+    EXPECT_EQ(arrows, 0);
+}
+
+}  // namespace
+}  // namespace vuk::test
+
+namespace vuk::test {
+namespace {
+
+TEST(MapScenario, MainMenu310DrawsAMapPageIntoVukMap) {
+    // Both sets empty: the two entry warnings, the map page with its x-y grid
+    // and the two data warnings of the run, then back to the main menu.
+    const auto r = run_vuk({"", "310", "", "", "1000", "", "", "", "", "99", "9999", ""});
+    EXPECT_EQ(r.status, 0);
+    ASSERT_TRUE(r.exists("vuk_map.ps"));
+    EXPECT_EQ(ghostscript_errors(r.dir + "/vuk_map.ps"), "");
+    EXPECT_TRUE(has_subsequence(r.lines, {" number of fault data =      0", " number of stress tensor =      0",
+                                          " PLOTTING X - Y GRID", " => NO FAULT MAPPING", " => NO STRESS MAPPING",
+                                          " NO PROJECTION OF LOCATIONS"}));
+}
+
+}  // namespace
+}  // namespace vuk::test

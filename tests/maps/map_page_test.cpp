@@ -1,0 +1,234 @@
+// The map menu and one map page in plane x-y coordinates: a small fault-slip
+// set and a small tensor set with Sh columns, drawn into a captured plot
+// file. The symbols are found among the page's paths (centimetres) at the
+// places computed here from the data: strike lines along the strike, tails
+// and triangles toward the dip direction, slip arrows along the slip trend
+// (reverse: strike - 90, normal: strike + 90), Shmax and Shmin shapes along
+// and across AzShmax, with the lengths of the symbol settings.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "console/runinfo.hpp"
+#include "console_harness.hpp"
+#include "faults/fsblk.hpp"
+#include "faults/fstype.hpp"
+#include "figures/xygrid.hpp"
+#include "geometry/angles.hpp"
+#include "maps/fsxsttmap.hpp"
+#include "maps/mapfs.hpp"
+#include "maps/mapsettings.hpp"
+#include "picture.hpp"
+#include "plot/plot.hpp"
+#include "plotcapture.hpp"
+#include "tensordisplay/mapsh.hpp"
+#include "tensors/sttblk.hpp"
+#include "tensors/stttype.hpp"
+
+namespace vuk::test {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr float kTol = 0.01f;  // cm: the plot file keeps 1/100 point (0.0004 cm); rounding of the float chain
+
+float rd(float degrees) { return static_cast<float>(degrees * kPi / 180.0); }
+
+struct FaultRow {
+    float x, y, strike, dip, rake;  // degrees
+};
+struct TensorRow {
+    float x, y, az;  // az in degrees
+    int isv;
+};
+
+// Fault plane solutions with 3 coordinates (type 313); plane 2 is a copy
+// of plane 1 (only plane 1 is drawn in these tests).
+void load_faults(const std::vector<FaultRow>& rows) {
+    int id = 313;
+    fstype(id, 1);
+    FsBlk1& b = fsblk1;
+    b.NFS = static_cast<int>(rows.size());
+    for (int i = 1; i <= b.NFS; ++i) {
+        const FaultRow& r = rows[static_cast<std::size_t>(i - 1)];
+        b.RFS(i, b.JFSACOL(b.IVCCFS(1))) = r.x;
+        b.RFS(i, b.JFSACOL(b.IVCCFS(2))) = r.y;
+        b.RFS(i, b.JFSACOL(b.IVCCFS(3))) = 0.0f;
+        for (int p = 1; p <= 2; ++p) {
+            b.RFS(i, b.JFSACOL(b.IVAZI(p))) = rd(r.strike);
+            b.RFS(i, b.JFSACOL(b.IVDIP(p))) = rd(r.dip);
+            b.RFS(i, b.JFSACOL(b.IVRAK(p))) = rd(r.rake);
+        }
+    }
+}
+
+// Tensors with 2 coordinates and the Sh columns (type 202 extended to 212).
+void load_tensors(const std::vector<TensorRow>& rows) {
+    stttype(202, 1);
+    stttype(212, 11);
+    SttBlk1& b = sttblk1;
+    b.NSTT = static_cast<int>(rows.size());
+    for (int i = 1; i <= b.NSTT; ++i) {
+        const TensorRow& r = rows[static_cast<std::size_t>(i - 1)];
+        b.RSTT(i, b.JSTTACOL(b.IVCCSTT(1))) = r.x;
+        b.RSTT(i, b.JSTTACOL(b.IVCCSTT(2))) = r.y;
+        b.RSTT(i, b.JSTTACOL(b.IVSHSTT(1))) = rd(r.az);
+        b.ISTT(i, b.JSTTACOL(b.IVSHSTT(2))) = r.isv;
+    }
+}
+
+// Start-up state of the map menu and of the plot library's attributes, with
+// an x-y grid of [0, 10] x [0, 10].
+void start_up() {
+    fsxsttmap(5);
+    float g[6] = {0, 10, 0, 10, 5, 5}, tic = 0.3f;
+    int npg = 2, npt = 2, type = 1, ndec = 0;
+    sxygrid2(g[0], g[1], g[2], g[3], g[4], g[5], npg, tic, npt, type, ndec, 1);
+}
+
+// A data position (user units of the map sub-plot) in centimetres.
+Pt cm_of(float x, float y) {
+    int sp = 31;
+    ssubplot(sp, 1);
+    Pt p{};
+    us2cm(&p.x, &p.y, &x, &y, 1);
+    return p;
+}
+
+Pt along(Pt o, float az_deg, float len) {
+    return {o.x + len * std::sin(rd(az_deg)), o.y + len * std::cos(rd(az_deg))};
+}
+
+// True when one path holds every point given (within kTol).
+bool has_path(const PsDoc& d, const std::vector<Pt>& pts, std::size_t npts = 0) {
+    for (const PsPath& p : d.paths) {
+        if (npts != 0 && p.pts.size() != npts) continue;
+        bool all = true;
+        for (const Pt& want : pts) {
+            bool found = false;
+            for (const Pt& q : p.pts) found = found || near(q, want.x, want.y, kTol);
+            all = all && found;
+        }
+        if (all) return true;
+    }
+    return false;
+}
+
+class MapPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Console quiet;
+        trigoset();
+        runinfo3com.IROUTLEV = 1;  // the main program's level, as at start-up
+        int id = 0;
+        fstype(id, 5);
+        stttype(0, 5);
+    }
+};
+
+TEST_F(MapPageTest, SymbolsSitAtTheirDataAndPointAlongTheirAzimuths) {
+    // Fault 1: reverse, strike 30 -> triangle toward 120, slip toward 300.
+    // Fault 2: normal, strike 120 -> tail toward 210, slip toward 210.
+    load_faults({{2, 3, 30, 60, 90}, {7, 8, 120, 45, -90}});
+    // Tensor 1: AzShmax 0 with S3 vertical: Shmax arrows north and south,
+    // small Shmin bars east and west. Tensor 2: AzShmax 90 with S1 vertical:
+    // Shmax bars east and west, small Shmin arrows north and south.
+    load_tensors({{4, 5, 0, 3}, {8, 2, 90, 1}});
+    // "": the plot file's default settings, and the Return that closes it.
+    Console con({"", "105", "1", "152", "y", "153", "y", "251", "y", "1000", "2", "99", ""});
+    PlotCapture cap("mappage");
+    start_up();
+    float size = 0.1f;
+    int loc = -4, strike = 1, diprake = 2, slip = 1;
+    smapfs(size, loc, strike, diprake, slip, 1);
+    fsxsttmap(0);
+    std::string gs;
+    const PsDoc d = cap.finish(gs);
+    EXPECT_EQ(gs, "");
+    EXPECT_EQ(con.unread(), "");
+
+    // L = 6 x 0.1 cm: strike lines 2L long, tails and triangles L/2 deep,
+    // triangle bases 0.3 L/2 wide on each side, slip arrows L long (the head
+    // of usarrow1 starts at 0.6 of it).
+    const float L = 0.6f;
+    const Pt f1 = cm_of(2, 3), f2 = cm_of(7, 8);
+    EXPECT_TRUE(has_path(d, {along(f1, 30, L), along(f1, 210, L)}, 2)) << "strike line of fault 1";
+    EXPECT_TRUE(has_path(d, {along(f2, 120, L), along(f2, 300, L)}, 2)) << "strike line of fault 2";
+    EXPECT_TRUE(has_path(d, {along(f1, 120, L / 2), along(f1, 30, 0.15f * L), along(f1, 210, 0.15f * L)}))
+        << "triangle of the reverse fault";
+    EXPECT_TRUE(has_path(d, {f2, along(f2, 210, L / 2)}, 2)) << "tail of the normal fault";
+    EXPECT_FALSE(has_path(d, {f1, along(f1, 120, L / 2)}, 2)) << "no tail for the reverse fault";
+    EXPECT_TRUE(has_path(d, {f1, along(f1, 300, 0.6f * L)}, 2)) << "slip shaft of fault 1";
+    EXPECT_TRUE(has_path(d, {along(f1, 300, L)})) << "slip arrow tip of fault 1";
+    EXPECT_TRUE(has_path(d, {f2, along(f2, 210, 0.6f * L)}, 2)) << "slip shaft of fault 2";
+    EXPECT_TRUE(has_path(d, {along(f2, 210, L)})) << "slip arrow tip of fault 2";
+    // Location symbol -4: a filled square on a corner, 0.1 cm across.
+    EXPECT_TRUE(has_path(d, {along(f1, 0, 0.05f), along(f1, 90, 0.05f), along(f1, 180, 0.05f)}));
+
+    // Sh symbols: full size 5 x 0.1 = 0.5 cm, small 5 x 0.04 = 0.2 cm, all
+    // starting 0.2 x 0.5 = 0.1 cm from the location. Arrow back corners lie
+    // 1.5/14 of the length off the axis.
+    const float big = 0.5f, small = 0.2f, gap = 0.1f, half = 1.5f / 14.0f;
+    const Pt t1 = cm_of(4, 5), t2 = cm_of(8, 2);
+    for (float az : {0.0f, 180.0f}) {
+        const Pt tip = along(t1, az, gap), end = along(t1, az, gap + big);
+        EXPECT_TRUE(has_path(d, {tip, along(end, az + 90, half * big), along(end, az - 90, half * big)}, 7))
+            << "Shmax arrow of tensor 1 toward " << az;
+        const Pt b0 = along(t1, az + 90, gap), b1 = along(t1, az + 90, gap + small);
+        EXPECT_TRUE(has_path(d, {along(b0, az, half * small), along(b1, az, half * small)}, 4))
+            << "small Shmin bar of tensor 1";
+    }
+    for (float az : {90.0f, 270.0f}) {
+        const Pt b0 = along(t2, az, gap), b1 = along(t2, az, gap + big);
+        EXPECT_TRUE(has_path(d, {along(b0, az + 90, half * big), along(b1, az - 90, half * big)}, 4))
+            << "Shmax bar of tensor 2 toward " << az;
+        // Shmin arrows across: tip outward at gap + small, end at gap.
+        const Pt tip = along(t2, az - 90, gap + small), end = along(t2, az - 90, gap);
+        EXPECT_TRUE(has_path(d, {tip, along(end, az, half * small), along(end, az + 180, half * small)}, 7))
+            << "small Shmin arrow of tensor 2";
+    }
+    // No Shmax arrow where S1 is vertical.
+    EXPECT_FALSE(has_path(d, {along(t2, 90, gap)}, 7));
+
+    // The tensor listing: data coordinates and Sh values, not projected.
+    EXPECT_TRUE(has_subsequence(con.lines(), {" Selected stress tensor spatial data",
+                                              " |  nb  |   X-longitud|   Y-latitude|AzShmax |iSv|",
+                                              " |     1|  4.00000    |  5.00000    |   0.000| 3 |",
+                                              " |     2|  8.00000    |  2.00000    |  90.000| 1 |"}));
+    EXPECT_TRUE(has_subsequence(con.lines(), {" Getting Azimuth nodal plane #   1", " Mapping nodal plane #   1"}));
+    EXPECT_FALSE(has_subsequence(con.lines(), {" Getting Azimuth nodal plane #   2"}));
+}
+
+TEST_F(MapPageTest, PageRendersWithMarksAtTheDataAndNowhereElse) {
+    load_faults({{2, 3, 30, 60, 90}});
+    load_tensors({{8, 7, 45, 2}});
+    Console con({"", "251", "y", "1000", "2", "99", ""});
+    PlotCapture cap("mapimage");
+    start_up();
+    // No grid: only the symbols and the page header are drawn.
+    float g[6] = {0, 10, 0, 10, 5, 5}, tic = 0.3f;
+    int npg = 2, npt = 2, type = 0, ndec = 0;
+    sxygrid2(g[0], g[1], g[2], g[3], g[4], g[5], npg, tic, npt, type, ndec, 1);
+    fsxsttmap(0);
+    std::string gs;
+    cap.finish(gs);
+    ASSERT_EQ(gs, "");
+    const Picture pic = render(cap.path(), cap.dir() + "/map.pgm", 72);
+    ASSERT_GT(pic.w, 0);
+    // Device points (1/72 inch) of the data.
+    const auto dev = [](Pt c) {
+        Pt p{};
+        cm2de(&p.x, &p.y, &c.x, &c.y, 1);
+        return p;
+    };
+    const Pt f = dev(cm_of(2, 3)), t = dev(cm_of(8, 7)), empty = dev(cm_of(5, 5)), corner = dev(cm_of(9, 1));
+    EXPECT_GT(pic.dark(f.x, f.y, 2), 0) << "fault location";
+    EXPECT_GT(pic.dark(t.x, t.y, 2), 0) << "tensor location";
+    EXPECT_GT(pic.marked(t.x + 4, t.y + 4, t.x + 14, t.y + 14), 0) << "Shmax arrow toward the north-east";
+    EXPECT_EQ(pic.marked(empty.x - 20, empty.y - 20, empty.x + 20, empty.y + 20), 0) << "nothing mid-map";
+    EXPECT_EQ(pic.marked(corner.x - 20, corner.y - 20, corner.x + 20, corner.y + 20), 0) << "nothing in a corner";
+}
+
+}  // namespace
+}  // namespace vuk::test
