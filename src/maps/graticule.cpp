@@ -20,6 +20,7 @@
 #include "geometry/angles.hpp"
 #include "host/fields.hpp"
 #include "maps/mapboxes.hpp"
+#include "maps/mappen.hpp"
 #include "maps/projstate.hpp"
 #include "plot/plot.hpp"
 
@@ -168,29 +169,10 @@ int intervals(float lo, float hi, float inc) {
     return q >= 1.0f && q < static_cast<float>(kMaxCount) + 1.0f ? static_cast<int>(q) : -1;
 }
 
-// The pen through projected points: a point without projection lifts it,
-// and the next point with one starts a new stroke.
-class Pen {
-public:
-    void to(float lon, float lat, int pen) {
-        float x, y;
-        projlln(&x, &y, &lon, &lat, 1);
-        if (!has_projection(x, y)) {
-            down_ = false;
-            return;
-        }
-        usplot(x, y, pen == 1 && down_ ? 1 : 0);
-        down_ = true;
-    }
-
-private:
-    bool down_ = false;
-};
-
 // One line from (lon0, lat0) in n equal steps of (dlon, dlat)/n: pen up at
 // the start, then pen down at the start again and at every step.
 void line(float lon0, float lat0, float dlon, float dlat, int n) {
-    Pen p;
+    MapPen p;
     p.to(lon0, lat0, 0);
     const float fn = static_cast<float>(n);
     for (int j = 0; j <= n; ++j) {
@@ -201,7 +183,7 @@ void line(float lon0, float lat0, float dlon, float dlat, int n) {
 
 // One tick from (lon0, lat0) in n steps (slon, slat).
 void tick(float lon0, float lat0, float slon, float slat, int n) {
-    Pen p;
+    MapPen p;
     p.to(lon0, lat0, 0);
     for (int j = 0; j <= n; ++j) {
         const float fj = static_cast<float>(j);

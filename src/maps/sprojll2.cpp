@@ -15,6 +15,7 @@
 #include "console/iocom.hpp"
 #include "console/prompts.hpp"
 #include "host/fields.hpp"
+#include "maps/contours.hpp"
 #include "maps/ellipsoids.hpp"
 #include "maps/mapboxes.hpp"
 #include "maps/projellipsoid.hpp"
@@ -214,6 +215,7 @@ void sprojll2(int& iproj, int mode) {
         sangle1(a, mode);
         sellipsoid(ell, mode);
         soblique(a, b, mode);
+        contours1(a, a, a, a, mode);
     } else if (!valid(iproj)) {
         map_error(kSprojll2, {" projection nb = " + fi(iproj, 4), "==> NO SUCH PROJECTION NB", "==> RESETTING TO:",
                               " projection nb = " + fi(kDefaultProjection, 4)});
