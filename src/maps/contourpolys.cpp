@@ -46,11 +46,7 @@ host::ReadStatus read_header(Header& h) {
                     fixed_real(r.substr(16, 2), 0, type) && fixed_real(r.substr(20, 13), 3, unused) &&
                     fixed_real(r.substr(33, 10), 5, h.west) && fixed_real(r.substr(43, 10), 5, h.east) &&
                     fixed_real(r.substr(53, 10), 5, h.south) && fixed_real(r.substr(63, 10), 5, h.north);
-    // Counts are integers of at most 8 digits: anything else does not read.
-    if (!ok || std::fabs(nv) > 1.0e8f || nv != std::trunc(nv)) return host::ReadStatus::error;
-    h.code = static_cast<int>(code);
-    h.nv = static_cast<int>(nv);
-    h.type = static_cast<int>(type);
+    if (!ok || !whole(code, h.code) || !whole(nv, h.nv) || !whole(type, h.type)) return host::ReadStatus::error;
     return host::ReadStatus::ok;
 }
 
@@ -204,8 +200,10 @@ float arc(const float* a, const float* b) {
 // most 1000, with the running point's own warning); samples from first to
 // last.
 void sample_side(int side, float angle, float per_rad, float last) {
-    int np = static_cast<int>(per_rad * angle);
-    if (np < 2) np = 2;
+    // At least 2; a count far beyond the running point's 1000 is cut here,
+    // before the conversion to an integer.
+    const float q = per_rad * angle;
+    int np = q >= 2.0f ? (q < 1.0e6f ? static_cast<int>(q) : 1000000) : 2;
     scptnp(np, 1);
     float a = 0.0f, b = last;
     scptif(a, b, 1);
@@ -298,12 +296,12 @@ void read_selection(Call& c) {
     }
     float first[4] = {0, 0, 0, settings.PTSPERDEG};
     const host::ReadStatus st = read_values(first, 4);
-    if (st != host::ReadStatus::ok || std::fabs(first[0]) > 1.0e8f || first[0] != std::trunc(first[0])) {
+    int nvread = 0, kside = 0, kclose = 0;
+    if (st != host::ReadStatus::ok || !whole(first[0], nvread) || !whole(first[1], kside) ||
+        !whole(first[2], kclose)) {
         map_error(kId, {"WHILE READING 1st LINE"});
         return error_tail();
     }
-    int nvread = static_cast<int>(first[0]);
-    const int kside = static_cast<int>(first[1]), kclose = static_cast<int>(first[2]);
     settings.PTSPERDEG = first[3];
     // No vertex: nothing to draw (a closed outline of none would repeat a
     // vertex that does not exist).

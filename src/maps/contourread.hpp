@@ -3,6 +3,7 @@
 // end a file, the listing and the clipping rule. Angles in degrees unless
 // said otherwise. The line file is read on channel kContourUnit.
 #pragma once
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,15 @@ private:
 // n reals of one free-format read on the line file (a read starts on a new
 // record and goes on over the next ones until it has its values).
 host::ReadStatus read_values(float* v, int n);
+
+// An integer of a record read as a real (a field may hold an exponent):
+// true with out set when v is a whole number of at most 8 digits; anything
+// else does not read as an integer.
+inline bool whole(float v, int& out) {
+    if (!(std::fabs(v) < 1.0e8f) || v != std::trunc(v)) return false;
+    out = static_cast<int>(v);
+    return true;
+}
 
 // A fixed-column record padded with blanks to `width` columns.
 std::string padded_record(const std::string& line, int width);

@@ -200,12 +200,13 @@ void read_utig(Call& c) {
         if (st == host::ReadStatus::eof) return end_tail(c);
         const std::string rec = padded_record(line, 80);
         float nv = 0.0f, codes[32];
-        if (st != host::ReadStatus::ok || !fixed_real(std::string_view(rec).substr(0, 3), 0, nv) ||
+        int nvi = 0;
+        if (st != host::ReadStatus::ok || !fixed_real(std::string_view(rec).substr(0, 3), 0, nv) || !whole(nv, nvi) ||
             !fixed_real(std::string_view(rec).substr(3, 6), 1, yp[0]) ||
             !fixed_real(std::string_view(rec).substr(9, 7), 1, xp[0]) || !read_codes(rec, 16, codes, 32))
             return error_tail();
         ++c.NCURVE;
-        int npts = static_cast<int>(nv) / 2;
+        int npts = nvi / 2;
         if (iocom.LWITO(2)) say(out(), "|" + fi(c.NCURVE, 6) + " |" + fi(npts, 6) + " |");
         if (npts > kBuffer) {
             map_error(kId, {"PLOT BUFFER IS TOO SMALL", "Contour  #       = " + fi(c.NCURVE, 6),
@@ -268,11 +269,10 @@ host::ReadStatus read_ign(IgnRecord& r) {
     const std::string rec = padded_record(line, 22);
     float c1 = 0, c2 = 0;
     if (!fixed_real(std::string_view(rec).substr(0, 1), 0, c1) || !fixed_real(std::string_view(rec).substr(1, 1), 0, c2) ||
+        !whole(c1, r.code1) || !whole(c2, r.code2) ||
         !fixed_real(std::string_view(rec).substr(3, 9), 4, r.lon) ||
         !fixed_real(std::string_view(rec).substr(13, 9), 4, r.lat))
         return host::ReadStatus::error;
-    r.code1 = static_cast<int>(c1);
-    r.code2 = static_cast<int>(c2);
     return host::ReadStatus::ok;
 }
 
@@ -303,18 +303,15 @@ void read_ign_file(Call& c) {
 
 // ---- Type 3: GEBCO file, free format.
 
-// An integral value of a free-format read.
-bool integral(float v) { return std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 2.0e9f; }
-
 void read_gebco(Call& c) {
     list_head(c, {"line #", "code", "# points"});
     for (;;) {
         float h[2] = {0, 0};
         host::ReadStatus st = read_values(h, 2);
         if (st == host::ReadStatus::eof) return end_tail(c);
-        if (st != host::ReadStatus::ok || !integral(h[0]) || !integral(h[1])) return error_tail();
+        int code = 0, npts = 0;
+        if (st != host::ReadStatus::ok || !whole(h[0], code) || !whole(h[1], npts)) return error_tail();
         ++c.NCURVE;
-        const int code = static_cast<int>(h[0]), npts = static_cast<int>(h[1]);
         if (iocom.LWITO(2)) say(out(), "|" + fi(c.NCURVE, 6) + " |" + fi(code, 6) + " |" + fi(npts, 7) + "|");
         // The first point is read even for a line of no point; an end of the
         // file among the points ends the file as its end does.
