@@ -90,10 +90,28 @@ void remove_tmp(const Query& q) {
     }
 }
 
+// True when a file of the temporary file's name is already in the working
+// folder: it is the user's, and the query would overwrite it and its
+// removal delete it.
+bool user_file_there(const Query& q) {
+    if (!host::open_channel(kTmpUnit, q.file, "old", "read")) return false;
+    host::close_channel(kTmpUnit);
+    return true;
+}
+
 // Runs the information command, reads the first line of its file into a
 // text of `linelen` characters. False (after the box and the fallback)
-// when no line could be had.
+// when no line could be had, or when a file of that name was already there
+// (it is then left as it was and no command runs).
 bool query_line(const Query& q, TextRef out, int linelen, std::string& line) {
+    if (user_file_there(q)) {
+        ShellResult none;
+        none.cmd = padded(q.info_cmd, q.cmdlen);
+        none.msg = padded("not run", 120);
+        box(q, "EXISTING " + std::string(q.what) + " FILE LEFT UNTOUCHED", none, false);
+        fallback(q, out);
+        return false;
+    }
     const ShellResult r = run(q, q.info_cmd);
     if (r.cmdstat != 0) {
         box(q, "COULD NOT DETERMINE " + std::string(q.what), r, false);

@@ -218,6 +218,28 @@ TEST_F(SystemInfo, CommandThatPrintedNothingFallsBackAndStillRemovesTheFile) {
     EXPECT_EQ(g_commands[1].rfind("rm sys_version_tmp_001.txt", 0), 0u);
 }
 
+TEST_F(SystemInfo, FileOfTheTemporaryNameAlreadyThereIsLeftAlone) {
+    // A file of the user's with the temporary file's name: no command runs
+    // (it would overwrite the file, then remove it), the fallback is taken.
+    for (const char* f : {"cpu_info_tmp_001.txt", "sys_version_tmp_001.txt"}) std::ofstream(f) << "user's notes\n";
+    Console con;
+    FText<30> cpu;
+    FText<13> os;
+    hardinfo(cpu);
+    osversion(os);
+    EXPECT_EQ(cpu.trimmed(), "Macintosh");
+    EXPECT_EQ(os.trimmed(), "MacOSX");
+    EXPECT_TRUE(g_commands.empty());
+    EXPECT_LINES(con.lines(), {" EXISTING CPU INFO FILE LEFT UNTOUCHED", " => SETTING CPU INFO = Macintosh",
+                               " EXISTING SYSTEM VERSION FILE LEFT UNTOUCHED", " => SETTING SYSTEM VERSION = MacOSX"});
+    for (const char* f : {"cpu_info_tmp_001.txt", "sys_version_tmp_001.txt"}) {
+        std::ifstream in(f);
+        std::string l;
+        std::getline(in, l);
+        EXPECT_EQ(l, "user's notes") << f;
+    }
+}
+
 TEST_F(SystemInfo, FailedRemovalKeepsTheValue) {
     g_answer = "AMD Ryzen\n";
     g_rm_stat = 2;

@@ -12,6 +12,7 @@
 #include "faults/fstype.hpp"
 #include "geometry/angles.hpp"
 #include "host/channels.hpp"
+#include "scenario.hpp"
 #include "tempdir.hpp"
 
 namespace vuk::test {
@@ -36,11 +37,6 @@ inline std::vector<std::string> choose(int type, int format) {
 // Answers of a column read taken as offered: go, file name, header menu,
 // correspondence menu, "READ AND EXIT".
 inline std::vector<std::string> column_read(const std::string& file) { return {"1000", file, "99", "99", "1000"}; }
-
-inline std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // Value of variable k of datum i as stored (reals only).
 inline float stored(int i, int k) { return fsblk1.RFS(i, fsblk1.JFSACOL(k)); }

@@ -3,7 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -15,6 +17,13 @@
 
 namespace vuk::test {
 namespace {
+
+// A word for the shell: in single quotes, each quote inside written '\''.
+std::string quoted(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
 
 std::string slurp(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
@@ -28,6 +37,16 @@ std::string slurp(const std::string& path) {
 std::string Run::file(const std::string& name) const { return slurp(dir + "/" + name); }
 
 bool Run::exists(const std::string& name) const { return access((dir + "/" + name).c_str(), F_OK) == 0; }
+
+std::vector<std::string> Run::names() const {
+    std::vector<std::string> r;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        const std::string n = e.path().filename().string();
+        if (n != ".typed" && n != ".console") r.push_back(n);
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
 
 std::string mask_line(const std::string& line) {
     static const std::regex date(R"(\d{4}-\d{2}-\d{2})");
@@ -103,9 +122,17 @@ Run run_vuk_head(const std::vector<std::string>& typed, int lines, const std::ve
     return r;
 }
 
+Run run_vuk_for(int seconds, const std::vector<std::string>& typed, const std::vector<FileSpec>& files) {
+    Run r = prepare(typed, files);
+    launch(r, "timeout -k 5 " + std::to_string(seconds) + " '" VUK_BINARY "' < .typed > .console 2>&1");
+    // timeout(1) ends with 124 when the limit is reached, 137 when it had to kill.
+    r.timed_out = r.status == 124 || r.status == 137;
+    return r;
+}
+
 std::string ghostscript_errors(const std::string& path) {
     const std::string cmd =
-        "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage '" + path + "' 2>&1; echo \"rc=$?\"";
+        "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage " + quoted(path) + " 2>&1; echo \"rc=$?\"";
     std::string out;
     if (FILE* p = popen(cmd.c_str(), "r")) {
         char buf[512];
@@ -114,6 +141,16 @@ std::string ghostscript_errors(const std::string& path) {
     }
     if (out.find("Error") == std::string::npos && out.find("rc=0") != std::string::npos) return {};
     return out.empty() ? "Ghostscript did not run" : out;
+}
+
+std::string plot_file_faults(const std::string& path) {
+    const std::string ps = slurp(path);
+    if (ps.rfind("%!", 0) != 0) return "not a PostScript file";
+    const std::size_t t = ps.rfind("%%Trailer");
+    if (t == std::string::npos || ps.find("%%Pages:", t) == std::string::npos ||
+        ps.size() < 6 || ps.compare(ps.size() - 6, 6, "%%EOF\n") != 0)
+        return "no trailer at the end";
+    return ghostscript_errors(path);
 }
 
 }  // namespace vuk::test

@@ -14,8 +14,10 @@ struct Run {
     std::vector<std::string> lines;    // console lines, varying ones masked
     std::string dir;                   // the folder it ran in, kept while a copy of the Run lives
     std::shared_ptr<TempDir> folder;   // removes that folder with the last copy
+    bool timed_out = false;            // stopped at the time limit of run_vuk_for
     std::string file(const std::string& name) const;  // content of a file written there
     bool exists(const std::string& name) const;
+    std::vector<std::string> names() const;  // the files there, sorted (the runner's own left out)
 };
 
 struct FileSpec {
@@ -23,9 +25,19 @@ struct FileSpec {
     std::string content;
 };
 
+// Typed lines one after the other.
+inline std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // Runs `vuk` with the lines typed on standard input (end of input after the
 // last one). Files are written into the folder first.
 Run run_vuk(const std::vector<std::string>& typed, const std::vector<FileSpec>& files = {});
+
+// The same, stopped after `seconds` (then timed_out is set): a session that
+// hangs is reported instead of holding up the test.
+Run run_vuk_for(int seconds, const std::vector<std::string>& typed, const std::vector<FileSpec>& files = {});
 
 // Runs `vuk` with the typed lines and its input left open; once the console
 // shows `wait_for` `times` times, sends the signal and waits for the end.
@@ -44,5 +56,10 @@ std::string mask_line(const std::string& line);
 // Renders a PostScript file with Ghostscript; returns an empty text when it
 // renders without error, else what Ghostscript said.
 std::string ghostscript_errors(const std::string& path);
+
+// What is wrong with a plot file the program has finished with: empty when it
+// ends with its trailer ("%%Trailer", "%%Pages:", "%%EOF") and renders
+// without error.
+std::string plot_file_faults(const std::string& path);
 
 }  // namespace vuk::test

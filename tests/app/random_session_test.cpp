@@ -1,0 +1,221 @@
+// Random sessions: the built program (the sanitizer build when that is the
+// one under test) driven by random mixes of menu codes, valid answers and
+// junk lines, each session in a folder of its own with a few data files.
+// Every session must end by itself within its time limit, without a crash
+// or a sanitizer report, with no "nan" or "inf" among the numbers of the
+// files it wrote, with the files found in its folder untouched, and with
+// every plot file closed by its trailer and rendering in Ghostscript.
+//
+// A failure names the seed and the session's typed lines, so that it can be
+// replayed by hand (`vuk < typed`).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "corrupt.hpp"
+#include "scenario.hpp"
+#include "session_files.hpp"
+
+namespace vuk {
+namespace {
+
+// A command file for main-menu 5000 (the data files: session_files.hpp).
+const std::string kCommands = "110\n210\n1\n5000\n5002\n";
+
+// Files with names the program proposes for what it writes: the data and
+// report writers must not replace them. Every other session also has files
+// named as the temporary files of the start-up's system queries.
+const std::vector<std::string> kGuards = {"site.txt_fs_sdr.csv", "hash.txt_fps_2(sdr)3c.csv", "eu.txt_3er.csv",
+                                          "vuk_fs.txt", "vuk.stt.dat", "fsxstt_out.txt"};
+const std::vector<std::string> kQueryFiles = {"cpu_info_tmp_001.txt", "sys_version_tmp_001.txt"};
+
+// Typed lines that walk a road far enough for the menus behind it.
+const std::vector<std::vector<std::string>> kRoads = {
+    test::read_columns("site.txt"),
+    test::read_hash("hash.txt"),
+    test::read_tensors("eu.txt"),
+    {"101", "", "", "", ""},                                           // faults written
+    {"201", "", "", "", ""},                                           // tensors written
+    {"100", "1000", "bad_site.txt", "", "", "", "", "", "99", "", "99"},  // a damaged column file
+    {"200", "1000", "bad_eu.txt", "99", "99", "1000", "", "", "99"},   // a damaged tensor file
+    {"250", "63", "300", "100", "", "", "20", "", "99"},               // a random search
+    {"260", "100", "", "", "20", "", "99"},                            // an optimisation
+    {"111", "100", "", "", "20", "", "99"},                            // a fault-slip stereonet
+    {"211", "100", "", "", "20", "", "99"},                            // a tensor stereonet
+    {"300", "100", "", "", "", "99"},                                  // an analysis to its report
+    {"10", "", ""},                                                    // the main plot file opened
+};
+
+const std::vector<std::string> kCodes = {"1",   "2",   "10",  "11",  "12",  "14",  "20",  "31",  "32",
+                                         "33",  "100", "101", "110", "111", "120", "130", "155", "190",
+                                         "200", "201", "210", "211", "230", "250", "255", "260", "290",
+                                         "300", "310", "5000", "5100", "0",  "3",   "-1",  "9998"};
+const std::vector<std::string> kAnswers = {"",     "",     "",   "",    "0",   "1",    "2",     "3",   "4",
+                                           "5",    "6",    "7",  "9",   "10",  "11",   "20",    "21",  "99",
+                                           "99",   "100",  "101", "1000", "1001", "5001", "5002", "5003", "y",
+                                           "n",    "Y",    "N",  "45",  "0.5", "-90",  "360",   "30",  "33",  "40",
+                                           "50",   "51",   "60", "61",  "63",  "70",   "110",   "200", "201",
+                                           "210",  "300",  "301", "400", "500", "600",  "700",   "800", "900",  "102",
+                                           "112",  "121",  "122", "205", "206", "215",  "221",   "222", "223",
+                                           "230",  "302",  "303", "401", "3000", "site.txt",
+                                           "hash.txt", "eu.txt", "bad_hash.txt", "cmd380.txt", "out.txt", "vuk_fs.txt",
+                                           "fsxstt_out.txt"};
+const std::vector<std::string> kJunk = {"abc",   "1e39",   "-1e39", "nan",        "inf",       "-inf",
+                                        "2147483648", "-2147483649", "99999999999999999999", "1.5.5", " ", "\t",
+                                        "0x10",  "1,2,3",  "-0",    ",",          "*",         "'",
+                                        "/",     "..",     "a/b",   "1 2 3 4 5 6", "-2",        "1e-45",
+                                        std::string(300, '9'), std::string(120, 'x'), "\"quoted\"", "\x01\x7f"};
+
+std::uint32_t next(std::mt19937& rng, std::uint32_t n) { return static_cast<std::uint32_t>(rng() % n); }
+
+template <class T>
+const T& one(std::mt19937& rng, const std::vector<T>& v) {
+    return v[next(rng, static_cast<std::uint32_t>(v.size()))];
+}
+
+// The typed lines of session `seed`: the banner's Return, then pieces of
+// roads, menu codes, answers and junk; a few sessions quit at the end.
+std::vector<std::string> session(std::uint32_t seed) {
+    std::mt19937 rng(seed);
+    std::vector<std::string> t = {""};
+    const std::uint32_t n = 30 + next(rng, 90);
+    while (t.size() < n) {
+        const std::uint32_t k = next(rng, 100);
+        if (k < 20) {
+            const auto& road = one(rng, kRoads);
+            t.insert(t.end(), road.begin(), road.end());
+        } else if (k < 40) {
+            t.push_back(one(rng, kCodes));
+        } else if (k < 85) {
+            t.push_back(one(rng, kAnswers));
+        } else {
+            t.push_back(one(rng, kJunk));
+        }
+    }
+    if (next(rng, 4) == 0) t.insert(t.end(), {"9999", ""});
+    return t;
+}
+
+// Numbers that are not numbers: "nan" and "inf" as words outside the texts
+// of the file (quoted labels and titles of data files, bracketed strings of
+// PostScript), which may repeat what was typed.
+bool has_nan_or_inf(const std::string& content) {
+    static const std::regex bad(R"((^|[^A-Za-z_])[-+]?(nan|inf)([^A-Za-z_]|$))", std::regex::icase);
+    std::istringstream in(content);
+    for (std::string line; std::getline(in, line);) {
+        std::string kept;
+        char close = 0;
+        for (char c : line) {
+            if (close) {
+                if (c == close) close = 0;
+            } else if (c == '\'' || c == '"') {
+                close = c;
+            } else if (c == '(') {
+                close = ')';
+            } else {
+                kept += c;
+            }
+        }
+        if (std::regex_search(kept, bad)) return true;
+    }
+    return false;
+}
+
+// The faults of one session; empty when it passed.
+std::string check_session(std::uint32_t seed) {
+    const auto typed = session(seed);
+    std::vector<test::FileSpec> files = {test::site_file(), test::hash_file(), test::euler_file(),
+                                         {"cmd380.txt", kCommands}};
+    for (std::size_t i = 0; i < 3; ++i)
+        files.push_back({"bad_" + files[i].name, test::corrupt(files[i].content, seed + static_cast<std::uint32_t>(i))});
+    for (const auto& g : kGuards) files.push_back({g, "planted " + g + "\n"});
+    if (seed % 2 == 0)
+        for (const auto& g : kQueryFiles) files.push_back({g, "planted " + g + "\n"});
+    const auto r = test::run_vuk_for(60, typed, files);
+
+    std::string faults;
+    if (r.timed_out) faults += "hangs (stopped after 60 s)\n";
+    else if (r.status < 0 || r.status > 2) faults += "ends with status " + std::to_string(r.status) + "\n";
+    for (const auto& l : r.lines)
+        if (l.find("Sanitizer") != std::string::npos || l.find("runtime error:") != std::string::npos) {
+            faults += "sanitizer: " + l + "\n";
+            break;
+        }
+    for (const auto& f : files) {
+        const std::string now = r.file(f.name);
+        if (now != f.content) faults += "file " + f.name + (r.exists(f.name) ? " changed\n" : " removed\n");
+    }
+    for (const auto& name : r.names()) {
+        const std::string content = r.file(name);
+        const bool planted = std::any_of(files.begin(), files.end(),
+                                         [&](const test::FileSpec& f) { return f.name == name && f.content == content; });
+        if (planted) continue;
+        if (has_nan_or_inf(content)) faults += "nan or inf in " + name + "\n";
+        if (content.rfind("%!", 0) == 0) {
+            const std::string ps = test::plot_file_faults(r.dir + "/" + name);
+            if (!ps.empty()) faults += "plot file " + name + ": " + ps.substr(0, 400) + "\n";
+        }
+    }
+    if (faults.empty()) return {};
+    std::string report = "session " + std::to_string(seed) + ":\n" + faults + "typed:\n";
+    for (const auto& l : typed) report += "[" + l + "] ";
+    report += "\n";
+    report += "last console lines:\n";
+    const std::size_t from = r.lines.size() > 25 ? r.lines.size() - 25 : 0;
+    for (std::size_t i = from; i < r.lines.size(); ++i) report += "  " + r.lines[i] + "\n";
+    return report;
+}
+
+// Runs the sessions first .. first + count - 1 on a few threads.
+void run_block(std::uint32_t first, std::uint32_t count) {
+    std::atomic<std::uint32_t> at{first};
+    std::mutex m;
+    std::vector<std::string> reports;
+    const unsigned nthreads = std::max(1u, std::min(2u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> pool;
+    for (unsigned i = 0; i < nthreads; ++i)
+        pool.emplace_back([&] {
+            for (std::uint32_t s; (s = at++) < first + count;) {
+                std::string rep = check_session(s);
+                if (!rep.empty()) {
+                    std::lock_guard<std::mutex> lock(m);
+                    reports.push_back(std::move(rep));
+                }
+            }
+        });
+    for (auto& t : pool) t.join();
+    std::sort(reports.begin(), reports.end());
+    for (const auto& rep : reports) ADD_FAILURE() << rep;
+}
+
+// The sessions in blocks, so that ctest spreads them over the cores.
+class RandomSessions : public ::testing::TestWithParam<std::uint32_t> {};
+
+constexpr std::uint32_t kBlock = 40;
+
+TEST_P(RandomSessions, EndCleanlyAndLeaveSoundFiles) { run_block(1000 + GetParam() * kBlock, kBlock); }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomSessions, ::testing::Range(0u, 8u));
+
+// The checker itself: nan and inf are found as numbers, not inside texts.
+TEST(RandomSessionChecks, NanAndInfAreFoundAmongNumbersOnly) {
+    EXPECT_TRUE(has_nan_or_inf("1.0\tnan\t2\n"));
+    EXPECT_TRUE(has_nan_or_inf("12 -inf lineto\n"));
+    EXPECT_TRUE(has_nan_or_inf("  -NaN\n"));
+    EXPECT_FALSE(has_nan_or_inf("'nan' 1 2\n(inf) show\n"));
+    EXPECT_FALSE(has_nan_or_inf("infinite 'nanotube'\nbinfo\n"));
+}
+
+}  // namespace
+}  // namespace vuk
