@@ -4,8 +4,13 @@
 // per datum (10..12 filled in the histogram's colour). A point (value on the
 // X axis, count) is drawn as it is for an X-Y histogram; for a rose the value
 // is an angle in degrees and the count a radius, the outer edge of a bin
-// being the chord between its two outer corners. Bars start at count 0 and
-// are not cut at the frame. The plot library's fill colour is restored.
+// being the chord between its two outer corners. Bars start at count 0; a
+// count above the Y maximum is drawn up to it (the frame's top or outer
+// circle), since the plot library does not clip and the random search fixes
+// its Y range before it knows the counts. The plot library's fill colour is
+// restored.
+#include <algorithm>
+
 #include "figures/curves.hpp"
 #include "geometry/angles.hpp"
 #include "geometry/vectors.hpp"
@@ -53,8 +58,8 @@ void draw(int np, int type, bool polygon) {
 
 // Style 12: c(i) unit cells per bin. For a rose the boundary angles are
 // turned by the type first (t + 180, 180 - t or -t), so only the exchange of
-// x and y remains.
-void cells(int nb, int ix, int type) {
+// x and y remains. Cells are cut at the top `ytop`.
+void cells(int nb, int ix, int type, float ytop) {
     const BlkHst8& h = blkhst8;
     const int n = h.NBINHST0(ix);
     set_np(5);
@@ -77,7 +82,9 @@ void cells(int nb, int ix, int type) {
             deg2rad(work, deg, 5);
         }
         for (int k = 1; k <= h.NYCTHST0(i, nb); ++k) {
-            const float lo = static_cast<float>(k - 1), hi = static_cast<float>(k);
+            const float lo = static_cast<float>(k - 1);
+            if (lo >= ytop) break;  // this and all further cells lie above the frame
+            const float hi = std::min(static_cast<float>(k), ytop);
             if (rose) {
                 const float r[5] = {lo, hi, hi, lo, lo};
                 rt2xy(XP(), YP(), r, work, 5);
@@ -101,7 +108,9 @@ void bins(int nb, int ix, int type, int style) {
     const BlkHst8& h = blkhst8;
     const int n = h.NBINHST0(ix);
     auto x = [&](int i) { return h.XBNDHST0(i, ix); };
-    auto c = [&](int i) { return static_cast<float>(h.NYCTHST0(i, nb)); };
+    const float ytop = h.YMAXHST0(nb);
+    // The count of bin i, no higher than the top of the frame.
+    auto c = [&](int i) { return std::min(static_cast<float>(h.NYCTHST0(i, nb)), ytop); };
     switch (style) {
         case 0:
         case 10: {
@@ -143,7 +152,7 @@ void bins(int nb, int ix, int type, int style) {
                 draw(5, type, true);
             }
             break;
-        default: cells(nb, ix, type); break;
+        default: cells(nb, ix, type, ytop); break;
     }
 }
 

@@ -268,6 +268,115 @@ Probe probe(float x, float y, Mark mark, const char* what) {
     return p;
 }
 
+// Finishes the file, renders it and checks every probe.
+void check_page(PlotCapture& cap, const std::string& name, const std::vector<Probe>& probes) {
+    std::string gs;
+    cap.finish(gs);
+    EXPECT_EQ(gs, "");
+    const Picture pic = render(cap.path(), cap.dir() + "/" + name + ".pgm", 72);
+    ASSERT_GT(pic.w, 0);
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(p.what);
+        if (p.mark == Mark::filled)
+            EXPECT_EQ(pic.dark(p.xd, p.yd, 1), 9) << p.xd << " " << p.yd;
+        else if (p.mark == Mark::line)
+            EXPECT_GE(pic.dark(p.xd, p.yd, 1), 3) << p.xd << " " << p.yd;
+        else
+            EXPECT_EQ(pic.marked(p.xd - 2.5f, p.yd - 2.5f, p.xd + 2.5f, p.yd + 2.5f), 0) << p.xd << " " << p.yd;
+    }
+}
+
+// Counts above the Y maximum (the random search fixes its Y range before it
+// knows the counts): every style draws them up to the frame's top, or to the
+// outer circle of a rose, and leaves the counts within range as they are.
+TEST_F(Drawing, CountsAboveTheYMaximumStopAtTheFrame) {
+    axis(1, 0.0f, 30.0f, 3);
+    counts(1, {2, 9, 3});
+    float y1 = 0, y2 = 3.5f;
+    int nb = 1;
+    shstyext(y1, y2, nb, 1);
+    using P = std::vector<std::pair<float, float>>;
+    // Points by hand: bin 2 (count 9) stops at 3.5, bins 1 and 3 unchanged.
+    const std::vector<std::pair<int, std::vector<P>>> cases = {
+        {0, {{{0, 0}, {0, 2}, {10, 2}, {10, 3.5f}, {20, 3.5f}, {20, 3}, {30, 3}, {30, 0}}}},
+        {1, {{{0, 0}, {0, 2}, {10, 2}, {10, 0}, {10, 3.5f}, {20, 3.5f}, {20, 0}, {20, 3}, {30, 3}, {30, 0}}}},
+        {11,
+         {{{0, 0}, {0, 2}, {10, 2}, {10, 0}, {0, 0}},
+          {{10, 0}, {10, 3.5f}, {20, 3.5f}, {20, 0}, {10, 0}},
+          {{20, 0}, {20, 3}, {30, 3}, {30, 0}, {20, 0}}}},
+    };
+    for (const auto& [style, want] : cases) {
+        SCOPED_TRACE(style);
+        const auto paths = bins_of(1, style, 1, 0, 30, 0, 5);
+        ASSERT_EQ(paths.size(), want.size());
+        for (std::size_t k = 0; k < paths.size(); ++k) expect_path(paths[k], want[k]);
+    }
+    // Every style: no point above the top; cells: 2 + 4 + 3, the fourth of
+    // bin 2 cut at 3.5.
+    const float top = cm(0, 3.5f).y;
+    for (int style : {0, 1, 10, 11, 12}) {
+        SCOPED_TRACE(style);
+        const auto paths = bins_of(1, style, 1, 0, 30, 0, 5);
+        for (const PsPath& path : paths)
+            for (const Pt& q : path.pts) EXPECT_LE(q.y, top + 0.002f);
+        if (style == 12) {
+            ASSERT_EQ(paths.size(), 9u);
+            expect_path(paths[5], {{10, 3}, {10, 3.5f}, {20, 3.5f}, {20, 3}, {10, 3}});
+        }
+    }
+    // Roses of every type and style: 8 bins of 45 degrees, 30 in the first
+    // under a Y maximum of 20: no point beyond radius 20, the first bin's
+    // outer corners on it, bin 3 (6) as before.
+    axis(2, 0.0f, 360.0f, 8);
+    counts(2, {30, 0, 6});
+    nb = 2;
+    shstyext(y1 = 0, y2 = 20, nb, 1);
+    for (int type = 2; type <= 9; ++type) {
+        for (int style : {0, 1, 10, 11, 12}) {
+            SCOPED_TRACE(type * 100 + style);
+            const auto paths = bins_of(2, style, type, -25, 25, -25, 25);
+            const Pt o = cm(0, 0);
+            const float ux = cm(1, 0).x - o.x, uy = cm(0, 1).y - o.y;  // the window is not square
+            float rmax = 0;
+            for (const PsPath& path : paths)
+                for (const Pt& q : path.pts) rmax = std::max(rmax, std::hypot((q.x - o.x) / ux, (q.y - o.y) / uy));
+            EXPECT_NEAR(rmax, 20.0f, 0.01f);
+            if (style == 11) {
+                ASSERT_EQ(paths.size(), 8u);
+                expect_path(paths[0], {{0, 0}, rose_point(type, 0, 20), rose_point(type, 45, 20), {0, 0}, {0, 0}});
+                expect_path(paths[2], {{0, 0}, rose_point(type, 90, 6), rose_point(type, 135, 6), {0, 0}, {0, 0}});
+            }
+            if (style == 12) {
+                EXPECT_EQ(paths.size(), 26u);
+            }
+        }
+    }
+
+    // Rendered: an X-Y histogram under a rose of the same bins, as the
+    // search stacks its two histograms; filled to the top, blank above it.
+    std::vector<Probe> probes;
+    PlotCapture cap("over");
+    int black = 1, filled = 11, rose = 2;
+    shstfillcolor(black, 1, 1);
+    shstfillcolor(black, 2, 1);
+    shstplotstyle(filled, 1, 1);
+    shstplotstyle(filled, 2, 1);
+    shstplotype(rose, 2, 1);
+    window(2, 2, 15, 3, 0, 30, 0, 3.5f);
+    nb = 1;
+    hstvalplt(nb);
+    probes.push_back(probe(15, 3.2f, Mark::filled, "top of bin 2"));
+    for (float y : {4.0f, 5.0f, 8.0f}) probes.push_back(probe(15, y, Mark::blank, "above the X-Y frame"));
+    window(4, 10, 10, 10, -25, 25, -25, 25);
+    nb = 2;
+    hstvalplt(nb);
+    const auto in = rose_point(2, 22.5, 17);  // the chord passes at 20 cos 22.5 = 18.5
+    const auto out = rose_point(2, 22.5, 21.5);
+    probes.push_back(probe(in.first, in.second, Mark::filled, "inside the outer circle"));
+    probes.push_back(probe(out.first, out.second, Mark::blank, "beyond the outer circle"));
+    check_page(cap, "over", probes);
+}
+
 TEST_F(Drawing, PageOfEveryStyleAndOrientation) {
     std::vector<Probe> probes;
     PlotCapture cap("page");
@@ -327,20 +436,7 @@ TEST_F(Drawing, PageOfEveryStyleAndOrientation) {
                 probes.push_back(probe(19.0f * static_cast<float>(sx), 19.0f * static_cast<float>(sy), Mark::blank,
                                        "rose corner"));
     }
-    std::string gs;
-    cap.finish(gs);
-    EXPECT_EQ(gs, "");
-    const Picture pic = render(cap.path(), cap.dir() + "/page.pgm", 72);
-    ASSERT_GT(pic.w, 0);
-    for (const Probe& p : probes) {
-        SCOPED_TRACE(p.what);
-        if (p.mark == Mark::filled)
-            EXPECT_EQ(pic.dark(p.xd, p.yd, 1), 9) << p.xd << " " << p.yd;
-        else if (p.mark == Mark::line)
-            EXPECT_GE(pic.dark(p.xd, p.yd, 1), 3) << p.xd << " " << p.yd;
-        else
-            EXPECT_EQ(pic.marked(p.xd - 2.5f, p.yd - 2.5f, p.xd + 2.5f, p.yd + 2.5f), 0) << p.xd << " " << p.yd;
-    }
+    check_page(cap, "page", probes);
 }
 
 }  // namespace
