@@ -51,6 +51,8 @@ const std::vector<std::vector<std::string>> kRoads = {
     {"200", "1000", "bad_eu.txt", "99", "99", "1000", "", "", "99"},   // a damaged tensor file
     {"250", "63", "300", "100", "", "", "20", "", "99"},               // a random search
     {"260", "100", "", "", "20", "", "99"},                            // an optimisation
+    {"255", "100", "", "opt.ps", "99", "20", ""},                      // optimal stresses
+    {"155", "100", "", "cps.ps", "99", "20", ""},                      // optimal planes
     {"111", "100", "", "", "20", "", "99"},                            // a fault-slip stereonet
     {"211", "100", "", "", "20", "", "99"},                            // a tensor stereonet
     {"300", "100", "", "", "", "99"},                                  // an analysis to its report

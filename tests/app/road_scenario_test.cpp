@@ -1,7 +1,7 @@
 // Whole roads of a user's session through the running program: fault-slip
 // data read from a column file and from a catalogue, both sets written and
 // read back, faults and tensors displayed, a random search and an
-// optimisation; then the same session replayed from a command file writes
+// optimisation, the optimal stresses and planes; then the same session replayed from a command file writes
 // the same files, byte for byte.
 #include <gtest/gtest.h>
 
@@ -35,7 +35,9 @@ Typed road() {
            Typed{"201"} + kWrite + one_page("211") +
            Typed{"250", "63", "2000", "33", "0", "100", "", "", "20", "", "99"} +  // search 2000 tensors
            Typed{"260", "100", "", "", "20", "", "99"} +                          // scan r0 of the kept ones
-           Typed{"201"} + kWrite;
+           Typed{"201"} + kWrite +
+           Typed{"255", "100", "", "opt.ps", "99", "20", ""} +  // optimal stress of each fault
+           Typed{"155", "100", "", "cps.ps", "99", "20", ""};   // optimal planes of those tensors
 }
 
 // Fields of the data lines (after title and column names), tab separated.
@@ -138,7 +140,7 @@ TEST(RoadScenario, WholeRoadRendersAndACommandFileReplaysItExactly) {
                                " new tensor file name : site.txt_st_100b5",
                                " output file site.txt_st_100b5_3er.csv closed"});
     const Typed written = {"site.txt_fs_sdr.csv", "eu.txt_3er.csv", "site.txt_st_100b5_3er.csv", "fs.ps", "stt.ps",
-                           "random.tensor.ps", "sttoptim.ps"};
+                           "random.tensor.ps", "sttoptim.ps", "opt.ps", "cps.ps"};
     for (const auto& f : written) {
         ASSERT_TRUE(typed.exists(f)) << f;
         if (f.size() > 3 && f.compare(f.size() - 3, 3, ".ps") == 0)
