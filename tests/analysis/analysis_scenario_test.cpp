@@ -1,0 +1,119 @@
+// Main-menu 300 in the running program: faults made by a known tensor, three
+// tensors read from a file; the computation follows the tensor range, the
+// pages render, and the error matrix colours each cell by its misfit class.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "picture.hpp"
+#include "scenario.hpp"
+#include "search_fixture.hpp"
+
+namespace vuk {
+namespace {
+
+// Euler angles (degrees) and r0 of the three tensors; the first made the faults.
+const test::Tens kTensors[3] = {{30.0, 40.0, 10.0, 0.3}, {50.0, 55.0, 10.0, 0.3}, {120.0, 80.0, 60.0, 0.7}};
+constexpr int kFaults = 40;
+
+test::Stress stress(int t) {
+    const test::Tens& e = kTensors[t - 1];
+    return test::stress_of(test::rad_d(e.theta), test::rad_d(e.phi), test::rad_d(e.psi), e.r0);
+}
+
+std::vector<test::Fault> faults() { return test::faults_from(stress(1), kFaults); }
+
+std::vector<test::FileSpec> files() {
+    std::string f = "'Known tensor'\n'strike'\t'dip'\t'rake'\n";
+    for (const test::Fault& x : faults()) {
+        char line[80];
+        std::snprintf(line, sizeof line, "%.4f\t%.4f\t%.4f\n", x.strike, x.dip, x.rake);
+        f += line;
+    }
+    std::string t = "'Three tensors'\ntheta phi psi r0\n";
+    for (const test::Tens& x : kTensors) {
+        char line[80];
+        std::snprintf(line, sizeof line, "%.1f %.1f %.1f %.2f\n", x.theta, x.phi, x.psi, x.r0);
+        t += line;
+    }
+    return {{"known.txt", f}, {"tens.txt", t}};
+}
+
+// The three numbers of each computation block: done, from, up to.
+std::vector<std::vector<int>> computations(const std::vector<std::string>& lines) {
+    std::vector<std::vector<int>> r;
+    const std::string head = " already done up to stress tensor #";
+    for (std::size_t i = 0; i + 3 < lines.size(); ++i) {
+        if (lines[i].rfind(head, 0) != 0) continue;
+        r.push_back({std::stoi(lines[i].substr(head.size())), std::stoi(lines[i + 2].substr(25)),
+                     std::stoi(lines[i + 3].substr(25))});
+    }
+    return r;
+}
+
+float dev(float cm) { return cm * 72.0f / 2.54f; }
+
+TEST(AnalysisScenario, RangeDrivesTheComputationAndPagesRender) {
+    // Read both sets; 300: tensors 1..2 and page 210 (the plot file opened by
+    // it: default page format, default name), tensors 1..3 and page 205 (new
+    // page), pages 201 and 200 (nothing computed), leave; 300 again: 201
+    // computes everything again; close the file.
+    const auto r = test::run_vuk({"",    "100", "1000", "known.txt", "", "", "", "99",              // faults
+                                  "200", "1000", "tens.txt", "99", "99", "1000", "99",              // tensors
+                                  "300", "62", "2", "210", "", "", "62", "3", "205", "", "201", "", "200", "",
+                                  "99", "300", "201", "", "20", "", "99", "9999"},
+                                 files());
+    ASSERT_EQ(r.status, 0);
+    const std::vector<std::vector<int>> want = {{0, 1, 2}, {2, 3, 3}, {0, 1, 3}};
+    EXPECT_EQ(computations(r.lines), want);
+    // The table row of tensor 1, which made the faults: misfit 0 (the
+    // rakes were written with 4 decimals), r0 and Euler angles as read.
+    int rows = 0;
+    for (const std::string& l : r.lines) {
+        if (l.rfind(" |  1|", 0) != 0) continue;
+        ++rows;
+        EXPECT_LT(std::stod(l.substr(6, 8)), 0.01) << l;
+        EXPECT_EQ(l.substr(14, 29), "| 0.300|  30.0|  40.0|  10.0|") << l;
+    }
+    EXPECT_EQ(rows, 4);  // pages 210, 201, 200 of the first visit; 201 of the second
+    ASSERT_TRUE(r.exists("fsxstt.ps"));
+    EXPECT_EQ(test::ghostscript_errors(r.dir + "/fsxstt.ps"), "");
+
+    // Page 1, the error matrix of tensors 1..2 on the full page (sub-plot 22:
+    // 3.5 .. 17.5 cm across, 3.5 .. 25.5 cm up; x 0..3, y 0..41). Each cell
+    // has the grey level of the legend square of its class (squares of 0.5
+    // cm from (18.5, 25 - (k - 1)) cm), the four levels distinct.
+    const test::Picture pic = test::render(r.dir + "/fsxstt.ps", r.dir + "/matrix.pgm");
+    ASSERT_GT(pic.w, 0);
+    int legend[5] = {0, 0, 0, 0, 0};
+    for (int k = 1; k <= 4; ++k)
+        legend[k] = pic.at(pic.col(dev(18.75f)), pic.row(dev(25.25f - static_cast<float>(k - 1))));
+    for (int a = 1; a <= 4; ++a)
+        for (int b = a + 1; b <= 4; ++b) EXPECT_GT(std::abs(legend[a] - legend[b]), 10) << a << " " << b;
+    const std::vector<test::Fault> f = faults();
+    int checked = 0;
+    for (int t = 1; t <= 2; ++t) {
+        const float x = 3.5f + 14.0f * static_cast<float>(t) / 3.0f;
+        for (int i = 1; i <= kFaults; ++i) {
+            const double e = test::misfit_angle(stress(t), f[static_cast<std::size_t>(i - 1)]);
+            int level = 0;
+            bool near_bound = false;
+            for (double b : {5.0, 15.0, 30.0}) near_bound |= std::abs(e - b) < 0.05;
+            if (near_bound) continue;
+            if (e <= 5.0) level = legend[1];
+            else if (e <= 15.0) level = legend[2];
+            else if (e <= 30.0) level = legend[3];
+            else level = legend[4];
+            const float y = 3.5f + 22.0f * static_cast<float>(i) / 41.0f;
+            EXPECT_NEAR(pic.at(pic.col(dev(x)), pic.row(dev(y))), level, 4) << "tensor " << t << " datum " << i;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 70);
+}
+
+}  // namespace
+}  // namespace vuk
