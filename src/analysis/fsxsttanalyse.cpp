@@ -39,7 +39,7 @@
 #include "plot/plot.hpp"
 #include "presets/svukhst.hpp"
 #include "stereo/frame.hpp"
-#include "tensordisplay/srepmohr.hpp"
+#include "tensordisplay/mohr.hpp"
 #include "tensordisplay/sstt.hpp"
 #include "tensors/sttblk.hpp"
 #include "tensors/sttstatus.hpp"
