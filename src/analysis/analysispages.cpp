@@ -46,17 +46,9 @@ constexpr int kTableWidth = 84;  // characters of the table lines after the blan
 
 void subplot(int sp) { ssubplot(sp, 1); }
 
-struct AxisValues {
-    float usa1 = 0, usa2 = 0, wau1 = 0, wau2 = 0, waud = 0, walas = 0;
-    FText<kAxisLabLen> walab;
-    int nawdig = 0, nasubint = 0, nlabintk = 0;
-    void get(int iaxis) { s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, iaxis, 3); }
-    void put(int iaxis) { s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, iaxis, 1); }
-};
-
 // Axis iaxis over origin..end (counts), laid out by int2ax2 when `autoax`.
 void count_axis(int iaxis, int origin, int end, bool autoax, std::string_view label) {
-    AxisValues a;
+    StoredAxis a;
     a.get(iaxis);
     if (autoax) {
         int interval = 1;
@@ -80,14 +72,7 @@ void reset_axes(const AnalysisVisit& v) {
 // bounds, equal scaling off, the box drawn.
 void box(int sp, int ix, int iy) {
     subplot(sp);
-    s1bx2ax(ix, iy, 1, 1);
-    float x0 = 0, y0 = 0, xl = 0, yl = 0, u1 = 0, u2 = 0, v1 = 0, v2 = 0;
-    int ixy = 0;
-    sus2cm3(x0, y0, xl, yl, u1, u2, v1, v2, ixy, 3);
-    g1axbd(u1, u2, ix);
-    g1axbd(v1, v2, iy);
-    ixy = 0;
-    sus2cm3(x0, y0, xl, yl, u1, u2, v1, v2, ixy, 1);
+    s1bx2window(ix, iy);
     d1bx2d(1);
 }
 
@@ -198,9 +183,9 @@ void misfit_line(int sp, const AnalysisVisit& v) {
     int origin = static_cast<int>(lo), end = static_cast<int>(hi) + 1;
     int interval = 1, nsub = 1, nlab = 1;
     int2ax2(origin, end, interval, nsub, nlab, origin, end, 0, kAxTypeDegrees);
-    AxisValues std7;
+    StoredAxis std7;
     std7.get(kAxStdError);
-    AxisValues a = std7;
+    StoredAxis a = std7;
     a.usa1 = a.wau1 = static_cast<float>(origin);
     a.usa2 = a.wau2 = static_cast<float>(end);
     a.waud = static_cast<float>(interval);

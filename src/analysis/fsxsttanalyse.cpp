@@ -89,13 +89,13 @@ void set_defaults() {
     fsxsttparam3 = FsxsttParam3{};
 }
 
-// The warning box of a set without the variables the analysis needs.
-void refuse_type(std::string_view name, int id, std::string_view need) {
+// The warning box of a tensor set without axes and r0.
+void refuse_no_axes() {
     warninghead(kId);
-    say(out(), "Data name =", name);
-    say(out(), "Data ID   =", fi(id, 6));
+    say(out(), "Data name =", sttblk2.TYPSTTNAM(sttblk1.ITYPSTT).view());
+    say(out(), "Data ID   =", fi(sttblk1.IDTYPSTT(sttblk1.ITYPSTT), 6));
     say(out(), "INCORRECT DATA TYPE");
-    say(out(), need);
+    say(out(), "NEED R0 + AXIS DATA");
     say(out(), "===> EXITING WITHOUT ACTION");
     warningtail00();
 }
@@ -438,15 +438,14 @@ void fsxsttanalyse(int mode) {
         return;
     }
     if (!fsblk1.LSLIPFS) {
-        refuse_type(fsblk2.TYPFSNAM(fsblk1.ITYPFS).view(), fsblk1.IDTYPFS(fsblk1.ITYPFS), "NEED FAULT + SLIP DATA");
+        refuse_no_slip(kId, 6);
         ssubexitinfo(kId.name, kId.vers, kId.date);
         return;
     }
     AnalysisVisit v;
     fault_columns(v);
     if (!sttblk1.LAXSTT) {
-        refuse_type(sttblk2.TYPSTTNAM(sttblk1.ITYPSTT).view(), sttblk1.IDTYPSTT(sttblk1.ITYPSTT),
-                    "NEED R0 + AXIS DATA");
+        refuse_no_axes();
         ssubexitinfo(kId.name, kId.vers, kId.date);
         return;
     }

@@ -61,6 +61,15 @@ void s1axis1(float& usa1, float& usa2, float& wau1, float& wau2, float& waud, fl
 void s1axis(float& usa1, float& usa2, float& wau1, float& wau2, float& waud, float& walas, TextRef walab,
             int& nawdig, int& nasubint, int iaxis, int mode);
 void s1axlabel(TextRef walab, int iaxis, int mode);
+// The values of one stored axis as s1axis1 hands them over: read with get
+// (mode 3), changed by the caller, stored back with put (mode 1).
+struct StoredAxis {
+    float usa1 = 0, usa2 = 0, wau1 = 0, wau2 = 0, waud = 0, walas = 0;
+    FText<kAxisLabLen> walab;
+    int nawdig = 0, nasubint = 0, nlabintk = 0;
+    void get(int iaxis) { s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, iaxis, 3); }
+    void put(int iaxis) { s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, iaxis, 1); }
+};
 // Editing menu for an axis description held by the caller; stores nothing.
 void m1axis01(float& usa1, float& usa2, float& wau1, float& wau2, float& waud, float& walas, TextRef walab,
               int& nawdig, int& nasubint);
@@ -71,6 +80,10 @@ void s1bx2d(int& ixax, int& iyax, int& ileft, int& iright, int& ibottom, int& it
 void s1bx2ax(int& ixax, int& iyax, int ibox, int mode);
 void d1bx2d(int ibox);
 void g1axbd(float& first, float& last, int iaxis);
+// Box 1 takes stored axes ix (x) and iy (y), and the user window of the
+// current sub-plot becomes their bounds (paper rectangle kept, equal scaling
+// off). Nothing is drawn.
+void s1bx2window(int ix, int iy);
 
 // ---- Axes menu and the link of user units to annotations.
 // The axes menu (mode 2 from the main menu); modes 4 and 5 reset the 15

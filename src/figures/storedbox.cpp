@@ -7,6 +7,7 @@
 #include "console/prompts.hpp"
 #include "figures/axes.hpp"
 #include "figures/figtext.hpp"
+#include "plot/plot.hpp"
 
 namespace vuk {
 
@@ -245,6 +246,17 @@ void g1axbd(float& first, float& last, int iaxis) {
     }
     first = axisblk7a.USA1(iaxis);
     last = axisblk7a.USA2(iaxis);
+}
+
+void s1bx2window(int ix, int iy) {
+    s1bx2ax(ix, iy, 1, 1);
+    float x0 = 0, y0 = 0, xl = 0, yl = 0, u1 = 0, u2 = 0, v1 = 0, v2 = 0;
+    int ixy = 0;
+    sus2cm3(x0, y0, xl, yl, u1, u2, v1, v2, ixy, 3);
+    g1axbd(u1, u2, ix);
+    g1axbd(v1, v2, iy);
+    ixy = 0;
+    sus2cm3(x0, y0, xl, yl, u1, u2, v1, v2, ixy, 1);
 }
 
 }  // namespace vuk

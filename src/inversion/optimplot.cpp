@@ -54,14 +54,6 @@ int x_column(int code) {
     }
 }
 
-struct AxisValues {
-    float usa1 = 0, usa2 = 0, wau1 = 0, wau2 = 0, waud = 0, walas = 0;
-    FText<kAxisLabLen> walab;
-    int nawdig = 0, nasubint = 0, nlabintk = 0;
-    void get(int iaxis) { s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, iaxis, 3); }
-    void put(int iaxis) { s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, iaxis, 1); }
-};
-
 // Corner label k of the stereonet frame, drawn.
 void frame_label(std::string_view text, int k) {
     FText<15> t;
@@ -153,7 +145,7 @@ void optimplot_axes(const OptimRun& r) {
             break;
         }
         case 400: {
-            AxisValues a;
+            StoredAxis a;
             a.get(11);
             a.usa1 = -anglerad.pi_2;
             a.usa2 = anglerad.pi_2;
@@ -166,7 +158,7 @@ void optimplot_axes(const OptimRun& r) {
         }
         default: break;
     }
-    AxisValues m;
+    StoredAxis m;
     m.get(kStdMisfitAxis);
     m.usa2 = 180.0f;
     m.wau2 = 180.0f;
@@ -174,15 +166,7 @@ void optimplot_axes(const OptimRun& r) {
     m.put(kMisfitAxis);
 
     subplot(kSpBox);
-    int ix = xaxis, iy = kMisfitAxis;
-    s1bx2ax(ix, iy, 1, 1);
-    float x0 = 0, y0 = 0, xl = 0, yl = 0, u1 = 0, u2 = 0, v1 = 0, v2 = 0;
-    int ixy = 0;
-    sus2cm3(x0, y0, xl, yl, u1, u2, v1, v2, ixy, 3);
-    g1axbd(u1, u2, xaxis);
-    g1axbd(v1, v2, kMisfitAxis);
-    ixy = 0;
-    sus2cm3(x0, y0, xl, yl, u1, u2, v1, v2, ixy, 1);
+    s1bx2window(xaxis, kMisfitAxis);
 }
 
 void optimplot_before(const OptimRun& r, int t) {

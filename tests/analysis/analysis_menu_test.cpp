@@ -13,6 +13,7 @@
 #include "analysis/fsxsttblk.hpp"
 #include "analysis/fsxsttparam3.hpp"
 #include "console_harness.hpp"
+#include "analysis_fixture.hpp"
 #include "search_fixture.hpp"
 #include "console/runinfo.hpp"
 #include "geometry/euler.hpp"
@@ -57,18 +58,6 @@ std::vector<test::Fault> load(int ntens) {
     return faults;
 }
 
-// The three numbers of each computation block: done, from, up to.
-std::vector<std::vector<int>> computations(const std::vector<std::string>& lines) {
-    std::vector<std::vector<int>> r;
-    const std::string head = " already done up to stress tensor #";
-    for (std::size_t i = 0; i + 3 < lines.size(); ++i) {
-        if (lines[i].rfind(head, 0) != 0) continue;
-        r.push_back({std::stoi(lines[i].substr(head.size())), std::stoi(lines[i + 2].substr(25)),
-                     std::stoi(lines[i + 3].substr(25))});
-    }
-    return r;
-}
-
 TEST(AnalysisMenu, DefaultsShowInTheMenu) {
     test::Console con({"99"});
     load(20);
@@ -98,7 +87,7 @@ TEST(AnalysisMenu, ComputesOnlyTensorsNotYetDone) {
     for (int t = 6; t <= 20; ++t) fsxsttblk.RFSXSTT(1, t, fsxsttblk.KERR) = kUntouched;
     fsxsttanalyse(0);
     const std::vector<std::vector<int>> want = {{0, 1, 5}, {5, 6, 10}, {0, 1, 10}};
-    EXPECT_EQ(computations(con.lines()), want);
+    EXPECT_EQ(test::computations(con.lines()), want);
     EXPECT_EQ(fsxsttblk.RFSXSTT(1, 11, fsxsttblk.KERR), kUntouched);
     // The results of tensors 1..10 against the misfit in double precision
     // (frames rounded to float: 0.01 degree).

@@ -10,6 +10,7 @@
 
 #include "picture.hpp"
 #include "scenario.hpp"
+#include "analysis_fixture.hpp"
 #include "search_fixture.hpp"
 
 namespace vuk {
@@ -42,18 +43,6 @@ std::vector<test::FileSpec> files() {
     return {{"known.txt", f}, {"tens.txt", t}};
 }
 
-// The three numbers of each computation block: done, from, up to.
-std::vector<std::vector<int>> computations(const std::vector<std::string>& lines) {
-    std::vector<std::vector<int>> r;
-    const std::string head = " already done up to stress tensor #";
-    for (std::size_t i = 0; i + 3 < lines.size(); ++i) {
-        if (lines[i].rfind(head, 0) != 0) continue;
-        r.push_back({std::stoi(lines[i].substr(head.size())), std::stoi(lines[i + 2].substr(25)),
-                     std::stoi(lines[i + 3].substr(25))});
-    }
-    return r;
-}
-
 float dev(float cm) { return cm * 72.0f / 2.54f; }
 
 TEST(AnalysisScenario, RangeDrivesTheComputationAndPagesRender) {
@@ -68,7 +57,7 @@ TEST(AnalysisScenario, RangeDrivesTheComputationAndPagesRender) {
                                  files());
     ASSERT_EQ(r.status, 0);
     const std::vector<std::vector<int>> want = {{0, 1, 2}, {2, 3, 3}, {0, 1, 3}};
-    EXPECT_EQ(computations(r.lines), want);
+    EXPECT_EQ(test::computations(r.lines), want);
     // The table row of tensor 1, which made the faults: misfit 0 (the
     // rakes were written with 4 decimals), r0 and Euler angles as read.
     int rows = 0;
