@@ -30,6 +30,7 @@
 #include "console/runinfo.hpp"
 #include "console/yesno.hpp"
 #include "faults/fsblk.hpp"
+#include "faults/fsstatus.hpp"
 #include "figures/axes.hpp"
 #include "geometry/angles.hpp"
 #include "histograms/histograms.hpp"
@@ -219,7 +220,7 @@ void menu_body(const AnalysisVisit& v) {
     say(u, "Modify stereo projection ..............31");
     say(u, "Modify histograms .....................32");
     say(u, "Modify Mohr set up ....................33");
-    fault_status_short();
+    fsstatus(0, 1);
     say(u, dashline());
     say(u, "FAULT DATA PARAMETERS");
     say(u, "For single fault analysis only:");

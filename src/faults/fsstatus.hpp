@@ -8,5 +8,7 @@ namespace vuk {
 // list only, even modes end with the display dialogue). On the standard
 // output.
 void fsstatus(int ilist, int mode);
+// The same on channel `unit`.
+void fsstatus(int ilist, int mode, int unit);
 
 }  // namespace vuk

@@ -161,6 +161,13 @@ bool close_channel(int unit) {
     return ok;
 }
 
+bool channel_ok(int unit) {
+    if (!valid(unit) || !g_units[unit].f) return true;
+    const std::lock_guard<std::recursive_mutex> lock(g_write_lock);
+    std::FILE* f = g_units[unit].f;
+    return std::fflush(f) == 0 && !std::ferror(f);
+}
+
 void rewind_channel(int unit) {
     if (!valid(unit) || !g_units[unit].f) return;
     std::rewind(g_units[unit].f);

@@ -29,6 +29,9 @@ bool has_control_byte(std::string_view text);
 // Closes a file channel; false when what was written did not all reach the
 // file (a full disk, a write error). True for a channel that was not open.
 bool close_channel(int unit);
+// Flushes a file channel; false when a write or the flush has failed since
+// it was opened (full disk, I/O error). True for a channel that is not open.
+bool channel_ok(int unit);
 void rewind_channel(int unit);
 
 // Read one record (without its line end). The console output is flushed

@@ -7,5 +7,7 @@ namespace vuk {
 // ilist: 0 basic block .. 3 all tables; mode as for datastatus4 (odd modes
 // list only, even modes end with the display dialogue).
 void sttstatus(int ilist, int mode);
+// The same on channel `unit`.
+void sttstatus(int ilist, int mode, int unit);
 
 }  // namespace vuk

@@ -48,12 +48,12 @@ float dev(float cm) { return cm * 72.0f / 2.54f; }
 TEST(AnalysisScenario, RangeDrivesTheComputationAndPagesRender) {
     // Read both sets; 300: tensors 1..2 and page 210 (the plot file opened by
     // it: default page format, default name), tensors 1..3 and page 205 (new
-    // page), pages 201 and 200 (nothing computed), leave; 300 again: 201
-    // computes everything again; close the file.
+    // page), pages 201 and 200 and the report (nothing computed), leave; 300
+    // again: 201 computes everything again; close the file.
     const auto r = test::run_vuk({"",    "100", "1000", "known.txt", "", "", "", "99",              // faults
                                   "200", "1000", "tens.txt", "99", "99", "1000", "99",              // tensors
                                   "300", "62", "2", "210", "", "", "62", "3", "205", "", "201", "", "200", "",
-                                  "99", "300", "201", "", "20", "", "99", "9999"},
+                                  "100", "", "99", "300", "201", "", "20", "", "99", "9999"},
                                  files());
     ASSERT_EQ(r.status, 0);
     const std::vector<std::vector<int>> want = {{0, 1, 2}, {2, 3, 3}, {0, 1, 3}};
@@ -68,6 +68,8 @@ TEST(AnalysisScenario, RangeDrivesTheComputationAndPagesRender) {
         EXPECT_EQ(l.substr(14, 29), "| 0.300|  30.0|  40.0|  10.0|") << l;
     }
     EXPECT_EQ(rows, 4);  // pages 210, 201, 200 of the first visit; 201 of the second
+    EXPECT_LINES(r.lines, {" OUTPUT FILE NAME = fsxstt_out.txt", " WRITING COMPLETED", " output file fsxstt_out.txt closed"});
+    EXPECT_NE(r.file("fsxstt_out.txt").find(" Analysed up to tensor :     3"), std::string::npos);
     ASSERT_TRUE(r.exists("fsxstt.ps"));
     EXPECT_EQ(test::ghostscript_errors(r.dir + "/fsxstt.ps"), "");
 
