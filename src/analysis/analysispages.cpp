@@ -13,6 +13,7 @@
 
 #include "analysis/fsxsttblk.hpp"
 #include "analysis/fsxsttparam3.hpp"
+#include "analysis/stt1onfs1.hpp"
 #include "columns/captions.hpp"
 #include "console/io.hpp"
 #include "console/iocom.hpp"
@@ -254,6 +255,64 @@ void error_matrix(int sp, const AnalysisVisit& v) {
     sfillstyle(fillstyle, 1);
 }
 
+// The block of tensor t before its r0-dependence page.
+void tensor_block(int t, const AnalysisVisit& v) {
+    const SttBlk1& b = sttblk1;
+    const int u = iocom.IUNITOUT;
+    say(u, std::string(20, '='));
+    say(u, "Stress tensor no.", fi(t, 3));
+    say(u, std::string(sttblk2.VARSTTNAM(b.IVFTMSTT).view()) + " =", ff(b.RSTT(t, v.jftm), 7, 2));
+    say(u, "r0  =", ff(b.RSTT(t, v.jr0), 6, 3));
+    say(u, rjust("theta", 6), rjust("phi", 6), rjust("psi", 6));
+    say(u, ff(deg(b.RSTT(t, v.jtheta)), 6, 1), ff(deg(b.RSTT(t, v.jphi)), 6, 1), ff(deg(b.RSTT(t, v.jpsi)), 6, 1));
+    say(u, "  Si  ", rjust("azimuth", 6), rjust("plunge", 6));
+    for (int j = 1; j <= 3; ++j)
+        say(u, "  " + fi(j, 2) + "  ", ff(deg(b.RSTT(t, v.JAZS(j))), 6, 1), ff(deg(b.RSTT(t, v.JPLS(j))), 6, 1));
+    say(u, std::string(20, '='));
+}
+
+// Codes 400 and 401: one page per datum of the fault range and tensor of
+// the tensor range (data outside, tensors inside), or all on the page the
+// command started when superposing.
+void r0_dependence_pages(int code, const AnalysisVisit& v) {
+    const FsxsttAnalyseSet& s = fsxsttanalyseset;
+    const int u = iocom.IUNITOUT;
+    say(u, rule('-', 38));
+    for (const char* l : {"                |0|               ", "F = s1 * (1-s0) |0| + s1 * s0 * Fr",
+                          "                |1|               ", "                                  ",
+                          "     |a1|        |b1|             ", "Fr = |a2| - r0 * |b2|             ",
+                          "     |a3|        |b3|             "})
+        say(u, l);
+    say(u, rule('-', 38));
+    scmndinfo(code);
+    int kind = code == 400 ? 1 : 2;
+    int kept = 0;
+    stextalign(kept, 3);
+    bool first = true;
+    for (int i = v.ifs1; i <= v.ifs2; ++i) {
+        for (int t = v.itt1; t <= v.itt2; ++t) {
+            if (!first && !s.lsuperpose) newpage();
+            tensor_block(t, v);
+            subplot(kSpHeader);
+            if (first || !s.lsuperpose) {
+                align(-2);
+                cmplotruninfo2(10.5f, 28.0f);
+            }
+            align(-1);
+            cmplotdatainfo1("FAULT", fsblk2.TYPFSNAM(fsblk1.ITYPFS).view(), fsblk2.FNAMEFS.view(),
+                            fsblk2.TITLEFS.view(), i, fsblk1.NFS, 2.0f, 28.0f, 0);
+            align(-3);
+            cmplotdatainfo1("STRESS TENSOR", sttblk2.TYPSTTNAM(sttblk1.ITYPSTT).view(), sttblk2.FNAMESTT.view(),
+                            sttblk2.TITLESTT.view(), t, sttblk1.NSTT, 19.0f, 28.0f, 0);
+            int ii = i, tt = t, one = 1, work = 1;
+            float mu = s.fricmu;
+            stt1onfs1(ii, tt, kind, one, mu, work);
+            first = false;
+        }
+    }
+    align(kept);
+}
+
 }  // namespace
 
 void analysis_tensor_table(const AnalysisVisit& v) {
@@ -316,6 +375,8 @@ void analysis_command(int code, AnalysisVisit& v) {
             error_matrix(kSpMatrix210, v);
             analysis_tensor_table(v);
             break;
+        case 400:
+        case 401: r0_dependence_pages(code, v); break;
         default: break;
     }
 }
