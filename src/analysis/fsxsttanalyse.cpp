@@ -92,13 +92,8 @@ void set_defaults() {
 
 // The warning box of a tensor set without axes and r0.
 void refuse_no_axes() {
-    warninghead(kId);
-    say(out(), "Data name =", sttblk2.TYPSTTNAM(sttblk1.ITYPSTT).view());
-    say(out(), "Data ID   =", fi(sttblk1.IDTYPSTT(sttblk1.ITYPSTT), 6));
-    say(out(), "INCORRECT DATA TYPE");
-    say(out(), "NEED R0 + AXIS DATA");
-    say(out(), "===> EXITING WITHOUT ACTION");
-    warningtail00();
+    refuse_data_type(kId, sttblk2.TYPSTTNAM(sttblk1.ITYPSTT).view(), sttblk1.IDTYPSTT(sttblk1.ITYPSTT), 6,
+                     "NEED R0 + AXIS DATA");
 }
 
 // The count warning of an empty set, with "===> NO ACTION" when a command

@@ -24,6 +24,7 @@
 #include "geometry/angles.hpp"
 #include "geometry/matrix.hpp"
 #include "geometry/vectors.hpp"
+#include "inversion/searchmenus.hpp"
 #include "plot/plot.hpp"
 #include "presets/fsstereo.hpp"
 #include "stereo/axissymbols.hpp"
@@ -43,15 +44,7 @@ constexpr int kSpFault = 3, kSpAxes = 6, kSpRake = 7, kSpTau = 8, kSpS0 = 10, kS
 
 int out() { return iocom.IUNITOUT; }
 
-void refuse(std::string_view name, int id, std::string_view need) {
-    warninghead(kId);
-    say(out(), "Data name =", name);
-    say(out(), "Data ID   =", fi(id, 4));
-    say(out(), "INCORRECT DATA TYPE");
-    say(out(), need);
-    say(out(), "===> EXITING WITHOUT ACTION");
-    warningtail00();
-}
+void refuse(std::string_view name, int id, std::string_view need) { refuse_data_type(kId, name, id, 4, need); }
 
 void corner_label(std::string_view text, int k) {
     FText<15> t;

@@ -19,12 +19,17 @@ void inversion_status_block() {
 }
 
 void refuse_no_slip(const Ident& id, int width) {
+    refuse_data_type(id, fsblk2.TYPFSNAM(fsblk1.ITYPFS).view(), fsblk1.IDTYPFS(fsblk1.ITYPFS), width,
+                     "NEED FAULT + SLIP DATA");
+}
+
+void refuse_data_type(const Ident& id, std::string_view name, int type_id, int width, std::string_view need) {
     const int u = iocom.IUNITOUT;
     warninghead(id);
-    say(u, "Data name =", fsblk2.TYPFSNAM(fsblk1.ITYPFS).view());
-    say(u, "Data ID   =", fi(fsblk1.IDTYPFS(fsblk1.ITYPFS), width));
+    say(u, "Data name =", name);
+    say(u, "Data ID   =", fi(type_id, width));
     say(u, "INCORRECT DATA TYPE");
-    say(u, "NEED FAULT + SLIP DATA");
+    say(u, need);
     say(u, "===> EXITING WITHOUT ACTION");
     warningtail00();
 }

@@ -15,6 +15,9 @@ void inversion_status_block();
 // type id (in `width` columns), "NEED FAULT + SLIP DATA", "===> EXITING
 // WITHOUT ACTION".
 void refuse_no_slip(const Ident& id, int width);
+// The same box for any data set: type name, type id (in `width`
+// characters), "INCORRECT DATA TYPE", the need, "===> EXITING WITHOUT ACTION".
+void refuse_data_type(const Ident& id, std::string_view name, int type_id, int width, std::string_view need);
 
 // The head of the plot section of both menus: dashes, "PLOT PARAMETERS",
 // the plot file name and the codes 10, 11 and 12.

@@ -28,6 +28,7 @@
 #include "host/fields.hpp"
 #include "inversion/fsinvblk.hpp"
 #include "inversion/misfit_kernel.hpp"
+#include "inversion/searchmenus.hpp"
 #include "tensors/sttblk.hpp"
 
 namespace vuk {
@@ -121,15 +122,7 @@ Sums sums_of(MisfitPath p, int& ncols) {
 int out() { return iocom.IUNITOUT; }
 
 // "NEED FAULT + SLIP DATA" / "NEED R0 + AXIS DATA".
-void refuse(std::string_view name, int id, std::string_view need) {
-    warninghead(kId);
-    say(out(), "Data name =", name);
-    say(out(), "Data ID   =", fi(id, 4));
-    say(out(), "INCORRECT DATA TYPE");
-    say(out(), need);
-    say(out(), "===> EXITING WITHOUT ACTION");
-    warningtail00();
-}
+void refuse(std::string_view name, int id, std::string_view need) { refuse_data_type(kId, name, id, 4, need); }
 
 // "ftm", the plane choice, ".", the percent with one decimal and "%", cut
 // to the 10 characters of a variable name.
