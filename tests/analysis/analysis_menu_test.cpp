@@ -39,6 +39,9 @@ std::vector<test::Fault> load(int ntens) {
     splotattributes(5);  // colours as at start-up: the page set-up draws with them
     runinfo3com.IROUTLEV = 1;  // the main program's level
     test::load_faults(faults);
+    // Strike, dip and id variables as every fault-slip type has them.
+    fsblk1.IVAZI(1) = 1, fsblk1.IVDIP(1) = 2, fsblk1.IVIDFS = 10;
+    fsblk1.JFSACOL(10) = 1;
     stttype(200, 1);
     SttBlk1& b = sttblk1;
     b.NSTT = ntens;
