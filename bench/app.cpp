@@ -32,7 +32,23 @@ namespace {
 // The Return that passes the banner, then the main menu's quit.
 const char* const kTyped = "\n9999\n";
 
+// The typed lines in a file of a temporary folder, which is also the
+// working folder of the runs (the program may write its page defaults).
+const std::string& typed_file() {
+    static const std::string path = [] {
+        char tmpl[] = "/tmp/vuk_bench_XXXXXX";
+        const char* d = mkdtemp(tmpl);
+        const std::string dir = d ? d : "/tmp";
+        if (chdir(dir.c_str()) != 0) std::perror("chdir");
+        const std::string p = dir + "/typed.txt";
+        std::ofstream(p) << kTyped;
+        return p;
+    }();
+    return path;
+}
+
 std::string run_in_process() {
+    typed_file();  // the working folder: the start-up's system queries write there
     std::istringstream in(kTyped);
     std::ostringstream out;
     vuk::host::bind_console(&in, &out);
@@ -78,21 +94,6 @@ void spawn_and_wait(const std::vector<const char*>& argv, const std::string& in)
         waitpid(pid, &status, 0);
     }
     posix_spawn_file_actions_destroy(&fa);
-}
-
-// The typed lines in a file of a temporary folder, which is also the
-// working folder of the runs (the program may write its page defaults).
-const std::string& typed_file() {
-    static const std::string path = [] {
-        char tmpl[] = "/tmp/vuk_bench_XXXXXX";
-        const char* d = mkdtemp(tmpl);
-        const std::string dir = d ? d : "/tmp";
-        if (chdir(dir.c_str()) != 0) std::perror("chdir");
-        const std::string p = dir + "/typed.txt";
-        std::ofstream(p) << kTyped;
-        return p;
-    }();
-    return path;
 }
 
 void BM_WholeRunOfTheProgram(benchmark::State& st) {
