@@ -21,7 +21,7 @@
 #include "histograms/histograms.hpp"
 #include "host/fields.hpp"
 #include "plot/plot.hpp"
-#include "presets/svukplot.hpp"
+#include "presets/pagesettings.hpp"
 #include "stereo/frame.hpp"
 #include "stereo/labelslots.hpp"
 #include "stereo/projection.hpp"
@@ -215,21 +215,9 @@ void settings_code(int k) {
     FsDisplaySettings& s = fsdset;
     FsDisplayVisit& v = fsdvis;
     const int nfs = fsblk1.NFS;
+    if (page_settings_code(k)) return;
     int st = 0;
     switch (k) {
-        case 11: svukplot(0); break;
-        case 12: splotattributes(2); break;
-        case 14: snaxis(2); break;
-        case 31: {
-            int iproj = 0;
-            sspro(iproj, 2);
-            break;
-        }
-        case 32: {
-            int sw = 1;
-            shstall(sw, 2);
-            break;
-        }
         case 33: inlogicdef(s.LHSTLIST, "whether to print histogram values on screen", s.LHSTLIST, st); break;
         case 34: inlogicdef(s.LHSTCOMP, "whether to compensate dip-plunge histograms", s.LHSTCOMP, st); break;
         case 35: histogram_type(); break;

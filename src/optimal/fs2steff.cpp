@@ -185,9 +185,7 @@ void fs2steff_compute(int code, int first, int last) {
 void fs2steff(int mode) {
     Fs2Steff& s = fs2steffset;
     const RunLevel level(kId);
-    if (mode == 4 || mode == 5) {
-        submenuhead(kId);
-        say(out(), "INITIALIZING PARAMETERS");
+    if (optimal_init_mode(kId, mode)) {
         defaults(s);
         return;
     }

@@ -65,6 +65,13 @@ void page_header(int code) {
 
 }  // namespace
 
+bool optimal_init_mode(const Ident& id, int mode) {
+    if (mode != 4 && mode != 5) return false;
+    submenuhead(id);
+    say(out(), "INITIALIZING PARAMETERS");
+    return true;
+}
+
 void optimal_defaults(OptimalSettings& s) {
     friction_from_mu(s, kDefaultMu);
     s.iplot = 1;

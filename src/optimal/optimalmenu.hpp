@@ -56,6 +56,11 @@ private:
 void optimal_visit(const Ident& id, OptimalSettings& s, const std::function<void()>& body,
                    const std::function<void(int)>& action, const std::function<void(int)>& run);
 
+// Modes 4 and 5 reset the menu's settings: the head box and
+// "INITIALIZING PARAMETERS" are printed and true comes back, the caller then
+// resets. False for any other mode.
+bool optimal_init_mode(const Ident& id, int mode);
+
 // Friction 0.6 and every other setting at its start-up value. The plot file
 // name is left as it is.
 void optimal_defaults(OptimalSettings& s);

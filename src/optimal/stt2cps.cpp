@@ -165,9 +165,7 @@ void stt2cps_compute(int code, int first, int last) {
 void stt2cps(int mode) {
     Stt2Cps& s = stt2cpsset;
     const RunLevel level(kId);
-    if (mode == 4 || mode == 5) {
-        submenuhead(kId);
-        say(out(), "INITIALIZING PARAMETERS");
+    if (optimal_init_mode(kId, mode)) {
         defaults(s);
         return;
     }

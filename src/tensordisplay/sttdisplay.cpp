@@ -16,7 +16,7 @@
 #include "host/fields.hpp"
 #include "plot/plot.hpp"
 #include "plotheader/runinfoplot.hpp"
-#include "presets/svukplot.hpp"
+#include "presets/pagesettings.hpp"
 #include "stereo/frame.hpp"
 #include "stereo/projection.hpp"
 #include "stereo/triangle.hpp"
@@ -154,21 +154,9 @@ void menu_body() {
 // The settings codes; false for any other code.
 bool settings(int code) {
     const SttBlk1& b = sttblk1;
+    if (page_settings_code(code)) return true;
     int st = 0;
     switch (code) {
-        case 11: svukplot(0); break;
-        case 12: splotattributes(2); break;
-        case 14: snaxis(2); break;
-        case 31: {
-            int iproj = 0;
-            sspro(iproj, 2);
-            break;
-        }
-        case 32: {
-            int sw = 1;
-            shstall(sw, 2);
-            break;
-        }
         case 33: inlogicdef(disp.lhstlist, "whether to print histogram values on screen", disp.lhstlist, st); break;
         case 40: {
             int iproj = 0;
