@@ -34,6 +34,7 @@
 #include "plot/plot.hpp"
 #include "presets/svukaxis.hpp"
 #include "presets/svukhst.hpp"
+#include "presets/pagesettings.hpp"
 #include "presets/svukplot.hpp"
 #include "stereo/projection.hpp"
 #include "stereo/triangle.hpp"
@@ -216,25 +217,13 @@ void step_settings(int& choice) {
     switch (choice) {
         case 1: writesio(iocom.IUNITOUT); break;
         case 2: swpinfo(g.runinfo, 2); break;
-        case 11: svukplot(0); break;
-        case 12: splotattributes(0); break;
-        case 14: snaxis(2); break;
-        case 31: {
-            int iproj = 0;
-            sspro(iproj, 2);
-            break;
-        }
-        case 32: {
-            int iswitch = 1;
-            shstall(iswitch, 2);
-            break;
-        }
+        case 12: splotattributes(0); break;  // the main menu's own mode; 11, 14, 31, 32 below
         case 33: srepmohr(g.mohr_x, g.mohr_y, g.mohr_g, g.mohr_npts, g.mohr_type, 2); break;
         case 5000: altsio2(g.cmdfile, choice, 0); break;
         case 5100: moutputn(0); break;
         case 190: sfs(2); break;
         case 290: sstt(2); break;
-        default: break;
+        default: page_settings_code(choice); break;
     }
 }
 
