@@ -44,7 +44,7 @@ const std::vector<test::FileSpec> kFiles = {test::hash_file(), test::euler_file(
 
 // Routines that are still start-up stand-ins: their codes show in the menu
 // but do nothing yet. Each leaves this list when its routine is built.
-const std::set<int> kNotYetBuilt = {310};
+const std::set<int> kNotYetBuilt = {};
 
 bool main_head(const std::string& l) { return l.rfind(" @ main program vuk", 0) == 0; }
 
