@@ -13,6 +13,7 @@
 
 #include "analysis/fsxsttblk.hpp"
 #include "analysis/fsxsttparam3.hpp"
+#include "analysis/onetensorpages.hpp"
 #include "analysis/stt1onfs1.hpp"
 #include "columns/captions.hpp"
 #include "console/io.hpp"
@@ -313,6 +314,44 @@ void r0_dependence_pages(int code, const AnalysisVisit& v) {
     align(kept);
 }
 
+// The arguments of the one-tensor pages: the visit's ranges, columns and
+// colours, and the menu's settings.
+OneTensorArgs onetensor_args(int code, const AnalysisVisit& v) {
+    const FsxsttAnalyseSet& s = fsxsttanalyseset;
+    OneTensorArgs a;
+    a.ISTFIRST = v.itt1;
+    a.ISTLAST = v.itt2;
+    a.JTHETA = v.jtheta;
+    a.JPHI = v.jphi;
+    a.JPSI = v.jpsi;
+    a.JR0 = v.jr0;
+    a.JFTM = v.jftm;
+    a.JAZS = v.JAZS;
+    a.JPLS = v.JPLS;
+    a.ISTID = s.iplotidstt;
+    a.IFSFIRST = v.ifs1;
+    a.IFSLAST = v.ifs2;
+    a.JRAK = v.JRAK;
+    a.JIDFS = v.jidfs;
+    a.IPLFIRST = v.iplan1;
+    a.IPLLAST = v.iplan2;
+    a.IFSID = s.iplotidfs;
+    a.LBOTHNP = s.lbothplanes;
+    a.ISTEREOTYPE = s.istereofs;
+    a.PHIFRIC = s.fricphi;
+    a.FRICMU = s.fricmu;
+    a.S0FIX = s.s0fixed;
+    a.S0FRAC = s.s0fract;
+    a.NFRICLINES = s.nfricline;
+    a.CERRNAME = v.errname.view();
+    a.ILINECOLOR = v.linecolor;
+    a.IFILLCOLOR = v.fillcolor;
+    a.ITEXTCOLOR = v.textcolor;
+    a.LSUPERPOSE = s.lsuperpose;
+    a.ICMD = code;
+    return a;
+}
+
 }  // namespace
 
 void analysis_tensor_table(const AnalysisVisit& v) {
@@ -377,7 +416,9 @@ void analysis_command(int code, AnalysisVisit& v) {
             break;
         case 400:
         case 401: r0_dependence_pages(code, v); break;
-        default: break;
+        default:
+            if (onetensor_option(code)) fsnx1stanalyse2(onetensor_args(code, v));
+            break;
     }
 }
 

@@ -1,8 +1,7 @@
 // The one-tensor pages of the analysis menu (codes 300 to 370): for each
 // tensor of a range a console block and one page of that tensor against all
 // fault-slip data (header, misfit classes, stereonets, Mohr panel, misfit
-// histogram, box diagrams); and the r0-dependence page of one datum under
-// one tensor (codes 400, 401).
+// histogram, box diagrams).
 #pragma once
 #include "base/farray.hpp"
 #include "base/ftext.hpp"
@@ -40,10 +39,5 @@ void fsnx1stanalyse2(const OneTensorArgs& a);
 
 // True for the option codes fsnx1stanalyse2 draws.
 bool onetensor_option(int code);
-
-// r0 dependence of datum i (its active plane) under tensor t: page kind 1
-// (code 400) or 2 (code 401), friction coefficient mu. The caller has
-// started the page and drawn its header.
-void stt1onfs1(int i, int t, int kind, float mu);
 
 }  // namespace vuk

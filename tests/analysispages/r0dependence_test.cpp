@@ -6,10 +6,16 @@
 
 #include <cstdio>
 
+#include "analysis/stt1onfs1.hpp"
 #include "pages_fixture.hpp"
 
 namespace vuk::test {
 namespace {
+
+void r0_page(int i, int t, int kind, float mu) {
+    int one = 1, work = 0;
+    stt1onfs1(i, t, kind, one, mu, work);
+}
 
 struct D3 {
     double x, y, z;
@@ -51,7 +57,7 @@ TEST_F(R0Dependence, TableOfCoefficientsMatchesAnIndependentComputation) {
         for (int t = 1; t <= 2; ++t) {
             Console con(returns());
             AnalysisPage cap("tab");
-            stt1onfs1(i, t, 1, 0.6f);
+            r0_page(i, t, 1, 0.6f);
             const auto lines = con.lines();
             const std::string dash = " " + std::string(38, '-');
             std::size_t k = 0;
@@ -83,7 +89,7 @@ TEST_F(R0Dependence, CurvesStandWhereTheTractionPutsThem) {
     for (int kind = 1; kind <= 2; ++kind) {
         Console con(returns());
         AnalysisPage cap("curves" + std::to_string(kind));
-        stt1onfs1(4, 1, kind, 0.6f);
+        r0_page(4, 1, kind, 0.6f);
         double a[3], b[3];
         coefficients(kFaults[3], kTens[0], a, b);
         const double obs = rad_d(kFaults[3].rake), pi = kPi;
@@ -132,7 +138,7 @@ TEST_F(R0Dependence, SetsWithoutSlipOrAxesAreRefused) {
         if (which == 0) fsblk1.LSLIPFS = false;
         else sttblk1.LAXSTT = false;
         Console con(returns());
-        stt1onfs1(1, 1, 1, 0.6f);
+        r0_page(1, 1, 1, 0.6f);
         const auto lines = con.lines();
         EXPECT_TRUE(has_subsequence(lines, {" INCORRECT DATA TYPE",
                                             which == 0 ? " NEED FAULT + SLIP DATA" : " Si AXIS + R0 REQUIRED",
