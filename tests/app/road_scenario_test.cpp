@@ -1,8 +1,9 @@
 // Whole roads of a user's session through the running program: fault-slip
 // data read from a column file and from a catalogue, both sets written and
 // read back, faults and tensors displayed, a random search and an
-// optimisation, the optimal stresses and planes; then the same session replayed from a command file writes
-// the same files, byte for byte.
+// optimisation, the optimal stresses and planes, the analysis down to its
+// report and a projected map; then the same session replayed from a command
+// file writes the same files, byte for byte.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,7 +38,18 @@ Typed road() {
            Typed{"260", "100", "", "", "20", "", "99"} +                          // scan r0 of the kept ones
            Typed{"201"} + kWrite +
            Typed{"255", "100", "", "opt.ps", "99", "20", ""} +  // optimal stress of each fault
-           Typed{"155", "100", "", "cps.ps", "99", "20", ""};   // optimal planes of those tensors
+           Typed{"155", "100", "", "cps.ps", "99", "20", ""} +  // optimal planes of those tensors
+           // Analysis: page 200 of all tensors opens fsxstt.ps (default
+           // settings, offered name); the range cut to tensor 1 (62) so that
+           // page 301 draws one page (new page: Return); the report under its
+           // offered name; 20 closes the plot file.
+           Typed{"300", "200", "", "", "62", "1", "301", "", "100", "", "20", "", "99"} +
+           // Map: projection on (30), ellipsoidal Mercator (16) on Clarke
+           // 1880 (ellipsoid 4) with origin 10E 40N; 1000 draws into
+           // vuk_map.ps (default settings, offered name), Return to the two
+           // warnings (neither set has coordinates), 20 closes the file.
+           Typed{"310", "30", "1", "31", "16", "99", "4", "99", "1", "10", "2", "40", "99", "1000", "", "", "", "", "20",
+                 "", "99"};
 }
 
 // Fields of the data lines (after title and column names), tab separated.
@@ -138,9 +150,25 @@ TEST(RoadScenario, WholeRoadRendersAndACommandFileReplaysItExactly) {
                                " output file eu.txt_3er.csv closed", " RANDOM TENSOR SEARCH DONE",
                                " NB OF TENSORS TRIED  :   2000", " NB OF TENSORS SAVED  :      5",
                                " new tensor file name : site.txt_st_100b5",
-                               " output file site.txt_st_100b5_3er.csv closed"});
+                               " output file site.txt_st_100b5_3er.csv closed", " COMPUTATION OF",
+                               "    from stress tensor  #      1", "    up to stress tensor #      5",
+                               " NEW COMPUTATION DONE", " OUTPUT FILE NAME = fsxstt_out.txt", " WRITING COMPLETED",
+                               " output file fsxstt_out.txt closed", " CLARKE 1880 ELLIPSOID",
+                               " MERCATOR ELLIPSOIDAL EARTH", " PLOTTING LAT LONG GRID", " => NO FAULT MAPPING",
+                               " => NO STRESS MAPPING"});
+    // The report holds its sections in order, for the five tensors computed.
+    EXPECT_LINES(masked_lines(typed.file("fsxstt_out.txt")),
+                 {" OUTPUT INFORMATION", " FAULT & SLIP DATA", " STRESS TENSOR", " MISFIT ANALYSIS",
+                  " Analysed up to tensor :     5", " ANGLE BETWEEN SHEAR STRESS AND SLIP",
+                  " RAKE PREDICTED FROM SHEAR STRESS"});
+    for (const char* f : {"fsxstt.ps", "vuk_map.ps"}) {
+        const std::string ps = typed.file(f);
+        EXPECT_NE(ps.find("%%Trailer"), std::string::npos) << f;
+        EXPECT_EQ(ps.find("nan"), std::string::npos) << f;
+    }
     const Typed written = {"site.txt_fs_sdr.csv", "eu.txt_3er.csv", "site.txt_st_100b5_3er.csv", "fs.ps", "stt.ps",
-                           "random.tensor.ps", "sttoptim.ps", "opt.ps", "cps.ps"};
+                           "random.tensor.ps", "sttoptim.ps", "opt.ps", "cps.ps", "fsxstt.ps", "fsxstt_out.txt",
+                           "vuk_map.ps"};
     for (const auto& f : written) {
         ASSERT_TRUE(typed.exists(f)) << f;
         if (f.size() > 3 && f.compare(f.size() - 3, 3, ".ps") == 0)
