@@ -131,6 +131,43 @@ TEST_F(CatalogueFormats, CmtIncompleteEventDroppedAndBadFieldReported) {
     EXPECT_EQ(fsblk1.IDTYPFS(fsblk1.ITYPFS), 0);
 }
 
+TEST_F(CatalogueFormats, BlankLinesAreNoCmtEvents) {
+    // Blank lines before, between, inside and after the events: two events
+    // whatever the blank lines, never an event of zero planes.
+    const int np1[6] = {9, 29, 142, 133, 72, 66}, np2[6] = {200, 40, -100, 35, 51, -82};
+    const std::string ndk1 = ndk_event("2005/01/01", "01:20:05.4", "13.78", "-88.78", "193.1", np1);
+    const std::string ndk2 = ndk_event("2006/02/03", "04:05:06.7", "-1.50", "120.25", "33.0", np2);
+    const std::string dek1 = dek_event("C010105A SALVADOR", "13.78", "-88.78", "193.1", np1);
+    const std::string dek2 = dek_event("C020306B SULAWESI", "-1.50", "120.25", "33.0", np2);
+    const auto with_blanks = [](const std::string& e1, const std::string& e2) {
+        const std::size_t second = e2.find('\n') + 1;  // a blank line after the first line of event 2
+        return "\n" + e1 + "\n  \t \n" + e2.substr(0, second) + "   \n" + e2.substr(second) + "\n\n";
+    };
+    const struct {
+        int type, format;
+        std::string file;
+    } cases[] = {{313, 4, with_blanks(ndk1, ndk2)},
+                 {313, 3, with_blanks(dek1, dek2)},
+                 {300, 3, with_blanks(dek1, dek2)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " format " + std::to_string(c.format));
+        reset_fault_reading();
+        const auto lines = read(c.type, c.format, c.file);
+        ASSERT_EQ(fsblk1.NFS, 2);
+        EXPECT_LINES(lines, {" Actually read   :      2 DATA"});
+        const int first = c.type == 313 ? 4 : 1;  // type 313: X, Y, Z come first
+        const double want[2][6] = {{9, 29, 142, 133, 72, 66}, {200, 40, -100, 35, 51, -82}};
+        for (int i = 1; i <= 2; ++i)
+            for (int k = 0; k < 6; ++k)
+                EXPECT_NEAR(deg(i, first + k), want[i - 1][k], 1e-3) << "event " << i << " variable " << first + k;
+        if (c.type == 313) {
+            EXPECT_FLOAT_EQ(stored(2, 1), 120.25f);
+            EXPECT_FLOAT_EQ(stored(2, 2), -1.5f);
+            EXPECT_FLOAT_EQ(stored(2, 3), 33.0f);
+        }
+    }
+}
+
 TEST_F(CatalogueFormats, FpfitPositionsSignsAndLabels) {
     const std::string file = fpfit_line("12", 'S', "30.00", "12", ' ', "30.00", 45, 60, -90) + "\n   \n" +
                              fpfit_line("12", ' ', "30.00", "12", 'E', "30.00", 0, 30, 10) +

@@ -268,6 +268,47 @@ TEST_F(Read, CatalogueFourLinesPerEvent) {
     expect_axis(2, 3, 300, 45);
 }
 
+TEST_F(Read, CatalogueBlankLinesAreNoEvents) {
+    // Blank lines before, between, inside and after the events of both
+    // layouts: the two events are read, and the file is not refused.
+    const std::string ndk1 = ndk_event("C200501010120A  ", "13.78", "-88.78", "193.0",
+                                       ndk_axes("45", "300", "45", "120", " 0", "30"));
+    const std::string ndk2 = ndk_event("C200602030405B  ", "-1.50", "120.25", "33.0",
+                                       ndk_axes("30", "110", "60", "290", " 0", "200"));
+    const std::string dek1 = "EVT00001  some text here     " + rj("1378", 6) + " " + rj("-88.78", 7) + " " +
+                             rj("193.0", 5) + " rest\nsecond line\nthird line\n" + rj("1.32", 7) + rj("45", 3) +
+                             rj("300", 4) + rj("-0.03", 7) + rj("45", 3) + rj("120", 4) + rj("-1.29", 7) + rj("0", 3) +
+                             rj("30", 4) + " more\n";
+    const std::string dek2 = "EVT00002  some text here     " + rj("-150", 6) + " " + rj("120.25", 7) + " " +
+                             rj("33.0", 5) + " rest\nsecond line\nthird line\n" + rj("1.32", 7) + rj("30", 3) +
+                             rj("110", 4) + rj("-0.03", 7) + rj("60", 3) + rj("290", 4) + rj("-1.29", 7) + rj("0", 3) +
+                             rj("200", 4) + " more\n";
+    const auto with_blanks = [](const std::string& e1, const std::string& e2) {
+        const std::size_t second = e2.find('\n') + 1;
+        return "\n" + e1 + "\n \t\n" + e2.substr(0, second) + "  \n" + e2.substr(second) + "\n\n";
+    };
+    for (const int ifmt : {2, 3}) {
+        SCOPED_TRACE(ifmt == 2 ? "ndk" : "dek");
+        write_file("cat.txt", ifmt == 2 ? with_blanks(ndk1, ndk2) : with_blanks(dek1, dek2));
+        bool ok = false;
+        const auto lines = read_fixed(253, ifmt, "cat.txt", &ok);
+        ASSERT_TRUE(ok);
+        EXPECT_LINES(lines, {" Actually read   :      2 DATA"});
+        ASSERT_EQ(sttblk1.NSTT, 2);
+        const SttBlk1& b = sttblk1;
+        EXPECT_EQ(b.RSTT(2, sttcol(b.IVCCSTT(1))), 120.25f);
+        EXPECT_EQ(b.RSTT(2, sttcol(b.IVCCSTT(2))), -1.5f);
+        EXPECT_EQ(b.RSTT(2, sttcol(b.IVCCSTT(3))), 33.0f);
+        expect_consistent_set();
+        expect_axis(1, 1, 30, 0);
+        expect_axis(1, 3, 300, 45);
+        // P (S1) az 200 pl 0, N (S2) az 290 pl 60, T (S3) az 110 pl 30.
+        expect_axis(2, 1, 200, 0);
+        expect_axis(2, 2, 290, 60);
+        expect_axis(2, 3, 110, 30);
+    }
+}
+
 TEST_F(Read, ReadErrorsDropTheSet) {
     struct Case {
         int id, ifmt;
