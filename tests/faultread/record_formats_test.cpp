@@ -169,5 +169,18 @@ TEST(RecordFormatsScenario, WrittenBackThroughMainMenu101) {
     EXPECT_NE(t.find("\n   30.0\t  48.0\t-180.0\t 210.0\t   0.0"), std::string::npos) << t;
 }
 
+// A title of several words written by main-menu 101 in the EF layout and
+// read back from that file: the whole title comes back, not its first word.
+TEST(RecordFormatsScenario, FixedColumnTitleReadBackWhole) {
+    const auto r = run_vuk({"", "100", "3", "1000", "em.txt", "99", "99", "101", "4", "1000", "", "", "99", "100", "4",
+                            "1000", "em.txt_fs_ef.csv", "99", "99", "9999"},
+                           {{"em.txt", "'Test faults SDR'\n'cols'\n30 40 S 20 N I 1\n210 40 N 20 S I 2\n"}});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.file("em.txt_fs_ef.csv").substr(0, 19), " 'Test faults SDR'\n");
+    EXPECT_LINES(r.lines, {" Input file em.txt is closed", " Title = Test faults SDR",
+                           " Input file em.txt_fs_ef.csv is closed", " Title = Test faults SDR",
+                           " Actually read   :      2 DATA"});
+}
+
 }  // namespace
 }  // namespace vuk::test
