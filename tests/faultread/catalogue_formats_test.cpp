@@ -253,6 +253,55 @@ TEST_F(CatalogueFormats, GfCdaImpliedDecimalsAndErrors) {
     EXPECT_LINES(lines, {" " + padded("WHILE READING DATA NUMBER 7", 35), " INPUT FILE HAS NOT BEEN READ"});
 }
 
+// One event per fixed-column format with every field as wide as its
+// values go (a minus sign, three-digit degrees, two-digit dates): a reader
+// that starts a field one column late loses a sign or a leading digit.
+// Strike and dip fields wider than any angle keep a blank first column.
+TEST_F(CatalogueFormats, FullWidthFieldsReadWhole) {
+    struct Case {
+        const char* what;
+        int type, format;
+        std::string file;
+        double x, y, z;           // longitude, latitude, depth (type 313); X coordinate (411)
+        std::vector<double> sdr;  // variables 4.. (313) or 2, 3 (411) in degrees
+        std::string label;
+    };
+    const std::vector<Case> cases = {
+        {"dek", 313, 3, dek_event("C123199A SOUTH FIJI", "-13.78", "-116.54", "650.5", {359, 89, -135, 265, 45, -179}),
+         -116.54, -13.78, 650.5, {359, 89, -135, 265, 45, -179}, "C123199A SOUTH FIJI  "},
+        {"ndk", 313, 4,
+         ndk_event("2005/12/31", "23:59:59.9", "-13.78", "-116.54", "650.5", {359, 89, -135, 265, 45, -179}), -116.54,
+         -13.78, 650.5, {359, 89, -135, 265, 45, -179}, "2005/12/31 23:59:59.9"},
+        // FPFIT: 34 deg 59.99 min south, 178 deg 45.50 min west; dip direction 350.
+        {"FPFIT", 313, 5,
+         Line(93).from(1, "19991231").from(10, "2359").at(19, "59.94").at(22, "34").from(23, "S").at(28, "59.99")
+                 .at(32, "178").at(38, "45.50").at(45, "650.25").at(86, "350").at(89, "89").at(93, "-135").s + "\n",
+         -(178 + 45.5 / 60), -(34 + 59.99 / 60), 650.25, {260, 89, -135}, "1999-12-31 23:59:59.9"},
+        {"HASH", 313, 6,
+         Line(100).from(1, "2003 12 31 23 59 59.940 12345678 -34.12345 -116.54321 650.125 -0.120").at(73, "359")
+                 .at(77, "89").at(82, "-135").from(84, " 12  34   5  0.10    7  0.20 A").s + "\n",
+         -116.54321, -34.12345, 650.125, {359, 89, -135}, "2003-12-31 23:59:59.9"},
+        // GF-CDA: Z, dip, dip direction 359 (strike 269).
+        {"GF-CDA", 411, 3, Line(18).at(9, "-12345.67").at(13, "89.5").at(18, "359").s + "\n", -12345.67, 0, 0,
+         {269, 89.5}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset_fault_reading();
+        read(c.type, c.format, c.file);
+        ASSERT_EQ(fsblk1.NFS, 1);
+        EXPECT_NEAR(stored(1, 1), c.x, 1e-7 * std::fabs(c.x));
+        const int first = c.type == 313 ? 4 : 2;
+        if (c.type == 313) {
+            EXPECT_NEAR(stored(1, 2), c.y, 1e-6 * std::fabs(c.y));
+            EXPECT_NEAR(stored(1, 3), c.z, 1e-6 * c.z);
+            EXPECT_EQ(label(1), c.label);
+        }
+        for (std::size_t k = 0; k < c.sdr.size(); ++k)
+            EXPECT_NEAR(deg(1, first + static_cast<int>(k)), c.sdr[k], 1e-3) << "variable " << first + k;
+    }
+}
+
 TEST_F(CatalogueFormats, ThreeThousandEventsFillTheSet) {
     std::string file;
     for (int k = 0; k < 3001; ++k) file += hash_line(std::to_string(k % 360), 45, 90);

@@ -63,6 +63,16 @@ const std::vector<RecordCase> kCases = {
      "'EF site'\n" + fixed_line(30, 40, 'S', 20, 'N', 0, 'I', 7) + fixed_line(120, 60, 'W', 0, ' ', 45, 'D', 8) +
          fixed_line(450, 0, ' ') + "ignored after the end\n",
      0, {7, 8}, {{{1, 30}, {2, 40}, {3, 160}}, {{1, 120}, {2, 60}, {3, kAzRake}}}, {}},
+    // Every field as wide as its values go: strike 359, dip 89, rake 89 from
+    // the N end (the strike end of 359) as a reverse fault, 180 - 89 = 91;
+    // then a slip azimuth of three digits, 190, down the dip of 100/45 S.
+    {"EF: full-width fields", 100, 4,
+     "'EF wide'\n" + fixed_line(359, 89, 'E', 89, 'N', 0, 'I', 999) + fixed_line(100, 45, 'S', 0, ' ', 190, 'N', 998) +
+         fixed_line(450, 0, ' '),
+     0, {999, 998}, {{{1, 359}, {2, 89}, {3, 91}}, {{1, 100}, {2, 45}, {3, -90}}}, {}},
+    {"EFP: full-width fields", 400, 4, "'EFP wide'\n" + fixed_line(359, 89, 'E', -1, ' ', -1, ' ', 997) +
+                                           fixed_line(450, 0, ' '),
+     0, {997}, {{{1, 359}, {2, 89}, {3, 0}}}, {}},
     {"EF without its end line", 100, 4, "'EF site'\n" + fixed_line(30, 40, 'N', 20, 'N', 0, 'N', 9), 2, {9},
      {{{1, 210}, {2, 40}, {3, -160}}},
      {" Reached end of file without 450", " THE INPUT FILE CONTAINS ERRORS",
