@@ -1,6 +1,7 @@
 // Valid fault-slip files damaged at random (cut lines, junk bytes, huge
 // numbers, "nan", emptied fields, CR line ends, lines dropped or repeated)
-// and read through the whole reading menu, each in a child process: every
+// and read through the whole reading menu, each in a child process (the CMT
+// catalogues also with blank lines around their events): every
 // file must give either data or the reset warning, never a crash, a hang, an
 // early end of the program or a value that is not a number. Each reading
 // path adds its rows to kRows.
@@ -107,6 +108,19 @@ std::string catalogue_file(int format) {
     return s;
 }
 
+// The same catalogue with blank lines: one before the first event, one
+// of blanks and a TAB between every two events (of `lines` lines each), two
+// at the end. They are no events: the file still holds twelve.
+std::string with_blank_lines(const std::string& file, int lines) {
+    std::string s = "\n";
+    int n = 0;
+    for (std::size_t at = 0, nl; (nl = file.find('\n', at)) != std::string::npos; at = nl + 1) {
+        s += file.substr(at, nl + 1 - at);
+        if (++n % lines == 0) s += " \t \n";
+    }
+    return s + "\n\n";
+}
+
 // Dip direction, dip and a coordinate in the GF-CDA columns.
 std::string gfcda_file() {
     std::string s;
@@ -121,6 +135,9 @@ const std::vector<CorruptRow> kRows = {
     {300, 3, catalogue_file(3), kNoAnswers},
     {313, 3, catalogue_file(3), kNoAnswers},
     {313, 4, catalogue_file(4), kNoAnswers},
+    {300, 3, with_blank_lines(catalogue_file(3), 4), kNoAnswers},
+    {313, 3, with_blank_lines(catalogue_file(3), 4), kNoAnswers},
+    {313, 4, with_blank_lines(catalogue_file(4), 5), kNoAnswers},
     {313, 5, catalogue_file(5), kNoAnswers},
     {313, 6, catalogue_file(6), kNoAnswers},
     {411, 3, gfcda_file(), kNoAnswers},
