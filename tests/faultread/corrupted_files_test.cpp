@@ -108,19 +108,6 @@ std::string catalogue_file(int format) {
     return s;
 }
 
-// The same catalogue with blank lines: one before the first event, one
-// of blanks and a TAB between every two events (of `lines` lines each), two
-// at the end. They are no events: the file still holds twelve.
-std::string with_blank_lines(const std::string& file, int lines) {
-    std::string s = "\n";
-    int n = 0;
-    for (std::size_t at = 0, nl; (nl = file.find('\n', at)) != std::string::npos; at = nl + 1) {
-        s += file.substr(at, nl + 1 - at);
-        if (++n % lines == 0) s += " \t \n";
-    }
-    return s + "\n\n";
-}
-
 // Dip direction, dip and a coordinate in the GF-CDA columns.
 std::string gfcda_file() {
     std::string s;

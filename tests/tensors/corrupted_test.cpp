@@ -56,18 +56,6 @@ std::string dek_file() {
     return f;
 }
 
-// A catalogue with a blank line before, between and after its events (of
-// `lines` lines each): the blank lines are no part of any event.
-std::string with_blank_lines(const std::string& file, int lines) {
-    std::string s = "\n";
-    int n = 0;
-    for (std::size_t at = 0, nl; (nl = file.find('\n', at)) != std::string::npos; at = nl + 1) {
-        s += file.substr(at, nl + 1 - at);
-        if (++n % lines == 0) s += " \t\n";
-    }
-    return s + "\n";
-}
-
 TEST_F(Corrupted, FixedFormatReadersEndWithASoundSetOrNone) {
     struct Format {
         int id, ifmt;
@@ -76,8 +64,8 @@ TEST_F(Corrupted, FixedFormatReadersEndWithASoundSetOrNone) {
     } formats[] = {
         {253, 2, ndk_file(), 3},
         {253, 3, dek_file(), 3},
-        {253, 2, with_blank_lines(ndk_file(), 5), 3},
-        {253, 3, with_blank_lines(dek_file(), 4), 3},
+        {253, 2, test::with_blank_lines(ndk_file(), 5), 3},
+        {253, 3, test::with_blank_lines(dek_file(), 4), 3},
         {250, 2, "'Two axes'\n'header'\n30 10 120 0\n0,90\n 90 0\n45 0 135 0\n200 -5 110 0\n", 4},
         {253, 4, "'Two axes, x y z'\nhdr\n30 10 120 0 1.5 2.5 -3\n0 90 90 0 4 5 6\n45 0 135 0 -7 8e1 9\n", 3},
     };
