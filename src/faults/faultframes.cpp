@@ -71,10 +71,11 @@ void sdr2ap(float* trend, float* plunge, const float* strike, const float* dip, 
         }
         // Azimuth of the slip from the strike: the horizontal part of e1 is
         // cos r along the strike and sin r cos d towards the side opposite
-        // the dip, so Dazim = -+acos(cos r / cos(plunge)) for sin r >< 0.
-        // Taken as the angle of (|sin r cos d|, cos r), the same value, which
-        // needs no clamp: near a vertical slip the quotient of two small
-        // float cosines leaves [-1, 1] by far (1.07 at dip 90, rake 89.97).
+        // the dip, so Dazim = -acos(cos r / cos(plunge)) when sin r > 0 and
+        // +acos(...) otherwise. Taken as the angle of (|sin r cos d|, cos r),
+        // the same value, which needs no clamp: near a vertical slip the
+        // quotient of two small float cosines leaves [-1, 1] by far (1.07 at
+        // dip 90, rake 89.97).
         const float a = std::atan2(std::fabs(sr * std::cos(d)), std::cos(r));
         trend[i] = (sr > 0.0f ? -a : a) + strike[i];
     }
