@@ -7,10 +7,10 @@
 //
 // Departures from the layouts' literal reading, each a repair: FPFIT
 // hemisphere letters W/w mean west, E/e east, S/s south and N/n north,
-// without a warning; lines of FPFIT, HASH and GF-CDA files that are wholly
-// blank are passed over (they once became events at 0, 0 with a
-// horizontal plane); CMT data of type 300, which carry no label, are
-// labelled 1..n as the column formats label theirs.
+// without a warning; lines that are wholly blank are passed over in every
+// format (they once became events at 0, 0 with a horizontal plane, or CMT
+// events whose two planes were 0/0/0); CMT data of type 300, which carry
+// no label, are labelled 1..n as the column formats label theirs.
 #include <string>
 
 #include "base/ftext.hpp"
@@ -63,22 +63,24 @@ CatCols catalogue_setup() {
 
 enum class Event { ok, eof, error };
 
-// Lines of one event; the end of the file on any of them ends the reading.
-Event read_lines(std::string* lines, int n) {
-    for (int k = 0; k < n; ++k) {
-        const host::ReadStatus st = host::read_line(kFsReadUnit, lines[k]);
-        if (st == host::ReadStatus::eof) return Event::eof;
-        if (st == host::ReadStatus::error) return Event::error;
-    }
-    return Event::ok;
-}
-
 // The next line that is not wholly blank.
 Event read_nonblank(std::string& line) {
     for (;;) {
-        const Event e = read_lines(&line, 1);
-        if (e != Event::ok || !blank_line(line)) return e;
+        const host::ReadStatus st = host::read_line(kFsReadUnit, line);
+        if (st == host::ReadStatus::eof) return Event::eof;
+        if (st == host::ReadStatus::error) return Event::error;
+        if (!blank_line(line)) return Event::ok;
     }
+}
+
+// The n lines of one event, blank lines passed over; the end of the file on
+// any of them ends the reading.
+Event read_lines(std::string* lines, int n) {
+    for (int k = 0; k < n; ++k) {
+        const Event e = read_nonblank(lines[k]);
+        if (e != Event::ok) return e;
+    }
+    return Event::ok;
 }
 
 // Both planes of a CMT event from its last line: strike, dip, rake of each,

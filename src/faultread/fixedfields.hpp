@@ -40,9 +40,6 @@ inline bool fixed_real(std::string_view line, int col, int w, int d, float& v) {
     return fixed_real(f, d, v);
 }
 
-// True for a line of blanks and TABs only (or an empty one).
-inline bool blank_line(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
-
 // The character of one column, a blank past the end of the line.
 inline char fixed_char(std::string_view line, int col) {
     return col >= 1 && col <= static_cast<int>(line.size()) ? line[static_cast<std::size_t>(col - 1)] : ' ';

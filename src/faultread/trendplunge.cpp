@@ -172,11 +172,17 @@ const char* const kRejectComment[] = {"", "Movement type out of [1,4]", "Dip out
 
 void dashes(int n) { say(iocom.IUNITOUT, rule('-', n)); }
 
+// Table layouts: each line starts with one blank, which is also the blank
+// before its first field; every field is preceded by one blank except the
+// header labels "mvt" and "id". Header labels are right-aligned in their
+// field (cut to it when longer), comments and actions left-aligned.
 std::string cut(std::string_view s, int w) { return padded(s, w); }
 std::string right(std::string_view s, int w) {
     const int n = static_cast<int>(s.size());
     return n >= w ? std::string(s.substr(0, static_cast<std::size_t>(w))) : std::string(static_cast<std::size_t>(w - n), ' ') + std::string(s);
 }
+// One field after its blank.
+std::string field(std::string_view s) { return " " + std::string(s); }
 
 void rejection_table(const std::vector<TpRecord>& rec, const std::vector<int>& cause, int n) {
     const int u = iocom.IUNITOUT;
@@ -185,16 +191,16 @@ void rejection_table(const std::vector<TpRecord>& rec, const std::vector<int>& c
     say(u, "         REJECTED ERRONEOUS INPUT DATA");
     say(u, "    SHOULD CORRECT THE INPUT FILE MANUALLY");
     dashes(79);
-    wline(u, "  " + right("#inp", 4) + " " + right("dipaz", 6) + " " + right("dip", 5) + " " + right("trend", 6) + " " +
-                 right("plunge", 5) + right("mvt", 3) + right("id", 5) + " " + cut("comment", 7) + " " +
-                 std::string(24, ' ') + "to do");
+    wline(u, field(right("#inp", 4)) + field(right("dipaz", 6)) + field(right("dip", 5)) +
+                 field(right("trend", 6)) + field(right("plunge", 5)) + right("mvt", 3) + right("id", 5) +
+                 field(cut("comment", 7)) + std::string(24, ' ') + "to do");
     dashes(79);
     for (int i = 0; i < n; ++i) {
         if (cause[i] == 0) continue;
         const TpRecord& r = rec[i];
-        wline(u, "  " + fi(i + 1, 4) + " " + ff(r.dipdir, 6, 1) + " " + ff(r.dip, 5, 1) + " " + ff(r.trend, 6, 1) +
-                     " " + ff(r.plunge, 5, 1) + fi(r.mvt, 1) + " " + fi(r.id, 5) + " " +
-                     cut(kRejectComment[cause[i]], 30) + " " + "FIX ERROR");
+        wline(u, field(fi(i + 1, 4)) + field(ff(r.dipdir, 6, 1)) + field(ff(r.dip, 5, 1)) +
+                     field(ff(r.trend, 6, 1)) + field(ff(r.plunge, 5, 1)) + field(fi(r.mvt, 1)) + field(fi(r.id, 5)) +
+                     field(cut(kRejectComment[cause[i]], 30)) + field("FIX ERROR"));
     }
     dashes(79);
     errortail00();
@@ -232,10 +238,10 @@ void rtpfs2ak(float* strike, float* dip, float* rake, int* id, int& count, int& 
         ended = true;
         if (st == RecordRead::eof) {
             say(u, "Reading from input file is complete");
-            say(u, "Last read line =", fi(n, 6));
+            say(u, "Last read line = ", fi(n, 6));
         } else {
             errorhead(kRtpfs2ak);
-            say(u, "Last read line =", fi(n, 6));
+            say(u, "Last read line = ", fi(n, 6));
             wline(u, " Error when trying to read the " + fi(r, 6) + "th data line");
             say(u, "Unrecoverable error");
             say(u, "===> ABORTING FILE READING");
@@ -247,7 +253,7 @@ void rtpfs2ak(float* strike, float* dip, float* rake, int* id, int& count, int& 
     }
     if (!ended) {
         warninghead(kRtpfs2ak);
-        say(u, "Last read line =", fi(n, 6));
+        say(u, "Last read line = ", fi(n, 6));
         say(u, "Stopped at max nb of data =", fi(cap, 6));
         say(u, "===> DATA ARE MOST PROBABLY NOT FULLY READ");
         warningtail00();
@@ -351,11 +357,10 @@ void rtpfs2ak(float* strike, float* dip, float* rake, int* id, int& count, int& 
     say(u, "Calculations rely on plunge for dip > 60 deg");
     say(u, "                     trend  for dip < 60 deg");
     dashes(105);
-    wline(u, "  " + right("#sto", 4) + " " + right("#inp", 4) + " " + right("dipdir", 5) + " " + right("dip", 4) +
-                 " " + right("trend", 5) + " " + right("plunge", 4) + right("mvt", 3) + right("id", 5) + " " +
-                 right("Dazim", 6) + " " + right("plunge", 5) + " " + right("Asp", 4) + " " + cut("comment", 7) +
-                 " " + std::string(31, ' ') + "to do");
-    dashes(105);
+    wline(u, field(right("#sto", 4)) + field(right("#inp", 4)) + field(right("dipdir", 5)) +
+                 field(right("dip", 4)) + field(right("trend", 5)) + field(right("plunge", 4)) + right("mvt", 3) +
+                 right("id", 5) + field(right("Dazim", 6)) + field(right("plunge", 5)) + field(right("Asp", 4)) +
+                 field(cut("comment", 7)) + std::string(31, ' ') + "to do");
     static const SummaryRow kPlungeTag[] = {{"", ""},
                                             {"Plunge slightly out of [0,dip]", "FIX ERROR"},
                                             {"Plunge moderately out of [0,dip]", "FIX ERROR"},
@@ -376,16 +381,18 @@ void rtpfs2ak(float* strike, float* dip, float* rake, int* id, int& count, int& 
         if (cls) rows.push_back(cls);
         if (fl >= 1) rows.push_back(&kFlag[fl]);
         for (std::size_t x = 0; x < rows.size(); ++x) {
-            const std::string tail = cut(rows[x]->comment, 37) + " " + cut(rows[x]->action, 9);
+            // Comment and action: a continuation row puts them under the
+            // columns of the full row (after 58 characters and a blank).
+            const std::string tail = field(cut(rows[x]->comment, 37)) + field(cut(rows[x]->action, 9));
             if (x > 0) {
-                wline(u, std::string(59, ' ') + tail);
+                wline(u, std::string(58, ' ') + tail);
                 continue;
             }
-            wline(u, "  " + fi(j + 1, 4) + " " + fi(line[static_cast<std::size_t>(j)] + 1, 4) + " " +
-                         ff(r.dipdir, 5, 1) + " " + ff(r.dip, 4, 1) + " " + ff(r.trend, 5, 1) + " " +
-                         ff(r.plunge, 4, 1) + fi(r.mvt, 1) + " " + fi(id[j], 5) + " " +
-                         ff(deg(dazim[static_cast<std::size_t>(j)]), 6, 1) + " " +
-                         ff(deg(slp[static_cast<std::size_t>(j)]), 5, 1) + " " + ff(deg(a), 4, 1) + " " + tail);
+            wline(u, field(fi(j + 1, 4)) + field(fi(line[static_cast<std::size_t>(j)] + 1, 4)) +
+                         field(ff(r.dipdir, 5, 1)) + field(ff(r.dip, 4, 1)) + field(ff(r.trend, 5, 1)) +
+                         field(ff(r.plunge, 4, 1)) + field(fi(r.mvt, 1)) + field(fi(id[j], 5)) +
+                         field(ff(deg(dazim[static_cast<std::size_t>(j)]), 6, 1)) +
+                         field(ff(deg(slp[static_cast<std::size_t>(j)]), 5, 1)) + field(ff(deg(a), 4, 1)) + tail);
         }
     }
     dashes(105);

@@ -5,42 +5,21 @@
 
 #include <cmath>
 
-#include "console/boxes.hpp"
-#include "console/iocom.hpp"
 #include "geometry/angles.hpp"
 #include "geometry/matrix.hpp"
 #include "geometry/vectors.hpp"
-#include "host/fields.hpp"
 
 namespace vuk {
 namespace {
 
-const Ident kSdr2ap{"sdr2ap", " 1.1", "24-11-2009"};
-
-// Beyond this |Q| the clamp of the slip azimuth is reported as an error
-// rather than a note: single-precision rounding alone stays below it.
-constexpr float kQError = 1.0001f;
+// A slip whose plunge rounds to +-pi/2 in float is vertical: the cosine of
+// that plunge is -4.4e-8 rather than 0, while the float plunge nearest the
+// vertical that is not +-pi/2 has a cosine of 3.4e-4. Any bound between
+// the two tells them apart.
+constexpr float kVerticalCos = 1.0e-6f;
 
 inline float* frame(float* EG, int i) { return EG + 9 * static_cast<long>(i); }
 inline const float* frame(const float* EG, int i) { return EG + 9 * static_cast<long>(i); }
-
-// Box for a slip azimuth clamped because |Q| > 1 (datum numbers from 1).
-void report_clamp(int index, float rake, float dip, float plunge, float q, float dazim) {
-    const int u = iocom.IUNITOUT;
-    const bool error = std::fabs(q) > kQError;
-    if (error) errorhead(kSdr2ap);
-    else submenuhead(kSdr2ap);
-    say(u, "index  =", fi(index, 5));
-    say(u, "rake   =", ff(deg(rake), 8, 3));
-    say(u, "dip    =", ff(deg(dip), 8, 3));
-    say(u, "plunge =", ff(deg(plunge), 8, 3));
-    say(u, "Q = cos(Dazim) = cos(rake)/cos(plunge)");
-    say(u, "Q =", ff(q, 10, 6));
-    say(u, q > 1.0f ? "==> Q > +1" : "==> Q < -1");
-    say(u, "==> Setting Dazim =", ff(deg(dazim), 8, 3));
-    if (error) errortail00();
-    else menutail();
-}
 
 // Plunge of a unit vector, positive down. Equal to asin(z), but asin loses
 // about 0.02 degree near +-90 degrees from a float z (and gives NaN for a z
@@ -81,26 +60,24 @@ void eg2eg3up(float* EG2, const float* EG1, int n, int nmax) {
 }
 
 void sdr2ap(float* trend, float* plunge, const float* strike, const float* dip, const float* rake, int n) {
-    const float pi = anglerad.pi;
     for (int i = 0; i < n; ++i) {
         const float r = rake[i], d = dip[i];
         const float sr = std::sin(r);
         const float pl = -std::asin(sr * std::sin(d));  // plunge = -asin(sin d sin r)
         plunge[i] = pl;
-        const float c = std::cos(pl);
-        if (c == 0.0f) {  // vertical slip: no azimuth to add to the strike
+        if (std::fabs(std::cos(pl)) < kVerticalCos) {  // vertical slip: no azimuth to add to the strike
             trend[i] = 0.0f;
             continue;
         }
-        const float q = std::cos(r) / c;  // cos of the azimuth from the strike
-        float dazim;
-        if (std::fabs(q) <= 1.0f) {
-            dazim = sr > 0.0f ? -std::acos(q) : std::acos(q);
-        } else {
-            dazim = q > 1.0f ? 0.0f : (sr > 0.0f ? -pi : pi);
-            report_clamp(i + 1, r, d, pl, q, dazim);
-        }
-        trend[i] = dazim + strike[i];
+        // Azimuth of the slip from the strike: the horizontal part of e1 is
+        // cos r along the strike and sin r cos d towards the side opposite
+        // the dip, so Dazim = -acos(cos r / cos(plunge)) when sin r > 0 and
+        // +acos(...) otherwise. Taken as the angle of (|sin r cos d|, cos r),
+        // the same value, which needs no clamp: near a vertical slip the
+        // quotient of two small float cosines leaves [-1, 1] by far (1.07 at
+        // dip 90, rake 89.97).
+        const float a = std::atan2(std::fabs(sr * std::cos(d)), std::cos(r));
+        trend[i] = (sr > 0.0f ? -a : a) + strike[i];
     }
     if (n > 0) modulr(trend, trend, anglerad.twopi, n);
 }

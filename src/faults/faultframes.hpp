@@ -41,10 +41,9 @@ void eg2eg3up(float* EG2, const float* EG1, int n, int nmax);
 
 // Trend in [0, 2pi) and plunge (positive down, so a reverse slip plunges
 // negative) of the slip vector e1 of n faults given by strike, dip and rake.
-// A vertical slip vector has trend 0. Where rounding puts
-// Q = cos r / cos(plunge) beyond +-1 the azimuth from the strike is clamped
-// and a box reports it (a note up to |Q| = 1.0001, an error beyond it);
-// the computation goes on. Outputs must not share storage with inputs.
+// A slip vector whose plunge is +-pi/2 in float (a dip and a rake within
+// about 0.01 degree of 90 and +-90) has trend 0. Prints nothing. Outputs
+// must not share storage with inputs.
 void sdr2ap(float* trend, float* plunge, const float* strike, const float* dip, const float* rake, int n);
 
 // Azimuths (in (-pi, pi], from north towards east) and plunges (positive

@@ -2,7 +2,7 @@
 // form of a column data file: a quoted title, the quoted column names
 // separated by TABs, then one line per datum, values separated by TABs,
 // angles in degrees as f6.1. EF and EFP are fixed columns in whole degrees
-// with a title line and an end line whose strike is 450.
+// with a quoted title line and an end line whose strike is 450.
 //
 // Identity numbers: the TAB-separated layouts write an id in its three
 // columns when it fits and with the digits it needs otherwise, so that no id
@@ -69,12 +69,21 @@ std::string coord_field(float v) {
     return s;
 }
 
+// Degrees come back from float radians within about 1e-4 of the value
+// read (359.5 as 359.49997: four roundings of 2^-24 relative at 360), and
+// a slip angle of the letter notation (180 - r) carries that error too.
+// A value this close below a half is taken as the half; no angle of a data
+// file is given to 1e-4 degree, so no other value moves.
+constexpr float kHalfSlack = 1.0e-4f;
+
 // Nearest whole degree, halves away from zero, in an iw field; a value far
 // beyond any angle fills the field with asterisks.
 std::string whole_degrees(float v, int w) {
     if (!(std::fabs(v) < 1.0e6f)) return std::string(static_cast<std::size_t>(w), '*');
-    const int n = static_cast<int>(v >= 0.0f ? v + 0.5f : v - 0.5f);
-    return fi(n, w);
+    const float a = std::fabs(v);
+    const float whole = std::floor(a);
+    const int n = static_cast<int>(whole) + (a - whole + kHalfSlack >= 0.5f ? 1 : 0);  // a - whole: exact
+    return fi(v < 0.0f ? -n : n, w);
 }
 
 // Places text at column col (1-based) of a fixed-column line.
@@ -102,7 +111,17 @@ public:
     explicit Out(int unit) : unit_(unit) {}
     void line(const std::string& s) const { host::write_line(unit_, s); }
     void quoted_title() const { line(" " + quoted(fsblk2.TITLEFS.view())); }
-    void plain_title() const { line(" " + std::string(trim(fsblk2.TITLEFS.view()))); }
+    // The title of the fixed-column layouts: quoted too, as the title reader
+    // takes an unquoted title's first word only, and with a quote inside it
+    // doubled, as a quoted text is read back.
+    void doubled_quotes_title() const {
+        std::string t;
+        for (const char c : trim(fsblk2.TITLEFS.view())) {
+            t += c;
+            if (c == kQuote) t += kQuote;
+        }
+        line(" " + quoted(t));
+    }
     // " 'a'<TAB>'b'..." with each name as given (not trimmed).
     void quoted_names(std::initializer_list<std::string_view> names) const {
         std::string s = " ";
@@ -217,7 +236,7 @@ void write_em(const Out& out, bool with_rake) {
 bool write_ef(const Out& out, bool with_rake) {
     const FsBlk1& b = fsblk1;
     bool lost = false;
-    out.plain_title();
+    out.doubled_quotes_title();
     for (int i = 1; i <= b.NFS; ++i) {
         const Letters L = letters(i, with_rake);
         std::string s;

@@ -29,4 +29,8 @@ bool parse_real(std::string_view item, float& v);
 // is a read error: false, v unchanged.
 bool fixed_real(std::string_view field, int decimals, float& v);
 
+// True for a line of blanks and TABs only (or an empty one): the fixed-column
+// catalogue readers pass over such lines.
+inline bool blank_line(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
 }  // namespace vuk

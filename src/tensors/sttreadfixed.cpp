@@ -6,7 +6,7 @@
 // Values are stored as read (degrees, km); the derivation chain converts
 // them. A catalogue line too short for the last field it reads is a read
 // error rather than a field read as 0: a missing axis is not an axis of
-// plunge 0.
+// plunge 0. Wholly blank catalogue lines are passed over.
 #include <cmath>
 #include <limits>
 #include <string>
@@ -63,11 +63,17 @@ void name_columns(const Cols& c) {
     t.CSTTCOLNAM(c.lab) = cmt ? "CMT_ID" : "label_generated";
 }
 
+// The next catalogue line that is not wholly blank: blank lines before,
+// between or after the events are no part of any event.
 Got read_record(std::string& line) {
-    switch (host::read_line(kUnit, line)) {
-        case host::ReadStatus::ok: return Got::ok;
-        case host::ReadStatus::eof: return Got::eof;
-        default: return Got::error;
+    for (;;) {
+        switch (host::read_line(kUnit, line)) {
+            case host::ReadStatus::ok:
+                if (!blank_line(line)) return Got::ok;
+                break;
+            case host::ReadStatus::eof: return Got::eof;
+            default: return Got::error;
+        }
     }
 }
 

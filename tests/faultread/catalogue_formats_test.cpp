@@ -131,6 +131,43 @@ TEST_F(CatalogueFormats, CmtIncompleteEventDroppedAndBadFieldReported) {
     EXPECT_EQ(fsblk1.IDTYPFS(fsblk1.ITYPFS), 0);
 }
 
+TEST_F(CatalogueFormats, BlankLinesAreNoCmtEvents) {
+    // Blank lines before, between, inside and after the events: two events
+    // whatever the blank lines, never an event of zero planes.
+    const int np1[6] = {9, 29, 142, 133, 72, 66}, np2[6] = {200, 40, -100, 35, 51, -82};
+    const std::string ndk1 = ndk_event("2005/01/01", "01:20:05.4", "13.78", "-88.78", "193.1", np1);
+    const std::string ndk2 = ndk_event("2006/02/03", "04:05:06.7", "-1.50", "120.25", "33.0", np2);
+    const std::string dek1 = dek_event("C010105A SALVADOR", "13.78", "-88.78", "193.1", np1);
+    const std::string dek2 = dek_event("C020306B SULAWESI", "-1.50", "120.25", "33.0", np2);
+    const auto with_blanks = [](const std::string& e1, const std::string& e2) {
+        const std::size_t second = e2.find('\n') + 1;  // a blank line after the first line of event 2
+        return "\n" + e1 + "\n  \t \n" + e2.substr(0, second) + "   \n" + e2.substr(second) + "\n\n";
+    };
+    const struct {
+        int type, format;
+        std::string file;
+    } cases[] = {{313, 4, with_blanks(ndk1, ndk2)},
+                 {313, 3, with_blanks(dek1, dek2)},
+                 {300, 3, with_blanks(dek1, dek2)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " format " + std::to_string(c.format));
+        reset_fault_reading();
+        const auto lines = read(c.type, c.format, c.file);
+        ASSERT_EQ(fsblk1.NFS, 2);
+        EXPECT_LINES(lines, {" Actually read   :      2 DATA"});
+        const int first = c.type == 313 ? 4 : 1;  // type 313: X, Y, Z come first
+        const double want[2][6] = {{9, 29, 142, 133, 72, 66}, {200, 40, -100, 35, 51, -82}};
+        for (int i = 1; i <= 2; ++i)
+            for (int k = 0; k < 6; ++k)
+                EXPECT_NEAR(deg(i, first + k), want[i - 1][k], 1e-3) << "event " << i << " variable " << first + k;
+        if (c.type == 313) {
+            EXPECT_FLOAT_EQ(stored(2, 1), 120.25f);
+            EXPECT_FLOAT_EQ(stored(2, 2), -1.5f);
+            EXPECT_FLOAT_EQ(stored(2, 3), 33.0f);
+        }
+    }
+}
+
 TEST_F(CatalogueFormats, FpfitPositionsSignsAndLabels) {
     const std::string file = fpfit_line("12", 'S', "30.00", "12", ' ', "30.00", 45, 60, -90) + "\n   \n" +
                              fpfit_line("12", ' ', "30.00", "12", 'E', "30.00", 0, 30, 10) +
@@ -214,6 +251,55 @@ TEST_F(CatalogueFormats, GfCdaImpliedDecimalsAndErrors) {
     bad += Line(18).at(9, "1.0").at(13, "3a").at(18, "120").s + "\n";
     const auto lines = read(411, 3, bad, 2);
     EXPECT_LINES(lines, {" " + padded("WHILE READING DATA NUMBER 7", 35), " INPUT FILE HAS NOT BEEN READ"});
+}
+
+// One event per fixed-column format with every field as wide as its
+// values go (a minus sign, three-digit degrees, two-digit dates): a reader
+// that starts a field one column late loses a sign or a leading digit.
+// Strike and dip fields wider than any angle keep a blank first column.
+TEST_F(CatalogueFormats, FullWidthFieldsReadWhole) {
+    struct Case {
+        const char* what;
+        int type, format;
+        std::string file;
+        double x, y, z;           // longitude, latitude, depth (type 313); X coordinate (411)
+        std::vector<double> sdr;  // variables 4.. (313) or 2, 3 (411) in degrees
+        std::string label;
+    };
+    const std::vector<Case> cases = {
+        {"dek", 313, 3, dek_event("C123199A SOUTH FIJI", "-13.78", "-116.54", "650.5", {359, 89, -135, 265, 45, -179}),
+         -116.54, -13.78, 650.5, {359, 89, -135, 265, 45, -179}, "C123199A SOUTH FIJI  "},
+        {"ndk", 313, 4,
+         ndk_event("2005/12/31", "23:59:59.9", "-13.78", "-116.54", "650.5", {359, 89, -135, 265, 45, -179}), -116.54,
+         -13.78, 650.5, {359, 89, -135, 265, 45, -179}, "2005/12/31 23:59:59.9"},
+        // FPFIT: 34 deg 59.99 min south, 178 deg 45.50 min west; dip direction 350.
+        {"FPFIT", 313, 5,
+         Line(93).from(1, "19991231").from(10, "2359").at(19, "59.94").at(22, "34").from(23, "S").at(28, "59.99")
+                 .at(32, "178").at(38, "45.50").at(45, "650.25").at(86, "350").at(89, "89").at(93, "-135").s + "\n",
+         -(178 + 45.5 / 60), -(34 + 59.99 / 60), 650.25, {260, 89, -135}, "1999-12-31 23:59:59.9"},
+        {"HASH", 313, 6,
+         Line(100).from(1, "2003 12 31 23 59 59.940 12345678 -34.12345 -116.54321 650.125 -0.120").at(73, "359")
+                 .at(77, "89").at(82, "-135").from(84, " 12  34   5  0.10    7  0.20 A").s + "\n",
+         -116.54321, -34.12345, 650.125, {359, 89, -135}, "2003-12-31 23:59:59.9"},
+        // GF-CDA: Z, dip, dip direction 359 (strike 269).
+        {"GF-CDA", 411, 3, Line(18).at(9, "-12345.67").at(13, "89.5").at(18, "359").s + "\n", -12345.67, 0, 0,
+         {269, 89.5}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset_fault_reading();
+        read(c.type, c.format, c.file);
+        ASSERT_EQ(fsblk1.NFS, 1);
+        EXPECT_NEAR(stored(1, 1), c.x, 1e-7 * std::fabs(c.x));
+        const int first = c.type == 313 ? 4 : 2;
+        if (c.type == 313) {
+            EXPECT_NEAR(stored(1, 2), c.y, 1e-6 * std::fabs(c.y));
+            EXPECT_NEAR(stored(1, 3), c.z, 1e-6 * c.z);
+            EXPECT_EQ(label(1), c.label);
+        }
+        for (std::size_t k = 0; k < c.sdr.size(); ++k)
+            EXPECT_NEAR(deg(1, first + static_cast<int>(k)), c.sdr[k], 1e-3) << "variable " << first + k;
+    }
 }
 
 TEST_F(CatalogueFormats, ThreeThousandEventsFillTheSet) {

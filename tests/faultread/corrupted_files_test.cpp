@@ -1,6 +1,7 @@
 // Valid fault-slip files damaged at random (cut lines, junk bytes, huge
 // numbers, "nan", emptied fields, CR line ends, lines dropped or repeated)
-// and read through the whole reading menu, each in a child process: every
+// and read through the whole reading menu, each in a child process (the CMT
+// catalogues also with blank lines around their events): every
 // file must give either data or the reset warning, never a crash, a hang, an
 // early end of the program or a value that is not a number. Each reading
 // path adds its rows to kRows.
@@ -121,6 +122,9 @@ const std::vector<CorruptRow> kRows = {
     {300, 3, catalogue_file(3), kNoAnswers},
     {313, 3, catalogue_file(3), kNoAnswers},
     {313, 4, catalogue_file(4), kNoAnswers},
+    {300, 3, with_blank_lines(catalogue_file(3), 4), kNoAnswers},
+    {313, 3, with_blank_lines(catalogue_file(3), 4), kNoAnswers},
+    {313, 4, with_blank_lines(catalogue_file(4), 5), kNoAnswers},
     {313, 5, catalogue_file(5), kNoAnswers},
     {313, 6, catalogue_file(6), kNoAnswers},
     {411, 3, gfcda_file(), kNoAnswers},

@@ -63,6 +63,16 @@ const std::vector<RecordCase> kCases = {
      "'EF site'\n" + fixed_line(30, 40, 'S', 20, 'N', 0, 'I', 7) + fixed_line(120, 60, 'W', 0, ' ', 45, 'D', 8) +
          fixed_line(450, 0, ' ') + "ignored after the end\n",
      0, {7, 8}, {{{1, 30}, {2, 40}, {3, 160}}, {{1, 120}, {2, 60}, {3, kAzRake}}}, {}},
+    // Every field as wide as its values go: strike 359, dip 89, rake 89 from
+    // the N end (the strike end of 359) as a reverse fault, 180 - 89 = 91;
+    // then a slip azimuth of three digits, 190, down the dip of 100/45 S.
+    {"EF: full-width fields", 100, 4,
+     "'EF wide'\n" + fixed_line(359, 89, 'E', 89, 'N', 0, 'I', 999) + fixed_line(100, 45, 'S', 0, ' ', 190, 'N', 998) +
+         fixed_line(450, 0, ' '),
+     0, {999, 998}, {{{1, 359}, {2, 89}, {3, 91}}, {{1, 100}, {2, 45}, {3, -90}}}, {}},
+    {"EFP: full-width fields", 400, 4, "'EFP wide'\n" + fixed_line(359, 89, 'E', -1, ' ', -1, ' ', 997) +
+                                           fixed_line(450, 0, ' '),
+     0, {997}, {{{1, 359}, {2, 89}, {3, 0}}}, {}},
     {"EF without its end line", 100, 4, "'EF site'\n" + fixed_line(30, 40, 'N', 20, 'N', 0, 'N', 9), 2, {9},
      {{{1, 210}, {2, 40}, {3, -160}}},
      {" Reached end of file without 450", " THE INPUT FILE CONTAINS ERRORS",
@@ -167,6 +177,19 @@ TEST(RecordFormatsScenario, WrittenBackThroughMainMenu101) {
     // Dextral slip along the strike: a rake a rounding short of -180 (the
     // same direction as 180).
     EXPECT_NE(t.find("\n   30.0\t  48.0\t-180.0\t 210.0\t   0.0"), std::string::npos) << t;
+}
+
+// A title of several words written by main-menu 101 in the EF layout and
+// read back from that file: the whole title comes back, not its first word.
+TEST(RecordFormatsScenario, FixedColumnTitleReadBackWhole) {
+    const auto r = run_vuk({"", "100", "3", "1000", "em.txt", "99", "99", "101", "4", "1000", "", "", "99", "100", "4",
+                            "1000", "em.txt_fs_ef.csv", "99", "99", "9999"},
+                           {{"em.txt", "'Test faults SDR'\n'cols'\n30 40 S 20 N I 1\n210 40 N 20 S I 2\n"}});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.file("em.txt_fs_ef.csv").substr(0, 19), " 'Test faults SDR'\n");
+    EXPECT_LINES(r.lines, {" Input file em.txt is closed", " Title = Test faults SDR",
+                           " Input file em.txt_fs_ef.csv is closed", " Title = Test faults SDR",
+                           " Actually read   :      2 DATA"});
 }
 
 }  // namespace

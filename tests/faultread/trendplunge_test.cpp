@@ -168,7 +168,7 @@ TEST_F(TrendPlunge, ReaderStoresStrikeDipRakeInRadians) {
         EXPECT_EQ(r.id[i], 11 + i);
     }
     EXPECT_LINES(r.lines, {" Reading input file begins", " Reading from input file is complete",
-                           " Last read line =      4", "    ACCEPTED INPUT DATA: SUMMARY OF PROBLEMS"});
+                           " Last read line =       4", "    ACCEPTED INPUT DATA: SUMMARY OF PROBLEMS"});
     for (const auto& l : r.lines) EXPECT_EQ(l.find("subroutine"), std::string::npos) << "no box: " << l;
 
     // The other order of the four angles gives the same data.
@@ -187,16 +187,16 @@ TEST_F(TrendPlunge, ReaderRejectsAndListsRecordsItCannotUse) {
     EXPECT_NEAR(r.strike[2] / kD2R, 250, 1e-3);  // dip direction -20
     EXPECT_EQ(r.id[0], 5);
     EXPECT_LINES(r.lines, {"          REJECTED ERRONEOUS INPUT DATA", "     SHOULD CORRECT THE INPUT FILE MANUALLY"});
-    EXPECT_TRUE(row_with(r.lines, {"     1  120.0  60.0  120.0  60.00     1 Movement type out of [1,4]", "FIX ERROR"}));
-    EXPECT_TRUE(row_with(r.lines, {"     2  120.0  90.5", "Dip out of [0,90]", "FIX ERROR"}));
-    EXPECT_TRUE(row_with(r.lines, {"     3 ", "Plunge out of [0,90]", "FIX ERROR"}));
-    EXPECT_TRUE(row_with(r.lines, {"     4 ", "29.9", "Trend - strike out of [0,180]", "FIX ERROR"}));
+    EXPECT_TRUE(row_with(r.lines, {"    1  120.0  60.0  120.0  60.0 0     1 Movement type out of [1,4]", "FIX ERROR"}));
+    EXPECT_TRUE(row_with(r.lines, {"    2  120.0  90.5", "Dip out of [0,90]", "FIX ERROR"}));
+    EXPECT_TRUE(row_with(r.lines, {"    3 ", "Plunge out of [0,90]", "FIX ERROR"}));
+    EXPECT_TRUE(row_with(r.lines, {"    4 ", "29.9", "Trend - strike out of [0,180]", "FIX ERROR"}));
     int rows = 0;
     for (const auto& l : r.lines) rows += l.find("FIX ERROR") != std::string::npos;
     EXPECT_EQ(rows, 5);
     // Movement type 12 does not fit its one column.
     bool star = false;
-    for (const auto& l : r.lines) star |= l.find("  60.0*     8") != std::string::npos;
+    for (const auto& l : r.lines) star |= l.find("  60.0 *     8") != std::string::npos;
     EXPECT_TRUE(star);
 }
 
@@ -204,7 +204,7 @@ TEST_F(TrendPlunge, ReaderEndsAtAReadErrorOrAtTheCapacity) {
     const TpRead bad("120 60 120 60 2 1\n120 60 120 60 2 2\n120 6O 120 60 2 3\n");
     EXPECT_EQ(bad.status, 1);
     EXPECT_EQ(bad.count, 2);
-    EXPECT_LINES(bad.lines, {" Last read line =      2", " Error when trying to read the      3th data line",
+    EXPECT_LINES(bad.lines, {" Last read line =       2", " Error when trying to read the      3th data line",
                              " ===> INPUT IS INCOMPLETE", "          REJECTED ERRONEOUS INPUT DATA"});
     // A value left out is a read error too, and "nan" is not a number.
     EXPECT_EQ(TpRead("120 60 120 60 2 1\n120,,120 60 2 2\n").count, 1);
@@ -219,7 +219,7 @@ TEST_F(TrendPlunge, ReaderEndsAtAReadErrorOrAtTheCapacity) {
     const TpRead none("");
     EXPECT_EQ(none.status, 2);
     EXPECT_EQ(none.count, -7);  // left as it was
-    EXPECT_LINES(none.lines, {" Last read line =      0", " END OF INPUT:", " NO DATA HAVE BEEN READ"});
+    EXPECT_LINES(none.lines, {" Last read line =       0", " END OF INPUT:", " NO DATA HAVE BEEN READ"});
 
     const TpRead layout("120 60 120 60 2 1\n", 3);
     EXPECT_EQ(layout.status, 2);
@@ -243,6 +243,54 @@ TEST_F(TrendPlunge, ReaderSummarisesCorrectedData) {
     EXPECT_TRUE(row_with(off.lines, {"  90.0  25.0  5.0 Slip moderately out of plane", "VERIFY"}));
     EXPECT_LINES(off.lines, {" ///                  WARNING                   ///",
                              "    ACCEPTED INPUT DATA: SUMMARY OF PROBLEMS"});
+}
+
+TEST_F(TrendPlunge, ReportLinesToTheCharacter) {
+    // Every line starts with one blank; every field is preceded by one blank
+    // except the header labels "mvt" and "id"; "Last read line = " carries
+    // its own blank before the value's six columns. Lines written by hand.
+    const std::string dash79 = " " + std::string(79, '-'), dash105 = " " + std::string(105, '-');
+    // Record 1: movement type 0; record 2: dip 90.5; record 3: plunge 45
+    // steeper than the dip 30, and the line 3.3 degrees out of the plane.
+    const TpRead r("120 60 120 60 0 1\n120 90.5 120 60 2 2\n120 30 150 45 2 3\n");
+    EXPECT_EQ(r.status, 1);
+    ASSERT_EQ(r.count, 1);
+    const std::vector<std::string> want = {
+        " Reading input file begins",
+        " Reading from input file is complete",
+        " Last read line =       3",
+        dash79,
+        "          REJECTED ERRONEOUS INPUT DATA",
+        "     SHOULD CORRECT THE INPUT FILE MANUALLY",
+        dash79,
+        " #inp  dipaz   dip  trend plungmvt   id comment                        to do",
+        dash79,
+        "    1  120.0  60.0  120.0  60.0 0     1 Movement type out of [1,4]     FIX ERROR",
+        "    2  120.0  90.5  120.0  60.0 2     2 Dip out of [0,90]              FIX ERROR",
+        dash79,
+        dash105,
+        "    ACCEPTED INPUT DATA: SUMMARY OF PROBLEMS",
+        "   ERRONEOUS DATA ARE AUTOMATICALLY CORRECTED",
+        "   YET SHOULD CORRECT THE INPUT FILE MANUALLY",
+        dash105,
+        " #inp = input file data #   #sto = stored index #",
+        " Asp = (slip,plane) angle   Dazim = trend - strike",
+        " Asp threshold 1 =      3.000",
+        " Asp threshold 2 =     10.000",
+        " Calculations rely on plunge for dip > 60 deg",
+        "                      trend  for dip < 60 deg",
+        dash105,
+        " #sto #inp dipdi  dip trend plunmvt   id  Dazim plung  Asp comment                               to do",
+        "    1    3 120.0 30.0 150.0 45.0 2     3  120.0  30.0  3.3 Plunge severely out of [0,dip]        FIX ERROR",
+        std::string(59, ' ') + "Slip moderately out of plane          VERIFY   ",
+        dash105,
+    };
+    std::vector<std::string> got;
+    for (const auto& l : r.lines)
+        if (l.find("***") == std::string::npos && l.find("subroutine") == std::string::npos &&
+            l.find("HIT RETURN") == std::string::npos)
+            got.push_back(l);
+    EXPECT_EQ(got, want);
 }
 
 }  // namespace

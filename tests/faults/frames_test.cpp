@@ -3,7 +3,9 @@
 // explicit formulas of faults_support.hpp and values worked out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "faults/faultframes.hpp"
@@ -187,16 +189,41 @@ TEST_F(Frames, SlipTrendAndPlungeAreThoseOfTheSlipVector) {
     EXPECT_EQ(p0, 9.0f);
 }
 
-TEST_F(Frames, VerticalSlipHasTrendZero) {
-    const float s = 1.0f, d = anglerad.pi_2, r = anglerad.pi_2;
-    float t = 9, p = 9;
-    test::Console quiet;
-    sdr2ap(&t, &p, &s, &d, &r, 1);
-    EXPECT_NEAR(p, -anglerad.pi_2, 1e-6);
-    // cos(plunge) is not exactly 0 in float, so the clamp path or the strike
-    // may apply; the trend stays a valid azimuth.
-    EXPECT_GE(t, 0.0f);
-    EXPECT_LT(t, anglerad.twopi);
+TEST_F(Frames, SlipNearTheVerticalWithoutABox) {
+    // Vertical planes and rakes near +-90 (and the reverse): in float the
+    // sine product rounds to +-1 within about 0.01 degree of the vertical,
+    // the plunge to +-pi/2, whose cosine is -4.4e-8 rather than 0. Such a
+    // slip is vertical: trend 0, and no box. The others are checked against
+    // the slip vector computed in double (faults_support.hpp).
+    struct Case {
+        double s, d, r;
+        bool vertical;  // vertical in float: trend exactly 0
+    };
+    const Case cases[] = {
+        {30, 90, 90, true},       {30, 90, -90, true},     {30, 90, 89.99, true},  {30, 90, -89.995, true},
+        {30, 89.99, 90, true},    {200, 90, 90.005, true}, {200, 89.995, -90, true},
+        {30, 90, 89.9, false},    {30, 90, -89.5, false},  {30, 89.9, 90, false},  {200, 89.9, -90, false},
+        {200, 88, 91, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.s) + "/" + std::to_string(c.d) + "/" + std::to_string(c.r));
+        const float s = static_cast<float>(c.s * kD2R), d = static_cast<float>(c.d * kD2R),
+                    r = static_cast<float>(c.r * kD2R);
+        float t = 9, p = 9;
+        test::Console con;
+        sdr2ap(&t, &p, &s, &d, &r, 1);
+        EXPECT_EQ(con.text(), "");
+        const test::Vec e1 = fault_deg(c.s, c.d, c.r).e1;
+        if (c.vertical) {
+            EXPECT_EQ(t, 0.0f);
+            EXPECT_EQ(std::fabs(p), anglerad.pi_2);
+            EXPECT_EQ(p > 0, e1.z > 0);
+        }
+        // Direction of (trend, plunge) against e1: within 0.02 degree, the
+        // float arc sine's resolution next to the vertical.
+        const test::Vec v{std::cos(p) * std::cos(t), std::cos(p) * std::sin(t), std::sin(p)};
+        EXPECT_LT(std::acos(std::min(1.0, test::dot(v, e1))) / kD2R, 0.02);
+    }
 }
 
 TEST_F(Frames, PressureNullAndTensionAxes) {

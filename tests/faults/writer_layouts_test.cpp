@@ -119,7 +119,7 @@ TEST_F(Layouts, LetterNotation) {
                                   "1200"}));
     LayoutResult r;
     EXPECT_EQ(written(4, &r),
-              (std::vector<std::string>{" My faults",
+              (std::vector<std::string>{" 'My faults'",
                                         columns({{3, " 30"}, {10, "60"}, {17, "E"}, {21, "20"}, {26, "S"},
                                                  {35, "S"}, {70, "  7"}}),
                                         columns({{3, "200"}, {10, "10"}, {17, "W"}, {21, "60"}, {26, "N"},
@@ -146,10 +146,74 @@ TEST_F(Layouts, FaultPlanesWithoutSlip) {
                                                     " 300.0" + T + "  45.0" + T + "'N'" + T + "  1",
                                                     "  10.0" + T + "  89.6" + T + "'E'" + T + "  2"}));
     LayoutResult r;
-    EXPECT_EQ(written(4, &r), (std::vector<std::string>{" planes", columns({{3, "300"}, {10, "45"}, {17, "N"}, {70, "  1"}}),
+    EXPECT_EQ(written(4, &r), (std::vector<std::string>{" 'planes'",
+                                                        columns({{3, "300"}, {10, "45"}, {17, "N"}, {70, "  1"}}),
                                                         columns({{3, " 10"}, {10, "90"}, {17, "E"}, {70, "  2"}}),
                                                         "  450"}));
     EXPECT_FALSE(r.ids_lost);
+}
+
+TEST_F(Layouts, FixedColumnTitleQuotedToReadBackWhole) {
+    // The title reader takes an unquoted title's first word only; a quote
+    // inside the title is doubled, as a quoted text reads it back.
+    set_type(400);
+    for (const auto& [title, line] : std::vector<std::pair<std::string, std::string>>{
+             {"Test faults SDR", " 'Test faults SDR'"}, {"  Dave's site  ", " 'Dave''s site'"}}) {
+        fsblk2.TITLEFS = title;
+        EXPECT_EQ(written(4).front(), line);
+    }
+}
+
+TEST_F(Layouts, WholeDegreesRoundHalvesAwayFromZero) {
+    // Angles a reader stores: degrees times pi/180 in float (or the nearest
+    // float of the exact radians). Back in degrees 359.5 comes out 359.49997,
+    // yet it is written 360, as 89.5 is written 90 and 28.5 29; values
+    // short of a half go down. Expected columns worked out by hand.
+    struct Row {
+        double s, d, r;
+        const char *strike, *dip, *dd, *slip, *sd, *typ;
+    };
+    const Row rows[] = {
+        {359.5, 89.5, 28.5, "360", "90", "E", "29", "S", "S"},   // rake 28.5: slip 28.5 from the S end
+        {28.5, 28.5, 151.5, " 29", "29", "E", "29", "N", "D"},   // slip 180 - 151.5
+        {0.5, 0.5, -28.5, "  1", " 1", "E", "29", "N", "S"},     // slip -(-28.5)
+        {359.4, 89.4, 61.5, "359", "89", "E", "62", "S", "I"},
+        {44.5, 60.49, -118.5, " 45", "60", "E", "62", "S", "N"},  // slip 180 + r, from s + 180 = 224.5
+    };
+    for (const bool reader_product : {true, false}) {
+        SCOPED_TRACE(reader_product ? "degrees times pi/180 in float" : "nearest float radians");
+        const auto fill = [&](int type) {
+            set_type(type);
+            fsblk2.TITLEFS = "halves";
+            FsBlk1& b = fsblk1;
+            int i = 0;
+            for (const Row& row : rows) {
+                ++i;
+                put_plane(i, 1, row.s, row.d, row.r);
+                if (reader_product) {
+                    b.RFS(i, b.JFSACOL(b.IVAZI(1))) = static_cast<float>(row.s) * anglerad.rad_per_deg;
+                    b.RFS(i, b.JFSACOL(b.IVDIP(1))) = static_cast<float>(row.d) * anglerad.rad_per_deg;
+                    b.RFS(i, b.JFSACOL(b.IVRAK(1))) = static_cast<float>(row.r) * anglerad.rad_per_deg;
+                }
+                put_id(i, i);
+            }
+            b.NFS = i;
+        };
+        fill(100);
+        const auto lines = written(4);
+        ASSERT_EQ(lines.size(), std::size(rows) + 2);
+        for (std::size_t k = 0; k < std::size(rows); ++k) {
+            const Row& w = rows[k];
+            EXPECT_EQ(lines[k + 1], columns({{3, w.strike}, {10, w.dip}, {17, w.dd}, {21, w.slip}, {26, w.sd},
+                                             {35, w.typ}, {70, "  " + std::to_string(k + 1)}}));
+        }
+        // The planes alone (EFP): strike and dip as above.
+        fill(400);
+        const auto planes = written(4);
+        ASSERT_EQ(planes.size(), std::size(rows) + 2);
+        for (std::size_t k = 0; k < std::size(rows); ++k)
+            EXPECT_EQ(planes[k + 1].substr(0, 11), columns({{3, rows[k].strike}, {10, rows[k].dip}}));
+    }
 }
 
 TEST_F(Layouts, RotatedFaultsComeFirst) {
@@ -230,7 +294,7 @@ TEST_F(Layouts, EmptySetsAndPairsWithoutLayout) {
     set_type(100);
     fsblk2.TITLEFS = "";
     EXPECT_EQ(written(1).size(), 2u);
-    EXPECT_EQ(written(4), (std::vector<std::string>{"  ", "  450"}));
+    EXPECT_EQ(written(4), (std::vector<std::string>{" ' '", "  450"}));
     set_type(150);
     LayoutResult r;
     EXPECT_TRUE(written(1, &r).empty());

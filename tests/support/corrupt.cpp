@@ -139,6 +139,16 @@ std::string corrupt(const std::string& valid, std::uint32_t seed, std::string* w
     return s;
 }
 
+std::string with_blank_lines(const std::string& file, int lines) {
+    std::string s = "\n";
+    int n = 0;
+    for (std::size_t at = 0, nl; (nl = file.find('\n', at)) != std::string::npos; at = nl + 1) {
+        s += file.substr(at, nl + 1 - at);
+        if (++n % lines == 0) s += " \t \n";
+    }
+    return s + "\n";
+}
+
 ChildEnd run_in_child(const std::function<int()>& body, int seconds) {
     std::cout.flush();
     std::fflush(nullptr);

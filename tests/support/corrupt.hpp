@@ -14,6 +14,12 @@ namespace vuk::test {
 // the file cut short. `what` receives a short account of the damages.
 std::string corrupt(const std::string& valid, std::uint32_t seed, std::string* what = nullptr);
 
+// A copy of a file of events of `lines` lines each with blank lines around
+// the events: one before the first, one of blanks and a TAB after each, and
+// one more at the end. Readers pass over such lines: the events stay the
+// same.
+std::string with_blank_lines(const std::string& file, int lines);
+
 // How a child run ended.
 struct ChildEnd {
     bool exited = false;  // ended through exit (else a signal or the time limit)

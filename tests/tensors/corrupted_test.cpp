@@ -60,14 +60,25 @@ TEST_F(Corrupted, FixedFormatReadersEndWithASoundSetOrNone) {
     struct Format {
         int id, ifmt;
         std::string good;
+        int count;  // tensors of the good file
     } formats[] = {
-        {253, 2, ndk_file()},
-        {253, 3, dek_file()},
-        {250, 2, "'Two axes'\n'header'\n30 10 120 0\n0,90\n 90 0\n45 0 135 0\n200 -5 110 0\n"},
-        {253, 4, "'Two axes, x y z'\nhdr\n30 10 120 0 1.5 2.5 -3\n0 90 90 0 4 5 6\n45 0 135 0 -7 8e1 9\n"},
+        {253, 2, ndk_file(), 3},
+        {253, 3, dek_file(), 3},
+        {253, 2, test::with_blank_lines(ndk_file(), 5), 3},
+        {253, 3, test::with_blank_lines(dek_file(), 4), 3},
+        {250, 2, "'Two axes'\n'header'\n30 10 120 0\n0,90\n 90 0\n45 0 135 0\n200 -5 110 0\n", 4},
+        {253, 4, "'Two axes, x y z'\nhdr\n30 10 120 0 1.5 2.5 -3\n0 90 90 0 4 5 6\n45 0 135 0 -7 8e1 9\n", 3},
     };
     std::uint32_t seed = 210100;
     for (const Format& f : formats) {
+        {
+            SCOPED_TRACE("undamaged " + std::to_string(f.id) + "/" + std::to_string(f.ifmt) + " [" + f.good + "]");
+            write_file("in.txt", f.good);
+            bool ok = false;
+            test::read_fixed(f.id, f.ifmt, "in.txt", &ok);
+            EXPECT_TRUE(ok);
+            EXPECT_EQ(sttblk1.NSTT, f.count);
+        }
         int kept = 0, refused = 0;
         for (const std::string& body : damaged(f.good, seed, 150)) {
             SCOPED_TRACE(std::to_string(f.id) + "/" + std::to_string(f.ifmt) + " [" + body + "]");

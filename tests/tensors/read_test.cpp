@@ -43,6 +43,13 @@ protected:
     static float pl(int i, int j) { return test::axis_deg(i, j, false); }
     static float rdeg(int i, int v) { return test::var_deg(i, v); }
     static void expect_consistent_set() { test::expect_consistent_set(); }
+    // Longitude, latitude and depth of tensor i, as read.
+    static void expect_xyz(int i, float x, float y, float z) {
+        const SttBlk1& b = sttblk1;
+        EXPECT_EQ(b.RSTT(i, sttcol(b.IVCCSTT(1))), x);
+        EXPECT_EQ(b.RSTT(i, sttcol(b.IVCCSTT(2))), y);
+        EXPECT_EQ(b.RSTT(i, sttcol(b.IVCCSTT(3))), z);
+    }
     // Axis j of tensor i is the line (az, pl) given in degrees.
     static void expect_axis(int i, int j, double a, double p, double tol = 1e-6) {
         EXPECT_NEAR(std::fabs(dot(column(i, j), axis(a, p))), 1, tol) << "tensor " << i << " S" << j;
@@ -214,6 +221,15 @@ std::string ndk_axes(const char* tp, const char* ta, const char* np, const char*
            rj("-1.287", 8) + rj(pp, 3) + rj(pa, 4);
 }
 
+// A dek event: id, latitude, longitude and depth on line 1; on line 4 T,
+// N, P (S3, S2, S1), each an eigenvalue, a plunge and an azimuth.
+std::string dek_event(const std::string& id, const char* lat, const char* lon, const char* dep, const char* tp,
+                      const char* ta, const char* np, const char* na, const char* pp, const char* pa) {
+    return id + "  some text here     " + rj(lat, 6) + " " + rj(lon, 7) + " " + rj(dep, 5) +
+           " rest\nsecond line\nthird line\n" + rj("1.32", 7) + rj(tp, 3) + rj(ta, 4) + rj("-0.03", 7) + rj(np, 3) +
+           rj(na, 4) + rj("-1.29", 7) + rj(pp, 3) + rj(pa, 4) + " more\n";
+}
+
 TEST_F(Read, CatalogueFiveLinesPerEvent) {
     // P (S1) az 30 pl 0, N (S2) az 120 pl 45, T (S3) az 300 pl 45; then S1
     // vertical; then an event cut short by the end of the file.
@@ -250,22 +266,49 @@ TEST_F(Read, CatalogueFiveLinesPerEvent) {
 
 TEST_F(Read, CatalogueFourLinesPerEvent) {
     auto event = [](const std::string& id) {
-        return id + "  some text here     " + rj("1378", 6) + " " + rj("-88.78", 7) + " " + rj("193.0", 5) +
-               " rest\nsecond line\nthird line\n" + rj("1.32", 7) + rj("45", 3) + rj("300", 4) + rj("-0.03", 7) +
-               rj("45", 3) + rj("120", 4) + rj("-1.29", 7) + rj("0", 3) + rj("30", 4) + " more\n";
+        return dek_event(id, "1378", "-88.78", "193.0", "45", "300", "45", "120", "0", "30");
     };
     write_file("cat.dek", event("EVT00001") + event("EVT00002") + event("EVT00003").substr(0, 70));
     read_fixed(253, 3, "cat.dek");
     ASSERT_EQ(sttblk1.NSTT, 2);
     EXPECT_EQ(sttblk2.CSTT(2, 1).str(), padded("EVT00002", 25));
-    const SttBlk1& b = sttblk1;
-    EXPECT_EQ(b.RSTT(1, sttcol(b.IVCCSTT(2))), 13.78f);
-    EXPECT_EQ(b.RSTT(1, sttcol(b.IVCCSTT(1))), -88.78f);
-    EXPECT_EQ(b.RSTT(1, sttcol(b.IVCCSTT(3))), 193.0f);
+    expect_xyz(1, -88.78f, 13.78f, 193.0f);
     expect_consistent_set();
     expect_axis(2, 1, 30, 0);
     expect_axis(2, 2, 120, 45);
     expect_axis(2, 3, 300, 45);
+}
+
+TEST_F(Read, CatalogueBlankLinesAreNoEvents) {
+    // Blank lines before, between, inside and after the events of both
+    // layouts: the two events are read, and the file is not refused.
+    const std::string ndk1 = ndk_event("C200501010120A  ", "13.78", "-88.78", "193.0",
+                                       ndk_axes("45", "300", "45", "120", " 0", "30"));
+    const std::string ndk2 = ndk_event("C200602030405B  ", "-1.50", "120.25", "33.0",
+                                       ndk_axes("30", "110", "60", "290", " 0", "200"));
+    const std::string dek1 = dek_event("EVT00001", "1378", "-88.78", "193.0", "45", "300", "45", "120", "0", "30");
+    const std::string dek2 = dek_event("EVT00002", "-150", "120.25", "33.0", "30", "110", "60", "290", "0", "200");
+    const auto with_blanks = [](const std::string& e1, const std::string& e2) {
+        const std::size_t second = e2.find('\n') + 1;
+        return "\n" + e1 + "\n \t\n" + e2.substr(0, second) + "  \n" + e2.substr(second) + "\n\n";
+    };
+    for (const int ifmt : {2, 3}) {
+        SCOPED_TRACE(ifmt == 2 ? "ndk" : "dek");
+        write_file("cat.txt", ifmt == 2 ? with_blanks(ndk1, ndk2) : with_blanks(dek1, dek2));
+        bool ok = false;
+        const auto lines = read_fixed(253, ifmt, "cat.txt", &ok);
+        ASSERT_TRUE(ok);
+        EXPECT_LINES(lines, {" Actually read   :      2 DATA"});
+        ASSERT_EQ(sttblk1.NSTT, 2);
+        expect_xyz(2, 120.25f, -1.5f, 33.0f);
+        expect_consistent_set();
+        expect_axis(1, 1, 30, 0);
+        expect_axis(1, 3, 300, 45);
+        // P (S1) az 200 pl 0, N (S2) az 290 pl 60, T (S3) az 110 pl 30.
+        expect_axis(2, 1, 200, 0);
+        expect_axis(2, 2, 290, 60);
+        expect_axis(2, 3, 110, 30);
+    }
 }
 
 TEST_F(Read, ReadErrorsDropTheSet) {
