@@ -1,10 +1,13 @@
 // Main-menu 300 in the running program: faults made by a known tensor, three
 // tensors read from a file; the computation follows the tensor range, the
-// pages render, and the error matrix colours each cell by its misfit class.
+// pages render, the error matrix colours each cell by its misfit class, and
+// the report's error matrix and global errors match an independent misfit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -45,6 +48,55 @@ std::vector<test::FileSpec> files() {
 
 float dev(float cm) { return cm * 72.0f / 2.54f; }
 
+// The faults as the program reads them: the file's 4 decimals.
+test::Fault as_written(const test::Fault& f) {
+    auto d4 = [](double v) {
+        char b[40];
+        std::snprintf(b, sizeof b, "%.4f", v);
+        return std::strtod(b, nullptr);
+    };
+    return {d4(f.strike), d4(f.dip), d4(f.rake)};
+}
+
+// The report written by code 100 (tabulated, tensors 1..3 analysed): its
+// fault-line error matrix (a line per datum, a column per tensor) and its
+// global errors (the average angle of each tensor) against the misfit
+// computed here from the faults as written and the tensors as read.
+void report_matches_the_tensors(const std::string& report) {
+    std::vector<std::string> lines;
+    std::istringstream in(report);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    const auto at = [&](const std::string& l) {
+        return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), l) - lines.begin());
+    };
+    const std::vector<test::Fault> f = faults();
+    std::vector<std::vector<test::Resolved>> q(kFaults + 1);
+    for (int i = 1; i <= kFaults; ++i)
+        for (int t = 1; t <= 3; ++t) q[i].push_back(test::resolve(stress(t), as_written(f[i - 1])));
+    auto head = [](int index, int id) {
+        char b[20];
+        std::snprintf(b, sizeof b, " %5d\t%5d", index, id);
+        return std::string(b);
+    };
+    // Below the titles: a rule and the two column header lines.
+    const std::size_t m = at("      FAULT <-> LINE        STRESS <-> COLUMNS") + 4;
+    ASSERT_LE(m + kFaults, lines.size());
+    for (int i = 1; i <= kFaults; ++i)
+        EXPECT_EQ(test::row_fault(lines[m + i - 1], head(i, i), {q[i][0].angle, q[i][1].angle, q[i][2].angle}, 3), "")
+            << "datum " << i;
+    // Below the title: two more title lines, a rule and the header line.
+    const std::size_t g = at(" GLOBAL ERROR IN DEGREES & IN [0,180]") + 5;
+    ASSERT_LE(g + 3, lines.size());
+    for (int t = 1; t <= 3; ++t) {
+        test::Ref mean{0.0, 0.0};
+        for (int i = 1; i <= kFaults; ++i) {
+            mean.value += q[i][t - 1].angle.value / kFaults;
+            mean.slack += q[i][t - 1].angle.slack / kFaults;
+        }
+        EXPECT_EQ(test::row_fault(lines[g + t - 1], head(t, t), {mean}, 3), "") << "tensor " << t;
+    }
+}
+
 TEST(AnalysisScenario, RangeDrivesTheComputationAndPagesRender) {
     // Read both sets; 300: tensors 1..2 and page 210 (the plot file opened by
     // it: default page format, default name), tensors 1..3 and page 205 (new
@@ -70,6 +122,7 @@ TEST(AnalysisScenario, RangeDrivesTheComputationAndPagesRender) {
     EXPECT_EQ(rows, 4);  // pages 210, 201, 200 of the first visit; 201 of the second
     EXPECT_LINES(r.lines, {" OUTPUT FILE NAME = fsxstt_out.txt", " WRITING COMPLETED", " output file fsxstt_out.txt closed"});
     EXPECT_NE(r.file("fsxstt_out.txt").find(" Analysed up to tensor :     3"), std::string::npos);
+    report_matches_the_tensors(r.file("fsxstt_out.txt"));
     ASSERT_TRUE(r.exists("fsxstt.ps"));
     EXPECT_EQ(test::ghostscript_errors(r.dir + "/fsxstt.ps"), "");
 

@@ -1,7 +1,9 @@
-// The analysis report: the engine's worked example (three one-plane faults,
-// its tensor twice) written in both layouts and compared line for line with
-// the report worked out by hand; the writer's menu, appending, and a write
-// that fails.
+// The analysis report: three one-plane faults under two tensors, the
+// engine's worked example and a tensor whose every result differs from it,
+// written in both layouts and compared line for line with the report worked
+// out here (its numbers from a double computation of the traction, within
+// the printed precision); the writer's menu, appending, and a write that
+// fails.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "analysis/fsxsttwrite.hpp"
+#include "analysis_fixture.hpp"
 #include "console/runinfo.hpp"
 #include "inversion/sttonfs2.hpp"
 #include "misfit_fixture.hpp"
@@ -25,23 +28,40 @@ namespace {
 
 using test::rad_d;
 
-// Worked example of the engine's tests: tensor theta 30, phi 20, psi 10,
-// r0 0.4; faults (strike, dip, rake) as below. Its values (double
-// precision, from the formulas): shear-slip angles 156.92442, 21.89319,
-// 67.43523 degrees; shear stress 0.4788672, 0.3713845, 0.2448747; normal
-// stress 0.41909968, 0.79114803, 0.09653634; predicted rakes -56.92441,
-// -101.89318, 137.43523 degrees; matching r0 -0.09 (marker), 0.917203, 1.08
-// (marker); global misfit 82.08428.
+// Faults (strike, dip, rake) and tensors (Euler angles theta, phi, psi in
+// degrees, r0): the worked example of the engine's tests, and a second
+// tensor whose angles, rakes, stresses and r0 matches differ from the
+// first's on every fault (its matches: one within [0, 1], both markers).
+// Datum i repeats fault (i - 1) mod 3, tensor t tensor (t - 1) mod 2.
 const test::Fault kFaults[3] = {{250, 35, 100}, {10, 50, -80}, {200, 80, 70}};
-const test::Tens kTensor{30, 20, 10, 0.4};
-// Axes of the tensor (azimuth, plunge in degrees) from the Euler angles:
-// S1 = (sin t sin f, -cos t sin f, cos f) and so on, to 3 decimals.
-const double kAxes[6] = {300.0, 70.0, 39.408, 3.405, 130.628, 19.684};
+const test::Tens kTensors[2] = {{30, 20, 10, 0.4}, {45, 80, -45, 0.6}};
+
+const test::Fault& fault(int i) { return kFaults[(i - 1) % 3]; }
+const test::Tens& tensor(int t) { return kTensors[(t - 1) % 2]; }
+
+test::Resolved resolved(int i, int t) {
+    const test::Tens& e = tensor(t);
+    return test::resolve(test::stress_of(rad_d(e.theta), rad_d(e.phi), rad_d(e.psi), e.r0), fault(i));
+}
+
+// Azimuth and plunge (degrees, 3 decimals) of S1, S2, S3 of a tensor: each
+// axis taken downwards (x north, y east, z down).
+std::vector<double> axes(const test::Tens& e) {
+    const test::Stress s = test::stress_of(rad_d(e.theta), rad_d(e.phi), rad_d(e.psi), e.r0);
+    std::vector<double> r;
+    for (test::Vec v : {s.s1, s.s2, test::cross(s.s1, s.s2)}) {
+        if (v.z < 0.0) v = test::scaled(v, -1.0);
+        const double az = std::fmod(std::atan2(v.y, v.x) * 180.0 / test::kPi + 360.0, 360.0);
+        const double pl = std::asin(std::min(1.0, v.z)) * 180.0 / test::kPi;
+        r.push_back(std::round(az * 1000.0) / 1000.0);
+        r.push_back(std::round(pl * 1000.0) / 1000.0);
+    }
+    return r;
+}
 
 // RFS columns: strike, dip, rake; IFS column 1 the id (variable 10).
 // RSTT columns: theta, phi, psi, r0, misfit, then azimuth and plunge of S1,
 // S2, S3; ISTT column 1 the id (variable 12), CSTT column 1 the label (13).
-// nfs data repeat the three faults, ntens tensors repeat the tensor.
 void load(int nfs = 3, int ntens = 2) {
     runinfo3com.IROUTLEV = 1;
     test::reset_sets(1);
@@ -51,7 +71,7 @@ void load(int nfs = 3, int ntens = 2) {
     f.IVIDFS = 10;
     f.JFSACOL(10) = 1;
     for (int i = 1; i <= nfs; ++i) {
-        const test::Fault& x = kFaults[(i - 1) % 3];
+        const test::Fault& x = fault(i);
         test::fault_frame(i, 1, x);
         f.RFS(i, 1) = static_cast<float>(rad_d(x.strike));
         f.RFS(i, 2) = static_cast<float>(rad_d(x.dip));
@@ -64,18 +84,37 @@ void load(int nfs = 3, int ntens = 2) {
     b.IVIDSTT = 12, b.IVLABSTT = 13;
     b.JSTTACOL(12) = 1, b.JSTTACOL(13) = 1;
     const char* labels[2] = {"worked example", "a label of twenty-five ch"};
+    const std::vector<double> ax[2] = {axes(kTensors[0]), axes(kTensors[1])};
     for (int t = 1; t <= ntens; ++t) {
-        test::tensor_frame(t, kTensor);
-        b.RSTT(t, 1) = static_cast<float>(rad_d(kTensor.theta));
-        b.RSTT(t, 2) = static_cast<float>(rad_d(kTensor.phi));
-        b.RSTT(t, 3) = static_cast<float>(rad_d(kTensor.psi));
-        for (int k = 0; k < 6; ++k) b.RSTT(t, 6 + k) = static_cast<float>(rad_d(kAxes[k]));
+        const test::Tens& e = tensor(t);
+        test::tensor_frame(t, e);
+        b.RSTT(t, 1) = static_cast<float>(rad_d(e.theta));
+        b.RSTT(t, 2) = static_cast<float>(rad_d(e.phi));
+        b.RSTT(t, 3) = static_cast<float>(rad_d(e.psi));
+        for (int k = 0; k < 6; ++k) b.RSTT(t, 6 + k) = static_cast<float>(rad_d(ax[(t - 1) % 2][k]));
         b.ISTT(t, 1) = 5 + 2 * t;
         sttblk2.CSTT(t, 1) = labels[std::min(t, 2) - 1];
     }
     test::set_params(100.0f, 1, 1, 1);
     sttonfs2(1, ntens, 4);
     fsxsttwriteset = FsxsttWriteSet{};
+}
+
+// The reference against the worked example's values, computed apart from
+// the formulas (the engine's tests hold the same): angles, shear and normal
+// stress, predicted rakes and r0 matches of faults 1..3 under tensor 1.
+TEST(AnalysisReport, ReferenceGivesTheWorkedExample) {
+    const double angle[3] = {156.92442, 21.89319, 67.43523}, tau[3] = {0.4788672, 0.3713845, 0.2448747};
+    const double sigma[3] = {0.41909968, 0.79114803, 0.09653634}, rake[3] = {-56.92441, -101.89318, 137.43523};
+    const double match[3] = {-0.09, 0.917203, 1.08};
+    for (int i = 1; i <= 3; ++i) {
+        const test::Resolved q = resolved(i, 1);
+        EXPECT_NEAR(q.angle.value, angle[i - 1], 1e-5) << i;
+        EXPECT_NEAR(q.tau.value, tau[i - 1], 1e-7) << i;
+        EXPECT_NEAR(q.sigma.value, sigma[i - 1], 1e-8) << i;
+        EXPECT_NEAR(q.rake.value, rake[i - 1], 1e-5) << i;
+        EXPECT_NEAR(q.r0_match.value, match[i - 1], 1e-6) << i;
+    }
 }
 
 // Writes the report of option 302 silently (as code 100 of the analysis
@@ -94,9 +133,40 @@ std::vector<std::string> report(bool ltab) {
 
 const std::string kEq(92, '='), kDash(92, '-'), kDash43 = " " + std::string(43, '-');
 
-// The report of the worked example by hand: fixed-width fields joined by
-// `sep`, the blocks of other routines masked.
-std::vector<std::string> expected(char sep, bool ltab) {
+// A line of the expected report: a text, or a result row whose first 12
+// characters (index and id) are `text` and whose values are read against
+// their references.
+struct Want {
+    std::string text;
+    bool row = false;
+    std::vector<test::Ref> values = {};
+    int decimals = 0;
+};
+
+std::string fixed(double v, int width, int decimals) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%*.*f", width, decimals, v);
+    return b;
+}
+std::string integer(int v, int width) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%*d", width, v);
+    return b;
+}
+
+// The misfit of a tensor over data 1..3: the average of their angles.
+test::Ref global_misfit(int t) {
+    test::Ref g{0.0, 0.0};
+    for (int i = 1; i <= 3; ++i) {
+        g.value += resolved(i, t).angle.value / 3.0;
+        g.slack += resolved(i, t).angle.slack / 3.0;
+    }
+    return g;
+}
+
+// The report of the fixture (data 1..3, tensors 1..2): fixed-width fields
+// joined by `sep`, the blocks of other routines masked.
+std::vector<Want> expected(char sep, bool ltab) {
     const std::string s(1, sep);
     auto join = [&](std::initializer_list<std::string> f) {
         std::string r = " ";
@@ -108,83 +178,78 @@ std::vector<std::string> expected(char sep, bool ltab) {
         }
         return r;
     };
-    std::vector<std::string> e = {kEq, " SOFTWARE/HARDWARE INFORMATION", kEq, "<run information>", kEq,
-                                  " OUTPUT INFORMATION", kEq, " Result output file    : fsxstt_out.txt",
-                                  " Output option         :   302",
-                                  std::string(" Tabulated format      : ") + (ltab ? "T" : "F"), kEq,
-                                  " FAULT & SLIP DATA", kEq, "<fault status>", kDash43, " FAULT DATA PARAMETERS",
-                                  " initial fault data    :     1", " final   fault data    :     3", kDash,
-                                  join({"index", "   id", "strike", "   dip", "  rake"}),
-                                  join({"    1", "   11", " 250.0", "  35.0", " 100.0"}),
-                                  join({"    2", "   12", "  10.0", "  50.0", " -80.0"}),
-                                  join({"    3", "   13", " 200.0", "  80.0", "  70.0"}), kEq, " STRESS TENSOR", kEq,
-                                  "<tensor status>", kDash43, " STRESS TENSORS PARAMETERS",
-                                  " initial stress tensor :     1", " final   stress tensor :     2", kDash};
-    const std::string label1 = "worked example      ", label2 = "a label of twenty-fi";
-    const std::string t1[2] = {"    1", "    2"}, id[2] = {"    7", "    9"}, lab[2] = {label1, label2};
+    std::vector<Want> e;
+    auto add = [&](std::initializer_list<std::string> lines) {
+        for (const std::string& l : lines) e.push_back({l});
+    };
+    add({kEq, " SOFTWARE/HARDWARE INFORMATION", kEq, "<run information>", kEq, " OUTPUT INFORMATION", kEq,
+         " Result output file    : fsxstt_out.txt", " Output option         :   302",
+         std::string(" Tabulated format      : ") + (ltab ? "T" : "F"), kEq, " FAULT & SLIP DATA", kEq,
+         "<fault status>", kDash43, " FAULT DATA PARAMETERS", " initial fault data    :     1",
+         " final   fault data    :     3", kDash, join({"index", "   id", "strike", "   dip", "  rake"})});
+    for (int i = 1; i <= 3; ++i)
+        add({join({integer(i, 5), integer(10 + i, 5), fixed(fault(i).strike, 6, 1), fixed(fault(i).dip, 6, 1),
+                   fixed(fault(i).rake, 6, 1)})});
+    add({kEq, " STRESS TENSOR", kEq, "<tensor status>", kDash43, " STRESS TENSORS PARAMETERS",
+         " initial stress tensor :     1", " final   stress tensor :     2", kDash});
+    const std::string labels[2] = {"worked example      ", "a label of twenty-fi"};
+    auto head = [&](int t) { return join({integer(t, 5), integer(5 + 2 * t, 5)}); };
+    auto euler = [&](int t) {
+        const test::Tens& x = tensor(t);
+        return fixed(x.theta, 8, 3) + s + fixed(x.phi, 8, 3) + s + fixed(x.psi, 8, 3) + s + fixed(x.r0, 8, 5);
+    };
+    auto axis_fields = [&](int t) {
+        std::string r;
+        for (double v : axes(tensor(t))) r += (r.empty() ? "" : s) + fixed(v, 8, 3);
+        return r;
+    };
     if (ltab) {
-        e.push_back(join({"index", "   id", "   theta", "     phi", "     psi", "      r0", "S1azimut", "S1plunge",
-                          "S2azimut", "S2plunge", "S3azimut", "S3plunge", "               label"}));
-        for (int t = 0; t < 2; ++t)
-            e.push_back(join({t1[t], id[t], "  30.000", "  20.000", "  10.000", " 0.40000", " 300.000", "  70.000",
-                              "  39.408", "   3.405", " 130.628", "  19.684", lab[t]}));
+        add({join({"index", "   id", "   theta", "     phi", "     psi", "      r0", "S1azimut", "S1plunge",
+                   "S2azimut", "S2plunge", "S3azimut", "S3plunge", "               label"})});
+        for (int t = 1; t <= 2; ++t) add({head(t) + s + euler(t) + s + axis_fields(t) + s + labels[t - 1]});
     } else {
-        e.push_back(join({"index", "   id", "   theta", "     phi", "     psi", "      r0", "               label"}));
-        for (int t = 0; t < 2; ++t)
-            e.push_back(join({t1[t], id[t], "  30.000", "  20.000", "  10.000", " 0.40000", lab[t]}));
-        e.push_back(kDash);
-        e.push_back(join({"index", "   id", "S1azimut", "S1plunge", "S2azimut", "S2plunge", "S3azimut", "S3plunge",
-                          "      r0"}));
-        for (int t = 0; t < 2; ++t)
-            e.push_back(join({t1[t], id[t], " 300.000", "  70.000", "  39.408", "   3.405", " 130.628", "  19.684",
-                              " 0.40000"}));
+        add({join({"index", "   id", "   theta", "     phi", "     psi", "      r0", "               label"})});
+        for (int t = 1; t <= 2; ++t) add({head(t) + s + euler(t) + s + labels[t - 1]});
+        add({kDash, join({"index", "   id", "S1azimut", "S1plunge", "S2azimut", "S2plunge", "S3azimut",
+                          "S3plunge", "      r0"})});
+        for (int t = 1; t <= 2; ++t) add({head(t) + s + axis_fields(t) + s + fixed(tensor(t).r0, 8, 5)});
     }
-    for (const std::string& l : {kEq, std::string(" MISFIT ANALYSIS"), kEq, std::string("<inversion parameters>"),
-                                 std::string(" ANALYSIS PARAMETERS"), std::string(" Analysed up to tensor :     2")})
-        e.push_back(l);
+    add({kEq, " MISFIT ANALYSIS", kEq, "<inversion parameters>", " ANALYSIS PARAMETERS",
+         " Analysed up to tensor :     2"});
     // Fault-line error matrix: data 1..3 on the lines, tensors 1..2 across.
-    for (const std::string& l :
-         {kDash, std::string(" INDIVIDUAL ERROR IN DEGREES & IN [0,180]"),
-          std::string(" PER  FAULT DATA       &    STRESS TENSOR"),
-          std::string("      FAULT <-> LINE        STRESS <-> COLUMNS"), kDash,
-          join({"     ", "\\indx", "      1", "      2"}), join({" indx", "id\\id", "      7", "      9"}),
-          join({"    1", "   11", "156.924", "156.924"}), join({"    2", "   12", " 21.893", " 21.893"}),
-          join({"    3", "   13", " 67.435", " 67.435"})})
-        e.push_back(l);
+    add({kDash, " INDIVIDUAL ERROR IN DEGREES & IN [0,180]", " PER  FAULT DATA       &    STRESS TENSOR",
+         "      FAULT <-> LINE        STRESS <-> COLUMNS", kDash, join({"     ", "\\indx", "      1", "      2"}),
+         join({" indx", "id\\id", "      7", "      9"})});
+    for (int i = 1; i <= 3; ++i)
+        e.push_back({join({integer(i, 5), integer(10 + i, 5)}), true,
+                     {resolved(i, 1).angle, resolved(i, 2).angle}, 3});
     // Tensor-line matrices: the error, then per quantity of plane 1.
-    auto tensor_lines = [&](std::initializer_list<std::string> titles, bool plane, const std::string& a,
-                            const std::string& b, const std::string& c) {
-        e.push_back(kDash);
-        for (const std::string& t : titles) e.push_back(" " + t);
-        if (plane) {
-            e.push_back(kDash);
-            e.push_back(" FAULT PLANE <-> COLUMNS");
-        }
-        e.push_back(kDash);
-        e.push_back(join({"     ", "\\indx", "      1", "      2", "      3"}));
-        e.push_back(join({" indx", "id\\id", "     11", "     12", "     13"}));
-        e.push_back(join({"    1", "    7", a, b, c}));
-        e.push_back(join({"    2", "    9", a, b, c}));
+    auto tensor_lines = [&](std::initializer_list<std::string> titles, bool plane, test::Ref test::Resolved::*q,
+                            int decimals) {
+        add({kDash});
+        for (const std::string& t : titles) add({" " + t});
+        if (plane) add({kDash, " FAULT PLANE <-> COLUMNS"});
+        add({kDash, join({"     ", "\\indx", "      1", "      2", "      3"}),
+             join({" indx", "id\\id", "     11", "     12", "     13"})});
+        for (int t = 1; t <= 2; ++t)
+            e.push_back({head(t), true, {resolved(1, t).*q, resolved(2, t).*q, resolved(3, t).*q}, decimals});
     };
     const std::string per = "PER  STRESS TENSOR    &    FAULT DATA", line = "     STRESS <-> LINE";
     const std::string cols = "     STRESS <-> LINE       FAULT <-> COLUMNS";
-    tensor_lines({"INDIVIDUAL ERROR IN DEGREES & IN [0,180]", per, cols}, false, "156.924", " 21.893", " 67.435");
-    tensor_lines({"ANGLE BETWEEN SHEAR STRESS AND SLIP", "IN DEGREES & IN [0,180]", per, line}, true, "156.924",
-                 " 21.893", " 67.435");
-    tensor_lines({"RAKE PREDICTED FROM SHEAR STRESS", "IN DEGREES & IN [-180,+180]", per, line}, true, " -56.92",
-                 "-101.89", " 137.44");
+    tensor_lines({"INDIVIDUAL ERROR IN DEGREES & IN [0,180]", per, cols}, false, &test::Resolved::angle, 3);
+    tensor_lines({"ANGLE BETWEEN SHEAR STRESS AND SLIP", "IN DEGREES & IN [0,180]", per, line}, true,
+                 &test::Resolved::angle, 3);
+    tensor_lines({"RAKE PREDICTED FROM SHEAR STRESS", "IN DEGREES & IN [-180,+180]", per, line}, true,
+                 &test::Resolved::rake, 2);
     tensor_lines({"r0 TO MATCH RAKE WITH GIVEN ORIENTATION", "r0 = (sig1-sig2)/ (sig1-sig3) IN [0,1]",
                   "with sig1 > sig2 > sig3", "r0 outside [0,1] => match is impossible", per, cols},
-                 true, "-0.0900", " 0.9172", " 1.0800");
-    tensor_lines({"NORMALISED SHEAR STRESS IN [0,1]", per, cols}, true, " 0.4789", " 0.3714", " 0.2449");
-    tensor_lines({"NORMALISED NORMAL STRESS IN [0,1]", per, cols}, true, " 0.4191", " 0.7911", " 0.0965");
+                 true, &test::Resolved::r0_match, 4);
+    tensor_lines({"NORMALISED SHEAR STRESS IN [0,1]", per, cols}, true, &test::Resolved::tau, 4);
+    tensor_lines({"NORMALISED NORMAL STRESS IN [0,1]", per, cols}, true, &test::Resolved::sigma, 4);
     // Global error: the misfit variable's name (plane choice 1, 100 %).
-    for (const std::string& l :
-         {kDash, std::string(" ERROR FUNCTION =  ftm1.100.0"), std::string(" GLOBAL ERROR IN DEGREES & IN [0,180]"),
-          std::string(" PER  STRESS TENSOR"), std::string("      STRESS <-> LINE"), kDash,
-          join({"index", "   id", "ftm1.100.0"}), join({"    1", "    7", " 82.084"}),
-          join({"    2", "    9", " 82.084"})})
-        e.push_back(l);
+    add({kDash, " ERROR FUNCTION =  ftm1.100.0", " GLOBAL ERROR IN DEGREES & IN [0,180]", " PER  STRESS TENSOR",
+         "      STRESS <-> LINE", kDash, join({"index", "   id", "ftm1.100.0"})});
+    for (int t = 1; t <= 2; ++t) e.push_back({head(t), true, {global_misfit(t)}, 3});
     return e;
 }
 
@@ -214,13 +279,18 @@ std::vector<std::string> masked(std::vector<std::string> lines) {
     return lines;
 }
 
-TEST(AnalysisReport, WorkedExampleInBothLayouts) {
+TEST(AnalysisReport, TwoTensorsInBothLayouts) {
     for (bool ltab : {true, false}) {
         SCOPED_TRACE(ltab ? "tabulated" : "printing");
         const std::vector<std::string> got = masked(report(ltab));
-        const std::vector<std::string> want = expected(ltab ? '\t' : ' ', ltab);
+        const std::vector<Want> want = expected(ltab ? '\t' : ' ', ltab);
         EXPECT_EQ(got.size(), want.size());
-        for (std::size_t i = 0; i < std::min(got.size(), want.size()); ++i) ASSERT_EQ(got[i], want[i]) << "line " << i;
+        for (std::size_t i = 0; i < std::min(got.size(), want.size()); ++i) {
+            if (want[i].row)
+                ASSERT_EQ(test::row_fault(got[i], want[i].text, want[i].values, want[i].decimals), "") << "line " << i;
+            else
+                ASSERT_EQ(got[i], want[i].text) << "line " << i;
+        }
         std::remove("fsxstt_out.txt");
     }
 }
@@ -344,15 +414,25 @@ TEST(AnalysisReport, ColumnBlocksAndLongLines) {
             kDash,
             "       \\indx       1       2       3       4       5       6       7       8       9      10",
             "  indx id\\id      11      12      13      14      15      16      17      18      19      20",
-            "     1     7 156.924  21.893  67.435 156.924  21.893  67.435 156.924  21.893  67.435 156.924",
-            "     2     9 156.924  21.893  67.435 156.924  21.893  67.435 156.924  21.893  67.435 156.924",
+            "<row 1 of data 1..10>",
+            "<row 2 of data 1..10>",
             kDash,
             "       \\indx      11      12",
             "  indx id\\id      21      22",
-            "     1     7  21.893  67.435",
-            "     2     9  21.893  67.435",
+            "<row 1 of data 11..12>",
+            "<row 2 of data 11..12>",
             kDash};
-        EXPECT_EQ(m, want);
+        ASSERT_EQ(m.size(), want.size());
+        for (std::size_t k = 0; k < m.size(); ++k) {
+            if (want[k][0] != '<') {
+                EXPECT_EQ(m[k], want[k]) << k;
+                continue;
+            }
+            const int t = k == 3 || k == 8 ? 1 : 2, first = k < 5 ? 1 : 11, last = k < 5 ? 10 : 12;
+            std::vector<test::Ref> refs;
+            for (int i = first; i <= last; ++i) refs.push_back(resolved(i, t).angle);
+            EXPECT_EQ(test::row_fault(m[k], t == 1 ? "     1     7" : "     2     9", refs, 3), "") << k;
+        }
         EXPECT_EQ(want[1].size(), 92u);
         std::remove("fsxstt_out.txt");
     }
@@ -375,7 +455,14 @@ TEST(AnalysisReport, ColumnBlocksAndLongLines) {
         }
         EXPECT_EQ(m[1].substr(0, 20), "      \t\\indx\t      1");
         EXPECT_EQ(m[2].substr(m[2].size() - 8), "\t   1500");
-        EXPECT_EQ(m[10].substr(m[10].size() - 8), "\t 67.435");
+        // Datum 3 under tensors 1..1000, then under tensor 1500 at the end
+        // of its continuation line.
+        std::vector<test::Ref> refs;
+        for (int t = 1; t <= 1000; ++t) refs.push_back(resolved(3, t).angle);
+        EXPECT_EQ(test::row_fault(m[9], "     3\t   13", refs, 3), "");
+        const test::Ref last = resolved(3, 1500).angle;
+        EXPECT_EQ(m[10][m[10].size() - 8], '\t');
+        EXPECT_NEAR(std::stod(m[10].substr(m[10].size() - 7)), last.value, 0.0005 + last.slack);
     }
 }
 

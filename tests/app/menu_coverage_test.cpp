@@ -1,7 +1,7 @@
 // Every code the main menu offers, taken from the menus the program prints
 // with no data, with bedded faults, and with catalogue faults and tensors:
-// each is typed in the state that offers it and must lead to its routine
-// and back to the main menu (9999 to the end of the run); each code offered
+// each is typed in the state that offers it and must lead to its own
+// routine (shown by the routine's head line) and back to the main menu (9999 to the end of the run); each code offered
 // only with data, typed without them, is refused with a box and writes no
 // file.
 #include <gtest/gtest.h>
@@ -94,6 +94,83 @@ After after_code(const Typed& prefix, int code, const Typed& answers) {
     return a;
 }
 
+// The line that shows which routine a code reached: the second line of the
+// routine's menu head (" @ subroutine ", the name padded to 33 columns with
+// the title, the version mark "v" and the version in columns 36 to 40, the
+// date from column 42), the name line of a warning box (the name padded to
+// 11 and right-aligned in 13 columns), or a code's own first line. Where
+// the routine's version and date are not fixed, the line up to the version
+// mark is checked.
+struct OwnLine {
+    std::string text;
+    bool whole = true;  // else text is the start of the line
+    bool matches(const std::string& l) const { return whole ? l == text : l.rfind(text, 0) == 0; }
+};
+
+std::string padded(const std::string& s, std::size_t n) { return (s + std::string(n, ' ')).substr(0, n); }
+
+OwnLine menu_head(const std::string& name, const std::string& version = "", const std::string& date = "") {
+    const std::string start = " " + padded("@ subroutine " + name, 33) + " ";
+    if (version.empty()) return {start, false};
+    const std::string mark = "v" + version.substr(version.find_first_not_of(' '));
+    return {test::mask_line(start + std::string(5 - mark.size(), ' ') + mark + " " + date)};
+}
+
+OwnLine warning_head(const std::string& name) {
+    return {" ///" + std::string(10, ' ') + "subroutine " + "  " + padded(name, 11) + std::string(10, ' ') + "///"};
+}
+
+// The routine each main-menu code leads to, in the state where the code is
+// typed (code 20 with no plot file open: the closing's warning; 130 with
+// bedded data: the rotation, which has no head of its own; 9999: the tail
+// report).
+const std::map<int, OwnLine>& own_lines() {
+    static const std::map<int, OwnLine> m = {
+        {1, menu_head("writesio", " 2.0", "2024-06-05")},
+        {2, menu_head("swpinfo", " 1.1", "2021-02-27")},
+        {10, menu_head("intplinit")},
+        {11, menu_head("svukplot", " 5.0", "2020-11-20")},
+        {12, menu_head("splotattributes")},
+        {14, menu_head("snaxis")},
+        {20, warning_head("plend")},
+        {31, menu_head("sspro", " 5.4", "2024-01-01")},
+        {32, menu_head("shstall", " 7.1", "2012-05-15")},
+        {33, menu_head("srepmohr", " 2.1", "2015-06-01")},
+        {100, menu_head("fsread", "12.7", "2016-10-18")},
+        {101, menu_head("fswrite", " 9.1", "2020-09-24")},
+        {110, menu_head("datastatus", " 4.2", "2013-02-26")},
+        {111, menu_head("fsdisplay", "12.0", "2020-10-19")},
+        {120, menu_head("fsrangene", " 1.5", "2016-05-26")},
+        {130, {" ROTATING DATA"}},
+        {155, menu_head("stt2cps", " 2.0", "2020-11-08")},
+        {190, menu_head("sfs", " 1.8", "2016-05-26")},
+        {200, menu_head("sttread", " 8.8", "2016-11-02")},
+        {201, menu_head("sttwrite", " 6.1", "2020-09-24")},
+        {210, menu_head("datastatus", " 4.2", "2013-02-26")},
+        {211, menu_head("sttdisplay", "12.0", "2020-10-19")},
+        {230, menu_head("stt2shv", " 1.4", "23-01-2008")},
+        {250, menu_head("sttransearc", "28.0", "2020-10-19")},
+        {255, menu_head("fs2steff", " 6.0", "2020-11-08")},
+        {260, menu_head("sttoptim", "10.0", "2020-11-08")},
+        {290, menu_head("sstt", " 2.4", "01-04-2009")},
+        {300, menu_head("fsxsttanaly", "29.0", "2020-11-09")},
+        {310, menu_head("fsxsttmap", " 5.1", "2024-09-13")},
+        {5000, menu_head("altsio2", " 2.0", "2024-06-03")},
+        {5100, menu_head("moutputn", " 2.1", "2019-09-20")},
+        {9999, {" @ PROGRAM vuk"}},
+    };
+    return m;
+}
+
+// The first line of `lines` that is the own line of some code: a code that
+// reaches another code's routine first (a swapped dispatch) shows that one.
+std::string first_own_line(const std::vector<std::string>& lines) {
+    for (const auto& l : lines)
+        for (const auto& [code, own] : own_lines())
+            if (own.matches(l)) return l;
+    return "(none)";
+}
+
 // Lines that say something: not blank, not a row of dots, '@' or '/'.
 int telling(const std::vector<std::string>& lines) {
     int n = 0;
@@ -139,6 +216,15 @@ TEST(MenuCoverage, EveryOfferedCodeLeadsToItsRoutineAndBack) {
         After a = after_code(where->prefix, code, kLeave);
         if (!a.back_at_menu) a = after_code(where->prefix, code, kLeaveByDefaults);
         EXPECT_GE(telling(a.lines), 1) << "code " << code << " (" << where->name << ") shows nothing";
+        const auto own = own_lines().find(code);
+        if (own == own_lines().end()) {
+            ADD_FAILURE() << "code " << code << " has no own line in the table";
+        } else {
+            const std::string first = first_own_line(a.lines);
+            EXPECT_TRUE(own->second.matches(first))
+                << "code " << code << " (" << where->name << ") reaches [" << first << "], not [" << own->second.text
+                << "]";
+        }
         if (code == 9999)
             EXPECT_FALSE(a.back_at_menu);
         else

@@ -1,7 +1,8 @@
 // Random sessions: the built program (the sanitizer build when that is the
 // one under test) driven by random mixes of menu codes, valid answers and
 // junk lines, each session in a folder of its own with a few data files.
-// Every session must end by itself within its time limit, without a crash
+// Every session must end by itself within its time limit, in one of the
+// ways a run may end and with that ending's exit status, without a crash
 // or a sanitizer report, with no "nan" or "inf" among the numbers of the
 // files it wrote, with the files found in its folder untouched, and with
 // every plot file closed by its trailer and rendering in Ghostscript.
@@ -29,6 +30,8 @@
 
 namespace vuk {
 namespace {
+
+using test::operator+;
 
 // A command file for main-menu 5000 (the data files: session_files.hpp).
 const std::string kCommands = "110\n210\n1\n5000\n5002\n";
@@ -134,6 +137,50 @@ bool has_nan_or_inf(const std::string& content) {
     return false;
 }
 
+// How a session may end, each with the line that shows it and its exit
+// status: quitting (main-menu 9999, or 5003 of the command-file menu) with
+// the tail report and 0; input that runs out, at any question, with the
+// end-of-input line and 2; a stop after an error box (the user keeps the
+// default of "STOP ?" or declines "RESUME ?", the program stops by itself,
+// or a file cannot be opened without a dialogue) with 1. A console output
+// that closes (also 2) and signals cannot happen here: the output goes to
+// a file and nothing sends a signal.
+struct Ending {
+    const char* line;
+    int status;
+};
+const Ending kEndings[] = {
+    {" @ PROGRAM vuk", 0},
+    {" END OF INPUT: NO MORE ANSWERS CAN BE READ ==> STOPPING EXECUTION", 2},
+    {" EXECUTION STOPPED BY USER", 1},
+    {" EXECUTION STOPPED BY PROGRAM", 1},
+    {" ===> STOPPING EXECUTION", 1},
+};
+
+// What is wrong with the end of a run that was not stopped at its time
+// limit: empty when the console shows exactly one ending, the main menu
+// does not come back after it, and the status is the ending's.
+std::string ending_fault(const std::vector<std::string>& lines, int status) {
+    const Ending* found = nullptr;
+    std::size_t at = 0;
+    int count = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        for (const Ending& e : kEndings)
+            if (lines[i] == e.line) {
+                found = &e;
+                at = i;
+                ++count;
+            }
+    const std::string st = "ends with status " + std::to_string(status);
+    if (!found) return st + " and no ending line\n";
+    if (count > 1) return st + " after " + std::to_string(count) + " ending lines\n";
+    for (std::size_t i = at + 1; i < lines.size(); ++i)
+        if (lines[i].rfind(" @ main program vuk", 0) == 0) return "the main menu comes back after [" + lines[at] + "]\n";
+    if (status != found->status)
+        return st + " after [" + lines[at] + "], which ends with " + std::to_string(found->status) + "\n";
+    return {};
+}
+
 // The faults of one session; empty when it passed.
 std::string check_session(std::uint32_t seed) {
     const auto typed = session(seed);
@@ -148,7 +195,7 @@ std::string check_session(std::uint32_t seed) {
 
     std::string faults;
     if (r.timed_out) faults += "hangs (stopped after 60 s)\n";
-    else if (r.status < 0 || r.status > 2) faults += "ends with status " + std::to_string(r.status) + "\n";
+    else faults += ending_fault(r.lines, r.status);
     for (const auto& l : r.lines)
         if (l.find("Sanitizer") != std::string::npos || l.find("runtime error:") != std::string::npos) {
             faults += "sanitizer: " + l + "\n";
@@ -217,6 +264,54 @@ TEST(RandomSessionChecks, NanAndInfAreFoundAmongNumbersOnly) {
     EXPECT_TRUE(has_nan_or_inf("  -NaN\n"));
     EXPECT_FALSE(has_nan_or_inf("'nan' 1 2\n(inf) show\n"));
     EXPECT_FALSE(has_nan_or_inf("infinite 'nanotube'\nbinfo\n"));
+}
+
+// The checker of endings: each ending with its own status only, exactly
+// one ending line, and no main menu after it.
+TEST(RandomSessionChecks, EachEndingGivesItsOwnStatusOnly) {
+    const std::string menu = " @ main program vuk                v38.4 2024-09-14";
+    const std::string quit = " @ PROGRAM vuk", input = kEndings[1].line;
+    const std::string user = " EXECUTION STOPPED BY USER", program = " EXECUTION STOPPED BY PROGRAM";
+    const std::string open = " ===> STOPPING EXECUTION";
+    struct Case {
+        std::vector<std::string> lines;
+        int status;
+        bool sound;
+    };
+    const Case cases[] = {
+        {{menu, quit}, 0, true},          {{menu, quit}, 1, false},     {{menu, quit}, 2, false},
+        {{menu, input}, 2, true},         {{menu, input}, 0, false},    {{menu, input}, 1, false},
+        {{menu, user, " @"}, 1, true},    {{menu, user}, 2, false},     {{menu, program}, 1, true},
+        {{menu, program}, 0, false},      {{menu, open}, 1, true},      {{menu, open}, 2, false},
+        {{menu}, 0, false},               {{menu}, 1, false},           {{menu}, 2, false},
+        {{menu, user, menu, quit}, 0, false},                           {{menu, input, menu}, 2, false},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const auto& l : c.lines) shown += "[" + l + "] ";
+        EXPECT_EQ(ending_fault(c.lines, c.status).empty(), c.sound) << shown << "status " << c.status;
+    }
+}
+
+// The endings in the running program: a plot file that cannot be opened
+// (no such folder), no retry, then the stop question answered three ways.
+TEST(RandomSessionChecks, StopQuestionGivesEachEndingItsStatus) {
+    const std::vector<std::string> to_stop = {"", "10", "", "nodir/x.ps", "", "0"};
+    struct Case {
+        std::vector<std::string> then;
+        int status;
+    };
+    const Case cases[] = {
+        {{""}, 1},                 // the default of "STOP ?": stopped by the user
+        {{"n", "", "9999", ""}, 0},  // going on, then quitting
+        {{}, 2},                   // no answer left
+    };
+    for (const Case& c : cases) {
+        const auto r = test::run_vuk(to_stop + c.then);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(ending_fault(r.lines, r.status), "") << "status " << c.status;
+        EXPECT_NE(ending_fault(r.lines, c.status == 0 ? 1 : 0), "") << "status " << c.status;
+    }
 }
 
 }  // namespace
