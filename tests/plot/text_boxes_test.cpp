@@ -154,6 +154,36 @@ TEST(TextBoxes, OverlapsAreNamedWithBothTextsAndTheirDepth) {
     }
 }
 
+TEST(TextBoxes, TextsOnOneLineCloserThanAQuarterOfTheirSizeRunTogether) {
+    struct Case {
+        const char* name;
+        std::string body;
+        const char* expect;
+    };
+    // "120.0" is 2502 wide, -23..723 high: 25.02 by 7.46 pt at 10 pt; the
+    // check asks for 2.5 pt along the line.
+    const Case cases[] = {
+        {"0.8 apart", shown(100, 200, "120.0") + shown(125.82f, 200, "150.0"),
+         "\"120.0\" (Helvetica 10.0 pt, line 8) from (100.0, 199.8) to (125.0, 207.2) runs into \"150.0\" "
+         "(Helvetica 10.0 pt, line 11) from (125.8, 199.8) to (150.8, 207.2), 0.8 pt apart"},
+        {"touching by 0.3", shown(100, 200, "120.0") + shown(124.72f, 200, "150.0"), "-0.3 pt apart"},
+        {"a blank apart", shown(100, 200, "120.0") + shown(127.8f, 200, "150.0"), ""},
+        // Texts one above the other are not on one line however close.
+        {"stacked", shown(100, 200, "120.0") + shown(100, 207.6f, "150.0"), ""},
+        {"turned", shown(100, 200, "120.0") + shown(125.82f, 200, "150.0", 90), ""},
+        // Overlapping beyond the tolerance: named by the overlap check.
+        {"overlapping", shown(100, 200, "120.0") + shown(120, 200, "150.0"), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string r = texts_run_together(page_of(c.body));
+        if (*c.expect == '\0')
+            EXPECT_EQ(r, "");
+        else
+            EXPECT_NE(r.find(c.expect), std::string::npos) << r;
+    }
+}
+
 TEST(TextBoxes, TextsLeavingTheMediumAreNamed) {
     EXPECT_EQ(texts_off_page(page_of(shown(0.5f, 0.5f, "N") + shown(587.7f, 834.0f, "N"))), "");
     // East ends at 600.01, past the right edge of 595; a turned one below 0.

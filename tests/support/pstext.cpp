@@ -530,6 +530,31 @@ std::string text_overlaps(const PageTexts& page, float tol) {
     return r;
 }
 
+std::string texts_run_together(const PageTexts& page, float gap, float tol) {
+    std::string r;
+    const auto& t = page.texts;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i].blank()) continue;
+        for (std::size_t j = i + 1; j < t.size(); ++j) {
+            const TextBox &s = t[i], &u = t[j];
+            if (u.blank() || std::fabs(s.angle - u.angle) > 0.01f || same_ink(s, u)) continue;
+            // Both boxes in the frame of the first text: along and across its line.
+            const double a = s.angle * kDegree, cs = std::cos(a), sn = std::sin(a);
+            double slo, shi, ulo, uhi, sdn, sup, udn, uup;
+            extent(s.corners(), cs, sn, slo, shi);
+            extent(u.corners(), cs, sn, ulo, uhi);
+            extent(s.corners(), -sn, cs, sdn, sup);
+            extent(u.corners(), -sn, cs, udn, uup);
+            if (std::min(sup, uup) - std::max(sdn, udn) <= 0) continue;  // not on one line
+            const double apart = std::max(ulo - shi, slo - uhi);
+            if (apart < gap * std::min(s.size, u.size) && overlap_depth(s, u) <= tol)
+                r += s.describe() + " runs into " + u.describe() + ", " + number(static_cast<float>(apart)) +
+                     " pt apart\n";
+        }
+    }
+    return r;
+}
+
 std::string texts_off_page(const PageTexts& page, float tol) {
     std::string r;
     for (const TextBox& t : page.texts) {
@@ -550,7 +575,7 @@ std::string text_layout_faults(const std::string& path, float tol) {
     if (!all.error.empty()) r += path + ": " + all.error + "\n";
     for (const PageTexts& p : all.pages) {
         const std::string head = "page " + std::to_string(p.page) + ": ";
-        std::istringstream lines(text_overlaps(p, tol) + texts_off_page(p));
+        std::istringstream lines(text_overlaps(p, tol) + texts_run_together(p, 0.25f, tol) + texts_off_page(p));
         for (std::string l; std::getline(lines, l);) r += head + l + "\n";
     }
     return r;

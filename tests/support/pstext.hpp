@@ -84,9 +84,15 @@ bool text_metrics(std::string_view font, std::string_view text, bool degree_at_1
 // texts and their positions; "" when none do. Blank texts are left out, and
 // so is a text drawn again over itself (same text, font, place, direction).
 std::string text_overlaps(const PageTexts& page, float tol = 0.5f);
+// Every pair of texts on one line (same direction, their ink overlapping
+// across it) whose boxes come closer along it than `gap` times the smaller
+// font size without overlapping: "120.0" and "150.0" 0.8 pt apart read as
+// "120.0150.0". A quarter of the size is about the width of a blank. Pairs
+// that overlap by more than `tol` are text_overlaps' to name.
+std::string texts_run_together(const PageTexts& page, float gap = 0.25f, float tol = 0.5f);
 // Every text with a corner more than `tol` points outside the medium.
 std::string texts_off_page(const PageTexts& page, float tol = 0.0f);
-// Both checks on every page of a plot file, and its read error: "" when the
+// The three checks on every page of a plot file, and its read error: "" when the
 // file reads whole and every page is clean. Lines begin with "page N: ".
 std::string text_layout_faults(const std::string& path, float tol = 0.5f);
 
