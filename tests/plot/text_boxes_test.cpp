@@ -117,36 +117,18 @@ std::string shown(float x, float y, const char* text, float angle = 0) {
     return b;
 }
 
-TEST(TextBoxes, OverlapsAreNamedWithBothTextsAndTheirDepth) {
-    struct Case {
-        const char* name;
-        std::string body;
-        const char* expect;  // part of the report; "" for none
-    };
-    const Case cases[] = {
-        // East ends at 120.01: N from 118 overlaps by 2.01 along the line.
-        {"side by side", shown(100, 200, "East") + shown(118, 200, "N"),
-         "\"East\" (Helvetica 10.0 pt, line 8) from (100.0, 199.8) to (120.0, 207.3) overlaps \"N\" (Helvetica "
-         "10.0 pt, line 11) from (118.0, 200.0) to (125.2, 207.3) by 2.0 pt"},
-        // 0.31 along the line: within the tolerance of 0.5.
-        {"touching", shown(100, 200, "East") + shown(119.7f, 200, "N"), ""},
-        // Stacked lines: the lower one's ink reaches 7.29 up, the upper
-        // starts 7 up with a descender of 0.23: 0.52 deep.
-        {"stacked", shown(100, 200, "East") + shown(100, 207, "East"), "by 0.5 pt"},
-        {"stacked apart", shown(100, 200, "East") + shown(100, 207.6f, "East"), ""},
-        // A quarter-turned text crossing a level one: its ink lies 7.29 to
-        // the left of x = 102, 2 into East.
-        {"crossing", shown(100, 200, "East") + shown(102, 190, "NNN", 90), "by 2.0 pt"},
-        // The bounding rectangles of the two overlap, the boxes do not: the
-        // level box lies 23.9 from the turned one's base across its line.
-        {"diagonal", shown(100, 200, "NNNNNNNNNN") + shown(176, 170, "NNNNNNNNNN", 45), ""},
-        {"blank", shown(100, 200, "East") + shown(100, 200, "   "), ""},
-        {"drawn twice", shown(100, 200, "East") + shown(100, 200, "East"), ""},
-        {"another text in the same place", shown(100, 200, "East") + shown(100, 200, "Eas"), "by 7.5 pt"},
-    };
-    for (const Case& c : cases) {
+// A page of texts and what a check reports on it.
+struct PageCase {
+    const char* name;
+    std::string body;
+    const char* expect;  // part of the report; "" for none
+};
+
+template <typename Check>
+void expect_reports(const std::vector<PageCase>& cases, Check check) {
+    for (const PageCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string r = text_overlaps(page_of(c.body));
+        const std::string r = check(page_of(c.body));
         if (*c.expect == '\0')
             EXPECT_EQ(r, "");
         else
@@ -154,34 +136,49 @@ TEST(TextBoxes, OverlapsAreNamedWithBothTextsAndTheirDepth) {
     }
 }
 
+TEST(TextBoxes, OverlapsAreNamedWithBothTextsAndTheirDepth) {
+    expect_reports(
+        {
+            // East ends at 120.01: N from 118 overlaps by 2.01 along the line.
+            {"side by side", shown(100, 200, "East") + shown(118, 200, "N"),
+             "\"East\" (Helvetica 10.0 pt, line 8) from (100.0, 199.8) to (120.0, 207.3) overlaps \"N\" (Helvetica "
+             "10.0 pt, line 11) from (118.0, 200.0) to (125.2, 207.3) by 2.0 pt"},
+            // 0.31 along the line: within the tolerance of 0.5.
+            {"touching", shown(100, 200, "East") + shown(119.7f, 200, "N"), ""},
+            // Stacked lines: the lower one's ink reaches 7.29 up, the upper
+            // starts 7 up with a descender of 0.23: 0.52 deep.
+            {"stacked", shown(100, 200, "East") + shown(100, 207, "East"), "by 0.5 pt"},
+            {"stacked apart", shown(100, 200, "East") + shown(100, 207.6f, "East"), ""},
+            // A quarter-turned text crossing a level one: its ink lies 7.29 to
+            // the left of x = 102, 2 into East.
+            {"crossing", shown(100, 200, "East") + shown(102, 190, "NNN", 90), "by 2.0 pt"},
+            // The bounding rectangles of the two overlap, the boxes do not: the
+            // level box lies 23.9 from the turned one's base across its line.
+            {"diagonal", shown(100, 200, "NNNNNNNNNN") + shown(176, 170, "NNNNNNNNNN", 45), ""},
+            {"blank", shown(100, 200, "East") + shown(100, 200, "   "), ""},
+            {"drawn twice", shown(100, 200, "East") + shown(100, 200, "East"), ""},
+            {"another text in the same place", shown(100, 200, "East") + shown(100, 200, "Eas"), "by 7.5 pt"},
+        },
+        [](const PageTexts& p) { return text_overlaps(p); });
+}
+
 TEST(TextBoxes, TextsOnOneLineCloserThanAQuarterOfTheirSizeRunTogether) {
-    struct Case {
-        const char* name;
-        std::string body;
-        const char* expect;
-    };
     // "120.0" is 2502 wide, -23..723 high: 25.02 by 7.46 pt at 10 pt; the
     // check asks for 2.5 pt along the line.
-    const Case cases[] = {
-        {"0.8 apart", shown(100, 200, "120.0") + shown(125.82f, 200, "150.0"),
-         "\"120.0\" (Helvetica 10.0 pt, line 8) from (100.0, 199.8) to (125.0, 207.2) runs into \"150.0\" "
-         "(Helvetica 10.0 pt, line 11) from (125.8, 199.8) to (150.8, 207.2), 0.8 pt apart"},
-        {"touching by 0.3", shown(100, 200, "120.0") + shown(124.72f, 200, "150.0"), "-0.3 pt apart"},
-        {"a blank apart", shown(100, 200, "120.0") + shown(127.8f, 200, "150.0"), ""},
-        // Texts one above the other are not on one line however close.
-        {"stacked", shown(100, 200, "120.0") + shown(100, 207.6f, "150.0"), ""},
-        {"turned", shown(100, 200, "120.0") + shown(125.82f, 200, "150.0", 90), ""},
-        // Overlapping beyond the tolerance: named by the overlap check.
-        {"overlapping", shown(100, 200, "120.0") + shown(120, 200, "150.0"), ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string r = texts_run_together(page_of(c.body));
-        if (*c.expect == '\0')
-            EXPECT_EQ(r, "");
-        else
-            EXPECT_NE(r.find(c.expect), std::string::npos) << r;
-    }
+    expect_reports(
+        {
+            {"0.8 apart", shown(100, 200, "120.0") + shown(125.82f, 200, "150.0"),
+             "\"120.0\" (Helvetica 10.0 pt, line 8) from (100.0, 199.8) to (125.0, 207.2) runs into \"150.0\" "
+             "(Helvetica 10.0 pt, line 11) from (125.8, 199.8) to (150.8, 207.2), 0.8 pt apart"},
+            {"touching by 0.3", shown(100, 200, "120.0") + shown(124.72f, 200, "150.0"), "-0.3 pt apart"},
+            {"a blank apart", shown(100, 200, "120.0") + shown(127.8f, 200, "150.0"), ""},
+            // Texts one above the other are not on one line however close.
+            {"stacked", shown(100, 200, "120.0") + shown(100, 207.6f, "150.0"), ""},
+            {"turned", shown(100, 200, "120.0") + shown(125.82f, 200, "150.0", 90), ""},
+            // Overlapping beyond the tolerance: named by the overlap check.
+            {"overlapping", shown(100, 200, "120.0") + shown(120, 200, "150.0"), ""},
+        },
+        [](const PageTexts& p) { return texts_run_together(p); });
 }
 
 TEST(TextBoxes, TextsLeavingTheMediumAreNamed) {
