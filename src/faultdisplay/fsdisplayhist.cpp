@@ -55,6 +55,20 @@ void list(int h) {
     hstwrite(iocom.IUNITOUT, a, b, 1);
 }
 
+// The frame of h drawn over its companion's: the same box and axes, titled
+// by the companion alone ("Dip weighted N"); h's own Y title ("N") would be
+// written over it.
+void overlay_frame(int h) {
+    FText<35> title;
+    int flag = 0, index = 8;
+    shstlabel(title, flag, index, h, 3);
+    FText<35> none;
+    int f = flag, i = index;
+    shstlabel(none, f, i, h, 1);
+    hstfrmplt(h);
+    shstlabel(title, flag, index, h, 1);
+}
+
 // Draws histogram h into sub-plot s: an X-Y histogram, or (roses asked and
 // allowed) a rose of type rose in a square window as wide as the Y maximum.
 // With a companion c, c is drawn first and h over it on c's Y extent.
@@ -76,8 +90,10 @@ void draw(int h, int s, int rose, int c = 0, bool xy_only = false) {
     if (c > 0) {
         hstfrmplt(cc);
         hstvalplt(cc);
+        overlay_frame(hh);
+    } else {
+        hstfrmplt(hh);
     }
-    hstfrmplt(hh);
     hstvalplt(hh);
 }
 

@@ -52,6 +52,13 @@ namespace {
 // Texts of the header are cut to a field of 45 characters.
 std::string field45(const std::string& s) { return s.substr(0, 45); }
 
+// Heights (cm) of the plane captions. One centred caption stands midway
+// between the top of the large upper net's "North" (26.56 cm for 0.5 cm
+// texts) and the "Initial = ..." line at 27.5 cm; the two side-by-side
+// captions stay lower, clear of the blocks at the page's corners.
+constexpr float kCaptionY = 26.9f;
+constexpr float kSideCaptionY = 26.5f;
+
 }  // namespace
 
 void fsd_page_header() {
@@ -72,12 +79,12 @@ void fsd_page_header() {
     j = -2;
     stextalign(j, 1);
     if (fsdset.IPLANEMODE == 2) {
-        cmtext2(10.5f, 26.5f, "Both nodal planes together");
+        cmtext2(10.5f, kCaptionY, "Both nodal planes together");
     } else if (fsdset.IPLANEMODE == 1) {
-        cmtext2(10.5f, 26.5f, t.FSFSNAM(b.IPLANFS).view());
+        cmtext2(10.5f, kCaptionY, t.FSFSNAM(b.IPLANFS).view());
     } else {
         const float x[2] = {6.5f, 14.5f};
-        for (int p = 1; p <= b.NPLANFS && p <= 2; ++p) cmtext2(x[p - 1], 26.5f, t.FSFSNAM(p).view());
+        for (int p = 1; p <= b.NPLANFS && p <= 2; ++p) cmtext2(x[p - 1], kSideCaptionY, t.FSFSNAM(p).view());
     }
     cmtext2(10.5f, 28.0f, field45("Number of plotted data = " + fsd_digits(v.NFSPLOT)));
     if (v.NFSPLOT < b.NFS)

@@ -45,12 +45,14 @@ void cmtic2(const float* ORIG, const float* CMAXTIC, const float* DTIC, float ra
 // ---- Boxes of four axes, in user units of the current sub-plot.
 // Flags: itop (border at the larger y), ibot, ileft (smaller x), iright;
 // 0 a plain line, other values a full axis. ixy0 = 1 adds x = 0 and y = 0.
+// Each axis title is written once: the top (right) axis has none when the
+// bottom (left) border is an axis too.
 void usbax6(float x1, float x2, float y1, float y2, float xwau1, float xwau2, float xwaud, std::string_view xlab,
             int xndig, float xsize, int xnsub, int xnlab, float ywau1, float ywau2, float ywaud,
             std::string_view ylab, int yndig, float ysize, int ynsub, int ynlab, int ixy0, int itop, int ibot,
             int ileft, int iright);
 // The older twin: number of sub-ticks instead of sub-intervals, every tick
-// annotated.
+// annotated, every axis titled.
 void usbax5(float x1, float x2, float y1, float y2, float xwau1, float xwau2, float xwaud, std::string_view xlab,
             int xndig, float xsize, int xnsubtic, float ywau1, float ywau2, float ywaud, std::string_view ylab,
             int yndig, float ysize, int ynsubtic, int ixy0, int itop, int ibot, int ileft, int iright);

@@ -1,5 +1,8 @@
 // Boxes of four axes in user units: each border a plain line or a full axis,
 // with ticks, annotations and labels always outside the rectangle.
+// usbax6 titles each direction once: the top (right) axis goes untitled
+// when the bottom (left) one is drawn, so that boxes stacked or set side by
+// side do not put two titles into the gap between them.
 #include <climits>
 
 #include "figures/axes.hpp"
@@ -19,7 +22,7 @@ struct AxisDesc {
 };
 
 void border(bool legacy, int flag, float xa, float ya, float xb, float yb, float tica, int iorient,
-            const AxisDesc& a) {
+            const AxisDesc& a, bool titled) {
     if (flag == 0) {
         const float x[2] = {xa, xb}, y[2] = {ya, yb};
         usline(x, y, 2);
@@ -32,12 +35,12 @@ void border(bool legacy, int flag, float xa, float ya, float xb, float yb, float
         cmaxis01(ca[0], ca[1], cb[0], cb[1], tica, a.nsub, a.wau1, a.wau2, a.waud, a.ndig, a.size, iorient, a.lab);
     } else {
         cmaxis11(ca[0], ca[1], cb[0], cb[1], tica, a.nsub, a.nlab, a.wau1, a.wau2, a.waud, a.ndig, a.size, iorient,
-                 a.lab);
+                 titled ? a.lab : std::string_view{});
     }
 }
 
 void draw_box(bool legacy, float x1, float x2, float y1, float y2, const AxisDesc& ax, const AxisDesc& ay,
-              int ixy0, int itop, int ibot, int ileft, int iright) {
+              int ixy0, int itop, int ibot, int ileft, int iright, bool once) {
     // Orientation of the user-to-centimetre map.
     float v0[2] = {0, 0}, vtow[4] = {1, 0, 0, 1};
     splotunits(v0, vtow, 1, 3);
@@ -62,10 +65,13 @@ void draw_box(bool legacy, float x1, float x2, float y1, float y2, const AxisDes
     const int fy1 = y2 >= y1 ? ibot : itop;
     const int fx1 = x1 <= x2 ? ileft : iright;
     const int fx2 = x1 <= x2 ? iright : ileft;
-    border(legacy, fy2, x1, y2, x2, y2, a, 2, ax);
-    border(legacy, fy1, x1, y1, x2, y1, -a, 2, ax);
-    border(legacy, fx1, x1, y1, x1, y2, a, 1, ay);
-    border(legacy, fx2, x2, y1, x2, y2, -a, 1, ay);
+    // With once, the border at the larger y (x) goes untitled when the one
+    // at the smaller y (x) is an axis.
+    const bool up = y2 >= y1, rightward = x1 <= x2;
+    border(legacy, fy2, x1, y2, x2, y2, a, 2, ax, !(once && up && fy1 != 0));
+    border(legacy, fy1, x1, y1, x2, y1, -a, 2, ax, !(once && !up && fy2 != 0));
+    border(legacy, fx1, x1, y1, x1, y2, a, 1, ay, !(once && !rightward && fx2 != 0));
+    border(legacy, fx2, x2, y1, x2, y2, -a, 1, ay, !(once && rightward && fx1 != 0));
     if (ixy0 == 1) {
         if (x1 < 0.0f && x2 > 0.0f) {
             const float x[2] = {0.0f, 0.0f}, y[2] = {y1, y2};
@@ -89,7 +95,7 @@ void usbax6(float x1, float x2, float y1, float y2, float xwau1, float xwau2, fl
             int ileft, int iright) {
     const AxisDesc ax{xwau1, xwau2, xwaud, xlab, xndig, xsize, xnsub, xnlab};
     const AxisDesc ay{ywau1, ywau2, ywaud, ylab, yndig, ysize, ynsub, ynlab};
-    draw_box(false, x1, x2, y1, y2, ax, ay, ixy0, itop, ibot, ileft, iright);
+    draw_box(false, x1, x2, y1, y2, ax, ay, ixy0, itop, ibot, ileft, iright, true);
 }
 
 void usbax5(float x1, float x2, float y1, float y2, float xwau1, float xwau2, float xwaud, std::string_view xlab,
@@ -97,7 +103,7 @@ void usbax5(float x1, float x2, float y1, float y2, float xwau1, float xwau2, fl
             int yndig, float ysize, int ynsubtic, int ixy0, int itop, int ibot, int ileft, int iright) {
     const AxisDesc ax{xwau1, xwau2, xwaud, xlab, xndig, xsize, subintervals(xnsubtic), 1};
     const AxisDesc ay{ywau1, ywau2, ywaud, ylab, yndig, ysize, subintervals(ynsubtic), 1};
-    draw_box(true, x1, x2, y1, y2, ax, ay, ixy0, itop, ibot, ileft, iright);
+    draw_box(true, x1, x2, y1, y2, ax, ay, ixy0, itop, ibot, ileft, iright, false);
 }
 
 }  // namespace vuk

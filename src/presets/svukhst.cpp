@@ -93,8 +93,10 @@ void svukhst(int mode) {
         const Label notop{6, "TOP-UR", 0};
         const Def defs[] = {
             {4, 1, 0, 0.0f, 1.0f, 100, 10, 5, "r0", {}},
-            {5, 2, 0, 0.0f, 180.0f, 90, 5, 3, "Misfit angle", {}},
-            {6, 3, 0, 0.0f, 180.0f, 90, 5, 3, "Average misfit angle", {}},
+            // Misfit angles annotated every 60 degrees: "120.0" is wider than
+            // 30 degrees of a 6 cm box.
+            {5, 2, 0, 0.0f, 180.0f, 90, 5, 6, "Misfit angle", {}},
+            {6, 3, 0, 0.0f, 180.0f, 90, 5, 6, "Average misfit angle", {}},
             {1, 4, 0, 0.0f, 360.0f, 72, 6, 3, "Strike or Azimuth", {east, north}},
             {2, 5, 0, 0.0f, 90.0f, 18, 2, 3, "Dip or Plunge", {hor, down}},
             {10, 10, 2, 0, 0, 0, 0, 0, "", {{5, "Dip or Plunge", 1}, hor, down, notop}},

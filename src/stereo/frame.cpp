@@ -1,5 +1,6 @@
 #include "stereo/frame.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -26,6 +27,14 @@ const Ident kSrepstereon{"srepstereon", "1.00", "14-04-99  "};
 
 const char* const kLabelName[6] = {"X axis", "Y axis", "Upper Right", "Lower Right", "Lower Left", "Upper Left"};
 const char* const kDefaultText[2] = {"North", "East"};
+
+// The labels of a net are at most a tenth of its radius high: on the 6 cm
+// nets laid two to a row, "East" then ends before the axis title of a box
+// beside the net and two corner labels of ten characters share the room
+// between neighbouring nets. Nets of 10 cm and more keep the 0.5 cm texts.
+constexpr float kLabelPerRadius = 0.1f;
+// Above the smallest height the text-size setter accepts without a warning.
+constexpr float kLabelMin = 0.03f;
 
 int out() { return iocom.IUNITOUT; }
 
@@ -133,14 +142,28 @@ void srepstereonp(int& np, int mode) {
     stefram2.npfram = np;
 }
 
+namespace {
+
+// Radius of the net of the current sub-plot on the page, cm.
+float radius_cm() {
+    float x[2] = {0.0f, 1.0f}, y[2] = {0.0f, 0.0f};
+    us2cm(x, y, x, y, 2);
+    return std::hypot(x[1] - x[0], y[1] - y[0]);
+}
+
+}  // namespace
+
 void repstereo() {
     const SteFram2& f = stefram2;
-    float angle0;
+    float angle0, size0;
     int just0;
     stextangle(angle0, 3);
     stextalign(just0, 3);
+    stextsize(size0, 3);
     float zero = 0.0f;
     stextangle(zero, 1);
+    float size = std::max(kLabelMin, kLabelPerRadius * radius_cm());
+    if (size < size0) stextsize(size, 1);
 
     uscircle(0.0f, 0.0f, 1.0f, f.npfram);
     if (f.laxis) {
@@ -168,6 +191,7 @@ void repstereo() {
     }
     stextangle(angle0, 1);
     stextalign(just0, 1);
+    if (size < size0) stextsize(size0, 1);
 }
 
 }  // namespace vuk

@@ -70,7 +70,7 @@ TEST_F(DisplayDrawing, AzimuthRakeDiagramsFoldStrikesAndSkipVerticalPlanes) {
     EXPECT_TRUE(has_symbol_at(c1, box_x(10), box_y(40)));
     EXPECT_TRUE(has_symbol_at(c1, box_x(20), box_y(90)));
     EXPECT_EQ(count_text(p1, "N = 4"), 1);
-    EXPECT_EQ(count_text(p1, "Strike relative to 0.00 North"), 2);  // bottom and top axes
+    EXPECT_EQ(count_text(p1, "Strike relative to 0.00 North"), 1);  // the bottom axis; the top one untitled
     auto guide = [](double r, double d) {
         return std::atan2(std::sin(r * kPi / 180) / std::cos(d * kPi / 180), std::cos(r * kPi / 180)) * 180 / kPi;
     };
@@ -80,7 +80,7 @@ TEST_F(DisplayDrawing, AzimuthRakeDiagramsFoldStrikesAndSkipVerticalPlanes) {
     EXPECT_TRUE(has_symbol_at(c2, box_x(20), box_y(90)));
     EXPECT_FALSE(has_symbol_at(c2, box_x(10), box_y(guide(40, 89.9))));
     EXPECT_EQ(count_text(p2, "N = 3"), 1);
-    EXPECT_EQ(count_text(p2, "Rake Guide"), 2);
+    EXPECT_EQ(count_text(p2, "Rake Guide"), 1);  // the left axis; the right one untitled
 }
 
 TEST_F(DisplayDrawing, ReferenceAzimuthShiftsTheStrikesAndTheLabel) {
@@ -94,7 +94,7 @@ TEST_F(DisplayDrawing, ReferenceAzimuthShiftsTheStrikesAndTheLabel) {
     const auto c = symbol_centres(doc);
     EXPECT_TRUE(has_symbol_at(c, box_x(160), box_y(20)));
     EXPECT_TRUE(has_symbol_at(c, box_x(100), box_y(-20)));
-    EXPECT_EQ(count_text(doc, "Strike relative to 30.00 North"), 2);
+    EXPECT_EQ(count_text(doc, "Strike relative to 30.00 North"), 1);
     EXPECT_EQ(count_text(doc, "1"), 0);  // ids off
 }
 

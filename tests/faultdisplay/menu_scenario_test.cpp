@@ -13,6 +13,7 @@
 #include "base/ftext.hpp"
 #include "console_harness.hpp"
 #include "scenario.hpp"
+#include "session_data.hpp"
 
 namespace vuk {
 namespace {
@@ -24,19 +25,12 @@ Typed operator+(Typed a, const Typed& b) {
     return a;
 }
 
-// Main-menu 100 reading a column file with the offered answers; fps3.txt is
-// read as type 313 (fault-plane solutions with three coordinates).
+// Main-menu 100 reading a column file with the offered answers.
 Typed read_column(const std::string& file) { return {"100", "1000", file, "", "", "", "99"}; }
-Typed read_313(const std::string& file) { return {"100", "100", "313", "99", "1", "1000", file, "99", "99", "1000", "99"}; }
+using test::read_313;
 
 const test::FileSpec kTwo = {"two.txt", "'Two faults'\n'strike'\t'dip'\t'rake'\n40\t50\t-70\n70\t80\t160\n"};
-// Pure normal, pure reverse and pure strike-slip, each with its auxiliary plane.
-const test::FileSpec kFps = {
-    "fps3.txt",
-    "'Three FPS'\n'strike_1'\t'dip_1'\t'rake_1'\t'strike_2'\t'dip_2'\t'rake_2'\t'X'\t'Y'\t'Z'\t'label'\n"
-    "0\t45\t-90\t180\t45\t-90\t1.5\t2.5\t10\tnormal\n"
-    "30\t45\t90\t210\t45\t90\t2.0\t3.0\t20\treverse\n"
-    "0\t90\t0\t90\t90\t180\t3.5\t1.0\t5\tstrikeslip\n"};
+const test::FileSpec kFps = test::fps3_file();
 
 std::string f61(double v) {
     char b[32];

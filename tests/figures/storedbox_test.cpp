@@ -87,13 +87,36 @@ TEST(StoredBox, DrawnWithDefaultAndEditedSettings) {
         Box d;
         d.set(1, 5);
     }
-    // Four full axes, each: line, 3 ticks, 8 sub-ticks; 3 annotations and the label.
+    // Four full axes, each: line, 3 ticks, 8 sub-ticks; 3 annotations and the
+    // label, which only the bottom and left axes write (the top and right
+    // ones an empty text): two titles of one axis would meet between boxes
+    // stacked or set side by side. The box spans (3, 3) to (13, 13) cm.
     PsDoc d = draw_stored_box();
     EXPECT_EQ(d.paths.size(), 48u);
     EXPECT_EQ(d.texts.size(), 16u);
-    int labels = 0;
-    for (const auto& t : d.texts) labels += t.text == "Generic 0-10 axis";
-    EXPECT_EQ(labels, 4);
+    auto titles = [](const PsDoc& doc, const char* text) {
+        std::vector<PsText> r;
+        for (const auto& t : doc.texts)
+            if (t.text == text) r.push_back(t);
+        return r;
+    };
+    auto l = titles(d, "Generic 0-10 axis");
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_TRUE(l[0].angle == 0 && l[0].at.y < 3) << l[0].at.x << " " << l[0].at.y;   // below the bottom
+    EXPECT_TRUE(l[1].angle == 90 && l[1].at.x < 3) << l[1].at.x << " " << l[1].at.y;  // left of the left
+    EXPECT_EQ(titles(d, "").size(), 2u);
+    {
+        // Top and right borders alone as axes: each keeps its title.
+        Console con;
+        Box b;
+        b.l = 0, b.r = 1, b.b = 0, b.t = 1;
+        b.set(1, 1);
+    }
+    d = draw_stored_box();
+    l = titles(d, "Generic 0-10 axis");
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_TRUE(l[0].angle == 0 && l[0].at.y > 13) << l[0].at.x << " " << l[0].at.y;   // above the top
+    EXPECT_TRUE(l[1].angle == 90 && l[1].at.x > 13) << l[1].at.x << " " << l[1].at.y;  // right of the right
     {
         // Left border alone as an axis, X axis from -5 to 5 with the X=0 line.
         Console con;

@@ -33,8 +33,8 @@ TEST_F(StandardHistograms, DefinitionsAndQuantities) {
         int nbin, ntic, nlab;
         const char* xlabel;
     };
-    const Row rows[] = {{1, 1, 0, 1, 100, 10, 5, "r0"},           {2, 2, 0, 180, 90, 5, 3, "Misfit angle"},
-                        {3, 3, 0, 180, 90, 5, 3, "Average misfit angle"}, {4, 4, 0, 360, 72, 6, 3, "Strike or Azimuth"},
+    const Row rows[] = {{1, 1, 0, 1, 100, 10, 5, "r0"},           {2, 2, 0, 180, 90, 5, 6, "Misfit angle"},
+                        {3, 3, 0, 180, 90, 5, 6, "Average misfit angle"}, {4, 4, 0, 360, 72, 6, 3, "Strike or Azimuth"},
                         {5, 5, 0, 90, 18, 2, 3, "Dip or Plunge"},   {6, 6, -180, 180, 72, 6, 3, "Rake"},
                         {7, 7, -180, 180, 72, 6, 3, "Longitude = X"}, {8, 8, -90, 90, 36, 6, 3, "Latitude = Y"},
                         {9, 9, 0, 700, 140, 10, 2, "Depth = Z"},     {10, 5, 0, 90, 18, 2, 3, "Dip or Plunge"},

@@ -2,6 +2,7 @@
 // together with great circles.
 #include <cmath>
 
+#include "pstext.hpp"
 #include "stereo/frame.hpp"
 #include "stereo/greatcircles.hpp"
 #include "stereo/projection.hpp"
@@ -137,6 +138,46 @@ TEST_F(FrameTest, LabelsStandBeyondTheNorthAndEastEnds) {
         const bool east_centred = ps.substr(east, 60).find("-2 div") != std::string::npos;
         EXPECT_EQ(north_centred, ip == 4) << ip;
         EXPECT_EQ(east_centred, ip == 1) << ip;
+    }
+}
+
+// The labels of a net are at most a tenth of its radius high; the text size
+// of the caller comes back after the frame.
+TEST_F(FrameTest, LabelsOfSmallNetsShrinkWithTheRadius) {
+    start(returns());
+    FText<15> corner("FAULT+SLIP");
+    int flag = 1, label = 4;
+    srepstereolabel1(corner, flag, label, 1);
+    struct Case {
+        float radius;  // cm; the caller's texts are 0.4 cm high
+        float size;    // points written: whole points of the height (cm x 72 / 2.54)
+    };
+    const Case cases[] = {{5.0f, 11.0f},  // 0.4 cm = 11.34 pt: below the tenth of 5 cm, kept
+                          {3.0f, 8.0f},   // 0.3 cm = 8.50 pt
+                          {2.0f, 5.0f}};  // 0.2 cm = 5.67 pt
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.radius);
+        std::string gs;
+        PlotTexts t;
+        float after = 0;
+        {
+            PlotFile plot;
+            float x0 = 10.5f, y0 = 14.0f, xx = c.radius, xy = 0.0f, yx = 0.0f, yy = c.radius;
+            sus2cm1(x0, y0, xx, xy, yx, yy, 1);
+            repstereo();
+            stextsize(after, 3);
+            t = read_plot_texts(plot.close(gs));
+        }
+        EXPECT_EQ(gs, "");
+        EXPECT_EQ(after, 0.4f);
+        ASSERT_EQ(t.error, "");
+        ASSERT_EQ(t.pages.size(), 1u);
+        std::vector<std::string> seen;
+        for (const TextBox& b : t.pages[0].texts) {
+            seen.push_back(b.text);
+            EXPECT_EQ(b.size, c.size) << b.text;
+        }
+        EXPECT_EQ(seen, (std::vector<std::string>{"North", "East", "FAULT+SLIP"}));
     }
 }
 
