@@ -20,6 +20,20 @@ protected:
     void SetUp() override { analysis_startup(); }
 };
 
+// Draws with `draw` into a fresh plot file, which must render cleanly and
+// read without overprinted or run-together texts; returns its texts.
+template <typename F>
+PlotTexts checked_pages(const std::string& tag, F draw) {
+    Console con(returns());
+    AnalysisPage cap(tag);
+    draw();
+    std::string gs;
+    cap.finish(gs);
+    EXPECT_EQ(gs, "");
+    EXPECT_EQ(text_layout_faults(cap.path()), "") << tag;
+    return read_plot_texts_file(cap.path());
+}
+
 int count_of(const PageTexts& p, const std::string& text) {
     int n = 0;
     for (const TextBox& t : p.texts) n += t.text == text;
@@ -29,14 +43,7 @@ int count_of(const PageTexts& p, const std::string& text) {
 TEST_F(AnalysisPageTexts, SmallMohrPanelAndFlatBoxesReadWithoutOverprint) {
     // Both tensors, a page each: the Mohr captions depend on r0 and the s0
     // labels on where the friction lines leave the frame.
-    Console con(returns());
-    AnalysisPage cap("p345");
-    fsnx1stanalyse2(menu_args(345, 1, 2));
-    std::string gs;
-    cap.finish(gs);
-    EXPECT_EQ(gs, "");
-    EXPECT_EQ(text_layout_faults(cap.path()), "");
-    const PlotTexts all = read_plot_texts_file(cap.path());
+    const PlotTexts all = checked_pages("p345", [] { fsnx1stanalyse2(menu_args(345, 1, 2)); });
     ASSERT_EQ(all.pages.size(), 2u);
     for (const PageTexts& p : all.pages) {
         // The r0 caption also stands in the stress-axis net's corner.
@@ -48,16 +55,11 @@ TEST_F(AnalysisPageTexts, SmallMohrPanelAndFlatBoxesReadWithoutOverprint) {
 
 TEST_F(AnalysisPageTexts, R0DependencePagesReadWithoutOverprint) {
     for (int kind = 1; kind <= 2; ++kind) {
-        Console con(returns());
-        AnalysisPage cap("p40" + std::to_string(kind - 1));
-        int i = 4, t = 1, k = kind, one = 1, work = 0;
-        float mu = 0.6f;
-        stt1onfs1(i, t, k, one, mu, work);
-        std::string gs;
-        cap.finish(gs);
-        EXPECT_EQ(gs, "");
-        EXPECT_EQ(text_layout_faults(cap.path()), "") << "kind " << kind;
-        const PlotTexts all = read_plot_texts_file(cap.path());
+        const PlotTexts all = checked_pages("p40" + std::to_string(kind - 1), [kind] {
+            int i = 4, t = 1, k = kind, one = 1, work = 0;
+            float mu = 0.6f;
+            stt1onfs1(i, t, k, one, mu, work);
+        });
         ASSERT_EQ(all.pages.size(), 1u);
         // Every box keeps its Y axis title, once (the stress boxes are kind
         // 1's).
@@ -127,14 +129,7 @@ TEST_F(AnalysisPageTexts, ErrorClassStereonetsCountTheDataEachShows) {
     OneTensorArgs a = menu_args(360, 1, 1);
     a.IFSLAST = fsblk1.NFS;
     a.IFSID = 0;  // 38 ids would meet each other on the nets
-    Console con(returns());
-    AnalysisPage cap("p360");
-    fsnx1stanalyse2(a);
-    std::string gs;
-    cap.finish(gs);
-    EXPECT_EQ(gs, "");
-    EXPECT_EQ(text_layout_faults(cap.path()), "");
-    const PlotTexts all = read_plot_texts_file(cap.path());
+    const PlotTexts all = checked_pages("p360", [&a] { fsnx1stanalyse2(a); });
     ASSERT_EQ(all.pages.size(), 1u);
     // Nets 1-3 (the data within the bound) stand in the left column, nets
     // 4-6 in the right one; each count label in its net's upper right.
