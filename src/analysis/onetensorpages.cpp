@@ -77,8 +77,12 @@ void page_header(const OneTensorArgs& a, int t) {
             real2charf1(num, n, 1, 9, fsxsttparam3.RVALUELEVEL(2));
             const std::string err(a.CERRNAME.trimmed());
             const std::string v(num.view().substr(0, static_cast<std::size_t>(n)));
-            cmtext2(6.5f, 26.5f, (err + " =< " + v).substr(0, 35));
-            cmtext2(14.5f, 26.5f, (err + " > " + v).substr(0, 35));
+            // Midway between the header's last line (its ink down to 26.8
+            // cm) and the "North" of the top nets (up to 26.2 cm): higher,
+            // the left title runs into the run information beside it.
+            constexpr float kTitleY = 26.3f;
+            cmtext2(6.5f, kTitleY, (err + " =< " + v).substr(0, 35));
+            cmtext2(14.5f, kTitleY, (err + " > " + v).substr(0, 35));
         }
     }
     stextalign(saved, 1);

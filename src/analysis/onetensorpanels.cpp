@@ -112,6 +112,24 @@ void box_frame(int sub, int xaxis, int yaxis, bool draw, bool fixed_y, float y1,
 void onetensor_mohr(const OneTensorArgs& a, int t, int sub) {
     const FsBlk1& f = fsblk1;
     set_window(sub, 0.0f, 1.0f, 0.0f, 0.5f, 1);
+    // The diagram's texts stand at fixed points of its window (the r0 and
+    // mu captions 0.04 apart, each s0 label where its line leaves the
+    // frame); at the text size in force they fit a diagram of 12 cm per unit
+    // of sigma_n, as on the wide box. A smaller diagram (the 6 cm of
+    // sub-plot 7) gets its texts in proportion.
+    constexpr float kFullScale = 12.0f;  // cm per unit of sigma_n
+    float size0 = 0.0f;
+    stextsize(size0, 3);
+    {
+        const float ux[2] = {0.0f, 1.0f}, uy[2] = {0.0f, 0.0f};
+        float cx[2], cy[2];
+        us2cm(cx, cy, ux, uy, 2);
+        const float scale = std::hypot(cx[1] - cx[0], cy[1] - cy[0]);
+        if (scale < kFullScale) {
+            float size = size0 * scale / kFullScale;
+            stextsize(size, 1);
+        }
+    }
     repmohr2(sttblk1.RSTT(t, a.JR0));
     const int n = a.NFRICLINES;
     if (n > 0) {
@@ -122,6 +140,7 @@ void onetensor_mohr(const OneTensorArgs& a, int t, int sub) {
         if (n >= 3) s0(3) = a.S0FRAC;
         s0line(a.FRICMU, s0.at(1), n < 3 ? n : 3);
     }
+    stextsize(size0, 1);
     int sym = 0;
     ssymboltype(sym, 1);
     const int nfs = f.NFS;

@@ -81,9 +81,24 @@ void axes_stereonet(int t, const int* jaz, const int* jpl) {
     }
 }
 
+// Box 1 drawn with its right side a plain line: a box of the left column
+// faces the Y annotations and title of the box beside it, into which its
+// own right-hand annotations ran. Its stored border types are put back.
+void draw_box_plain_right() {
+    int ix = 0, iy = 0, bl = 0, br = 0, bb = 0, bt = 0, clip = 0, xy0 = 0;
+    FText<25> lab;
+    s1bx2d(ix, iy, bl, br, bb, bt, clip, xy0, lab, 1, 3);
+    int plain = 0;
+    s1bx2d(ix, iy, bl, plain, bb, bt, clip, xy0, lab, 1, 1);
+    d1bx2d(1);
+    s1bx2d(ix, iy, bl, br, bb, bt, clip, xy0, lab, 1, 1);
+}
+
 // Box 1 on axes (kAxR0, iy) in sub-plot sp; the y bounds from axis iy, or
-// ylo..yhi when given; the box drawn, then the curve (x, y).
-void curve_box(int sp, int iy, const float* x, const float* y, bool fixed_y = false, float ylo = 0, float yhi = 0) {
+// ylo..yhi when given; the box drawn (its right side plain in the left
+// column), then the curve (x, y).
+void curve_box(int sp, int iy, const float* x, const float* y, bool left_column, bool fixed_y = false,
+               float ylo = 0, float yhi = 0) {
     ssubplot(sp, 1);
     int ix = kAxR0;
     s1bx2ax(ix, iy, 1, 1);
@@ -98,7 +113,8 @@ void curve_box(int sp, int iy, const float* x, const float* y, bool fixed_y = fa
     }
     ixy = 0;
     sus2cm3(x0, y0, xl, yl, u1, u2, v1, v2, ixy, 1);
-    d1bx2d(1);
+    if (left_column) draw_box_plain_right();
+    else d1bx2d(1);
     usline(x, y, kN);
 }
 
@@ -185,20 +201,20 @@ void stt1onfs1(int& ifs, int& itt, int& kind, int& unused1, float& mu, int& unus
 
     FText<kAxisLabLen> rakelab{"Rake"};
     s1axlabel(rakelab, kAxRake, 1);
-    curve_box(kSpRake, kAxRake, c.r0, c.rake);
+    curve_box(kSpRake, kAxRake, c.r0, c.rake, true);
     int kept = 0, square = -4;
     ssymboltype(kept, 3);
     ssymboltype(square, 1);
     const float sx[2] = {-0.1f, 1.1f}, sy[2] = {f.RFS(i, jrak), f.RFS(i, jrak)};
     ussymbol(sx, sy, 2);
     ssymboltype(kept, 1);
-    curve_box(kSpS0, kAxS0, c.r0, c.s0);
+    curve_box(kSpS0, kAxS0, c.r0, c.s0, false);
 
     if (kind == 1) {
         stress_axis(0.5f, "tau_r");
-        curve_box(kSpTau, kAxFree, c.r0, c.tau, true, 0.0f, 0.5f);
+        curve_box(kSpTau, kAxFree, c.r0, c.tau, true, true, 0.0f, 0.5f);
         stress_axis(1.0f, "sn_r");
-        curve_box(kSpSigma, kAxFree, c.r0, c.sig[2], true, 0.0f, 1.0f);
+        curve_box(kSpSigma, kAxFree, c.r0, c.sig[2], false, true, 0.0f, 1.0f);
     } else if (kind == 2) {
         int sp = kSpShear;
         ssubplot(sp, 1);

@@ -194,19 +194,27 @@ void draw(const Request& r, int plottype) {
         p1 = 1;
         p2 = b.NPLANFS;
     }
-    const int count = (r.last - r.first + 1) * (p2 - p1 + 1);
+    // Only rows of the set are drawn (the label counts what was asked); an
+    // empty range selects the first sub-plot and reads no data row.
+    Request d = r;
+    d.first = std::max(r.first, 1);
+    d.last = std::min(r.last, b.NFS);
+    const int planes = p2 - p1 + 1;
     for (int k = 0; k < r.nsub; ++k) {
+        // A frame counts the items it shows: with a sub-plot per datum, the
+        // data whose column names it; otherwise every item asked for.
+        int count = (r.last - r.first + 1) * planes;
+        if (r.subtype == 3) {
+            int rows = 0;
+            for (int i = d.first; i <= d.last; ++i) rows += b.IFS(i, r.subcol) == r.subplots[k] ? 1 : 0;
+            count = rows * planes;
+        }
         select(r.subplots[k]);
         frame(plottype, count);
     }
     Colours kept;
     const bool keep = r.colour == 1 || r.colour == 2;
     if (keep) kept.keep();
-    // Only rows of the set are drawn (the label counts what was asked); an
-    // empty range selects the first sub-plot and reads no data row.
-    Request d = r;
-    d.first = std::max(r.first, 1);
-    d.last = std::min(r.last, b.NFS);
     if (d.subtype == 3 && d.first <= d.last)
         select(b.IFS(d.first, d.subcol));
     else

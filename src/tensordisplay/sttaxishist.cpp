@@ -54,6 +54,39 @@ void set_xlabel(int h, const std::string& text) {
     shstlabel(t, on, k, h, 1);
 }
 
+// Label k of a histogram, its text and draw flag.
+struct Label {
+    FText<25> text;
+    int on = 0;
+};
+Label get_label(int h, int k) {
+    Label l;
+    shstlabel(l.text, l.on, k, h, 3);
+    return l;
+}
+void put_label(int h, int k, Label l) { shstlabel(l.text, l.on, k, h, 1); }
+
+// The weighted histogram c, then the plain one p over it on the same frame.
+// p's axis and corner labels would print again on c's (its "N" over c's
+// "Plunge weighted N"): only its count and title are drawn (an X-Y frame
+// titles its axes whatever the flags, so the texts go blank). On a rose the
+// lower left corner keeps 10 characters of a label, and c's long Y label
+// ran into the neighbouring panel's X label: it reads "Wtd N" there. The
+// labels are put back after the drawing.
+void draw_over_weighted(int c, int p, int type) {
+    constexpr int kKept[2] = {6, 7};  // count and title of p
+    Label saved[8];
+    for (int k = 1; k <= 8; ++k) saved[k - 1] = get_label(p, k);
+    const Label ylabel = get_label(c, 8);
+    if (type != kXY) put_label(c, 8, {FText<25>("Wtd N"), ylabel.on});
+    draw(c, type);
+    for (int k = 1; k <= 8; ++k)
+        if (k != kKept[0] && k != kKept[1]) put_label(p, k, {FText<25>(""), 0});
+    draw(p, type);
+    for (int k = 1; k <= 8; ++k) put_label(p, k, saved[k - 1]);
+    put_label(c, 8, ylabel);
+}
+
 void fill(int h, const float* v, int n) {
     hstclear(h);
     hstadd(v, n, h);
@@ -120,8 +153,7 @@ void axis_histogram_pages(int code) {
             shstyext(y1, y2, h, 1);  // one Y scale for both
             const int type = roses ? kRoseFromX : kXY;
             window(sub, hc, type);
-            draw(hc, type);
-            draw(hp, type);
+            draw_over_weighted(hc, hp, type);
         }
     }
 }

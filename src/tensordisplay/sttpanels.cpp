@@ -224,7 +224,10 @@ void regime_panel(int subplot) {
     FText<25> boxlab("Tectonic regime");
     s1bx2d(ix, iy, left, right, bottom, top, clip, xy0, boxlab, 1, 1);
     d1bx2d(1);
-    repyregime(1.5f, 2.0f, 2.5f, 0.0f, 3.0f, 1, 1, 0, 1);
+    // The small panel of the stereonet pages (sub-plot 8) sits just below
+    // the r0 panel, whose X axis label takes the room above it: its r0 axis
+    // and "Sv" are drawn below the boxes only. The full page keeps both.
+    repyregime(1.5f, 2.0f, 2.5f, 0.0f, 3.0f, subplot == 20 ? 1 : 0, 1, 0, 1);
     float* x = rrow(kWorkX);
     float* g = rrow(kWorkY);
     for (int t = 0; t < n; ++t) x[t] = 1.0f;

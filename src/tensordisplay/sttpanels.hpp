@@ -40,7 +40,8 @@ void axis_histogram_pages(int code);
 void axis_coordinate_panel(int code);
 // Histograms of the coordinates on sub-plots 15, 14, 13 (230).
 void coordinate_histograms();
-// Regime index on sub-plot 20 (600) or 8 (100-102).
+// Regime index on sub-plot 20 (600) or 8 (100-102; its r0 axis and "Sv"
+// below the boxes only).
 void regime_panel(int subplot);
 // Triangular diagram of the vertical components of the axes on sub-plot
 // 20 (700) or 7 (100-102).

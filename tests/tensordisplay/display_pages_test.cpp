@@ -1,17 +1,22 @@
 // Pages of the tensor display rendered by Ghostscript: each mark must stand
 // where the axes, the regime index and the triangle put it, inside its
-// frame, and nowhere else in the regime box.
+// frame, and nowhere else in the regime box. The texts of the stereonet
+// pages and of the compensated histogram and rose pages neither overprint
+// nor run into each other, and stay on the page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "console/iocom.hpp"
 #include "display_support.hpp"
 #include "picture.hpp"
 #include "plotcapture.hpp"
+#include "pstext.hpp"
 #include "tensordisplay/sttdisplay.hpp"
 
 namespace vuk::test {
@@ -128,6 +133,41 @@ TEST_F(DisplayPages, StereonetsRegimeAndTriangleOfCode100) {
     const int hs = static_cast<int>(0.5f * size * 28.35f * 60.0f / 72.0f) + 2;
     for (std::size_t i = 0; i < marks.size(); ++i) EXPECT_GT(pic.dark(marks[i].first, marks[i].second, hs), 0) << i;
     for (const auto& r : blank) EXPECT_EQ(pic.marked(r[0], r[1], r[2], r[3]), 0);
+}
+
+bool shows(const PageTexts& p, const std::string& text) {
+    return std::any_of(p.texts.begin(), p.texts.end(), [&](const TextBox& t) { return t.text == text; });
+}
+
+TEST_F(DisplayPages, StereonetHistogramAndRosePagesReadWithoutOverprint) {
+    // A file name and a title longer than a corner label holds, as the
+    // optimal-stress sets get them.
+    sttblk2.FNAMESTT = "site.txt_Sopt_p1";
+    sttblk2.TITLESTT = "Sopt_p1_site.txt";
+    // Code 100 opens t.ps (default page format), each later code a new page.
+    Console con({"100", "", "t.ps", "101", "", "102", "", "206", "", "201", "", "99"});
+    sttdisplay(0);
+    ASSERT_TRUE(iocom.LPLOTOPEN);
+    close_plot();
+    EXPECT_EQ(ghostscript_errors("t.ps"), "");
+    EXPECT_EQ(text_layout_faults("t.ps"), "");
+    const PlotTexts all = read_plot_texts_file("t.ps");
+    ASSERT_EQ(all.error, "");
+    ASSERT_EQ(all.pages.size(), 5u);
+    // Pages 100-102: the regime panel keeps "Sv" and its r0 axis below the
+    // band box, the triangle its three vertex labels, the r0 panel its axis
+    // labels (101: the histogram's "r0").
+    for (int p = 0; p < 3; ++p) {
+        const PageTexts& page = all.pages[static_cast<std::size_t>(p)];
+        for (const char* t : {"Sv", "S3 Compression", "S1 Extension", "S2 Wrench", "Sopt_p1_si"})
+            EXPECT_TRUE(shows(page, t)) << "page " << page.page << ": " << t;
+        EXPECT_TRUE(shows(page, p == 1 ? "r0" : "Stress tensor nb")) << page.page;
+    }
+    // Page 206: each compensated rose names its weighted counts; page 201
+    // titles the shared Y axis of the plain and weighted histograms once.
+    for (const char* t : {"Azimuth S1", "Azimuth S3", "Plunge S1", "Plunge S3", "Wtd N"})
+        EXPECT_TRUE(shows(all.pages[3], t)) << t;
+    EXPECT_TRUE(shows(all.pages[4], "Plunge weighted N"));
 }
 
 }  // namespace
