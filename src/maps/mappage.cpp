@@ -43,10 +43,11 @@ constexpr float kPageOrigin = 2.0f;                                  // lower-le
 
 // The page's layout, cm: on A4 the header line at y = 28 (portrait) or 19
 // (landscape) with the captions at x = 2 (left) and 19 or 28 (right) and the
-// run information centred between them; the map in the rectangle from
-// (2, 2) to (right, header line). Another page keeps the header 1.7 cm from
-// its top and right edges. Texts stay kPageMargin inside the page, and the
-// map, its ticks and its labels kHeaderGap below the header.
+// run information centred between them. The map's frame lies in the
+// rectangle from (2, 2) to x = 19 or 28, its labels may use the margins but
+// stay kPageMargin inside the page, and frame, ticks and labels all stay
+// kHeaderGap below the header's lowest line. Another page keeps the header
+// 1.7 cm from its top and right edges.
 constexpr float kA4Portrait[2] = {19.0f, 28.0f}, kA4Landscape[2] = {28.0f, 19.0f};  // right, header line
 constexpr float kTopRightEdge = 1.7f;
 constexpr float kPageMargin = 0.5f;
