@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "columns/listread.hpp"
 #include "console/boxes.hpp"
@@ -19,6 +20,7 @@
 #include "console/prompts.hpp"
 #include "geometry/angles.hpp"
 #include "host/fields.hpp"
+#include "maps/labelwidth.hpp"
 #include "maps/mapboxes.hpp"
 #include "maps/mappen.hpp"
 #include "maps/projstate.hpp"
@@ -38,6 +40,11 @@ const Ident kDrawId{"drawllgrid", " 2.6", "2024-09-09"};
 // flooding the plot file.
 constexpr int kMaxCount = 1000;
 constexpr float kTickLabelGap = 1.5f;  // labels stand this many tick lengths outside the frame
+
+// Ticks are at most this share of the graticule's range in their own
+// direction: a length typed for a world map (1 degree) would cross a
+// regional one, its header and its labels.
+constexpr float kTickShare = 0.05f;
 
 int out() { return iocom.IUNITOUT; }
 
@@ -191,24 +198,130 @@ void tick(float lon0, float lat0, float slon, float slat, int n) {
     }
 }
 
-// The label of a line at (lon, lat): its value in degrees in 9 characters.
+// The label of a line: its value in degrees in 9 characters. A line spread
+// onto 0 from other limits lies a rounding off it: a value that rounds to
+// 0 with the label's decimals is written 0, not -0.0.
+FText<9> label_text(float value, int ndec) {
+    FText<9> t;
+    int nc = 0;
+    float v = deg(value);
+    if (std::fabs(v) < 0.5f * std::pow(10.0f, static_cast<float>(-ndec))) v = 0.0f;
+    real2charf1(t, nc, ndec, 9, v);
+    return t;
+}
+
+// The label of a line at (lon, lat).
 void label(float lon, float lat, float value, int ndec) {
     float x, y;
     projlln(&x, &y, &lon, &lat, 1);
     if (!has_projection(x, y)) return;
-    FText<9> t;
-    int nc = 0;
-    real2charf1(t, nc, ndec, 9, deg(value));
-    ustext2(x, y, t.view());
+    ustext2(x, y, label_text(value, ndec).view());
 }
 
 void align(int a) { stextalign(a, 1); }
+
+// The ink of a label on the page, cm.
+struct Box {
+    float x0, y0, x1, y1;
+};
+
+// True when two boxes come closer than pad.
+bool near_each_other(const Box& a, const Box& b, float pad) {
+    return a.x0 < b.x1 + pad && b.x0 < a.x1 + pad && a.y0 < b.y1 + pad && b.y0 < a.y1 + pad;
+}
+
+// Which labels of one edge are shown, the labels anchored at (lon[k],
+// lat[k]) with the alignment a. Too close together they run into each
+// other: every j-th is shown from the first, and the last, with the
+// smallest j that keeps the shown ones a third of the text height apart
+// (the last replaces the j-th before it when those two are too close); then
+// a label too close to one shown on an earlier edge (`kept`, at the
+// corners) is left out. A label without projection is never shown. The
+// boxes shown are added to `kept`.
+std::vector<char> shown_labels(const std::vector<float>& lon, const std::vector<float>& lat,
+                               const std::vector<float>& value, int a, int ndec, std::vector<Box>& kept) {
+    const std::size_t n = lon.size();
+    float h = 0.0f;
+    stextsize(h, 3);
+    const float pad = h / 3.0f;
+    std::vector<Box> box(n);
+    std::vector<std::size_t> at;  // the labels with a projection
+    for (std::size_t k = 0; k < n; ++k) {
+        float lo = lon[k], la = lat[k], x, y;
+        projlln(&x, &y, &lo, &la, 1);
+        if (!has_projection(x, y)) continue;
+        us2cm(&x, &y, &x, &y, 1);
+        const float w = label_width_cm(label_text(value[k], ndec).view());
+        // Digits reach from 0.05 of the height below their baseline to 0.75
+        // above it; the baseline lies a height below a top-aligned anchor
+        // (-10) and half of it below a middle-aligned one (-5, -7).
+        const float base = a == -10 ? y - h : (a == -2 ? y : y - 0.5f * h);
+        const float x0 = a == -5 ? x : (a == -7 ? x - w : x - 0.5f * w);
+        box[k] = {x0, base - 0.05f * h, x0 + w, base + 0.75f * h};
+        at.push_back(k);
+    }
+    const auto close = [&](std::size_t i, std::size_t j) { return near_each_other(box[i], box[j], pad); };
+    std::vector<std::size_t> pick;
+    for (std::size_t j = 1; j <= at.size(); ++j) {
+        pick.clear();
+        for (std::size_t i = 0; i < at.size(); i += j) pick.push_back(at[i]);
+        const std::size_t last = at.back();
+        if (pick.back() != last) {
+            if (pick.size() > 1 && close(pick.back(), last))
+                pick.back() = last;
+            else
+                pick.push_back(last);
+        }
+        bool apart = true;
+        for (std::size_t i = 1; i < pick.size() && apart; ++i) apart = !close(pick[i - 1], pick[i]);
+        if (apart) break;
+        if (j == at.size()) pick.resize(1);  // none apart: the first alone
+    }
+    std::vector<char> drawn(n, 0);
+    const std::size_t before = kept.size();
+    for (const std::size_t k : pick) {
+        bool clear = true;
+        for (std::size_t i = 0; i < before && clear; ++i) clear = !near_each_other(box[k], kept[i], pad);
+        if (!clear) continue;
+        drawn[k] = 1;
+        kept.push_back(box[k]);
+    }
+    return drawn;
+}
 
 bool proper(const GridLl& g, int m, int p) {
     return m >= 1 && p >= 1 && g.GRIDNPTLINE >= 1 && g.GRIDNPTLINE <= kMaxCount && g.GRIDNPTTICK >= 1 &&
            g.GRIDNPTTICK <= kMaxCount && g.GRIDTYPE >= 0 && g.GRIDTYPE <= 3 && g.GRIDNDEC >= 0 && g.GRIDNDEC <= 4 &&
            std::isfinite(g.GRIDTICK);
 }
+
+// The tick length t limited to kTickShare of the range r, its sign kept.
+float limited_tick(float t, float r) {
+    const float most = kTickShare * r;
+    return std::fabs(t) > most ? std::copysign(most, t) : t;
+}
+
+// The lines of the stored graticule: m meridian and p parallel intervals,
+// the tick lengths on meridians (in latitude) and on parallels (in
+// longitude), each limited to its share of the range, and the label gaps.
+struct Lines {
+    const GridLl& g;
+    int m = -1, p = -1;
+    float dlon = 0, dlat = 0, tklat = 0, tklon = 0, gaplat = 0, gaplon = 0;
+    explicit Lines(const GridLl& grid) : g(grid) {
+        m = intervals(g.GRIDLONGMIN, g.GRIDLONGMAX, g.GRIDLONGINC);
+        p = intervals(g.GRIDLATMIN, g.GRIDLATMAX, g.GRIDLATINC);
+        dlon = g.GRIDLONGMAX - g.GRIDLONGMIN;
+        dlat = g.GRIDLATMAX - g.GRIDLATMIN;
+        tklat = limited_tick(g.GRIDTICK, dlat);
+        tklon = limited_tick(g.GRIDTICK, dlon);
+        gaplat = kTickLabelGap * tklat;
+        gaplon = kTickLabelGap * tklon;
+    }
+    bool drawable() const { return proper(g, m, p); }
+    float meridian(int k) const { return g.GRIDLONGMAX - dlon * static_cast<float>(k) / static_cast<float>(m); }
+    float parallel(int k) const { return g.GRIDLATMIN + dlat * static_cast<float>(k) / static_cast<float>(p); }
+};
 
 }  // namespace
 
@@ -232,9 +345,9 @@ void drawllgrid() {
         menutail();
         return;
     }
-    const int m = intervals(g.GRIDLONGMIN, g.GRIDLONGMAX, g.GRIDLONGINC);
-    const int p = intervals(g.GRIDLATMIN, g.GRIDLATMAX, g.GRIDLATINC);
-    if (!proper(g, m, p)) {
+    const Lines L(g);
+    const int m = L.m, p = L.p;
+    if (!L.drawable()) {
         map_error(kDrawId, {"latitude  min, max, inc = " + ff(deg(g.GRIDLATMIN), 8, 3) + " " +
                                 ff(deg(g.GRIDLATMAX), 8, 3) + " " + ff(deg(g.GRIDLATINC), 8, 3),
                             "longitude min, max, inc = " + ff(deg(g.GRIDLONGMIN), 8, 3) + " " +
@@ -245,13 +358,12 @@ void drawllgrid() {
         return;
     }
     const int t = g.GRIDTYPE, ndec = g.GRIDNDEC;
-    const float dlon = g.GRIDLONGMAX - g.GRIDLONGMIN, dlat = g.GRIDLATMAX - g.GRIDLATMIN;
-    const float fm = static_cast<float>(m), fp = static_cast<float>(p);
-    const float tk = g.GRIDTICK, gap = kTickLabelGap * tk;
+    const float dlon = L.dlon, dlat = L.dlat;
     // Ticks point away from the graticule for types 1 and 2, into it for 3.
-    const float s = (t == 3 ? 1.0f : -1.0f) * tk / static_cast<float>(g.GRIDNPTTICK);
-    const auto meridian = [&](int k) { return g.GRIDLONGMAX - dlon * static_cast<float>(k) / fm; };
-    const auto parallel = [&](int k) { return g.GRIDLATMIN + dlat * static_cast<float>(k) / fp; };
+    const float sign = t == 3 ? 1.0f : -1.0f, nt = static_cast<float>(g.GRIDNPTTICK);
+    const float slat = sign * L.tklat / nt, slon = sign * L.tklon / nt;
+    const auto meridian = [&](int k) { return L.meridian(k); };
+    const auto parallel = [&](int k) { return L.parallel(k); };
 
     say(u, "LAT-LONG GRID TYPE =", fi(t, 4));
     say(u, "nb of meridians =", fi(m + 1, 4));
@@ -261,16 +373,34 @@ void drawllgrid() {
         line(g.GRIDLONGMAX, g.GRIDLATMIN, 0.0f, dlat, g.GRIDNPTLINE);
         line(g.GRIDLONGMIN, g.GRIDLATMIN, 0.0f, dlat, g.GRIDNPTLINE);
     }
-    align(-10);
-    for (int k = 0; k <= m; ++k) {
-        tick(meridian(k), g.GRIDLATMIN, 0.0f, s, g.GRIDNPTTICK);
-        label(meridian(k), g.GRIDLATMIN - gap, meridian(k), ndec);
-    }
-    align(-2);
-    for (int k = 0; k <= m; ++k) {
-        tick(meridian(k), g.GRIDLATMAX, 0.0f, -s, g.GRIDNPTTICK);
-        label(meridian(k), g.GRIDLATMAX + gap, meridian(k), ndec);
-    }
+    // One edge: line k crosses it at where(k) = (lon, lat, value); its tick
+    // goes from there in steps (slo, sla), its label stands (glo, gla) away
+    // with the alignment a when shown.
+    std::vector<Box> kept;  // the labels shown on the edges before
+    struct At {
+        float lon, lat, value;
+    };
+    const auto edge = [&](int a, int n, auto where, float glo, float gla, float slo, float sla) {
+        std::vector<float> lon, lat, val;
+        for (int k = 0; k <= n; ++k) {
+            const At w = where(k);
+            lon.push_back(w.lon + glo);
+            lat.push_back(w.lat + gla);
+            val.push_back(w.value);
+        }
+        align(a);
+        const std::vector<char> show = shown_labels(lon, lat, val, a, ndec, kept);
+        for (int k = 0; k <= n; ++k) {
+            const At w = where(k);
+            const std::size_t i = static_cast<std::size_t>(k);
+            tick(w.lon, w.lat, slo, sla, g.GRIDNPTTICK);
+            if (show[i]) label(lon[i], lat[i], w.value, ndec);
+        }
+    };
+    const auto south = [&](int k) { return At{meridian(k), g.GRIDLATMIN, meridian(k)}; };
+    const auto north = [&](int k) { return At{meridian(k), g.GRIDLATMAX, meridian(k)}; };
+    edge(-10, m, south, 0.0f, -L.gaplat, 0.0f, slat);
+    edge(-2, m, north, 0.0f, L.gaplat, 0.0f, -slat);
 
     say(u, "nb of parallels =", fi(p + 1, 4));
     if (t == 1) {
@@ -279,16 +409,10 @@ void drawllgrid() {
         line(g.GRIDLONGMAX, g.GRIDLATMIN, -dlon, 0.0f, g.GRIDNPTLINE);
         line(g.GRIDLONGMAX, g.GRIDLATMAX, -dlon, 0.0f, g.GRIDNPTLINE);
     }
-    align(-5);
-    for (int k = 0; k <= p; ++k) {
-        tick(g.GRIDLONGMAX, parallel(k), -s, 0.0f, g.GRIDNPTTICK);
-        label(g.GRIDLONGMAX + gap, parallel(k), parallel(k), ndec);
-    }
-    align(-7);
-    for (int k = 0; k <= p; ++k) {
-        tick(g.GRIDLONGMIN, parallel(k), s, 0.0f, g.GRIDNPTTICK);
-        label(g.GRIDLONGMIN - gap, parallel(k), parallel(k), ndec);
-    }
+    const auto east = [&](int k) { return At{g.GRIDLONGMAX, parallel(k), parallel(k)}; };
+    const auto west = [&](int k) { return At{g.GRIDLONGMIN, parallel(k), parallel(k)}; };
+    edge(-5, p, east, L.gaplon, 0.0f, -slon, 0.0f);
+    edge(-7, p, west, -L.gaplon, 0.0f, slon, 0.0f);
     menutail();
 }
 
@@ -320,6 +444,34 @@ void extrllgrid2(float& xmin, float& ymin, float& xmax, float& ymax, int npts) {
         take(g.GRIDLONGMIN, lat);
         take(g.GRIDLONGMAX, lat);
     }
+}
+
+bool extrllgridlabels(float& xmin, float& ymin, float& xmax, float& ymax, float& widest) {
+    const GridLl& g = gridll;
+    const Lines L(g);
+    if (g.GRIDTYPE == 0 || !L.drawable()) return false;
+    float x0 = std::numeric_limits<float>::infinity(), y0 = x0, x1 = -x0, y1 = -x0, w = 0.0f;
+    const auto take = [&](float lon, float lat, float value) {
+        float x, y;
+        projlln(&x, &y, &lon, &lat, 1);
+        if (!has_projection(x, y)) return;
+        x0 = std::fmin(x0, x);
+        x1 = std::fmax(x1, x);
+        y0 = std::fmin(y0, y);
+        y1 = std::fmax(y1, y);
+        w = std::fmax(w, label_width_cm(label_text(value, g.GRIDNDEC).view()));
+    };
+    for (int k = 0; k <= L.m; ++k) {
+        take(L.meridian(k), g.GRIDLATMIN - L.gaplat, L.meridian(k));
+        take(L.meridian(k), g.GRIDLATMAX + L.gaplat, L.meridian(k));
+    }
+    for (int k = 0; k <= L.p; ++k) {
+        take(g.GRIDLONGMAX + L.gaplon, L.parallel(k), L.parallel(k));
+        take(g.GRIDLONGMIN - L.gaplon, L.parallel(k), L.parallel(k));
+    }
+    if (!(x0 <= x1)) return false;
+    xmin = x0, ymin = y0, xmax = x1, ymax = y1, widest = w;
+    return true;
 }
 
 }  // namespace vuk

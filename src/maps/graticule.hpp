@@ -31,8 +31,21 @@ void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float&
 // point projected with the projection in force; a point without projection
 // lifts the pen. A set-up with no interval in a direction, a limit pair out
 // of order, an increment <= 0, a segment count < 1 or a type outside 0..3
-// draws nothing ("IMPROPER GRID SET UP" in an error box).
+// draws nothing ("IMPROPER GRID SET UP" in an error box). A tick longer
+// than a twentieth of the graticule's range in its own direction (latitude
+// for ticks on meridians, longitude on parallels) is drawn that long, and
+// its labels stand 1.5 such lengths outside the frame. Labels that would
+// run into each other on the page are thinned to every j-th line of the
+// edge, its first and last line kept; a label at a corner that would run
+// into one of an edge drawn before is left out. The sub-plot's scaling must
+// be set.
 void drawllgrid();
+
+// Where drawllgrid puts its labels: the box of their anchor points in user
+// units, and the width in centimetres of the widest label in the current
+// text font and height. False, with the arguments untouched, when it draws
+// none: type 0, an improper set-up, or no label point with a projection.
+bool extrllgridlabels(float& xmin, float& ymin, float& xmax, float& ymax, float& widest);
 
 // The extreme projected x and y of the graticule's outline sampled with
 // npts points per side (at least 2), corners included; points without

@@ -7,6 +7,7 @@
 // trend and plunge into RFS columns 12 and 13. Every drawing routine gets a
 // contiguous slice of a column, starting at the first datum to map.
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "console/boxes.hpp"
@@ -16,11 +17,13 @@
 #include "columns/captions.hpp"
 #include "faults/faultframes.hpp"
 #include "faults/fsblk.hpp"
+#include "figures/figtext.hpp"
 #include "figures/xygrid.hpp"
 #include "geometry/angles.hpp"
 #include "host/fields.hpp"
 #include "maps/contours.hpp"
 #include "maps/graticule.hpp"
+#include "maps/labelwidth.hpp"
 #include "maps/mapboxes.hpp"
 #include "maps/mapfs.hpp"
 #include "maps/mappoints.hpp"
@@ -37,7 +40,47 @@ namespace {
 constexpr int kFsX = 10, kFsY = 11, kFsTrend = 12, kFsPlunge = 13;  // RFS work columns
 constexpr int kSttX = 16, kSttY = 17;                                // RSTT work columns
 constexpr float kPageOrigin = 2.0f;                                  // lower-left corner of the map, cm
-constexpr float kLongSide = 26.0f, kShortSide = 17.0f;              // map rectangle, cm
+
+// The page's layout, cm: on A4 the header line at y = 28 (portrait) or 19
+// (landscape) with the captions at x = 2 (left) and 19 or 28 (right) and the
+// run information centred between them. The map's frame lies in the
+// rectangle from (2, 2) to x = 19 or 28, its labels may use the margins but
+// stay kPageMargin inside the page, and frame, ticks and labels all stay
+// kHeaderGap below the header's lowest line. Another page keeps the header
+// 1.7 cm from its top and right edges.
+constexpr float kA4Portrait[2] = {19.0f, 28.0f}, kA4Landscape[2] = {28.0f, 19.0f};  // right, header line
+constexpr float kTopRightEdge = 1.7f;
+constexpr float kPageMargin = 0.5f;
+constexpr float kHeaderGap = 0.2f;
+// The header's captions and run information: at most 5 lines of half the
+// text height, 1.5 such heights apart; the lowest reaches 0.25 of that
+// height below its baseline.
+constexpr int kHeaderLines = 5;
+
+struct Layout {
+    bool portrait = true;
+    float pagew = 0, pageh = 0;    // the page
+    float y = 0, xl = 0, xr = 0;   // header line, left and right captions
+    float xc() const { return 0.5f * (xl + xr); }
+    float below_header = 0;        // highest y of the map, its ticks and labels
+};
+
+// The layout of the page in hand: a map is laid out on the page it is drawn
+// on, whatever orientation the menu asked for.
+Layout page_layout() {
+    Layout l;
+    gpagecm(l.pagew, l.pageh);
+    l.portrait = l.pagew <= l.pageh;
+    const float* a4 = l.portrait ? kA4Portrait : kA4Landscape;
+    l.xl = kPageOrigin;
+    l.xr = std::fmin(a4[0], l.pagew - kTopRightEdge);
+    l.y = std::fmin(a4[1], l.pageh - kTopRightEdge);
+    float h = 0.0f;
+    stextsize(h, 3);
+    const float line = 0.5f * h;  // the header's text height
+    l.below_header = l.y - (1.5f * static_cast<float>(kHeaderLines - 1) + 0.25f) * line - kHeaderGap;
+    return l;
+}
 
 int out() { return iocom.IUNITOUT; }
 
@@ -47,39 +90,88 @@ void banner(const char* text) {
     say(out(), dashline());
 }
 
-void header() {
-    const MapSettings& m = mapset;
-    const float y = m.LPORTRAIT ? 28.0f : 19.0f;
+void header(const Layout& l) {
     int j = -2;
     stextalign(j, 1);
     scmndinfo(1000);
-    cmplotruninfo2(m.LPORTRAIT ? 10.5f : 15.0f, y);
+    cmplotruninfo2(l.xc(), l.y);
     j = -1;
     stextalign(j, 1);
     const FsBlk1& f = fsblk1;
     const FsBlk2& ft = fsblk2;
-    cmplotdatainfo0("FAULT", ft.TYPFSNAM(f.ITYPFS), ft.FNAMEFS, ft.TITLEFS, f.NFS, 2.0f, y, 0);
+    cmplotdatainfo0("FAULT", ft.TYPFSNAM(f.ITYPFS), ft.FNAMEFS, ft.TITLEFS, f.NFS, l.xl, l.y, 0);
     j = -3;
     stextalign(j, 1);
     const SttBlk1& s = sttblk1;
     const SttBlk2& st = sttblk2;
-    cmplotdatainfo0("STRESS TENSOR", st.TYPSTTNAM(s.ITYPSTT), st.FNAMESTT, st.TITLESTT, s.NSTT,
-                    m.LPORTRAIT ? 19.0f : 28.0f, y, 0);
+    cmplotdatainfo0("STRESS TENSOR", st.TYPSTTNAM(s.ITYPSTT), st.FNAMESTT, st.TITLESTT, s.NSTT, l.xr, l.y, 0);
 }
 
-// The map window onto the page rectangle with equal scales. An extent of no
-// width or height (or none at all, when no outline point has a projection)
-// has no scale: it is skipped with a warning and the scaling in force kept.
-void scale_to_fit() {
+// The room the frame's labels take, in user units (the box of their anchor
+// points) and centimetres (the widest label, the height of one).
+struct Labels {
+    bool any = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    float width = 0, height = 0;
+};
+
+// The labels of the x-y grid: 1.5 tick sizes outside its bounds, the widest
+// of them one of the four bounds' values.
+Labels xy_labels(float xmin, float xmax, float ymin, float ymax, float tic, int type, int ndec) {
+    Labels b;
+    if (type == 0) return b;
+    const float gap = 1.5f * std::fabs(tic);
+    b.any = true;
+    b.x0 = xmin - gap, b.x1 = xmax + gap, b.y0 = ymin - gap, b.y1 = ymax + gap;
+    for (const float v : {xmin, xmax, ymin, ymax})
+        b.width = std::fmax(b.width, label_width_cm(fig::charf1(v, ndec, 9)));
+    return b;
+}
+
+// The largest scale s (cm per user unit) that puts the map's outline
+// [ox0, ox1] x [oy0, oy1] inside the rectangle [x0, x1] x [y0, y1] and its
+// labels inside [m, wx] x [m, wy] (each label anchor with a label's width
+// to either side and its height above and below), the outline as far down
+// and left as these allow. Each bound is linear in s: the corner
+// (X0, Y0) = (max(x0, m + W + s ex0), max(y0, m + H + s ey0)).
+struct Fit {
+    float s = 0, X0 = 0, Y0 = 0;
+};
+Fit fit(float ox0, float oy0, float ox1, float oy1, const Labels& b, float x0, float y0, float x1, float y1,
+        float m, float wx, float wy) {
+    const float W = b.any ? b.width : 0.0f, H = b.any ? b.height : 0.0f;
+    const float ex0 = b.any ? std::fmax(0.0f, ox0 - b.x0) : 0.0f, ex1 = b.any ? std::fmax(0.0f, b.x1 - ox1) : 0.0f;
+    const float ey0 = b.any ? std::fmax(0.0f, oy0 - b.y0) : 0.0f, ey1 = b.any ? std::fmax(0.0f, b.y1 - oy1) : 0.0f;
+    const float w = ox1 - ox0, h = oy1 - oy0;
+    const float bounds[8][2] = {
+        {x1 - x0, w}, {x1 - m - W, ex0 + w}, {wx - m - W - x0, w + ex1}, {wx - 2.0f * m - 2.0f * W, ex0 + w + ex1},
+        {y1 - y0, h}, {y1 - m - H, ey0 + h}, {wy - m - H - y0, h + ey1}, {wy - 2.0f * m - 2.0f * H, ey0 + h + ey1}};
+    Fit f;
+    f.s = std::numeric_limits<float>::infinity();
+    for (const auto& q : bounds) f.s = std::fmin(f.s, q[0] / q[1]);
+    f.X0 = std::fmax(x0, m + W + f.s * ex0);
+    f.Y0 = std::fmax(y0, m + H + f.s * ey0);
+    return f;
+}
+
+// The map window onto the page rectangle with equal scales, leaving the
+// frame's labels the room they need on the page and below the header. An
+// extent of no width or height (or none at all, when no outline point has a
+// projection) has no scale: it is skipped with a warning and the scaling in
+// force kept.
+void scale_to_fit(const Layout& l) {
     const MapSettings& m = mapset;
-    banner(m.LPORTRAIT ? "SCALING GRID IN A4 Portrait" : "SCALING GRID IN A4 Landscape");
+    banner(l.portrait ? "SCALING GRID IN A4 Portrait" : "SCALING GRID IN A4 Landscape");
     float xmin, xmax, ymin, ymax;
+    Labels b;
     if (m.LPROJ) {
         extrllgrid2(xmin, ymin, xmax, ymax, 5);
+        b.any = extrllgridlabels(b.x0, b.y0, b.x1, b.y1, b.width);
     } else {
         float xinc, yinc, tic;
         int npg, npt, type, ndec;
         sxygrid2(xmin, xmax, ymin, ymax, xinc, yinc, npg, tic, npt, type, ndec, 3);
+        b = xy_labels(xmin, xmax, ymin, ymax, tic, type, ndec);
     }
     const float w = xmax - xmin, h = ymax - ymin;
     if (!(std::isfinite(w) && std::isfinite(h) && w > 0.0f && h > 0.0f)) {
@@ -88,10 +180,20 @@ void scale_to_fit() {
                                  "EMPTY MAP EXTENT: NO SCALE TO FIT", "==> previous scaling kept"});
         return;
     }
-    float x0 = kPageOrigin, y0 = kPageOrigin;
-    float lx = m.LPORTRAIT ? kShortSide : kLongSide, ly = m.LPORTRAIT ? kLongSide : kShortSide;
+    // A label reaches its height (digits, 0.75 of it, above its baseline;
+    // top-aligned ones a full height below their anchor) from its anchor.
+    stextsize(b.height, 3);
+    b.height *= 1.05f;
+    Fit f = fit(xmin, ymin, xmax, ymax, b, kPageOrigin, kPageOrigin, l.xr, l.below_header, kPageMargin, l.pagew,
+                l.below_header);
+    if (!(f.s > 0.0f && std::isfinite(f.s))) {
+        // No room for labels this wide: the outline alone fills the rectangle.
+        f = fit(xmin, ymin, xmax, ymax, Labels{}, kPageOrigin, kPageOrigin, l.xr, l.below_header, kPageMargin,
+                l.pagew, l.below_header);
+    }
+    float lx = f.s * w, ly = f.s * h;
     int equal = 1;
-    sus2cm3(x0, y0, lx, ly, xmin, xmax, ymin, ymax, equal, 1);
+    sus2cm3(f.X0, f.Y0, lx, ly, xmin, xmax, ymin, ymax, equal, 1);
 }
 
 void grid() {
@@ -280,9 +382,16 @@ void map_run() {
     int keep_align = 0;
     stextalign(keep_align, 3);
     banner("PLOTTING INFORMATION");
-    header();
+    const Layout l = page_layout();
+    if (l.portrait != m.LPORTRAIT) {
+        say(out(), m.LPORTRAIT ? "MAP ASKED FOR A4 Portrait ON A Landscape PAGE"
+                               : "MAP ASKED FOR A4 Landscape ON A Portrait PAGE");
+        say(out(), "=> LAID OUT ON THE PAGE AS IT IS");
+        say(out(), "(the page format is asked when the plot file opens)");
+    }
+    header(l);
     stextalign(keep_align, 1);
-    if (m.LSCALEFIT) scale_to_fit();
+    if (m.LSCALEFIT) scale_to_fit(l);
     grid();
     line_files();
     if (m.LLOCSYMB) {

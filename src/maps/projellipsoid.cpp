@@ -12,8 +12,15 @@
 //   drawn as circles centred on the central meridian, meridians straight
 //   through their crossings with the two parallels of the sheet.
 // Departures: the two parallels of the conic may be equal (tangent cone,
-// n = sin f1) and the two parallels of the modified polyconic are taken
-// south first whatever order they were given in.
+// n = sin f1); the conic takes t^n south of the equator as t(-f)^-n, so that
+// its southern apex has a value; the transverse Mercator reduces d into
+// [-pi, pi] first. The two parallels of the modified polyconic are taken
+// south first whatever order they were given in, and each parallel is
+// handled through the curvature k = 1/R of its circle rather than the radius
+// R = N cot f: near the equator the textbook differences of numbers of size
+// R lose every digit in single precision, and the equator itself (k = 0) is
+// the straight line that continues the parallels beside it, on every sheet,
+// not y = 0 whatever the sheet.
 #include "maps/projellipsoid.hpp"
 
 #include <cmath>
@@ -51,6 +58,23 @@ inline float imw_radius(float f) {
     return 1.0f / (std::sqrt(1.0f - ellipsoid.ELLE2 * std::sin(f) * std::sin(f)) * std::tan(f));
 }
 
+// The crossing of the meridian d with the sheet's parallel f0, drawn as the
+// circle of radius r0 (0 at the pole), relative to the parallel's point on
+// the central meridian: t = d sin f0, (r0 sin t, r0 (1 - cos t)), with
+// 1 - cos t written 2 sin^2(t/2): near the equator r0 is large and t small.
+// On the equator the parallel is the straight line y = 0: (d, 0).
+inline void sheet_crossing(float f0, float r0, float d, float& xc, float& yc) {
+    if (f0 == 0.0f) {
+        xc = d;
+        yc = 0.0f;
+        return;
+    }
+    const float t = d * std::sin(f0);
+    const float h = std::sin(0.5f * t);
+    xc = r0 * std::sin(t);
+    yc = 2.0f * r0 * h * h;
+}
+
 }  // namespace
 
 void lat2disel(float* out, const float* lat, int n) {
@@ -60,7 +84,9 @@ void lat2disel(float* out, const float* lat, int n) {
 void tme2(float* x, float* y, const float* lon, const float* lat, int n) {
     const float ep2 = ellipsoid.ELLEP2;
     for (int i = 0; i < n; ++i) {
-        const float d = lon[i] - llpparam.PLONG1, f = lat[i];
+        // The series holds near the central meridian only: a longitude given
+        // in another turn is brought into [-pi, pi] from it first.
+        const float d = from_central_meridian(lon[i], llpparam.PLONG1), f = lat[i];
         const float sf = std::sin(f), cf = std::cos(f), tf = std::tan(f);
         const float N = nu(sf);
         const float T = tf * tf;
@@ -101,7 +127,11 @@ void lcce2(float* x, float* y, const float* lon, const float* lat, int n) {
     const float nc = llpparam.PCONST(1), F = llpparam.PCONST(2);
     for (int i = 0; i < n; ++i) {
         const float d = lon[i] - llpparam.PLONG1, f = lat[i];
-        const float tn = std::pow(conformal_t(f), nc);  // 0 or infinity at the poles
+        // t(-f) = 1/t(f): south of the equator t^n is taken as t(-f)^-n, for
+        // the float nearest -pi/2 lies beyond the pole, where t(f) turns
+        // negative (no power) while t(-f) is exactly 0. 0 or infinity at the
+        // poles.
+        const float tn = f >= 0.0f ? std::pow(conformal_t(f), nc) : std::pow(conformal_t(-f), -nc);
         const float th = nc * d;
         put_projected(x[i], y[i], F * tn * std::sin(th), F * (1.0f - tn * std::cos(th)));
     }
@@ -129,20 +159,8 @@ void simwpoly2() {
     float X00[2], Y00[2];
     for (int k = 0; k < 2; ++k) {
         const float f = P.LAT00[k];
-        if (f == 0.0f) {
-            P.R00[k] = 0.0f;
-            X00[k] = l1;
-            Y00[k] = 0.0f;
-        } else if (f > angleradi.pi_2) {
-            P.R00[k] = 0.0f;
-            X00[k] = 0.0f;
-            Y00[k] = 0.0f;
-        } else {
-            P.R00[k] = imw_radius(f);
-            const float t = l1 * std::sin(f);
-            X00[k] = P.R00[k] * std::sin(t);
-            Y00[k] = P.R00[k] * (1.0f - std::cos(t));
-        }
+        P.R00[k] = f == 0.0f ? 0.0f : imw_radius(f);  // 0 on the equator and at the pole
+        sheet_crossing(f, P.R00[k], l1, X00[k], Y00[k]);
     }
     float M[2];
     lat2disel(M, P.LAT00, 2);
@@ -163,34 +181,57 @@ void imwpoly2(float* x, float* y, const float* lon, const float* lat, int n) {
     const ForImwPoly& P = forimwpoly;
     for (int i = 0; i < n; ++i) {
         const float d = lon[i] - llpparam.PLONG1, f = lat[i];
-        if (f == 0.0f) {
-            put_projected(x[i], y[i], d, 0.0f);
-            continue;
-        }
         const float M = arc(f);
         const float xa = P.IMWPX + P.IMWQX * M;  // the parallel f on the meridian of true scale
         const float ya = P.IMWPY + P.IMWQY * M;
-        const float R = imw_radius(f);
-        const float s = f >= 0.0f ? 1.0f : -1.0f;
-        const float C = R * R >= xa * xa ? ya - R + s * std::sqrt(R * R - xa * xa) : ya - R;
-        // The meridian d: the line through its crossings with the two parallels.
+        // The meridian d: the line x = x1 + D (y - C) through its crossings
+        // with the two parallels of the sheet.
         float XCB[2], YCB[2];
-        for (int k = 0; k < 2; ++k) {
-            if (P.LAT00[k] != 0.0f) {
-                const float t = d * std::sin(P.LAT00[k]);
-                XCB[k] = P.R00[k] * std::sin(t);
-                YCB[k] = P.R00[k] * (1.0f - std::cos(t));
-            } else {
-                XCB[k] = d;
-                YCB[k] = 0.0f;
-            }
-        }
+        for (int k = 0; k < 2; ++k) sheet_crossing(P.LAT00[k], P.R00[k], d, XCB[k], YCB[k]);
         const float D = (XCB[1] - XCB[0]) / (YCB[1] + P.IMWC2 - YCB[0]);
-        const float B = XCB[0] + D * (C + R - YCB[0]);
-        const float J = (1.0f + D * D) * R * R - B * B;
-        const float X = J >= 0.0f ? (B - s * D * std::sqrt(J)) / (1.0f + D * D) : B / (1.0f + D * D);
-        const float L = R * R - X * X;
-        const float Y = L >= 0.0f ? C + R - s * std::sqrt(L) : C + R;
+        float X, Y;
+        if (f > angleradi.pi_2) {
+            // Within 1e-5 of the north pole the parallel is a point: y = ya
+            // and x the meridian's foot from it.
+            const float x1 = XCB[0] + D * (ya - YCB[0]);
+            X = x1 / (1.0f + D * D);
+            Y = ya;
+        } else {
+            // The parallel is the circle of radius R = N cot f centred on the
+            // central meridian through (xa, ya); with C its lowest point (the
+            // highest south of the equator) and u = y - C it reads
+            // k (x^2 + u^2) = 2u, k = 1/R. Near the equator R grows as 1/f
+            // and the textbook form, differences of numbers of size R, loses
+            // its digits; in k every root is taken in the form without
+            // cancellation. On the equator k = 0: the straight line y = ya
+            // (y = 0, x = d on a sheet whose southern parallel it is).
+            const float k = std::sqrt(1.0f - ellipsoid.ELLE2 * std::sin(f) * std::sin(f)) * std::tan(f);
+            const float q = k * xa;
+            // C = ya - u(xa), u(x) = k x^2 / (1 + sqrt(1 - k^2 x^2)); a circle
+            // too small to reach xa is put with its centre at ya.
+            const float C = q * q <= 1.0f ? ya - k * xa * xa / (1.0f + std::sqrt(1.0f - q * q)) : ya - 1.0f / k;
+            const float x1 = XCB[0] + D * (C - YCB[0]);  // the meridian at y = C
+            // k (1 + D^2) u^2 - 2 A u + k x1^2 = 0 along the meridian, with
+            // the quarter discriminant 1 - k x1 (2 D + k x1).
+            const float A = 1.0f - k * x1 * D;
+            const float disc = 1.0f - k * x1 * (2.0f * D + k * x1);
+            float u;
+            if (disc >= 0.0f) {
+                // The crossing nearer C: k x1^2 / (A + r) = (A - r) / (k (1 + D^2)),
+                // the first form while A >= 0, the second past it.
+                const float r = std::sqrt(disc);
+                u = A >= 0.0f ? k * x1 * x1 / (A + r) : (A - r) / (k * (1.0f + D * D));
+                X = x1 + D * u;
+            } else {
+                // The meridian misses the circle: the foot of the
+                // perpendicular from the centre (0, C + R) on the meridian,
+                // brought on the circle at the same x when it can be.
+                X = (x1 + D / k) / (1.0f + D * D);
+                const float w = k * X;
+                u = w * w <= 1.0f ? k * X * X / (1.0f + std::sqrt(1.0f - w * w)) : 1.0f / k;
+            }
+            Y = C + u;
+        }
         put_projected(x[i], y[i], X, Y);
     }
 }

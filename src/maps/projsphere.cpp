@@ -50,7 +50,9 @@ constexpr double kVdgPole = 5.0e-8;
 void tm2(float* x, float* y, const float* lon, const float* lat, int n) {
     const float pi2i = angleradi.pi_2, pi2s = anglerads.pi_2;
     for (int i = 0; i < n; ++i) {
-        const float d = lon[i] - llpparam.PLONG1, f = lat[i];
+        // The half is chosen from the reduced difference: a point 340 degrees
+        // east of the central meridian lies 20 degrees west of it.
+        const float d = from_central_meridian(lon[i], llpparam.PLONG1), f = lat[i];
         const float B = std::sin(d) * std::cos(f);
         // B = +-1: the point lies 90 degrees from the central meridian on
         // the equator, at infinite x.
@@ -167,9 +169,14 @@ void lcc2(float* x, float* y, const float* lon, const float* lat, int n) {
     const float nc = llpparam.PCONST(1), F = llpparam.PCONST(2);
     for (int i = 0; i < n; ++i) {
         const float d = lon[i] - llpparam.PLONG1, f = lat[i];
-        // The pole beyond the apex gives a power of 0 or of infinity: no
-        // finite value, caught by put_projected.
-        const float t = std::pow(std::tan(anglerad.pi_4 - 0.5f * f), nc);
+        // t^n with t = tan(pi/4 - f/2), written (tan(pi/4 + f/2))^-n south of
+        // the equator: the float nearest -pi/2 lies 4e-8 beyond the pole,
+        // where pi/4 - f/2 passes pi/2 and the tangent turns negative (no
+        // power), while pi/4 + f/2 is exactly 0 there. The pole beyond the
+        // apex gives a power of 0 or of infinity: no finite value, caught by
+        // put_projected.
+        const float t = f >= 0.0f ? std::pow(std::tan(anglerad.pi_4 - 0.5f * f), nc)
+                                  : std::pow(std::tan(anglerad.pi_4 + 0.5f * f), -nc);
         const float th = nc * d;
         put_projected(x[i], y[i], F * t * std::sin(th), F * (1.0f - t * std::cos(th)));
     }

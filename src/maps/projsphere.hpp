@@ -1,6 +1,8 @@
 // Forward map projections of the unit sphere and the pre-computations of
 // their constants. Every formula routine takes (x, y, lon, lat, n): n points,
-// longitude and latitude in radians used unchanged, map coordinates out with
+// longitude and latitude in radians used unchanged (but the transverse
+// Mercator, which reduces the longitude from its central meridian into
+// [-pi, pi], whatever turn it was given in), map coordinates out with
 // the origin offsets of llorig subtracted; each point is read before it is
 // written, so x and y may be lon and lat. n <= 0 does nothing. A point with no
 // finite projection gets x = y = NaN (see projstate.hpp).

@@ -15,6 +15,10 @@ void plinit(TextRef plotfile, int mode);
 void newpage();
 // Closes the plot file with its trailer.
 void plend();
+// The page of the plot file in centimetres as it is drawn on: its width
+// across and its height up (a landscape format has its long side across).
+// Before any plot file was opened: the portrait A4 page.
+void gpagecm(float& width, float& height);
 
 // ---- Sub-plots and conversions (outputs may be the inputs).
 void cm2de(float* xo, float* yo, const float* xi, const float* yi, int n);

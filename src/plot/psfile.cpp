@@ -10,6 +10,7 @@
 #include "host/channels.hpp"
 #include "host/fields.hpp"
 #include "host/freeformat.hpp"
+#include "plot/plot.hpp"
 #include "plot/plotstate.hpp"
 #include "plot/psdevice.hpp"
 
@@ -205,6 +206,21 @@ void intplinit(TextRef plotfile, int mode, int& ierr) {
     psrgbcolor(-1);
     psline("% Ready to go");
     pageline(1);
+}
+
+void gpagecm(float& width, float& height) {
+    const PsParams90& p = psparams_90;
+    const int f = p.IPAGEFORMAT;
+    int across = 595, up = 842;  // points: portrait A4
+    if (f >= 1 && f <= kNPageFormats && p.ISIZEMIN(f) > 0) {
+        const bool landscape = f == 3 || f == 4;
+        across = landscape ? p.ISIZEMAX(f) : p.ISIZEMIN(f);
+        up = landscape ? p.ISIZEMIN(f) : p.ISIZEMAX(f);
+    }
+    // Points to centimetres as the device maps them.
+    const float perCm = plt1blk.DEPERCM > 0.0f ? plt1blk.DEPERCM : 72.0f / 2.54f;
+    width = static_cast<float>(across) / perCm;
+    height = static_cast<float>(up) / perCm;
 }
 
 void intnewpage() {

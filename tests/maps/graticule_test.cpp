@@ -30,10 +30,12 @@ void store(Grat s) {
 }
 
 // Draws the stored graticule with the sinusoidal projection on a sub-plot
-// whose user units are centimetres; returns the console lines.
-std::vector<std::string> draw(PsDoc& doc) {
+// whose user units are centimetres, its texts `text` cm high (0: the plot
+// file's start value); returns the console lines.
+std::vector<std::string> draw(PsDoc& doc, float text = 0.0f) {
     Console con(returns(6));
     PlotCapture cap("graticule");
+    if (text > 0.0f) stextsize(text, 1);
     use_raw(22);
     drawllgrid();
     std::string gs;
@@ -58,18 +60,21 @@ TEST_F(MapsTest, DefaultsGiveThirtyFiveMeridiansAndSeventeenParallels) {
         EXPECT_NEAR(gridll.GRIDTICK, r(1.0f), 1e-6f);
         EXPECT_EQ(gridll.GRIDNPTLINE, 3);
     }
+    // Text 1 mm high: the labels of the narrow polar edges (0.9 cm across)
+    // stay apart at both ends.
     PsDoc d;
-    const auto l = draw(d);
+    const auto l = draw(d, 0.1f);
     EXPECT_TRUE(has_subsequence(l, {" LAT-LONG GRID TYPE =    1", " nb of meridians =   35", " nb of parallels =   17"}));
     // Every line of 3 segments: its start sent twice, 5 points a path.
     int lines = 0;
     for (const PsPath& p : d.paths) lines += p.pts.size() == 5;
     EXPECT_EQ(lines, 35 + 17);
-    // Labels with one decimal, e.g. the western meridian and the northern parallel.
+    // Labels with one decimal, e.g. the western meridian and the parallel
+    // 70N (those of 80N, at the corners, give way to the meridians' labels).
     bool w = false, n = false;
     for (const PsText& t : d.texts) {
         w = w || t.text.find("-170.0") != std::string::npos;
-        n = n || t.text.find("80.0") != std::string::npos;
+        n = n || t.text == "70.0";
     }
     EXPECT_TRUE(w && n);
 }
@@ -108,6 +113,41 @@ TEST_F(MapsTest, FrameTypesDrawOnlyTheEdgesAndTypeZeroNothing) {
     const auto l = draw(d);
     EXPECT_TRUE(has_subsequence(l, {" NO LAT-LONG GRID"}));
     EXPECT_TRUE(d.paths.empty());
+}
+
+TEST_F(MapsTest, TicksLongerThanATwentiethOfTheirRangeAreShortened) {
+    // A sheet 40-50N, 0-10E (a range of 10 degrees both ways) with its ticks
+    // pointing out. Rows: tick typed, tick drawn (degrees): 5 degrees would
+    // reach halfway across the sheet and is cut to 10/20; 0.3 is kept.
+    const float rows[][2] = {{5.0f, 0.5f}, {0.3f, 0.3f}, {0.5f, 0.5f}};
+    for (const auto& row : rows) {
+        Grat s;
+        s.latmin = 40, s.latmax = 50, s.latinc = 5, s.lonmin = 0, s.lonmax = 10, s.loninc = 5;
+        s.tick = row[0];
+        s.type = 2;
+        store(s);
+        PsDoc d;
+        draw(d);
+        // Sinusoidal, raw: x = l cos f, y = f in radians, in user units.
+        const auto at = [](float lon, float lat) {
+            float x = r(lon) * std::cos(r(lat)), y = r(lat);
+            Pt p{};
+            us2cm(&p.x, &p.y, &x, &y, 1);
+            return p;
+        };
+        // The tick of the middle meridian on the south edge and that of the
+        // parallel 45N on the east edge (2 segments, the first point sent
+        // twice).
+        const Pt s0 = at(5, 40), s1 = at(5, 40 - row[1]), e0 = at(10, 45), e1 = at(10 + row[1], 45);
+        bool south = false, east = false;
+        for (const PsPath& p : d.paths) {
+            if (p.pts.size() != 4) continue;
+            south = south || (near(p.pts.front(), s0.x, s0.y, 1e-3f) && near(p.pts.back(), s1.x, s1.y, 1e-3f));
+            east = east || (near(p.pts.front(), e0.x, e0.y, 1e-3f) && near(p.pts.back(), e1.x, e1.y, 1e-3f));
+        }
+        EXPECT_TRUE(south) << row[0];
+        EXPECT_TRUE(east) << row[0];
+    }
 }
 
 TEST_F(MapsTest, ImproperSetUpsAreRefused) {

@@ -7,7 +7,10 @@
 // and across AzShmax, with the lengths of the symbol settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,11 +21,14 @@
 #include "figures/xygrid.hpp"
 #include "geometry/angles.hpp"
 #include "maps/fsxsttmap.hpp"
+#include "maps/graticule.hpp"
 #include "maps/mapfs.hpp"
 #include "maps/mapsettings.hpp"
+#include "maps_fixture.hpp"
 #include "picture.hpp"
 #include "plot/plot.hpp"
 #include "plotcapture.hpp"
+#include "pstext.hpp"
 #include "tensordisplay/mapsh.hpp"
 #include "tensors/sttblk.hpp"
 #include "tensors/stttype.hpp"
@@ -228,6 +234,187 @@ TEST_F(MapPageTest, PageRendersWithMarksAtTheDataAndNowhereElse) {
     EXPECT_GT(pic.marked(t.x + 4, t.y + 4, t.x + 14, t.y + 14), 0) << "Shmax arrow toward the north-east";
     EXPECT_EQ(pic.marked(empty.x - 20, empty.y - 20, empty.x + 20, empty.y + 20), 0) << "nothing mid-map";
     EXPECT_EQ(pic.marked(corner.x - 20, corner.y - 20, corner.x + 20, corner.y + 20), 0) << "nothing in a corner";
+}
+
+// Whole map pages, checked from their texts (boxes from the fonts' widths:
+// none overlapping, none running into another, none off the medium) and as
+// pictures: the frame's corners and the data are drawn where they belong,
+// nothing comes near the paper's edges, and nothing but the header's own
+// texts is drawn in the header's band.
+struct PageCase {
+    std::string label;
+    std::vector<std::string> format;  // answers to the page-format question
+    bool portrait_map;                // the menu's orientation (code 19)
+    bool project;                     // graticule and Mercator, else the x-y grid
+    float lat0, lat1, latinc, lon0, lon1, loninc, tick;  // graticule, degrees
+    int ndec;
+    std::vector<std::string> shown;  // labels that must be there
+};
+
+// A point of the page as drawn (points, origin at the lower left of the page
+// as the map sees it) from a medium point of the rendered picture, and back:
+// a landscape page is drawn turned by 90 degrees on the portrait medium.
+struct Page {
+    bool landscape;
+    float mw = 595, mh = 842;  // the medium
+    PagePt drawn(PagePt m) const { return landscape ? PagePt{m.y, mw - m.x} : m; }
+    PagePt medium(PagePt d) const { return landscape ? PagePt{mw - d.y, d.x} : d; }
+};
+
+// The drawn page point of a user point of the map's sub-plot.
+PagePt drawn_of(float xu, float yu) {
+    int sp = 31;
+    ssubplot(sp, 1);
+    float xc, yc, xd, yd;
+    us2cm(&xc, &yc, &xu, &yu, 1);
+    cm2de(&xd, &yd, &xc, &yc, 1);
+    return {xd, yd};
+}
+
+PagePt projected(float londeg, float latdeg) {
+    float lo = rd(londeg), la = rd(latdeg), x, y;
+    projlln(&x, &y, &lo, &la, 1);
+    return drawn_of(x, y);
+}
+
+bool is_header(const TextBox& t) {
+    for (const char c : t.text)
+        if (std::isalpha(static_cast<unsigned char>(c))) return true;
+    return false;
+}
+
+void check_page(const PageCase& c) {
+    SCOPED_TRACE(c.label);
+    // Two faults and a tensor inside the map, at a quarter and three
+    // quarters of its ranges.
+    const float qx = c.project ? c.lon0 + 0.25f * (c.lon1 - c.lon0) : 2.5f;
+    const float qy = c.project ? c.lat0 + 0.25f * (c.lat1 - c.lat0) : 2.5f;
+    const float tx = c.project ? c.lon0 + 0.75f * (c.lon1 - c.lon0) : 7.5f;
+    const float ty = c.project ? c.lat0 + 0.75f * (c.lat1 - c.lat0) : 7.5f;
+    load_faults({{qx, qy, 30, 60, 90}, {tx, qy, 120, 45, -90}});
+    load_tensors({{tx, ty, 45, 2}});
+    std::vector<std::string> typed = c.format;
+    typed.insert(typed.end(), {"1000", "2", "99", ""});
+    Console con(typed);
+    PlotCapture cap("mappage");
+    start_up();
+    mapset.LPORTRAIT = c.portrait_map;
+    if (c.project) {
+        mapset.LPROJ = true;
+        use_raw(15);  // Mercator, no offsets
+        float g[6] = {c.lat0, c.lat1, c.lon0, c.lon1, c.latinc, c.loninc}, tick = c.tick;
+        int npl = 3, npt = 2, type = 1, ndec = c.ndec;
+        sllgrid3(g[0], g[1], g[2], g[3], g[4], g[5], npl, tick, npt, type, ndec, 1);
+    }
+    fsxsttmap(0);
+    std::string gs;
+    cap.finish(gs);
+    ASSERT_EQ(gs, "");
+    EXPECT_EQ(con.unread(), "");
+
+    // The map is laid out on the page in hand, and the console says so when
+    // the menu asked for the other orientation.
+    const bool landscape_page = c.format.size() > 1;
+    EXPECT_TRUE(has_subsequence(con.lines(), {landscape_page ? " SCALING GRID IN A4 Landscape" : " SCALING GRID IN A4 Portrait"}));
+    EXPECT_EQ(has_subsequence(con.lines(), {" MAP ASKED FOR A4 Landscape ON A Portrait PAGE", " => LAID OUT ON THE PAGE AS IT IS"}),
+              !c.portrait_map && !landscape_page);
+
+    EXPECT_EQ(text_layout_faults(cap.path()), "");
+    const PlotTexts pt = read_plot_texts_file(cap.path());
+    ASSERT_EQ(pt.error, "");
+    ASSERT_EQ(pt.pages.size(), 1u);
+    const Page page{landscape_page};
+    ASSERT_EQ(pt.pages[0].width, page.mw);
+
+    // The header's band: from 3 points below its lowest text to the top.
+    std::vector<std::array<PagePt, 2>> head;  // drawn boxes of the header texts, 2 points wider
+    float band = 1e9f;
+    int labels = 0;
+    std::vector<std::string> shown;  // the labels
+    for (const TextBox& t : pt.pages[0].texts) {
+        if (!is_header(t)) {
+            ++labels;
+            shown.push_back(t.text);
+            EXPECT_FALSE(t.text[0] == '-' && t.text.find_first_of("123456789") == std::string::npos)
+                << "a zero with a minus sign: " << t.text;
+            continue;
+        }
+        PagePt lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+        for (const PagePt& m : t.corners()) {
+            const PagePt d = page.drawn(m);
+            lo = {std::min(lo.x, d.x), std::min(lo.y, d.y)};
+            hi = {std::max(hi.x, d.x), std::max(hi.y, d.y)};
+        }
+        head.push_back({PagePt{lo.x - 2, lo.y - 2}, PagePt{hi.x + 2, hi.y + 2}});
+        band = std::min(band, lo.y - 3);
+    }
+    EXPECT_GE(head.size(), 8u + 3u) << "two captions of 4 lines and at least 3 lines of run information";
+    EXPECT_GE(labels, 8) << "every edge of the frame labelled";
+    for (const std::string& want : c.shown)
+        EXPECT_TRUE(std::find(shown.begin(), shown.end(), want) != shown.end()) << want;
+
+    const Picture pic = render(cap.path(), cap.dir() + "/map.pgm", 72);
+    ASSERT_EQ(pic.w, 595);
+    const float dw = page.landscape ? page.mh : page.mw, dh = page.landscape ? page.mw : page.mh;
+    constexpr float kEdge = 7.0f;  // points, a quarter of a centimetre
+    int edge = 0, over_header = 0;
+    for (int r = 0; r < pic.h; ++r)
+        for (int q = 0; q < pic.w; ++q) {
+            if (pic.at(q, r) >= 128) continue;
+            const PagePt d = page.drawn({static_cast<float>(q) + 0.5f, static_cast<float>(pic.h - r) - 0.5f});
+            if (d.x < kEdge || d.y < kEdge || d.x > dw - kEdge || d.y > dh - kEdge) ++edge;
+            if (d.y < band) continue;
+            bool in_text = false;
+            for (const auto& b : head) in_text = in_text || (d.x >= b[0].x && d.x <= b[1].x && d.y >= b[0].y && d.y <= b[1].y);
+            over_header += !in_text;
+        }
+    EXPECT_EQ(edge, 0) << "marks within a quarter centimetre of the paper's edge";
+    EXPECT_EQ(over_header, 0) << "marks in the header's band that are not its texts";
+
+    // The frame's corners and the data where they belong.
+    std::vector<std::pair<std::string, PagePt>> must;
+    if (c.project) {
+        for (float lo : {c.lon0, c.lon1})
+            for (float la : {c.lat0, c.lat1}) must.push_back({"corner", projected(lo, la)});
+        must.push_back({"fault", projected(qx, qy)});
+        must.push_back({"tensor", projected(tx, ty)});
+    } else {
+        for (float x : {0.0f, 10.0f})
+            for (float y : {0.0f, 10.0f}) must.push_back({"corner", drawn_of(x, y)});
+        must.push_back({"fault", drawn_of(qx, qy)});
+        must.push_back({"tensor", drawn_of(tx, ty)});
+    }
+    for (const auto& [what, d] : must) {
+        EXPECT_TRUE(d.x > 0 && d.x < dw && d.y > 0 && d.y < dh) << what << " off the page at " << d.x << " " << d.y;
+        const PagePt m = page.medium(d);
+        EXPECT_GT(pic.dark(m.x, m.y, 2), 0) << what << " at " << d.x << " " << d.y;
+    }
+}
+
+TEST_F(MapPageTest, MapPagesKeepTheirTextsWholeApartAndClearOfTheHeader) {
+    // Format answers: "" the default (portrait A4); "n", "3" landscape A4.
+    const std::vector<std::string> portrait{""}, landscape{"n", "3"};
+    // Labels that must be there: both ends of the meridians (first and last
+    // of an edge are always shown), and the equator or prime meridian as 0.
+    const std::vector<std::string> world{"170.0", "-170.0", "80.0", "-80.0", "0.0"};
+    const std::vector<std::string> sheet{"-10.0", "20.0", "30.0", "40.0", "0.0"};
+    const PageCase cases[] = {
+        // A regional sheet whose labels have two decimals ("33.80").
+        {"regional 33.0-33.8N, 5.0-5.6E", portrait, true, true, 33.0f, 33.8f, 0.2f, 5.0f, 5.6f, 0.2f, 0.02f, 2,
+         {"5.00", "5.60", "33.00", "33.80"}},
+        // The default tick of 1 degree on a quarter-degree map.
+        {"quarter degree, 1-degree tick", portrait, true, true, 40.0f, 40.25f, 0.05f, 10.0f, 10.25f, 0.05f, 1.0f, 2,
+         {"10.00", "10.25", "40.00", "40.25"}},
+        // The world map of the start-up graticule: 35 meridians, 17 parallels.
+        {"world, start-up graticule", portrait, true, true, -80.0f, 80.0f, 10.0f, -170.0f, 170.0f, 10.0f, 1.0f, 1, world},
+        // A landscape map on the default portrait page, and on a landscape page.
+        {"landscape map, portrait page", portrait, false, true, 30.0f, 40.0f, 2.0f, -10.0f, 20.0f, 5.0f, 1.0f, 1, sheet},
+        {"landscape map, landscape page", landscape, false, true, 30.0f, 40.0f, 2.0f, -10.0f, 20.0f, 5.0f, 1.0f, 1, sheet},
+        {"world map, landscape page", landscape, false, true, -80.0f, 80.0f, 10.0f, -170.0f, 170.0f, 10.0f, 1.0f, 1, world},
+        // The plane map of the x-y grid [0, 10] x [0, 10], no decimals.
+        {"x-y grid", portrait, true, false, 0, 0, 0, 0, 0, 0, 0, 0, {"0.", "10."}},
+    };
+    for (const PageCase& c : cases) check_page(c);
 }
 
 }  // namespace

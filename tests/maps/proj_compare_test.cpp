@@ -77,9 +77,23 @@ std::vector<Case> cases() {
                  [] { return "+proj=tmerc +k_0=1 +lat_0=0" + lon0() + sphere(); }, {-78, 102, 6, -85, 85, 5},
                  [](double lon, double) { return std::fabs(lon - 12.0) <= 85.0; }, kSingle,
                  "near half; x grows as atanh(B), so the tolerance is relative"});
+    // Pacific maps: the central meridian near 180 degrees and points on both
+    // sides of it, up to 350 degrees from it before the reduction.
+    c.push_back({"1 transverse Mercator, Pacific (170W)", 1, [] { setf(slong1, -170.0f); },
+                 [] { return "+proj=tmerc +k_0=1 +lat_0=0" + lon0() + sphere(); }, {-180, 180, 5, -85, 85, 5},
+                 [](double lon, double) { return std::fabs(std::remainder(lon + 170.0, 360.0)) <= 85.0; }, kSingle,
+                 "near half about 170W, across 180"});
+    c.push_back({"1 transverse Mercator, Pacific (175E)", 1, [] { setf(slong1, 175.0f); },
+                 [] { return "+proj=tmerc +k_0=1 +lat_0=0" + lon0() + sphere(); }, {-180, 180, 5, -85, 85, 5},
+                 [](double lon, double) { return std::fabs(std::remainder(lon - 175.0, 360.0)) <= 85.0; }, kSingle,
+                 "near half about 175E, across 180"});
     c.push_back({"2 transverse Mercator, ellipsoid", 2, [] { setf(slong1, 12.0f); },
                  [] { return "+proj=tmerc +k_0=1 +lat_0=0" + lon0() + ell(); }, {4, 20, 1, -84, 84, 4}, all, 2e-6,
                  "the series to A^6, within 8 degrees of the central meridian", true});
+    c.push_back({"2 transverse Mercator, ellipsoid, Pacific", 2, [] { setf(slong1, 178.0f); },
+                 [] { return "+proj=tmerc +k_0=1 +lat_0=0" + lon0() + ell(); }, {-180, 180, 1, -84, 84, 4},
+                 [](double lon, double) { return std::fabs(std::remainder(lon - 178.0, 360.0)) <= 8.0; }, 2e-6,
+                 "within 8 degrees of 178E, across 180", true});
     c.push_back({"3 Lambert conformal conic", 3, [] { setf(slong1, -20.0f); setf(slat1, 30.0f); setf(slat2, 60.0f); slcc2(); },
                  [] { return "+proj=lcc +lat_0=0 +lat_1=" + prad(llpparam.PLAT1) + " +lat_2=" + prad(llpparam.PLAT2) + lon0() + sphere(); },
                  {-192.5, 152.5, 7.5, -80, 89, 4.5}, all, kSingle, "whole sphere but the far pole; lengths up to 5"});
@@ -89,6 +103,12 @@ std::vector<Case> cases() {
     c.push_back({"3 Lambert conformal conic, southern", 3, [] { setf(slong1, 30.0f); setf(slat1, -50.0f); setf(slat2, -20.0f); slcc2(); },
                  [] { return "+proj=lcc +lat_0=0 +lat_1=" + prad(llpparam.PLAT1) + " +lat_2=" + prad(llpparam.PLAT2) + lon0() + sphere(); },
                  {-142.5, 202.5, 7.5, -89, 80, 4.5}, all, kSingle, "negative cone constant, apex at the south pole"});
+    c.push_back({"3 Lambert conformal conic, southern apex", 3, [] { setf(slong1, 30.0f); setf(slat1, -50.0f); setf(slat2, -20.0f); slcc2(); },
+                 [] { return "+proj=lcc +lat_0=0 +lat_1=" + prad(llpparam.PLAT1) + " +lat_2=" + prad(llpparam.PLAT2) + lon0() + sphere(); },
+                 {-142.5, 202.5, 7.5, -90, -90, 1}, all, kSingle, "the south pole, apex of the cone, from every longitude"});
+    c.push_back({"4 Lambert conformal conic, ellipsoid, southern", 4, [] { setf(slong1, 30.0f); setf(slat1, -50.0f); setf(slat2, -20.0f); slcce2(); },
+                 [] { return "+proj=lcc +lat_0=0 +lat_1=" + prad(llpparam.PLAT1) + " +lat_2=" + prad(llpparam.PLAT2) + lon0() + ell(); },
+                 {-142.5, 202.5, 7.5, -90, 80, 5}, all, kSingle, "negative cone constant; the apex at the south pole included", true});
     c.push_back({"4 Lambert conformal conic, ellipsoid", 4, [] { setf(slong1, 10.0f); setf(slat1, 44.0f); setf(slat2, 49.0f); slcce2(); },
                  [] { return "+proj=lcc +lat_0=0 +lat_1=" + prad(llpparam.PLAT1) + " +lat_2=" + prad(llpparam.PLAT2) + lon0() + ell(); },
                  {-162.5, 182.5, 7.5, -80, 89, 4.5}, all, kSingle, "whole ellipsoid but the far pole", true});
@@ -144,6 +164,27 @@ std::vector<Case> cases() {
                  [] { return "+proj=imw_p +lat_1=" + prad(llpparam.PLAT2) + " +lat_2=" + prad(llpparam.PLAT1) +
                              " +lon_1=" + prad(llpparam.PLONG2 - llpparam.PLONG1) + lon0() + ell(); },
                  {-76, -64, 0.5, -37, -31, 0.5}, all, kSingle, "one sheet 36-32S, 70W +-6 degrees", true});
+    // Sheets on the equator: the parallels' radii grow as 1/latitude. PROJ
+    // itself loses its digits within some 1e-9 degree of the equator and
+    // puts the equator at y = 0 on every sheet: the grids step over it but
+    // where the equator is the sheet's southern parallel (y = 0 indeed).
+    const auto imw = [] {
+        return "+proj=imw_p +lat_1=" + prad(std::fmin(llpparam.PLAT1, llpparam.PLAT2)) +
+               " +lat_2=" + prad(std::fmax(llpparam.PLAT1, llpparam.PLAT2)) +
+               " +lon_1=" + prad(llpparam.PLONG2 - llpparam.PLONG1) + lon0() + ell();
+    };
+    c.push_back({"14 modified polyconic (IMW), 0-4N by the equator", 14,
+                 [] { setf(slong1, 30.0f); setf(slong2, 32.0f); setf(slat1, 0.0f); setf(slat2, 4.0f); simwpoly2(); }, imw,
+                 {24, 36, 1, 0.01, 0.2, 0.01}, all, kSingle, "latitudes 0.01 to 0.2 degrees", true});
+    c.push_back({"14 modified polyconic (IMW), 0-4N", 14,
+                 [] { setf(slong1, 30.0f); setf(slong2, 32.0f); setf(slat1, 0.0f); setf(slat2, 4.0f); simwpoly2(); }, imw,
+                 {24, 36, 0.5, -1, 5, 0.25}, all, kSingle, "the whole sheet and 1 degree around it", true});
+    c.push_back({"14 modified polyconic (IMW), 4S-0", 14,
+                 [] { setf(slong1, -50.0f); setf(slong2, -48.0f); setf(slat1, -4.0f); setf(slat2, 0.0f); simwpoly2(); }, imw,
+                 {-56, -44, 0.5, -4.975, 0.975, 0.05}, all, kSingle, "the southern sheet on the equator, 0.05 degree rows", true});
+    c.push_back({"14 modified polyconic (IMW), 0.5-4.5N", 14,
+                 [] { setf(slong1, 100.0f); setf(slong2, 102.0f); setf(slat1, 0.5f); setf(slat2, 4.5f); simwpoly2(); }, imw,
+                 {94, 106, 0.5, -0.475, 4.975, 0.05}, all, kSingle, "a sheet whose southern parallel lies 0.5 degree off the equator", true});
     c.push_back({"15 Mercator", 15, [] {}, [] { return "+proj=merc" + sphere(); }, {-172.5, 172.5, 7.5, -85, 85, 2.5}, all, kSingle,
                  "up to 85 degrees of latitude"});
     c.push_back({"16 Mercator, ellipsoid", 16, [] {}, [] { return "+proj=merc" + ell(); }, {-172.5, 172.5, 15, -85, 85, 2.5}, all,
@@ -221,7 +262,9 @@ TEST_F(MapsTest, EveryProjectionAgreesWithProj) {
                     const float fl = static_cast<float>(lo * kDeg), fp = static_cast<float>(la * kDeg);
                     lon.push_back(fl);
                     lat.push_back(fp);
-                    pts.push_back({static_cast<double>(fl), static_cast<double>(fp)});
+                    // The float nearest 90 degrees lies 4.4e-8 beyond the
+                    // pole, which PROJ refuses: it is given the pole.
+                    pts.push_back({static_cast<double>(fl), std::clamp(static_cast<double>(fp), -kPi / 2, kPi / 2)});
                 }
             std::vector<std::array<double, 2>> ref;
             std::string err;
@@ -234,8 +277,10 @@ TEST_F(MapsTest, EveryProjectionAgreesWithProj) {
                 // Relative to the distance of the point from the map's origin
                 // (at least 1): single precision holds digits, not decimals.
                 const double size = std::max(1.0, std::hypot(ref[i][0], ref[i][1]));
-                const double d = std::max(std::fabs(x[i] - ref[i][0]), std::fabs(y[i] - ref[i][1])) / size;
-                if (!(d <= worst)) {
+                const double dx = std::fabs(x[i] - ref[i][0]), dy = std::fabs(y[i] - ref[i][1]);
+                // No projection where PROJ has one is the worst difference, kept.
+                const double d = std::isnan(dx) || std::isnan(dy) ? INFINITY : std::max(dx, dy) / size;
+                if (d > worst) {
                     worst = d;
                     char b[300];
                     std::snprintf(b, sizeof b, "ellipsoid %d at (%.6f, %.6f): ours (%.9g, %.9g), PROJ (%.9g, %.9g)", e,

@@ -270,11 +270,34 @@ TEST_F(FormulaTest, ModifiedPolyconicSpecialLinesAndParallelOrder) {
     param(slong2, 12.0f);
     simwpoly2();
     float x, y;
+    one(14, 10.0f, 46.0f, x, y);
+    EXPECT_NEAR(x, 0.0f, 1e-7f);
+    // The equator continues the parallels beside it: the same point as
+    // 1e-4 degree north and south of it (1.7e-6 away at a scale near 1), on
+    // the sheet 44-48N, far from it, and on the sheet 4S-0, whose northern
+    // edge it is.
+    for (const float south : {44.0f, -4.0f}) {
+        param(slat1, south);
+        param(slat2, south + 4.0f);
+        simwpoly2();
+        float x0, y0;
+        one(14, 16.0f, 0.0f, x0, y0);
+        for (const float beside : {1e-4f, -1e-4f}) {
+            one(14, 16.0f, beside, x, y);
+            EXPECT_NEAR(x0, x, 3e-6f) << south << " " << beside;
+            EXPECT_NEAR(y0, y, 3e-6f) << south << " " << beside;
+        }
+    }
+    // On a sheet whose southern parallel it is, the equator is y = 0, x = d.
+    param(slat1, 0.0f);
+    param(slat2, 4.0f);
+    simwpoly2();
     one(14, 16.0f, 0.0f, x, y);
     EXPECT_NEAR(x, r(6.0f), 1e-7f);
     EXPECT_EQ(y, 0.0f);
-    one(14, 10.0f, 46.0f, x, y);
-    EXPECT_NEAR(x, 0.0f, 1e-7f);
+    param(slat1, 48.0f);
+    param(slat2, 44.0f);
+    simwpoly2();
     // The same sheet given south first.
     float xa, ya, xb, yb;
     one(14, 13.0f, 45.0f, xa, ya);
