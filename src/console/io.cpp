@@ -27,18 +27,19 @@ void end_of_input() {
     host::stop(2);
 }
 
+void dialogue_end(int unit) {
+    if (!(iocom.LCMDOPEN && unit == iocom.IUNITCMD && unit != 5)) end_of_input();
+    g_cmd_end();
+    if (iocom.IUNITIN == iocom.IUNITCMD && iocom.LCMDOPEN) end_of_input();  // handler kept the file
+}
+
 host::ReadStatus dialogue_read(int unit, std::string& line, const std::function<void()>& reask) {
     for (;;) {
         const host::ReadStatus st = host::read_line(unit, line);
         if (st != host::ReadStatus::eof) return st;
-        if (iocom.LCMDOPEN && unit == iocom.IUNITCMD && unit != 5) {
-            g_cmd_end();
-            unit = iocom.IUNITIN;
-            if (unit == iocom.IUNITCMD && iocom.LCMDOPEN) end_of_input();  // handler kept the file
-            if (reask) reask();
-            continue;
-        }
-        end_of_input();
+        dialogue_end(unit);
+        unit = iocom.IUNITIN;
+        if (reask) reask();
     }
 }
 

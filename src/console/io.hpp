@@ -44,6 +44,12 @@ inline std::string dashline() { return rule('-', 43); }
 // error.
 host::ReadStatus dialogue_read(int unit, std::string& line, const std::function<void()>& reask = {});
 
+// The end of the input met on `unit` by a reader of the standard input that
+// reads with its own rules: an ended command file hands the input back to
+// the keyboard (as its closing lines would; the caller asks again there),
+// the end of the keyboard input ends the run.
+void dialogue_end(int unit);
+
 // Read one line of the error input for a pause. Returns false after a read
 // error (the pause is asked again); the end of the input counts as Return.
 bool pause_read();

@@ -1,5 +1,6 @@
 #include "console/numfmt.hpp"
 
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -51,6 +52,10 @@ void no_room(const Ident& id, std::string_view what, const std::string& shown, i
 // Integer part of log10 computed in single precision, as the widths expect.
 int ilog10(float a) { return static_cast<int>(kLog10e * std::log(a)); }
 
+// n + extra (extra >= 0), the largest integer when the sum passes it: a
+// width that large exceeds every maximum and is reduced to it.
+int width_sum(int n, int extra) { return n > INT_MAX - extra ? INT_MAX : n + extra; }
+
 // Characters of v written in fixed-point form with d decimals, without the
 // leading blanks of a field.
 int fixed_len(float v, int d) {
@@ -93,24 +98,28 @@ void intg2char(TextRef text, int& nchar, int maximum, int value) {
 
 void real2charf1size(int& m, int& nchar, int n, float value) {
     const float v = value;
+    // 10^n in single precision; from n = 39 on it is infinite and stays so,
+    // so the loop stops there (a digit count may be any integer).
     float p = 1.0f;
-    for (int i = 0; i < n; ++i) p = p * 10.0f;
+    for (int i = 0; i < n && !std::isinf(p); ++i) p = p * 10.0f;
     const float g = 1.0f / p + 1e-7f;
     const float a = v - g;
     const float b = v + g;
+    int extra;  // characters besides the n decimals
     if (b <= -1.0f) {
         m = 1 + ilog10(std::fabs(a));
-        nchar = n + m + 2;
+        extra = m + 2;
     } else if (v < 0.0f) {
         m = 1;
-        nchar = n + 3;
+        extra = 3;
     } else if (a < 1.0f) {
         m = 1;
-        nchar = n + 2;
+        extra = 2;
     } else {
         m = 1 + ilog10(b);
-        nchar = n + m + 1;
+        extra = m + 1;
     }
+    nchar = width_sum(n, extra);
 }
 
 void real2charf1(TextRef text, int& nchar, int decimals, int maximum, float value) {
@@ -120,7 +129,7 @@ void real2charf1(TextRef text, int& nchar, int decimals, int maximum, float valu
     int m;
     if (std::isnan(v) || std::isinf(v)) {
         m = 4;
-        nchar = n + 5;
+        nchar = width_sum(n, 5);
         errorhead(kReal2charf1);
         say(u, "Cannot get size of real =", ff(v, 30, 5));
         say(u, "set n before =", fi(m, 20));

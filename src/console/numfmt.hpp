@@ -17,7 +17,8 @@ void intg2char(TextRef text, int& nchar, int maximum, int value);
 void real2charf1(TextRef text, int& nchar, int decimals, int maximum, float value);
 // The integer digits m and the width nchar that real2charf1 gives a finite
 // value with n decimals before any reduction to its maximum (a guard of one
-// unit in the last decimal lets a carry add an integer digit).
+// unit in the last decimal lets a carry add an integer digit). Any n may be
+// given: a width beyond the integer range comes back as INT_MAX.
 void real2charf1size(int& m, int& nchar, int n, float value);
 
 // The real in a field of exactly `width` characters, fixed-point or exponent

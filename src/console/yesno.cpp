@@ -37,9 +37,13 @@ Answer classify(char c) {
     }
 }
 
-// One question cycle. `always` writes every line at every level (the
-// questions on the error channels), `keyboard` reads with the end-of-input
-// rules of the keyboard.
+// Reads from the standard input channel in force at each asking: a command
+// file that ends while the question is pending hands the input back to the
+// keyboard, and the next asking must read there, not from the closed file.
+constexpr int kStandardInput = -1;
+
+// One question cycle on channel uin (or kStandardInput). `always` writes
+// every line at every level (the questions on the error channels).
 void ask(const Ident& id, bool& value, std::string_view question, bool def, int uin, int uout, bool always,
          std::string_view again) {
     const std::string dtext = yn(def);
@@ -62,7 +66,8 @@ void ask(const Ident& id, bool& value, std::string_view question, bool def, int 
             }
         };
         question_lines();
-        if (dialogue_read(uin, line, question_lines) != host::ReadStatus::ok) {
+        const int unit = uin == kStandardInput ? iocom.IUNITIN : uin;
+        if (dialogue_read(unit, line, question_lines) != host::ReadStatus::ok) {
             errorhead(id);
             say(uout, "could not read answer to", question);
             say(uout, again);
@@ -94,7 +99,7 @@ void ask(const Ident& id, bool& value, std::string_view question, bool def, int 
 
 void inlogicdef(bool& value, std::string_view question, bool def, int& status) {
     status = 0;
-    ask(kLogic, value, question, def, iocom.IUNITIN, iocom.IUNITOUT, false, "==> ASKING AGAIN");
+    ask(kLogic, value, question, def, kStandardInput, iocom.IUNITOUT, false, "==> ASKING AGAIN");
 }
 
 void inlogicdef2(bool& value, std::string_view question, bool def, int unitin, int unitout, int& status) {

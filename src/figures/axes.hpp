@@ -11,6 +11,10 @@ namespace vuk {
 inline constexpr int kMaxAxes = 15;   // stored axes
 inline constexpr int kAxisLabLen = 30;
 inline constexpr int kMaxBoxes = 1;   // stored boxes
+// Characters of an annotation; its decimals are at most what fits after
+// "0.", so a digit count asked for an axis lies in [0, kMaxAnnotationDigits].
+inline constexpr int kAnnotationLen = 20;
+inline constexpr int kMaxAnnotationDigits = kAnnotationLen - 2;
 
 // Stored axes and stored box: numbers.
 struct AxisBlk7a {

@@ -35,8 +35,10 @@ float reduce(float a, float m) {
 }
 
 // An annotation: the value truncated toward zero with 0 decimals, else
-// written with that many decimals, in at most 20 characters.
-std::string annotation(float v, int ndig) { return ndig == 0 ? chari(trunc_int(v), 20) : charf1(v, ndig, 20); }
+// written with that many decimals, in at most kAnnotationLen characters.
+std::string annotation(float v, int ndig) {
+    return ndig == 0 ? chari(trunc_int(v), kAnnotationLen) : charf1(v, ndig, kAnnotationLen);
+}
 
 void draw_axis(const Ident& id, float x0, float y0, float x1, float y1, float tica, int nsubint, int nlabintk,
                float wau1, float wau2, float waud, int ndig, float size, int iorient, std::string_view label) {

@@ -23,6 +23,13 @@ const Ident kLabId{"s1axlabel", " 1.0", "2016-10-18"};
 
 constexpr const char* kGenericLabel = "Generic 0-10 axis";
 
+// The digits after the decimal point of the annotations, within what their
+// field can show.
+void ask_digits(int& nawdig) {
+    int st = 0;
+    inintegvindef(nawdig, "nb of digits after dec. point", nawdig, 0, kMaxAnnotationDigits, st);
+}
+
 // True for an axis number 1..15; any other is reported.
 inline bool axis_ok(const Ident& id, int iaxis) {
     if (iaxis >= 1 && iaxis <= kMaxAxes) return true;
@@ -107,7 +114,7 @@ void setup(const Ident& id, bool full, float& usa1, float& usa2, float& wau1, fl
                     case 21: inrealdef(w.wau2, "annotation final value", w.wau2, st); break;
                     case 22: inrealdef(w.waud, "annotation increment", w.waud, st); break;
                     case 23: inrealdef(w.walas, "annotation size in cm", w.walas, st); break;
-                    case 24: inintegdef(w.nawdig, "nb of digits after dec. point", w.nawdig, st); break;
+                    case 24: ask_digits(w.nawdig); break;
                     case 25: inintegdef(w.nasubint, "nb of intervals between tics", w.nasubint, st); break;
                     case 26: inchardef(TextRef(w.walab.data(), walab.n), "axis label", w.walab, st); break;
                     case 27:
@@ -243,7 +250,7 @@ void m1axis01(float& usa1, float& usa2, float& wau1, float& wau2, float& waud, f
             case 21: inrealdef(wau2, "annotation final value", wau2, st); break;
             case 22: inrealdef(waud, "annotation increment", waud, st); break;
             case 23: inrealdef(walas, "annotation size in cm", walas, st); break;
-            case 24: inintegdef(nawdig, "nb of digits after dec. point", nawdig, st); break;
+            case 24: ask_digits(nawdig); break;
             case 25: inintegdef(nasubint, "nb of subtics between tics", nasubint, st); break;
             case 26: inchardef(walab, "axis label (character*20)", std::string(walab.view()), st); break;
             default: break;

@@ -41,7 +41,8 @@ void read3(const char* request, float& a, float& b, float& c) {
         bool fail = false;
         while (got < 3 && !fail) {
             std::string line;
-            if (dialogue_read(iocom.IUNITIN, line) != host::ReadStatus::ok) {
+            // The request is shown again when a command file ends here.
+            if (dialogue_read(iocom.IUNITIN, line, [&] { say(u, request); }) != host::ReadStatus::ok) {
                 fail = true;
                 break;
             }

@@ -240,7 +240,9 @@ void add_to_histograms(int it1, int it2, int& nt1, bool draw) {
         int j = it2;
         if (steps) {
             const int to_next = s.nstep - nt1 % s.nstep;  // tries until the next multiple
-            j = std::min(it2, i + to_next - 1);
+            // i + to_next - 1 may pass the integers for a huge nstep: compare
+            // the run lengths instead.
+            if (to_next - 1 < it2 - i) j = i + to_next - 1;
         }
         const int n = j - i + 1;
         hstadd(r0 + (i - 1), n, nr0);

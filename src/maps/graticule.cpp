@@ -119,8 +119,9 @@ void ask_three(const char* request, int blanks, float& lo, float& hi, float& inc
         say(out(), request);
         wline(out(), std::string(static_cast<std::size_t>(blanks), ' ') + "in degrees");
         float v[3] = {lo, hi, inc};
-        const host::ReadStatus st = read_reals(iocom.IUNITIN, v, 3);
-        if (st == host::ReadStatus::eof) end_of_input();
+        const int unit = iocom.IUNITIN;
+        const host::ReadStatus st = read_reals(unit, v, 3);
+        if (st == host::ReadStatus::eof) dialogue_end(unit);  // asked again at the keyboard
         if (st != host::ReadStatus::ok) continue;
         if (!(v[2] > 0.0f)) {
             increment_refused(v[2]);

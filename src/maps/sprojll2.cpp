@@ -113,10 +113,18 @@ void warn(const std::vector<std::string>& lines) { map_warning(kSprojll2, lines)
 
 // The view angle of the perspective projections: at 180 degrees the eye
 // sits on the sphere and the map collapses, at 0 or beyond 180 it has no
-// meaning.
+// meaning. The central angle kept for the azimuthal projections starts at
+// 180 (the whole sphere): the dialogue then offers the safe angle instead,
+// so that accepting the offered value is never refused.
 void view_angle(int dmode) {
     float v = 0.0f;
-    sangle1(v, dmode);
+    if (dmode % 2 == 0) {
+        sangle1(v, 3);
+        if (!(v > 0.0f && v < 180.0f)) v = kSafeViewAngle;
+        sangle1(v, 0);
+    } else {
+        sangle1(v, dmode);
+    }
     while (!(v > 0.0f && v < 180.0f)) {
         if (dmode % 2 == 0) {
             warn({"angle of view = " + ff(v, 8, 3), "OUTSIDE ]0,180[ DEGREES", "==> ENTER ANOTHER ANGLE"});

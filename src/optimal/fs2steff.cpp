@@ -47,6 +47,7 @@ void rebuild_rotation(Fs2Steff& s) {
 
 void defaults(Fs2Steff& s) {
     optimal_defaults(s.com);
+    s.com.plotfile = "fs2steff.ps";  // the menu's own plot file, named after it
     s.r0 = 0.5f;
     rebuild_rotation(s);
     m33yrot(s.QE.at(1), -anglerad.pi_4);

@@ -26,7 +26,7 @@ struct OptimalSettings {
     int isid = 1;         // tensor ids on the axis stereonets
     Arr1<int, 6> ISUBPLT{};        // fault-slip nets 1..3, then S1, S2, S3 nets
     Arr1<FText<10>, 3> PLOTNAM{};  // corner labels of the S1, S2, S3 nets
-    FText<50> plotfile;            // empty until the first opening from the menu
+    FText<50> plotfile;            // offered at the next opening from the menu
 };
 
 // The range of rows of one visit: first..last, n = last - first + 1.
@@ -62,7 +62,7 @@ void optimal_visit(const Ident& id, OptimalSettings& s, const std::function<void
 bool optimal_init_mode(const Ident& id, int mode);
 
 // Friction 0.6 and every other setting at its start-up value. The plot file
-// name is left as it is.
+// name is left as it is: each menu sets its own.
 void optimal_defaults(OptimalSettings& s);
 
 // mu taken as given: phi = atan(mu), in degrees too. Any real is accepted.

@@ -50,6 +50,7 @@ void rebuild_rotations(Stt2Cps& s) {
 
 void defaults(Stt2Cps& s) {
     optimal_defaults(s.com);
+    s.com.plotfile = "stt2cps.ps";  // the menu's own plot file, named after it
     rebuild_rotations(s);
     plane_pair(s.EQ0, anglerad.pi_4);
 }

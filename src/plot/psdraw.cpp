@@ -117,6 +117,11 @@ std::string fontsize(float h) {
     return std::to_string(static_cast<long long>(h));
 }
 
+// The same rotation within one turn, (-360, 360) degrees with the sign of
+// a (fmod is exact): the "rotate" field of 7 characters holds every angle,
+// and an angle already within a turn is written as given.
+float within_turn(float a) { return std::fmod(a, 360.0f); }
+
 }  // namespace
 
 int pscoord(char* out, float value) {
@@ -326,7 +331,7 @@ void detext2(float x, float y, std::string_view text) {
         chars = l < f ? std::string_view{} : text.substr(static_cast<std::size_t>(f - 1),
                                                          static_cast<std::size_t>(l - f + 1));
     }
-    const float angle = plt2blk.RTEXTANGLE;
+    const float angle = within_turn(plt2blk.RTEXTANGLE);
     if (v == 0) {
         psmoveto(x, y, 0);
     } else {

@@ -42,7 +42,10 @@ void write_error(const Ident& id) {
 }
 
 
-void pageline(int page) { psline("%%Page: " + fi(page, 3) + " " + fi(page, 3)); }
+// A page count: 3 characters, more when it needs them (never asterisks).
+std::string pagecount(int n) { return n <= 999 ? fi(n, 3) : std::to_string(n); }
+
+void pageline(int page) { psline("%%Page: " + pagecount(page) + " " + pagecount(page)); }
 
 void fillTables() {
     PsParams90& p = psparams_90;
@@ -146,7 +149,7 @@ bool writeTrailer() {
     psline("showpage");
     psline("%%End Page");
     psline("%%Trailer");
-    psline("%%Pages: " + fi(psparams_90.NPAGEPS, 3));
+    psline("%%Pages: " + pagecount(psparams_90.NPAGEPS));
     psline("%%EOF");
     iocom.LPLOTOPEN = false;
     return host::close_channel(psparams_90.IUNITPS);

@@ -1,6 +1,7 @@
 // Plot symbols: the current symbol drawn at points in user units (built in
 // device units around each centre, so their size on paper is fixed), with
 // or without numbers, and the current symbol type.
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -89,7 +90,9 @@ void dot(float cx, float cy) {
 
 void ussymbol(const float* x, const float* y, int n) {
     const int t = plt2blk.ISYMBOLTYPE;
-    const int c = t < 0 ? -t : t;
+    // The shape of the magnitude; the most negative code has none among the
+    // integers and takes the circle of the other codes.
+    const int c = t == INT_MIN ? INT_MAX : (t < 0 ? -t : t);
     const bool filled = t < 0;
     float size;
     lengthcm2de(size, plt2blk.RSYMBOLSIZE);

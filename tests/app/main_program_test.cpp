@@ -9,6 +9,7 @@
 #include "console/pictures.hpp"
 #include "console_harness.hpp"
 #include "scenario.hpp"
+#include "session_files.hpp"
 
 namespace vuk {
 namespace {
@@ -298,6 +299,57 @@ TEST(MainProgram, EndOfKeyboardInputEndsTheRunAtAnyPrompt) {
         const auto r = run_vuk(s);
         EXPECT_EQ(r.status, 2) << s.size();
         EXPECT_EQ(count(r.lines, " END OF INPUT: NO MORE ANSWERS CAN BE READ ==> STOPPING EXECUTION"), 1);
+    }
+}
+
+// A command file ends with a question pending; the keyboard answers it with
+// something it cannot take ("x", for a text an answer that goes on to the
+// next question) or not at all, then the keyboard input ends. Every kind of prompt ends the
+// run there. A prompt that asked again for ever would flood the console: the
+// output is read through a pipe that closes after 20000 lines, which ends
+// the run without the END OF INPUT line.
+TEST(MainProgram, EndOfKeyboardInputAfterAnEndedCommandFileEndsEveryPromptKind) {
+    struct Row {
+        const char* kind;
+        std::string commands;                // the command file
+        std::vector<std::string> keyboard;   // after the file name
+        const char* asked;                   // a line of the prompt reached
+        bool again;                          // asked again after the file ended
+    };
+    // The map menu on the catalogue with coordinates (its warning, no
+    // tensors, pauses at the keyboard); its grid asks three values on one
+    // line, for a projected map and for an unprojected one.
+    const std::string map = "100\n100\n313\n99\n6\n1000\nhash.txt\n\n99\n310\n";
+    const Row rows[] = {
+        {"yes/no", "10\n", {"", "x"}, " Use default settings ?", true},
+        {"integer", "1\n", {"", "x"}, " Enter your choice", true},
+        {"integer with default", "12\n", {"", "x"}, " Enter your choice", true},
+        {"integer in an interval with default", "12\n30\n", {"", "x"}, " inside  [1,16]", true},
+        {"integer in an interval", "12\n50\n200\n", {"", "x"}, " Enter index of color to modify", true},
+        {"real", "12\n33\n", {"", "x"}, " Enter text angle in degrees", true},
+        {"real in an interval", "12\n31\n", {"", "x"}, " Enter text height in cm", true},
+        {"three reals", map + "30\ny\n32\n10\n", {"", "", "x"}, " enter latitude mini, maxi and increment", true},
+        {"three reals, no answer", map + "32\n10\n", {"", ""}, "  enter X mini, maxi and increment", true},
+        {"file name", "10\n\n", {"", "x"}, " Enter PostScript plot file name", true},
+        {"text", "10\n\n\n20\n", {"", "x"}, " Enter CR = Return to close the PostScript file", true},
+        // Asked at the keyboard while the file still runs: the opening fails.
+        {"yes/no at the keyboard", "10\n\nno_such_folder/p.ps\n", {"", "x"},
+         " Retry (1) or proceed without retrying (0) ?", false},
+        {"pause", "130\n", {}, " ===> HIT RETURN TO RESUME COMMANDS", false},
+    };
+    for (const Row& row : rows) {
+        std::vector<std::string> typed = {"", "5000", "5001", "cmd.txt"};
+        typed.insert(typed.end(), row.keyboard.begin(), row.keyboard.end());
+        const auto r = test::run_vuk_head(typed, 20000, {{"cmd.txt", row.commands}, test::hash_file()});
+        EXPECT_EQ(r.status, 2) << row.kind;
+        EXPECT_LT(r.lines.size(), 20000u) << row.kind;
+        EXPECT_EQ(count(r.lines, " END OF INPUT: NO MORE ANSWERS CAN BE READ ==> STOPPING EXECUTION"), 1) << row.kind;
+        EXPECT_GE(count(r.lines, row.asked), 1) << row.kind;
+        if (row.again) {
+            const auto ended = std::find(r.lines.begin(), r.lines.end(),
+                                         " COMMAND FILE ENDED BEFORE ITS CLOSING LINES (5000 + 5002 OR 5003)");
+            EXPECT_NE(std::find(ended, r.lines.end(), row.asked), r.lines.end()) << row.kind;
+        }
     }
 }
 

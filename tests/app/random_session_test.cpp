@@ -62,6 +62,24 @@ const std::vector<std::vector<std::string>> kRoads = {
     {"10", "", ""},                                                    // the main plot file opened
 };
 
+// Seeds from here on walk the edge roads too: a command file that ends on a
+// pending yes/no question which the keyboard answers "x" (a third of these
+// sessions end there, the keyboard input ending inside the question), huge
+// step counts, text angles and digit counts. The seeds below keep their lines.
+constexpr std::uint32_t kEdgeSeeds = 5000;
+const std::string kYesNoCommands = "10\n";
+const std::vector<std::string> kYesNoRoad = {"5000", "5001", "yesno.txt", "", "x"};
+const std::vector<std::vector<std::string>> kEdgeRoads = [] {
+    auto r = kRoads;
+    r.insert(r.end(), {kYesNoRoad,
+                       {"250", "33", "2147483647", "63", "300", "100", "", "", "20", "", "99"},
+                       {"12", "33", "1000", "99", "111", "100", "", "", "20", "", "99"},
+                       {"12", "33", "-3.4e38", "99", "211", "100", "", "", "20", "", "99"},
+                       {"12", "33", "1e30", "99"},
+                       {"14", "5", "24", "2147483647", "", "3", "99", "99"}});
+    return r;
+}();
+
 const std::vector<std::string> kCodes = {"1",   "2",   "10",  "11",  "12",  "14",  "20",  "31",  "32",
                                          "33",  "100", "101", "110", "111", "120", "130", "155", "190",
                                          "200", "201", "210", "211", "230", "250", "255", "260", "290",
@@ -93,12 +111,13 @@ const T& one(std::mt19937& rng, const std::vector<T>& v) {
 // roads, menu codes, answers and junk; a few sessions quit at the end.
 std::vector<std::string> session(std::uint32_t seed) {
     std::mt19937 rng(seed);
+    const bool edges = seed >= kEdgeSeeds;
     std::vector<std::string> t = {""};
     const std::uint32_t n = 30 + next(rng, 90);
     while (t.size() < n) {
         const std::uint32_t k = next(rng, 100);
         if (k < 20) {
-            const auto& road = one(rng, kRoads);
+            const auto& road = one(rng, edges ? kEdgeRoads : kRoads);
             t.insert(t.end(), road.begin(), road.end());
         } else if (k < 40) {
             t.push_back(one(rng, kCodes));
@@ -107,6 +126,10 @@ std::vector<std::string> session(std::uint32_t seed) {
         } else {
             t.push_back(one(rng, kJunk));
         }
+    }
+    if (edges && next(rng, 3) == 0) {
+        t.insert(t.end(), kYesNoRoad.begin(), kYesNoRoad.end());
+        return t;
     }
     if (next(rng, 4) == 0) t.insert(t.end(), {"9999", ""});
     return t;
@@ -185,7 +208,7 @@ std::string ending_fault(const std::vector<std::string>& lines, int status) {
 std::string check_session(std::uint32_t seed) {
     const auto typed = session(seed);
     std::vector<test::FileSpec> files = {test::site_file(), test::hash_file(), test::euler_file(),
-                                         {"cmd380.txt", kCommands}};
+                                         {"cmd380.txt", kCommands}, {"yesno.txt", kYesNoCommands}};
     for (std::size_t i = 0; i < 3; ++i)
         files.push_back({"bad_" + files[i].name, test::corrupt(files[i].content, seed + static_cast<std::uint32_t>(i))});
     for (const auto& g : kGuards) files.push_back({g, "planted " + g + "\n"});
@@ -256,6 +279,13 @@ constexpr std::uint32_t kBlock = 40;
 TEST_P(RandomSessions, EndCleanlyAndLeaveSoundFiles) { run_block(1000 + GetParam() * kBlock, kBlock); }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSessions, ::testing::Range(0u, 8u));
+
+// One block of sessions on the edge roads as well.
+class EdgeSessions : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(EdgeSessions, EndCleanlyAndLeaveSoundFiles) { run_block(kEdgeSeeds + GetParam() * kBlock, kBlock); }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, EdgeSessions, ::testing::Range(0u, 1u));
 
 // The checker itself: nan and inf are found as numbers, not inside texts.
 TEST(RandomSessionChecks, NanAndInfAreFoundAmongNumbersOnly) {

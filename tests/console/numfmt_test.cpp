@@ -88,6 +88,38 @@ TEST(FixedText, SmallestWidthWithinTheMaximum) {
     }
 }
 
+// Decimal counts far beyond the field (a typed digit count of an axis): the
+// width is sized without passing the integer range and the decimals are cut
+// to the field, as for any value too wide. By hand: 1.5 with 20 - 1 - 2 = 17
+// decimals (room kept for a sign), -2.25 the same in all 20 characters.
+TEST(FixedText, HugeDecimalCountsAreCutToTheField) {
+    struct Case {
+        float v;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1.5f, INT_MAX, " 1.50000000000000000"},
+        {-2.25f, INT_MAX, "-2.25000000000000000"},
+        {1.5f, 1000, " 1.50000000000000000"},  // 10^1000 is no float either
+        {-2.25f, INT_MAX - 1, "-2.25000000000000000"},
+    };
+    for (const auto& c : cases) {
+        test::Console con;
+        FText<20> t;
+        int n = -1;
+        real2charf1(t, n, c.decimals, 20, c.v);
+        EXPECT_EQ(t.view(), c.text) << c.decimals;
+        EXPECT_EQ(n, 20) << c.decimals;
+        EXPECT_TRUE(con.lines().empty()) << c.decimals;
+    }
+    // The width before the reduction: beyond the integers, the largest one.
+    int m = 0, nchar = 0;
+    real2charf1size(m, nchar, INT_MAX, -2.25f);
+    EXPECT_EQ(m, 1);
+    EXPECT_EQ(nchar, INT_MAX);
+}
+
 TEST(FixedText, NoRoomEvenWithoutDecimals) {
     test::Console con({""});
     FText<5> t("abcde");

@@ -198,5 +198,30 @@ TEST(StoredAxes, BoxAxisMenuChangesEachValueItNames) {
     EXPECT_LINES(con.lines(), {" nb of digits after dec. point ...24      2", " nb of subtics ...................25      4",
                                " axis label ......................26 Depth (m)           "});
 }
+
+// The annotations are written in 20 characters: at most "0." and 18
+// decimals. A digit count outside [0,18] is refused and asked again (each
+// refusal box pauses), in the axes menu and in the box-axis menu alike.
+TEST(AxesMenu, DigitCountsBeyondTheAnnotationFieldAreRefused) {
+    reset_axes();
+    {
+        Console con({"3", "24", "2147483647", "", "-1", "", "18", "99", "0", "99"});
+        snaxis(2);
+        EXPECT_EQ(axisblk7a.NAWDIG(3), 18);
+        EXPECT_EQ(con.unread(), "");
+        EXPECT_LINES(con.lines(), {" inside  [0,18]", " outside [0,18]", " outside [0,18]",
+                                   " nb of digits after dec. point ...24   18"});
+    }
+    {
+        Console con({"24", "-2147483648", "", "19", "", "0", "99"});
+        float usa1 = 0, usa2 = 10, wau1 = 0, wau2 = 10, waud = 5, walas = 0.5f;
+        FText<20> lab("none");
+        int ndig = 2, nsub = 5;
+        m1axis01(usa1, usa2, wau1, wau2, waud, walas, lab, ndig, nsub);
+        EXPECT_EQ(ndig, 0);
+        EXPECT_EQ(con.unread(), "");
+        EXPECT_LINES(con.lines(), {" outside [0,18]", " outside [0,18]"});
+    }
+}
 }  // namespace
 }  // namespace vuk::test

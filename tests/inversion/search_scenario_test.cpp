@@ -125,13 +125,16 @@ TEST(SearchScenario, SearchFindsTheTensorAndOptimisationImprovesIt) {
 
 TEST(SearchScenario, TwoRunsWriteTheSameFilesAndIntervalZeroDrawsOnlyAtTheEnd) {
     // Interval 0 draws the histograms once, at the end, as an interval
-    // larger than the number of tries does: the pages are the same.
+    // larger than the number of tries does, up to the largest integer (the
+    // tries to its first multiple pass the integers): the pages are the same.
     const auto a = test::run_vuk(session("0"), {known_file()});
-    const auto b = test::run_vuk(session("30000"), {known_file()});
-    ASSERT_EQ(a.status, 0);
-    ASSERT_EQ(b.status, 0);
-    EXPECT_EQ(a.file("known.txt_st_100b5_3er.csv"), b.file("known.txt_st_100b5_3er.csv"));
-    EXPECT_EQ(a.file("random.tensor.ps"), b.file("random.tensor.ps"));
+    for (const char* nstep : {"30000", "2147483647"}) {
+        const auto b = test::run_vuk(session(nstep), {known_file()});
+        ASSERT_EQ(a.status, 0);
+        ASSERT_EQ(b.status, 0) << nstep;
+        EXPECT_EQ(a.file("known.txt_st_100b5_3er.csv"), b.file("known.txt_st_100b5_3er.csv")) << nstep;
+        EXPECT_EQ(a.file("random.tensor.ps"), b.file("random.tensor.ps")) << nstep;
+    }
 }
 
 // Every one of 100 000 tried tensors drawn (the axes of each on three

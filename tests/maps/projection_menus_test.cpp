@@ -322,13 +322,25 @@ TEST_F(MenuTest, ModifiedPolyconicMovesTheTrueScaleMeridian) {
 // Settings that leave no map: refused in the dialogue, reset when silent.
 TEST_F(MenuTest, ImpossibleSettingsAreRefused) {
     {
-        // Perspective with the start-up view angle of 180 degrees.
-        Dialogue con({"11", "99", "99", "1", "60", "99", "99"});
+        // Perspective after start-up: the central angle of 180 degrees is no
+        // view angle, so the dialogue offers 90, which Return accepts.
+        Dialogue con({"11", "99", "99", "99"});
+        int k = 0;
+        sprojll2(k, 2);
+        EXPECT_EQ(llpparam.PANGLE, r(90.0f));
+        EXPECT_NEAR(llpparam.PCONST(1), 0.70710677f, 1e-7f);  // sin 45
+        EXPECT_LINES(con.lines(), {" Current angle =  180.000", "  central angle .........................1   90.000"});
+        EXPECT_FALSE(contains(con.lines(), " OUTSIDE ]0,180[ DEGREES"));
+        EXPECT_EQ(con.unread(), "");
+    }
+    {
+        // A typed angle of 0 is refused and asked again.
+        Dialogue con({"12", "99", "1", "0", "99", "1", "60", "99", "99", "99"});
         int k = 0;
         sprojll2(k, 2);
         EXPECT_EQ(llpparam.PANGLE, r(60.0f));
         EXPECT_NEAR(llpparam.PCONST(1), 0.5f, 1e-7f);
-        EXPECT_LINES(con.lines(), {" angle of view =  180.000", " OUTSIDE ]0,180[ DEGREES", " ==> ENTER ANOTHER ANGLE"});
+        EXPECT_LINES(con.lines(), {" angle of view =    0.000", " OUTSIDE ]0,180[ DEGREES", " ==> ENTER ANOTHER ANGLE"});
         EXPECT_EQ(con.unread(), "");
     }
     {

@@ -91,5 +91,22 @@ TEST(OptimalScenario, StressesAndPlanesWrittenAndReadBack) {
     EXPECT_EQ(pic.marked(dev(13.8f), dev(6.05f), dev(14.3f), dev(6.4f), 250), 0);
 }
 
+// Each menu offers a plot file name of its own at its first opening, as the
+// other drawing menus do: accepting it (Return) opens that file.
+TEST(OptimalScenario, FirstOpeningOffersEachMenusOwnPlotFileName) {
+    const auto r = test::run_vuk({"",    "100", "1000", "f.txt", "", "", "", "99",  // read faults
+                                  "255", "100", "",     "",      "99", "20", "",    // optimal stress
+                                  "155", "100", "",     "",      "99", "20", "",    // conjugate planes
+                                  "9999"},
+                                 {fault_file()});
+    ASSERT_EQ(r.status, 0);
+    EXPECT_LINES(r.lines, {" Plot file name : fs2steff.ps", " OPTIMAL STRESS COMPUTED", " plot file name : stt2cps.ps",
+                           " CONJUGATE PLANES COMPUTED"});
+    for (const char* ps : {"fs2steff.ps", "stt2cps.ps"}) {
+        ASSERT_TRUE(r.exists(ps)) << ps;
+        EXPECT_EQ(test::plot_file_faults(r.dir + "/" + ps), "") << ps;
+    }
+}
+
 }  // namespace
 }  // namespace vuk

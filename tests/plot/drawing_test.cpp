@@ -193,6 +193,62 @@ TEST_F(Drawing, TextsWithJustificationAngleAndFont) {
                                            "dup stringwidth pop -2 div 0 rmoveto", "show", " -30.00 rotate"}));
 }
 
+// A text angle of any size is written as the same rotation within a turn,
+// so that it fits its field (asterisks there stop Ghostscript): 1000 and
+// 10000 degrees are 280 past whole turns, -1000 is -280, 720 none at all.
+// Each file renders (checked by draw). The anchor of a middle-aligned text
+// moves with the reduced angle too: at 280 degrees half of 14.175 points
+// along (sin, -cos) of 280.
+TEST_F(Drawing, TextAnglesOfAnySizeWriteTheRotationWithinOneTurn) {
+    struct Case {
+        float angle;
+        const char* rotate;  // nullptr: no rotation written
+        const char* back;
+    };
+    const Case cases[] = {
+        {1000.0f, " 280.00 rotate", "-280.00 rotate"}, {10000.0f, " 280.00 rotate", "-280.00 rotate"},
+        {-1000.0f, "-280.00 rotate", " 280.00 rotate"}, {720.0f, nullptr, nullptr},
+        {359.999f, " 360.00 rotate", "-360.00 rotate"}, {-30.0f, " -30.00 rotate", "  30.00 rotate"},
+    };
+    for (const auto& c : cases) {
+        auto b = draw([&] {
+            float a = c.angle;
+            stextangle(a, 1);
+            cmtext2(1, 1, "x");
+        });
+        ASSERT_GE(b.size(), 3u) << c.angle;
+        if (c.rotate) {
+            EXPECT_EQ(b[1], c.rotate) << c.angle;
+            EXPECT_EQ(b.back(), c.back) << c.angle;
+        } else {
+            for (const auto& l : b) EXPECT_FALSE(l.ends_with("rotate")) << c.angle;
+        }
+    }
+    // The largest angles: a rotation within one turn, and a file that renders.
+    for (float angle : {3.4e38f, -3.4e38f, 1.0e30f}) {
+        auto b = draw([&] {
+            float a = angle;
+            stextangle(a, 1);
+            int j = -6;
+            stextalign(j, 1);
+            cmtext2(1, 1, "x");
+        });
+        for (const auto& l : b) EXPECT_EQ(l.find('*'), std::string::npos) << l;
+        for (const auto& l : b)
+            if (l.ends_with(" rotate")) EXPECT_LT(std::fabs(std::stof(l)), 360.01f) << l;
+    }
+    const auto mid = draw([] {
+        float a = 1000.0f;
+        stextangle(a, 1);
+        int j = -6;
+        stextalign(j, 1);
+        cmtext2(10, 10, "x");
+    });
+    // 283.50 + 7.0875 sin(280) = 276.52, 283.50 - 7.0875 cos(280) = 282.27.
+    ASSERT_FALSE(mid.empty());
+    EXPECT_EQ(mid[0], "276.52 282.27 moveto");
+}
+
 TEST_F(Drawing, TextMiddleAnchorMovesHalfAHeightDown) {
     auto b = draw([] {
         int j = -6;

@@ -121,6 +121,18 @@ TEST_F(PlotFile, DrawingOnTwoPages) {
     EXPECT_EQ(ghostscript_errors(path("t.ps")), "");
 }
 
+// Page numbers keep 3 characters up to 999 and take what they need beyond:
+// a long run of pages never writes asterisks.
+TEST_F(PlotFile, PageNumbersBeyondThreeDigitsAreWrittenWhole) {
+    Console con({"", "t.ps", ""});
+    open_default();
+    for (int p = 2; p <= 1000; ++p) intnewpage();
+    plend();
+    const auto ps = file_lines("t.ps");
+    EXPECT_LINES(ps, {"%%Page:   1   1", "%%Page: 999 999", "%%Page: 1000 1000", "%%Pages: 1000", "%%EOF"});
+    for (const auto& l : ps) EXPECT_EQ(l.find('*'), std::string::npos) << l;
+}
+
 TEST_F(PlotFile, NewFileFromNewPageClosesTheFirstAndOffersNextPlot) {
     Console con({"", "t.ps", "1", "", "", "", ""});
     open_default();

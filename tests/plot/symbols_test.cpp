@@ -1,6 +1,7 @@
 // Plot symbols: the outline of each code, filled and hollow symbols, the
 // numbered symbols, and a page of every symbol rendered by Ghostscript.
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -76,6 +77,9 @@ TEST_F(Symbols, NegativeCodesFillTheClosedShapesOnly) {
     auto filled = one(-1);
     EXPECT_LINES(filled, {"newpath", "289.17 283.50 moveto", "289.17 283.50 lineto", "closepath gsave",
                           " 0.800  0.800  0.800 setrgbcolor fill grestore", "stroke"});
+    // Any typed code is taken: the most negative, whose magnitude is beyond
+    // the integers, is the filled circle of the other codes.
+    EXPECT_EQ(one(INT_MIN), filled);
     const auto hollow = draw([] {
         int t = -1, s = 0;
         ssymboltype(t, 1);
