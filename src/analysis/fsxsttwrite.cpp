@@ -417,11 +417,7 @@ struct Call {
 void write_failed(Call& c) {
     host::close_channel(kUnit);
     c.lopen = false;
-    errorhead(kId);
-    say(out(), "COULD NOT WRITE TO OUTPUT FILE");
-    say(out(), "File name =", fsxsttwriteset.fnout.trimmed());
-    say(out(), "==> OUTPUT FILE CLOSED, REPORT INCOMPLETE");
-    errortail00();
+    write_error_box(kId, fsxsttwriteset.fnout.view(), "==> OUTPUT FILE CLOSED, REPORT INCOMPLETE");
 }
 
 // Closes the report; a close that cannot write the last data is reported

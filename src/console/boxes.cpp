@@ -97,4 +97,13 @@ void errortail00() {
     wline(iocom.IUNITERROUT, " " + rule('*', 50));
 }
 
+void write_error_box(const Ident& id, std::string_view file, std::string_view outcome) {
+    const int u = iocom.IUNITERROUT;
+    errorhead(id);
+    say(u, "COULD NOT WRITE TO OUTPUT FILE");
+    say(u, "File name =", trim(file));
+    say(u, outcome);
+    errortail00();
+}
+
 }  // namespace vuk

@@ -18,4 +18,8 @@ void errortail00();
 // error input.
 void boxpause();
 
+// The error box of an output file whose records did not all reach it (a full
+// disk, a file-size limit): the file's name and what became of it.
+void write_error_box(const Ident& id, std::string_view file, std::string_view outcome);
+
 }  // namespace vuk

@@ -123,9 +123,15 @@ void warn_ids_lost(int idtype) {
 
 void close_line() { say(iocom.IUNITOUT, "output file", g.FNAMEOUTFS.trimmed(), "closed"); }
 
-void close_output() {
-    host::close_channel(kUnit);
+constexpr const char* kNotAllSaved = "==> OUTPUT FILE CLOSED, DATA NOT ALL SAVED";
+
+// Closes the output file; false, after the error box, when its last records
+// could not be written.
+bool close_output() {
+    const bool ok = host::close_channel(kUnit);
     g.LOUTOPENFS = false;
+    if (!ok) write_error_box(kId, g.FNAMEOUTFS.view(), kNotAllSaved);
+    return ok;
 }
 
 void help() {
@@ -186,7 +192,14 @@ bool write_set(const TypeFormats& tf) {
         warningtail00();
     }
     const LayoutResult r = fswritelayout(tf.id, b.IFMTWFS, kUnit);
-    host::flush(kUnit);
+    // Everything written so far reaches the file now: a full disk shows here,
+    // and the file is closed without the completion report.
+    if (!host::channel_ok(kUnit)) {
+        host::close_channel(kUnit);
+        g.LOUTOPENFS = false;
+        write_error_box(kId, g.FNAMEOUTFS.view(), kNotAllSaved);
+        return true;
+    }
     if (r.ids_lost && !g.ids_warned) {
         warn_ids_lost(tf.id);
         g.ids_warned = true;
@@ -200,18 +213,14 @@ bool write_set(const TypeFormats& tf) {
         bool yes = true;
         int st = 0;
         inlogicdef(yes, "close output file", true, st);
-        if (yes) {
-            close_output();
-            close_line();
-        }
+        if (yes && close_output()) close_line();
     }
     menutail();
     return true;
 }
 
 void leave() {
-    if (!g.LOUTOPENFS) return;
-    close_output();
+    if (!g.LOUTOPENFS || !close_output()) return;
     submenuhead(kId);
     close_line();
     menutail();

@@ -1,5 +1,6 @@
 #include "host/channels.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace vuk::host {
@@ -23,6 +25,9 @@ struct Channel {
     // ends the file after the record written, as a sequential file does.
     bool cut_on_write = false;
     bool readwrite = false;
+    // Opened to replace a file: the records go to a temporary file beside
+    // it, renamed over it when the channel closes without a write error.
+    std::string replaces, temp;
 };
 
 Channel g_units[kMaxUnit];
@@ -36,12 +41,35 @@ int g_nstop = 0;
 // from the signal thread waits for the record being written, and no other
 // thread writes after it.
 std::recursive_mutex g_write_lock;
-std::atomic<bool> g_stopping{false};
+// The thread that stops the run; no thread before the stop began.
+std::atomic<std::thread::id> g_stopper{};
+
+bool stopping() { return g_stopper.load() != std::thread::id{}; }
+
+// A thread other than the stopping one waits here until the process ends.
+[[noreturn]] void wait_for_the_end() {
+    for (;;) ::pause();
+}
+
+// Takes the write lock, or waits for the end once a stop has begun in
+// another thread. The mutex is not fair: a writer that gives it back and
+// takes it again at once won it over the waiting stop time after time, and
+// when each of its records waited for a slow disk the stop came seconds
+// late. Writers now stand aside, so the stop waits for one record at most.
+class WriteLock {
+public:
+    WriteLock() {
+        if (stopping() && g_stopper.load() != std::this_thread::get_id()) wait_for_the_end();
+        g_write_lock.lock();
+    }
+    ~WriteLock() { g_write_lock.unlock(); }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+};
 
 // A console output that failed (its reader went away) ends the run.
 void check_console_out() {
-    if (!g_out->fail() || g_stopping) return;
-    g_stopping = true;  // nothing more reaches the console
+    if (!g_out->fail() || stopping()) return;
     stop(2);
 }
 
@@ -73,6 +101,69 @@ bool is_regular_or_missing(const std::string& p) {
     return !S_ISDIR(st.st_mode);
 }
 
+// Opens with open(2) flags. Every opening that may create or empty a file
+// adds O_NOFOLLOW: a symbolic link at the name, even one to nowhere, makes
+// it fail instead of writing to wherever the link points.
+std::FILE* open_file(const std::string& path, int flags, const char* fmode) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    std::FILE* f = ::fdopen(fd, fmode);
+    if (!f) ::close(fd);
+    return f;
+}
+
+constexpr int kCreate = O_CREAT | O_NOFOLLOW;
+
+// Opens a file to be written from its start. An earlier regular file is
+// removed and a new one made in its place rather than emptied: the new file
+// is never shared through a hard link, and closing it does not make the file
+// system write out the whole file at once (as it does for a file emptied and
+// written again), which made the end of a run wait on a large plot file.
+// A file the user may not write is kept, as it was when it was emptied.
+std::FILE* open_fresh(const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        if (::access(path.c_str(), W_OK) != 0 || ::unlink(path.c_str()) != 0) return nullptr;
+        return open_file(path, O_RDWR | kCreate | O_EXCL, "w+");
+    }
+    return open_file(path, O_RDWR | kCreate | O_TRUNC, "w+");
+}
+
+// A temporary file beside `path` for the channel that replaces it.
+std::FILE* open_temporary(const std::string& path, std::string& temp) {
+    std::string pattern = path + ".XXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) return nullptr;
+    std::FILE* f = ::fdopen(fd, "w+");
+    if (!f) {
+        ::close(fd);
+        ::unlink(pattern.c_str());
+        return nullptr;
+    }
+    temp = pattern;
+    return f;
+}
+
+// Ends a channel's file; false when its records did not all reach it.
+// A replacing channel renames its temporary file over the file it replaces
+// (a link there is replaced, not followed) only when `commit` and all went
+// well, and removes it otherwise.
+bool end_file(Channel& c, bool commit) {
+    std::FILE* f = c.f;
+    bool ok = std::fflush(f) == 0 && !std::ferror(f);
+    if (!c.temp.empty()) ok = ok && ::fsync(::fileno(f)) == 0;
+    ok = std::fclose(f) == 0 && ok;
+    if (!c.temp.empty()) {
+        ok = ok && commit && std::rename(c.temp.c_str(), c.replaces.c_str()) == 0;
+        if (!ok) ::unlink(c.temp.c_str());
+    }
+    c.f = nullptr;
+    c.buf.clear();
+    c.temp.clear();
+    c.replaces.clear();
+    return ok;
+}
+
 }  // namespace
 
 bool has_control_byte(std::string_view text) {
@@ -97,35 +188,43 @@ bool open_channel(int unit, std::string_view name, std::string_view status, std:
     const std::string acc = lower(clean_name(access));
     const bool rd = acc == "read";
     const bool wr = acc == "write";
-    const char* mode = nullptr;
+    Channel& c = g_units[unit];
+    std::FILE* f = nullptr;
+    bool readwrite = true;
     if (st == "old") {
         if (!exists(path)) return false;
-        mode = rd ? "r" : "r+";
+        f = open_file(path, rd ? O_RDONLY : O_RDWR, rd ? "r" : "r+");
+        readwrite = !rd;
+        if (!f && !rd) {
+            f = open_file(path, O_RDONLY, "r");  // read-only file
+            readwrite = false;
+        }
     } else if (st == "new") {
-        if (exists(path)) return false;
-        mode = rd ? "wx" : "w+x";
+        f = open_file(path, (rd ? O_WRONLY : O_RDWR) | kCreate | O_EXCL, rd ? "w" : "w+");
+        readwrite = !rd;
+    } else if (st == "replace") {
+        f = open_temporary(path, c.temp);
+        if (f) c.replaces = path;
     } else {  // "unknown" and anything else
         if (rd) {
             if (!exists(path)) {
-                std::FILE* c = std::fopen(path.c_str(), "w");
-                if (!c) return false;
-                std::fclose(c);
+                const int fd = ::open(path.c_str(), O_WRONLY | kCreate | O_CLOEXEC, 0666);
+                if (fd < 0) return false;
+                ::close(fd);
             }
-            mode = "r";
+            f = open_file(path, O_RDONLY, "r");
+            readwrite = false;
         } else if (!wr && exists(path)) {
-            mode = "r+";  // keep the content until something is written
+            f = open_file(path, O_RDWR | O_NOFOLLOW, "r+");  // keep the content until something is written
         } else {
-            mode = "w+";
+            f = open_fresh(path);
         }
     }
-    std::FILE* f = std::fopen(path.c_str(), mode);
-    if (!f && st == "old" && !rd) f = std::fopen(path.c_str(), "r");  // read-only file
     if (!f) return false;
-    Channel& c = g_units[unit];
     c.buf.assign(1 << 16, 0);
     std::setvbuf(f, c.buf.data(), _IOFBF, c.buf.size());
     c.f = f;
-    c.readwrite = std::string_view(mode).find('+') != std::string_view::npos;
+    c.readwrite = readwrite;
     c.cut_on_write = c.readwrite;
     return true;
 }
@@ -150,20 +249,27 @@ bool file_starts_with(std::string_view name, std::string_view prefix) {
     return n == prefix.size() && head == prefix;
 }
 
+bool is_link(std::string_view name) {
+    struct stat st;
+    const std::string p = clean_name(name);
+    return !p.empty() && ::lstat(p.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool is_empty_file(std::string_view name) {
+    struct stat st;
+    const std::string p = clean_name(name);
+    return ::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
+}
+
 bool close_channel(int unit) {
     if (!valid(unit) || !g_units[unit].f) return true;
-    const std::lock_guard<std::recursive_mutex> lock(g_write_lock);
-    std::FILE* f = g_units[unit].f;
-    bool ok = std::fflush(f) == 0 && !std::ferror(f);
-    ok = std::fclose(f) == 0 && ok;
-    g_units[unit].f = nullptr;
-    g_units[unit].buf.clear();
-    return ok;
+    const WriteLock lock;
+    return end_file(g_units[unit], true);
 }
 
 bool channel_ok(int unit) {
     if (!valid(unit) || !g_units[unit].f) return true;
-    const std::lock_guard<std::recursive_mutex> lock(g_write_lock);
+    const WriteLock lock;
     std::FILE* f = g_units[unit].f;
     return std::fflush(f) == 0 && !std::ferror(f);
 }
@@ -178,7 +284,7 @@ ReadStatus read_line(int unit, std::string& line) {
     line.clear();
     if (console_in(unit)) {
         {
-            const std::lock_guard<std::recursive_mutex> lock(g_write_lock);
+            const WriteLock lock;
             g_out->flush();
             check_console_out();
         }
@@ -215,9 +321,9 @@ ReadStatus read_line(int unit, std::string& line) {
 }
 
 void write_line(int unit, std::string_view text) {
-    const std::lock_guard<std::recursive_mutex> lock(g_write_lock);
+    const WriteLock lock;
     if (console_out(unit) || console_in(unit)) {
-        if (g_stopping && g_out->fail()) return;
+        if (stopping() && g_out->fail()) return;
         g_out->write(text.data(), static_cast<std::streamsize>(text.size()));
         g_out->put('\n');
         check_console_out();
@@ -236,7 +342,7 @@ void write_line(int unit, std::string_view text) {
 }
 
 bool flush(int unit) {
-    const std::lock_guard<std::recursive_mutex> lock(g_write_lock);
+    const WriteLock lock;
     if (console_out(unit)) {
         g_out->flush();
         check_console_out();
@@ -247,7 +353,7 @@ bool flush(int unit) {
 }
 
 void flush_all() {
-    const std::lock_guard<std::recursive_mutex> lock(g_write_lock);
+    const WriteLock lock;
     g_out->flush();
     for (auto& c : g_units)
         if (c.f) std::fflush(c.f);
@@ -260,14 +366,21 @@ void at_stop(void (*fn)()) {
 }
 
 void close_all() {
-    const std::lock_guard<std::recursive_mutex> lock(g_write_lock);
+    const WriteLock lock;
     g_out->flush();
-    for (int u = 0; u < kMaxUnit; ++u) close_channel(u);
+    // A replacement not closed by its writer is unfinished: the earlier
+    // file stays.
+    for (Channel& c : g_units)
+        if (c.f) end_file(c, false);
 }
 
 void stop(int exit_status) {
+    // The first thread to stop ends the run; another one waits for the end.
+    // The same thread may stop again from a stop function.
+    std::thread::id none{};
+    const std::thread::id me = std::this_thread::get_id();
+    if (!g_stopper.compare_exchange_strong(none, me) && none != me) wait_for_the_end();
     g_write_lock.lock();  // never given back: the process ends below
-    g_stopping = true;
     // Each stop function runs at most once, even if it stops again itself.
     while (g_nstop > 0) {
         void (*fn)() = g_stop_fns[--g_nstop];

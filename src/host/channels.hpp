@@ -14,20 +14,30 @@ enum class ReadStatus { ok, eof, error };
 void bind_console(std::istream* in, std::ostream* out);
 
 // Open a file channel. status: "old" (must exist), "new" (must not exist,
-// never overwritten), "unknown"; access: "read", "write" or empty (both).
-// Leading and trailing blanks of the name are ignored; an empty name and a
-// name holding a control byte (a NUL would cut it) fail.
+// never overwritten), "unknown", "replace" (records go to a temporary file
+// beside the named one, put in its place by close_channel when all was
+// written; the earlier file stays otherwise); access: "read", "write" or
+// empty (both). A file made or emptied for writing is never reached through
+// a symbolic link: a link at the name makes the opening fail ("replace"
+// replaces the link itself). Leading and trailing blanks of the name are
+// ignored; an empty name and a name holding a control byte (a NUL would cut
+// it) fail.
 bool open_channel(int unit, std::string_view name, std::string_view status,
                   std::string_view access = {});
 bool is_open(int unit);
 // True when the name is an existing regular file (not a folder, a device).
 bool is_regular_file(std::string_view name);
+// True when the name is a symbolic link (whether or not it leads anywhere).
+bool is_link(std::string_view name);
+// True when the name is an existing regular file of 0 bytes.
+bool is_empty_file(std::string_view name);
 // True when the file can be read and begins with the prefix.
 bool file_starts_with(std::string_view name, std::string_view prefix);
 // True when the text holds a byte below 32 or DEL (NUL, CR, escape, ...).
 bool has_control_byte(std::string_view text);
 // Closes a file channel; false when what was written did not all reach the
-// file (a full disk, a write error). True for a channel that was not open.
+// file (a full disk, a write error), or a replacing channel could not put
+// its file in place. True for a channel that was not open.
 bool close_channel(int unit);
 // Flushes a file channel; false when a write or the flush has failed since
 // it was opened (full disk, I/O error). True for a channel that is not open.
@@ -50,9 +60,12 @@ void at_stop(void (*fn)());
 // Orderly stop: run the stop functions, flush and close every channel,
 // end the process with the given exit status. Safe from another thread:
 // records are written whole, and nothing is written after the stop began
-// but by the stopping thread.
+// but by the stopping thread: the stop waits for at most the record being
+// written, and any other thread that comes to write (or stop) waits for the
+// end of the process.
 [[noreturn]] void stop(int exit_status);
-// Flush and close every channel without ending the process.
+// Flush and close every channel without ending the process; a replacing
+// channel still open is dropped (the earlier file stays).
 void close_all();
 
 }  // namespace vuk::host

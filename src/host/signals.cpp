@@ -31,11 +31,20 @@ void* watcher(void*) {
 
 void watch_end_signals() {
     ::signal(SIGPIPE, SIG_IGN);
+    // A file-size limit makes the write fail (and be reported) instead of
+    // killing the run with a plot file cut short.
+    ::signal(SIGXFSZ, SIG_IGN);
     const sigset_t s = end_signals();
     // Blocked here, the signals stay blocked in every thread started later.
     pthread_sigmask(SIG_BLOCK, &s, nullptr);
     pthread_t th;
-    if (pthread_create(&th, nullptr, watcher, nullptr) == 0) pthread_detach(th);
+    if (pthread_create(&th, nullptr, watcher, nullptr) == 0) {
+        pthread_detach(th);
+        return;
+    }
+    // Without the thread the signals would be held for ever: let them end
+    // the run at once, as they do in any program.
+    pthread_sigmask(SIG_UNBLOCK, &s, nullptr);
 }
 
 }  // namespace vuk::host

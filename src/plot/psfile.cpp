@@ -28,8 +28,11 @@ constexpr const char* kDefaultsFile = "tarvo9_ini.txt";
 FText<250> g_name;
 
 // A plot file may replace an earlier plot file, never any other file (the
-// command file being read, a data file typed by mistake).
-bool replaceable(std::string_view path) { return host::file_starts_with(path, "%!"); }
+// command file being read, a data file typed by mistake). An empty file
+// (left by a run that could not write) holds nothing to lose.
+bool replaceable(std::string_view path) {
+    return host::file_starts_with(path, "%!") || host::is_empty_file(path);
+}
 
 // The box of a plot file that could not be written whole.
 void write_error(const Ident& id) {
@@ -73,8 +76,18 @@ void fillFonts() {
     for (int i = 1; i <= kNFonts; ++i) psparams_90.FONTS(i) = names[i - 1];
 }
 
-// Reads the page format kept between runs; false when the file is missing,
-// unreadable or out of range.
+// The box of a defaults file that is there but gives no page format (empty,
+// cut short by a failed write, edited by hand).
+void damaged_defaults() {
+    const int u = iocom.IUNITERROUT;
+    warninghead(kIntplinit);
+    say(u, "PAGE-FORMAT DEFAULTS FILE EMPTY OR DAMAGED:", kDefaultsFile);
+    say(u, "==> BUILT-IN DEFAULT USED:", psparams_90.NAMSIZE(1).trimmed());
+    warningtail00();
+}
+
+// Reads the page format kept between runs; false when the file is missing
+// (silently), or empty, unreadable or out of range (with a warning).
 bool readDefaults() {
     FText<250> name(kDefaultsFile);
     int ierr = 0;
@@ -88,21 +101,34 @@ bool readDefaults() {
         good = v >= 1 && v <= kNPageFormats;
     }
     host::close_channel(kPsUnit);
+    if (!good) damaged_defaults();
     return good;
 }
 
+// Rewrites the defaults file through a temporary file put in its place
+// once written whole: a failed write keeps the earlier file, and a link at
+// the name is replaced, never followed.
 void writeDefaults() {
     const int u = iocom.IUNITOUT;
     say(u, dashline());
     say(u, "updating or creating", kDefaultsFile);
     FText<250> name(kDefaultsFile);
     int ierr = 0;
-    opef1(name, "plot init", kPsUnit, "unknown", "write", 7, 0, ierr);
+    opef1(name, "plot init", kPsUnit, "replace", "write", 7, 0, ierr);
+    bool written = false;
     if (ierr == 0) {
         const int f = psparams_90.IPAGEFORMAT;
         host::write_line(kPsUnit, " " + fi(f, 2) + " '" + std::string(psparams_90.NAMSIZE(f).trimmed()) + "'");
         host::write_line(kPsUnit, " ");
-        host::close_channel(kPsUnit);
+        written = host::close_channel(kPsUnit);
+        if (!written) {
+            errorhead(kIntplinit);
+            say(iocom.IUNITERROUT, "COULD NOT WRITE", kDefaultsFile, "(DISK FULL OR WRITE ERROR)");
+            say(iocom.IUNITERROUT, "==> THE FILE STAYS AS IT WAS");
+            errortail00();
+        }
+    }
+    if (written) {
         say(u, kDefaultsFile, "updated or created");
     } else {
         say(u, "Could not update or create", kDefaultsFile);

@@ -110,6 +110,17 @@ bool g_open = false;  // channel 56 holds an output file (only during a visit)
 
 void closing_line(const FText<95>& name) { say(iocom.IUNITOUT, "output file", name.trimmed(), "closed"); }
 
+constexpr const char* kNotAllSaved = "==> OUTPUT FILE CLOSED, DATA NOT ALL SAVED";
+
+// Closes the output file; false, after the error box, when its last records
+// could not be written.
+bool close_output(Visit& v) {
+    const bool ok = host::close_channel(kUnit);
+    v.open = g_open = false;
+    if (!ok) write_error_box(kId, v.fnameout.view(), kNotAllSaved);
+    return ok;
+}
+
 void refuse() {
     const SttBlk1& b = sttblk1;
     const int u = iocom.IUNITOUT;
@@ -195,6 +206,14 @@ void write_step(Visit& v) {
         warningtail00();
     }
     sttwriteblock(kUnit, b.IFMTWSTT);
+    // Everything written so far reaches the file now: a full disk shows here,
+    // and the file is closed without the completion report.
+    if (!host::channel_ok(kUnit)) {
+        host::close_channel(kUnit);
+        v.open = g_open = false;
+        write_error_box(kId, v.fnameout.view(), kNotAllSaved);
+        return;
+    }
 
     submenuhead(kId);
     say(u, "OUTPUT FILE NAME =", v.fnameout.trimmed());
@@ -204,18 +223,12 @@ void write_step(Visit& v) {
     bool close = true;
     int st = 0;
     inlogicdef(close, "close output file", true, st);
-    if (close) {
-        host::close_channel(kUnit);
-        v.open = g_open = false;
-        closing_line(v.fnameout);
-    }
+    if (close && close_output(v)) closing_line(v.fnameout);
     menutail();
 }
 
 void close_step(Visit& v) {
-    if (!v.open) return;
-    host::close_channel(kUnit);
-    v.open = g_open = false;
+    if (!v.open || !close_output(v)) return;
     submenuhead(kId);
     closing_line(v.fnameout);
     menutail();

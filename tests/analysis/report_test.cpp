@@ -6,8 +6,6 @@
 // fails.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -20,6 +18,7 @@
 #include "analysis_fixture.hpp"
 #include "console/runinfo.hpp"
 #include "inversion/sttonfs2.hpp"
+#include "filelimit.hpp"
 #include "misfit_fixture.hpp"
 #include "tempdir.hpp"
 
@@ -364,15 +363,12 @@ TEST(AnalysisReport, SilentFormatChoiceAsksOnce) {
 TEST(AnalysisReport, FailedWriteIsReportedNotCompleted) {
     test::Console con({"", ""});
     load();
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    int ntan = 2, itt1 = 1, itt2 = 2, ifs1 = 1, ifs2 = 3, iopt = 302;
-    fsxsttwrite(ntan, itt1, itt2, ifs1, ifs2, iopt, 1);
-    ::setrlimit(RLIMIT_FSIZE, &old);
+    {
+        const test::FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.ok());
+        int ntan = 2, itt1 = 1, itt2 = 2, ifs1 = 1, ifs2 = 3, iopt = 302;
+        fsxsttwrite(ntan, itt1, itt2, ifs1, ifs2, iopt, 1);
+    }
     const std::vector<std::string> lines = con.lines();
     EXPECT_LINES(lines, {" COULD NOT WRITE TO OUTPUT FILE", " File name = fsxstt_out.txt",
                          " ==> OUTPUT FILE CLOSED, REPORT INCOMPLETE"});

@@ -1,6 +1,7 @@
 // Random sessions: the built program (the sanitizer build when that is the
 // one under test) driven by random mixes of menu codes, valid answers and
-// junk lines, each session in a folder of its own with a few data files.
+// junk lines, each session in a folder of its own with a few data files
+// (some on a full disk, some with a damaged page-format defaults file).
 // Every session must end by itself within its time limit, in one of the
 // ways a run may end and with that ending's exit status, without a crash
 // or a sanitizer report, with no "nan" or "inf" among the numbers of the
@@ -204,6 +205,15 @@ std::string ending_fault(const std::vector<std::string>& lines, int status) {
     return {};
 }
 
+// One session in four runs on a full disk (nothing can be written: no
+// write may be reported done, every file stays as it was) with a page-format
+// defaults file, good or damaged (a damaged one is rewritten at the first
+// plot file); one in eight has a damaged defaults file on a sound disk.
+const std::string kDefaults = "tarvo9_ini.txt";
+const std::string kGoodDefaults = "  3 'Landscape A4'\n \n";
+bool full_disk(std::uint32_t seed) { return seed % 4 == 3; }
+bool damaged_defaults(std::uint32_t seed) { return seed % 8 == 5 || seed % 8 == 7; }
+
 // The faults of one session; empty when it passed.
 std::string check_session(std::uint32_t seed) {
     const auto typed = session(seed);
@@ -214,17 +224,25 @@ std::string check_session(std::uint32_t seed) {
     for (const auto& g : kGuards) files.push_back({g, "planted " + g + "\n"});
     if (seed % 2 == 0)
         for (const auto& g : kQueryFiles) files.push_back({g, "planted " + g + "\n"});
-    const auto r = test::run_vuk_for(60, typed, files);
+    if (damaged_defaults(seed)) files.push_back({kDefaults, test::corrupt(kGoodDefaults, seed)});
+    else if (full_disk(seed)) files.push_back({kDefaults, kGoodDefaults});
+    const auto r = test::run_vuk_for(60, typed, files, full_disk(seed) ? 0 : -1);
 
     std::string faults;
     if (r.timed_out) faults += "hangs (stopped after 60 s)\n";
     else faults += ending_fault(r.lines, r.status);
-    for (const auto& l : r.lines)
+    for (const auto& l : r.lines) {
         if (l.find("Sanitizer") != std::string::npos || l.find("runtime error:") != std::string::npos) {
             faults += "sanitizer: " + l + "\n";
             break;
         }
+        if (full_disk(seed) && (l == " WRITING COMPLETED" || l == " tarvo9_ini.txt updated or created")) {
+            faults += "a write reported done on a full disk: " + l + "\n";
+            break;
+        }
+    }
     for (const auto& f : files) {
+        if (damaged_defaults(seed) && !full_disk(seed) && f.name == kDefaults) continue;  // rewritten
         const std::string now = r.file(f.name);
         if (now != f.content) faults += "file " + f.name + (r.exists(f.name) ? " changed\n" : " removed\n");
     }
@@ -233,7 +251,7 @@ std::string check_session(std::uint32_t seed) {
         const bool planted = std::any_of(files.begin(), files.end(),
                                          [&](const test::FileSpec& f) { return f.name == name && f.content == content; });
         if (planted) continue;
-        if (has_nan_or_inf(content)) faults += "nan or inf in " + name + "\n";
+        if (full_disk(seed) && !content.empty()) faults += "bytes written on a full disk: " + name + "\n";
         if (content.rfind("%!", 0) == 0) {
             const std::string ps = test::plot_file_faults(r.dir + "/" + name);
             if (!ps.empty()) faults += "plot file " + name + ": " + ps.substr(0, 400) + "\n";

@@ -14,6 +14,8 @@
 #include "faults/fstype.hpp"
 #include "faults/fswrite.hpp"
 #include "faults_support.hpp"
+#include "filelimit.hpp"
+#include "host/channels.hpp"
 #include "host/fields.hpp"
 #include "scenario.hpp"
 #include "tempdir.hpp"
@@ -93,6 +95,25 @@ TEST_F(Writer, WritesToTheComposedNameAndClosesTheFile) {
     const std::string file = content("faults.txt_fs_sdr.csv");
     EXPECT_EQ(file.substr(0, 13), " 'My faults'\n");
     EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 4);
+}
+
+TEST_F(Writer, AFullDiskIsReportedWithTheFileNameAndNoCompletion) {
+    two_faults();
+    // The file may hold 40 bytes, less than the title, names and two data:
+    // write, offered name, the error box's pause, leave (offered 99).
+    std::vector<std::string> lines;
+    {
+        const test::FileSizeLimit full(40);
+        ASSERT_TRUE(full.ok());
+        lines = menu101({"", "", "", ""});
+    }
+    EXPECT_LINES(lines, {" OPENING fault data output FILE", " COULD NOT WRITE TO OUTPUT FILE",
+                         " File name = faults.txt_fs_sdr.csv", " ==> OUTPUT FILE CLOSED, DATA NOT ALL SAVED"});
+    EXPECT_EQ(count(lines, " WRITING COMPLETED"), 0);
+    EXPECT_EQ(count(lines, " NUMBER OF SAVED DATA =      2"), 0);
+    EXPECT_EQ(count(lines, " close output file ?"), 0);
+    EXPECT_FALSE(host::is_open(55));  // the output channel was closed
+    EXPECT_EQ(content("faults.txt_fs_sdr.csv").size(), 40u);
 }
 
 TEST_F(Writer, KeptOpenTheNextWriteIsAppendedAndLeavingCloses) {

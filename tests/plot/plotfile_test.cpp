@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "filelimit.hpp"
 #include "plot_fixture.hpp"
 
 namespace vuk::test {
@@ -70,17 +71,80 @@ TEST_F(PlotFile, ChangedPageFormatIsWrittenAndKeptForTheNextOpening) {
     EXPECT_EQ(ghostscript_errors(path("u.ps")), "");
 }
 
-TEST_F(PlotFile, BadDefaultsFileMeansPortraitA4AndIsRewritten) {
-    for (const char* content : {"7\n", "word\n", "", "  3 'Landscape A4'\n"}) {
+TEST_F(PlotFile, BadDefaultsFileMeansPortraitA4WithAWarningAndIsRewritten) {
+    // An empty or damaged file is said (a warning and its pause); a good one
+    // is taken silently.
+    for (const char* content : {"7\n", "word\n", "", "\n\n", "  3 'Landscape A4'\n"}) {
         SCOPED_TRACE(content);
         write_file("tarvo9_ini.txt", content);
-        Console con({"", "t.ps", ""});
+        const bool good = std::string(content).find('3') != std::string::npos;
+        Console con(good ? std::vector<std::string>{"", "t.ps", ""} : std::vector<std::string>{"", "", "t.ps", ""});
         open_default();
         plend();
-        const bool good = std::string(content).find('3') != std::string::npos;
+        EXPECT_EQ(con.unread(), "");
+        const auto lines = con.lines();
+        const std::string warning = " PAGE-FORMAT DEFAULTS FILE EMPTY OR DAMAGED: tarvo9_ini.txt";
+        EXPECT_EQ(count_lines(lines, warning), good ? 0 : 1);
+        if (!good) EXPECT_LINES(lines, {warning, " ==> BUILT-IN DEFAULT USED: Portrait A4", " tarvo9_ini.txt updated or created"});
         EXPECT_EQ(file_lines("tarvo9_ini.txt")[0], good ? "  3 'Landscape A4'" : "  1 'Portrait A4'");
         EXPECT_LINES(file_lines("t.ps"), {good ? " 595    0 translate 90 rotate" : "%%BoundingBox:    0    0  595  842"});
         EXPECT_EQ(ghostscript_errors(path("t.ps")), "");
+    }
+}
+
+// The files of the working folder, sorted.
+std::vector<std::string> folder_names() {
+    std::vector<std::string> r;
+    for (const auto& e : std::filesystem::directory_iterator(".")) r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+TEST_F(PlotFile, FailedRewriteOfTheDefaultsKeepsTheEarlierFileAndSaysSo) {
+    // A full disk (no byte may be written) while format 3 is chosen: the
+    // error box and its pause, the earlier file as it was, no temporary
+    // file left, and the chosen format used for this plot all the same.
+    write_file("tarvo9_ini.txt", "  4 'Landscape US Letter'\n \n");
+    Console con({"n", "3", "", "t.ps", ""});
+    {
+        const FileSizeLimit full(0);
+        ASSERT_TRUE(full.ok());
+        open_default();
+    }
+    plend();
+    EXPECT_EQ(con.unread(), "");
+    const auto lines = con.lines();
+    EXPECT_LINES(lines, {" updating or creating tarvo9_ini.txt", " COULD NOT WRITE tarvo9_ini.txt (DISK FULL OR WRITE ERROR)",
+                         " ==> THE FILE STAYS AS IT WAS", " Could not update or create tarvo9_ini.txt",
+                         " => altered defaults are not saved for next run", " => Proceeding"});
+    EXPECT_EQ(count_lines(lines, " tarvo9_ini.txt updated or created"), 0);
+    EXPECT_EQ(file_lines("tarvo9_ini.txt"), (std::vector<std::string>{"  4 'Landscape US Letter'", " "}));
+    EXPECT_EQ(folder_names(), (std::vector<std::string>{"t.ps", "tarvo9_ini.txt"}));
+    EXPECT_LINES(file_lines("t.ps"), {"%%BoundingBox:    0    0  595  842", " 595    0 translate 90 rotate"});
+    EXPECT_EQ(ghostscript_errors(path("t.ps")), "");
+}
+
+TEST_F(PlotFile, RewriteReplacesALinkedDefaultsFileNeverItsTarget) {
+    // A link to a user's file, and a link to nowhere: the link itself is
+    // replaced by the new defaults; the user's file stays, nothing is made
+    // at the place the dangling link names.
+    struct Case {
+        const char* target;
+        bool exists;
+    };
+    for (const Case c : {Case{"mine.txt", true}, Case{"nowhere.txt", false}}) {
+        SCOPED_TRACE(c.target);
+        std::filesystem::remove("tarvo9_ini.txt");
+        if (c.exists) write_file(c.target, "  2 my own notes\n");
+        std::filesystem::create_symlink(c.target, "tarvo9_ini.txt");
+        Console con({"n", "3", "t.ps", ""});
+        open_default();
+        plend();
+        EXPECT_EQ(con.unread(), "");
+        EXPECT_FALSE(std::filesystem::is_symlink("tarvo9_ini.txt"));
+        EXPECT_EQ(file_lines("tarvo9_ini.txt"), (std::vector<std::string>{"  3 'Landscape A4'", " "}));
+        if (c.exists) EXPECT_EQ(file_lines(c.target), (std::vector<std::string>{"  2 my own notes"}));
+        else EXPECT_FALSE(std::filesystem::exists(c.target));
     }
 }
 
@@ -221,6 +285,31 @@ TEST_F(PlotFile, OnlyAnEarlierPlotFileIsReplaced) {
     plinit(data, 5);
     EXPECT_FALSE(iocom.LPLOTOPEN);
     EXPECT_EQ(file_lines("cmd.txt"), (std::vector<std::string>{"10", "20"}));
+}
+
+TEST_F(PlotFile, ALinkIsNeverWrittenThroughAndAnEmptyFileIsReplaced) {
+    // A link to nowhere and a link to an earlier plot file are refused like
+    // a data file (warning pause, the name asked again); an empty file, left
+    // by a run that could not write, is taken.
+    write_file("old.ps", "%!\nold drawing\n");
+    std::filesystem::create_symlink("made.ps", "dangling.ps");
+    std::filesystem::create_symlink("old.ps", "toold.ps");
+    write_file("empty.ps", "");
+    Console con({"", "dangling.ps", "", "toold.ps", "", "empty.ps", ""});
+    FText<50> name("t.ps");
+    plinit(name, 2);
+    ASSERT_TRUE(iocom.LPLOTOPEN);
+    EXPECT_EQ(name.trimmed(), "empty.ps");
+    plend();
+    EXPECT_EQ(con.unread(), "");
+    const auto lines = con.lines();
+    EXPECT_LINES(lines, {" EXISTING FILE KEPT: dangling.ps", " IT IS NOT A PostScript plot FILE",
+                         " ===> GIVE ANOTHER NAME", " EXISTING FILE KEPT: toold.ps", " IT IS NOT A PostScript plot FILE",
+                         " ===> GIVE ANOTHER NAME", " The PostScript plot file is closed"});
+    EXPECT_FALSE(std::filesystem::exists("made.ps"));
+    EXPECT_EQ(file_lines("old.ps"), (std::vector<std::string>{"%!", "old drawing"}));
+    EXPECT_EQ(file_lines("empty.ps")[0], "%!PS-Adobe-3.0");
+    EXPECT_EQ(plot_file_faults(path("empty.ps")), "");
 }
 
 TEST_F(PlotFile, EmptyNameIsRefusedAndAskedAgain) {

@@ -75,6 +75,20 @@ TEST(PlotFileSession, SignalsEndTheRunWithACompletePlotFile) {
     }
 }
 
+TEST(PlotFileSession, AFileSizeLimitFailsTheWritesInsteadOfEndingTheRun) {
+    // No byte may be written (a full disk): the defaults file and the plot
+    // file fail and are reported, each with its pause, and the run goes on
+    // to its own end. Banner, 10, default format, error pause, default
+    // name, 20, Return, error pause, quit.
+    const vuk::test::Run r = run_vuk_for(60, {"", "10", "", "", "", "20", "", "", "9999"}, {}, 0);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_LINES(r.lines, {" COULD NOT WRITE tarvo9_ini.txt (DISK FULL OR WRITE ERROR)",
+                           " Could not update or create tarvo9_ini.txt",
+                           " COULD NOT WRITE THE PLOT FILE (DISK FULL OR WRITE ERROR)", " File name = vuk.ps"});
+    EXPECT_EQ(r.names(), (std::vector<std::string>{"vuk.ps"}));
+    EXPECT_EQ(r.file("vuk.ps"), "");
+}
+
 TEST(PlotFileSession, ClosedConsoleOutputEndsTheRunAsTheEndOfInput) {
     // `vuk | head -n 1000`: the reader goes away after the plot file was
     // opened (about 430 lines), while the session would go on listing the

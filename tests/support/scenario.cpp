@@ -42,7 +42,7 @@ std::vector<std::string> Run::names() const {
     std::vector<std::string> r;
     for (const auto& e : std::filesystem::directory_iterator(dir)) {
         const std::string n = e.path().filename().string();
-        if (n != ".typed" && n != ".console") r.push_back(n);
+        if (n != ".typed" && n != ".console" && n != ".out" && n != ".status") r.push_back(n);
     }
     std::sort(r.begin(), r.end());
     return r;
@@ -107,11 +107,14 @@ Run run_vuk_signalled(const std::vector<std::string>& typed, int signal, const s
         ": > .console && mkfifo .in && { '" VUK_BINARY "' < .in > .console 2>&1 & pid=$!; exec 3> .in; "
         "cat .typed >&3; n=0; c=0; while [ \"$c\" -lt " + std::to_string(times) +
         " ] && [ $n -lt 1200 ]; do sleep 0.05; n=$((n+1)); c=$(grep -cxF -f .wait .console || true); done; "
-        "kill -" + std::to_string(signal) + " $pid; "
+        "t0=$(date +%s%N); kill -" + std::to_string(signal) + " $pid; "
         // A program that outlives the signal by 10 s is killed.
         "n=0; while kill -0 $pid 2>/dev/null && [ $n -lt 200 ]; do sleep 0.05; n=$((n+1)); done; "
+        "echo $(( $(date +%s%N) - t0 )) > .delay; "
         "kill -9 $pid 2>/dev/null; wait $pid; echo $? > .status; exec 3>&-; }";
     launch(r, script);
+    const std::string ns = slurp(r.dir + "/.delay");
+    if (!ns.empty()) r.signal_delay = std::atof(ns.c_str()) * 1e-9;
     return r;
 }
 
@@ -122,9 +125,18 @@ Run run_vuk_head(const std::vector<std::string>& typed, int lines, const std::ve
     return r;
 }
 
-Run run_vuk_for(int seconds, const std::vector<std::string>& typed, const std::vector<FileSpec>& files) {
+Run run_vuk_for(int seconds, const std::vector<std::string>& typed, const std::vector<FileSpec>& files,
+                long max_file_bytes) {
     Run r = prepare(typed, files);
-    launch(r, "timeout -k 5 " + std::to_string(seconds) + " '" VUK_BINARY "' < .typed > .console 2>&1");
+    const std::string run = "timeout -k 5 " + std::to_string(seconds) + " '" VUK_BINARY "' < .typed";
+    if (max_file_bytes < 0) {
+        launch(r, run + " > .console 2>&1");
+    } else {
+        // The limit (in the shell's 512-byte blocks) holds in a subshell
+        // only; the console reaches its file through a pipe and `cat`.
+        launch(r, "mkfifo .out && { cat .out > .console & } && ( ulimit -f " + std::to_string(max_file_bytes / 512) +
+                      " && exec " + run + " > .out 2>&1 ); echo $? > .status; wait");
+    }
     // timeout(1) ends with 124 when the limit is reached, 137 when it had to kill.
     r.timed_out = r.status == 124 || r.status == 137;
     return r;

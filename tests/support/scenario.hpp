@@ -15,6 +15,7 @@ struct Run {
     std::string dir;                   // the folder it ran in, kept while a copy of the Run lives
     std::shared_ptr<TempDir> folder;   // removes that folder with the last copy
     bool timed_out = false;            // stopped at the time limit of run_vuk_for
+    double signal_delay = -1;          // run_vuk_signalled: seconds from the signal to the end
     std::string file(const std::string& name) const;  // content of a file written there
     bool exists(const std::string& name) const;
     std::vector<std::string> names() const;  // the files there, sorted (the runner's own left out)
@@ -36,11 +37,15 @@ inline std::vector<std::string> operator+(std::vector<std::string> a, const std:
 Run run_vuk(const std::vector<std::string>& typed, const std::vector<FileSpec>& files = {});
 
 // The same, stopped after `seconds` (then timed_out is set): a session that
-// hangs is reported instead of holding up the test.
-Run run_vuk_for(int seconds, const std::vector<std::string>& typed, const std::vector<FileSpec>& files = {});
+// hangs is reported instead of holding up the test. With `max_file_bytes`
+// (a multiple of 512, 0 included) no file can grow beyond it, as on a full
+// disk; the console is not limited.
+Run run_vuk_for(int seconds, const std::vector<std::string>& typed, const std::vector<FileSpec>& files = {},
+                long max_file_bytes = -1);
 
 // Runs `vuk` with the typed lines and its input left open; once the console
-// shows `wait_for` `times` times, sends the signal and waits for the end.
+// shows `wait_for` `times` times, sends the signal and waits for the end
+// (signal_delay says how long that took, to 0.05 s).
 // The status is what the shell reports (128 + the signal if it killed it).
 Run run_vuk_signalled(const std::vector<std::string>& typed, int signal, const std::string& wait_for, int times = 1,
                       const std::vector<FileSpec>& files = {});

@@ -12,6 +12,8 @@
 #include "tensors/sttread.hpp"
 #include "tensors/sttsearch.hpp"
 #include "tensors/sttwrite.hpp"
+#include "filelimit.hpp"
+#include "host/channels.hpp"
 #include "tensors_support.hpp"
 
 namespace vuk {
@@ -130,6 +132,29 @@ TEST_F(Write, TheMenuWritesAppendsAndCloses) {
     ASSERT_GT(both.size(), first.size());
     EXPECT_EQ(both.substr(0, first.size()), first);
     EXPECT_NE(both.find("'S1.azimuth'\t'S1.plunge'", first.size()), std::string::npos);
+}
+
+TEST_F(Write, AFullDiskIsReportedWithTheFileNameAndNoCompletion) {
+    two_tensors();
+    // The file may hold 40 bytes, less than the title, names and two rows:
+    // write, offered name, the error box's pause, leave (offered 99).
+    Console con({"", "", "", ""});
+    {
+        const test::FileSizeLimit full(40);
+        ASSERT_TRUE(full.ok());
+        sttwrite0(0);
+    }
+    EXPECT_EQ(con.unread(), "");
+    const auto lines = con.lines();
+    EXPECT_LINES(lines, {" OPENING stress data output FILE", " COULD NOT WRITE TO OUTPUT FILE",
+                         " File name = eu.txt_3er.csv", " ==> OUTPUT FILE CLOSED, DATA NOT ALL SAVED"});
+    for (const auto& l : lines) {
+        EXPECT_EQ(l.find("WRITING COMPLETED"), std::string::npos);
+        EXPECT_EQ(l.find("NUMBER OF SAVED DATA"), std::string::npos);
+        EXPECT_EQ(l.find("close output file"), std::string::npos);
+    }
+    EXPECT_FALSE(host::is_open(56));  // the output channel was closed
+    EXPECT_EQ(read_file("eu.txt_3er.csv").size(), 40u);
 }
 
 TEST_F(Write, TypeZeroIsRefusedAndUnknownChoicesWarned) {

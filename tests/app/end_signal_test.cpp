@@ -1,0 +1,106 @@
+// A termination request during the long loops of the program (a random
+// search that draws every tensor, the optimisation, the analysis pages, a
+// map's line file): whatever the loop is doing, the run ends within about a
+// second of the signal, with status 128 + the signal and the plot file
+// complete (trailer written, rendering in Ghostscript).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "scenario.hpp"
+#include "session_files.hpp"
+
+namespace vuk {
+namespace {
+
+using test::operator+;
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr double kBound = 3.0;  // seconds: the sanitizer build runs several times slower
+#else
+constexpr double kBound = 1.0;  // seconds, the helper's 0.05 s polling included
+#endif
+
+// 600 faults spread over every strike, dip and rake: enough work for the
+// optimisation and the analysis to last several seconds.
+test::FileSpec many_faults() {
+    std::string t = "'Many'\n'strike'\t'dip'\t'rake'\n";
+    for (int i = 0; i < 600; ++i)
+        t += std::to_string(i * 37 % 360) + "\t" + std::to_string(10 + i * 13 % 80) + "\t" +
+             std::to_string(-180 + i * 53 % 360) + "\n";
+    return {"many.txt", t};
+}
+
+// A line file of 100 lines of 1000 points (latitude, longitude).
+test::FileSpec coast() {
+    std::string t;
+    char row[48];
+    for (int s = 0; s < 100; ++s) {
+        for (int k = 0; k < 1000; ++k) {
+            std::snprintf(row, sizeof row, "%.4f %.4f\n", 34 + 2 * std::sin(k * 0.01 + s),
+                          -117 + 3 * std::cos(k * 0.013 + s * 0.7));
+            t += row;
+        }
+        t += "\n";
+    }
+    return {"coast.txt", t};
+}
+
+struct Loop {
+    const char* name;
+    std::vector<std::string> typed;  // after the banner's Return
+    std::vector<test::FileSpec> files;
+    std::string wait_for;  // a console line shown once the loop runs
+    std::string plot;      // its plot file
+};
+
+std::vector<Loop> loops() {
+    using test::read_columns;
+    // 250 tries 1 000 000 tensors, drawing each (the default); the third
+    // batch's line.
+    Loop search{"search", read_columns("site.txt") + std::vector<std::string>{"250", "63", "1000000", "100", "", ""},
+                {test::site_file()}, "      3   5995      6   3000", "random.tensor.ps"};
+    // 1000 tensors kept from a search without drawing, then optimised; the
+    // table of the 100th.
+    Loop optimise{"optimisation",
+                  read_columns("many.txt") + std::vector<std::string>{"250", "63", "3000", "62", "1000", "14", "0",
+                                                                      "100", "99", "260", "100", "", ""},
+                  {many_faults()}, " |    nb|     100|    1100|", "sttoptim.ps"};
+    // The one-tensor pages (301) of 300 of 2999 tensors against 600 faults,
+    // each new page taken as offered; the 20th tensor's line.
+    std::vector<std::string> pages = read_columns("many.txt") +
+                                     std::vector<std::string>{"250", "63", "3000", "62", "2999", "14", "0", "100",
+                                                              "99", "300", "62", "300", "301", "", ""};
+    pages.insert(pages.end(), 300, "");
+    Loop analyse{"analysis", pages, {many_faults()}, " Stress tensor no.     20", "fsxstt.ps"};
+    // A projected map (warning pause, projection on, contours on), drawn
+    // into a new plot file, reading the line file again and again.
+    std::vector<std::string> map = test::read_hash("hash.txt") +
+                                   std::vector<std::string>{"310", "", "30", "1", "34", "1", "1000", "", ""};
+    for (int i = 0; i < 30; ++i) map = map + std::vector<std::string>{"4", "coast.txt"};
+    Loop lines{"line files", map, {test::hash_file(), coast()}, " USGS ASCII dump line (no clipping) ", "vuk_map.ps"};
+    return {search, optimise, analyse, lines};
+}
+
+TEST(EndSignal, EndsEveryLongLoopWithinASecondWithACompletePlotFile) {
+    for (const Loop& l : loops()) {
+        for (const int sig : {SIGTERM, SIGHUP}) {
+            SCOPED_TRACE(std::string(l.name) + " signal " + std::to_string(sig));
+            const test::Run r = test::run_vuk_signalled(std::vector<std::string>{""} + l.typed, sig, l.wait_for, 1,
+                                                        l.files);
+            ASSERT_EQ(r.status, 128 + sig);
+            EXPECT_GE(r.signal_delay, 0.0);
+            EXPECT_LT(r.signal_delay, kBound);
+            // The signal came while the loop ran: its end is not on the console.
+            for (const std::string& line : r.lines) EXPECT_EQ(line.find("END OF INPUT"), std::string::npos);
+            EXPECT_EQ(test::plot_file_faults(r.dir + "/" + l.plot), "");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vuk

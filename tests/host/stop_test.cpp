@@ -1,0 +1,128 @@
+// The orderly stop from another thread, as the signal thread makes it: it
+// waits for the record being written and for nothing more, however busy the
+// writing thread is and however slowly its file takes the records; the stop
+// functions' records come last and whole.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "corrupt.hpp"
+#include "host/channels.hpp"
+
+namespace vuk {
+namespace {
+
+constexpr int kUnit = 60;
+constexpr const char* kSink = "records";
+std::atomic<long> g_written{0};  // records begun by the writing thread
+long* g_begun = nullptr;         // shared with the parent: g_written when the stop began
+
+// Writes numbered records without pause, as a drawing loop does.
+void writer() {
+    for (long n = 1;; ++n) {
+        g_written = n;
+        host::write_line(kUnit, std::to_string(n));
+    }
+}
+
+void last_record() { host::write_line(kUnit, "END"); }
+
+// The child: a writing thread, then a stop from this thread, both on one
+// processor (as on a busy machine, where the stop's thread does not run at
+// once when the lock comes free).
+int stop_while_writing() {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(static_cast<unsigned>(::sched_getcpu()), &one);
+    ::sched_setaffinity(0, sizeof one, &one);
+    if (!host::open_channel(kUnit, kSink, "unknown", "write")) return 90;
+    host::at_stop(last_record);
+    *g_begun = 0;  // the shared page is touched before the race
+    std::thread(writer).detach();
+    while (g_written < 20000) std::this_thread::yield();
+    *g_begun = g_written;
+    host::stop(7);
+}
+
+// Reads the pipe `kSink` as a slow disk takes data: 64 kB every 100 ms, so
+// that the writer's buffer, once full, waits in the write with the lock held.
+class SlowReader {
+public:
+    SlowReader() : fd_(::open(kSink, O_RDONLY | O_NONBLOCK)), th_([this] { run(); }) {}
+    ~SlowReader() {
+        if (th_.joinable()) finish();
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool ok() const { return fd_ >= 0; }
+    // Takes what is left once the writer has gone; the records read.
+    std::string finish() {
+        done_ = true;
+        th_.join();
+        take();
+        return data_;
+    }
+
+private:
+    void take() {
+        std::vector<char> buf(1 << 16);
+        for (ssize_t n; (n = ::read(fd_, buf.data(), buf.size())) > 0;) data_.append(buf.data(), static_cast<std::size_t>(n));
+    }
+    void run() {
+        std::vector<char> buf(1 << 16);
+        while (!done_) {
+            const ssize_t n = fd_ >= 0 ? ::read(fd_, buf.data(), buf.size()) : 0;
+            if (n > 0) data_.append(buf.data(), static_cast<std::size_t>(n));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    int fd_;
+    std::string data_;
+    std::atomic<bool> done_{false};
+    std::thread th_;
+};
+
+TEST(Stop, FromAnotherThreadWaitsForOneRecordAtMost) {
+    // The mutex that keeps records whole is not fair: a writer that gives it
+    // back and takes it again at once, its next write waiting for the slow
+    // file with the lock held, won it over the waiting stop in about one run
+    // of three, each lost turn costing a whole buffer's time (seconds on a
+    // slow disk). Repeated runs.
+    void* page = ::mmap(nullptr, sizeof(long), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(page, MAP_FAILED);
+    g_begun = static_cast<long*>(page);
+    ASSERT_EQ(::mkfifo(kSink, 0600), 0);
+    for (int run = 0; run < 20; ++run) {
+        SCOPED_TRACE(run);
+        SlowReader reader;
+        ASSERT_TRUE(reader.ok());
+        const test::ChildEnd end = test::run_in_child(stop_while_writing, 60);
+        const std::string data = reader.finish();
+        ASSERT_TRUE(end.exited);
+        ASSERT_EQ(end.status, 7);
+        std::vector<std::string> lines;
+        for (std::size_t at = 0, nl; (nl = data.find('\n', at)) != std::string::npos; at = nl + 1)
+            lines.push_back(data.substr(at, nl - at));
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines.back(), "END");
+        // Whole records 1, 2, ... in order, and none begun long after the
+        // stop: a lost turn adds a buffer's worth (some 9000 records); the
+        // few that may slip in come from the instants between reading the
+        // count and the stop's start.
+        const long last = static_cast<long>(lines.size()) - 1;
+        for (long i = 0; i < last; ++i) ASSERT_EQ(lines[static_cast<std::size_t>(i)], std::to_string(i + 1));
+        EXPECT_LT(last - *g_begun, 1000) << "records written after the stop began";
+    }
+    ::munmap(page, sizeof(long));
+}
+
+}  // namespace
+}  // namespace vuk
