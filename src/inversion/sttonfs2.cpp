@@ -160,7 +160,7 @@ void report_cosines(const misfit::Job& job, const misfit::Tensor& ten, int t) {
     for (int i = 0; i < job.nfs; ++i) {
         for (int p = job.p1; p <= job.p2; ++p) {
             const misfit::Shear sh = misfit::shear_scalar(job, ten, i, p);
-            if (sh.tau == 0.0f) continue;
+            if (sh.tau < misfit::kShearZero) continue;  // no shear: angle 0, no fault
             const float c = sh.t1 / sh.tau;
             if (std::abs(c) > kTol) report_cosine(t, i + 1, sh, fsxsttblk.RFSXSTT(i + 1, t, fsxsttblk.KDRAKE(p)));
         }

@@ -7,9 +7,10 @@ namespace vuk {
 // For tensors first..last (rows of the tensor set; none when last < first)
 // and data 1..NFS, writes into fsxsttblk per plane the angle between resolved
 // shear stress and observed slip (degrees, [0, 180]; 0 where the shear stress
-// vanishes), with mode 2 also the shear and normal stress, 3 also the
-// predicted rake (radians, (-pi, pi]), 4 also the matching r0 (or a marker
-// -0.08, 1.08, -0.09); in every mode the per-datum error (slot KERR) and the
+// is below misfit::kShearZero, which counts as none), with mode 2 also the
+// shear and normal stress, 3 also the predicted rake (radians, (-pi, pi]; 0
+// without shear), 4 also the matching r0 (or a marker -0.08, 1.08, -0.09);
+// in every mode the per-datum error (slot KERR) and the
 // tensor's global misfit (its misfit column, degrees; 0 when no datum
 // counts), and names the misfit variable. Mode 1 evaluates only the plane
 // the parameters choose (plane min(choice, planes) for choices 1 and 2),
