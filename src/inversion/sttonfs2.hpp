@@ -21,6 +21,13 @@ namespace vuk {
 // constants and the inversion parameters current.
 void sttonfs2(int first, int last, int mode);
 
+// As sttonfs2 in mode 1, for callers that read only the global misfits
+// (the search, the optimisation): the per-datum angles and errors stay in
+// a scratch of the computing thread and the result array keeps its values.
+// The misfits, the misfit variable's name, the permutation of a share, the
+// corrected parameters and every message are those of mode 1.
+void sttonfs2_global(int first, int last);
+
 // The inner loop of the engine runs on the widest vector unit of the
 // processor; every path gives the same bits. Tests and benchmarks may choose
 // one.
@@ -35,7 +42,8 @@ MisfitPath misfit_path();
 
 // Threads that share a long range of tensors (each tensor is computed whole
 // by one of them, so every count gives the same results); 0, the start-up
-// value, takes every core, 1 keeps the engine on the caller's thread.
+// value, takes every core, 1 keeps the engine on the caller's thread. The
+// threads beside the caller's come from the pool of host/thread.
 void set_misfit_threads(int n);
 
 }  // namespace vuk

@@ -365,12 +365,12 @@ void scan_run(int code, Visit& v) {
     submenuhead(kId);
     const bool draw = optimset.iplot == 1;
     if (draw) optimplot_axes(r);
-    sttonfs2(r.first, r.last, 1);
+    sttonfs2_global(r.first, r.last);
     const int r1 = r.nfinal + 1, rt = r.nfinal + r.ntrial;
     for (int t = r.first; t <= r.last; ++t) {
         optimplot_before(r, t);
         fill_trials(code, t, r1, r.ntrial);
-        sttonfs2(r1, rt, 1);
+        sttonfs2_global(r1, rt);
         const int best = best_row(t, r1, r.ntrial);
         const int a = r.nbefore + t - r.first + 1;
         store(r, t, best, a);

@@ -321,7 +321,7 @@ void sttransearch_run() {
         sttrand3(theta, phi, psi, r0, kMaxStt, it1, it2);
         eu2se231(sttframe(it1), theta + (it1 - 1), phi + (it1 - 1), psi + (it1 - 1), it2 - it1 + 1,
                  kMaxStt + 1 - it1);
-        sttonfs2(it1, it2, 1);
+        sttonfs2_global(it1, it2);
         if (draw) draw_axes(it1, it2);
         add_to_histograms(it1, it2, nt1, draw);
         sttsort(s.nsave, it2);

@@ -97,5 +97,53 @@ TEST(MisfitPaths, EveryPathGivesTheSameBits) {
     EXPECT_TRUE(misfit_path_available(MisfitPath::scalar));
 }
 
+// The path of the search and the optimisation, which keeps the per-datum
+// values in a scratch: on 1100 two-plane data (passes of several lengths)
+// and 40 tensors (the first alone, whole groups and a part), every plane
+// choice, error type, share and global type, on every path, it gives the
+// misfits and the permutation of mode 1 on the portable path bit for bit,
+// and leaves the result array as it was.
+TEST(MisfitPaths, GlobalPathGivesTheMisfitsOfModeOne) {
+    Console con;
+    constexpr int kT = 40, kN = 1100;
+    std::mt19937 g(7u);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    reset_sets(2);
+    fsblk1.NFS = kN;
+    fsblk1.LRRANGFS = true;
+    fsblk1.IPLANFS = 2;
+    for (int i = 1; i <= kN; ++i) {
+        for (int p = 1; p <= 2; ++p) fault_frame(i, p, Fault{360 * u(g), 90 * u(g), 360 * u(g) - 180});
+        fsblk1.RFS(i, kHalf) = static_cast<float>(rad_d(40 * u(g)));
+    }
+    sttblk1.NSTT = kT;
+    for (int t = 1; t <= kT; ++t) tensor_frame(t, Tens{360 * u(g), 180 * u(g), 360 * u(g), u(g)});
+
+    const MisfitPath paths[] = {MisfitPath::scalar, MisfitPath::sse2, MisfitPath::avx2, MisfitPath::avx512};
+    for (int ifp = 1; ifp <= 5; ++ifp)
+        for (int iftm = 1; iftm <= 3; ++iftm)
+            for (float pct : {100.0f, 60.0f})
+                for (int iftmg = 1; iftmg <= 2; ++iftmg) {
+                    set_params(pct, ifp, iftm, iftmg);
+                    ASSERT_TRUE(set_misfit_path(MisfitPath::scalar));
+                    poison(kT, kN);
+                    sttonfs2(1, kT, 1);
+                    const Snapshot ref = snapshot(kT, kN);
+                    for (MisfitPath p : paths) {
+                        if (!set_misfit_path(p)) continue;
+                        poison(kT, kN);
+                        const Snapshot poisoned = snapshot(kT, kN);
+                        set_params(pct, ifp, iftm, iftmg);
+                        sttonfs2_global(1, kT);
+                        const Snapshot got = snapshot(kT, kN);
+                        EXPECT_TRUE(same_bits(got.ftm, ref.ftm) && got.perm == ref.perm &&
+                                    same_bits(got.slots, poisoned.slots))
+                            << "path " << static_cast<int>(p) << " ifp " << ifp << " iftm " << iftm << " pct "
+                            << pct << " iftmg " << iftmg;
+                    }
+                }
+    set_misfit_path(misfit_best_path());
+}
+
 }  // namespace
 }  // namespace vuk::test
