@@ -119,6 +119,35 @@ Sums sums_of(MisfitPath p, int& ncols) {
     return nullptr;
 }
 
+// The column sums for ncols columns (8, 16 or 32) when the processor runs
+// them and they are no wider than those of path p; else none (the portable
+// sums). Every one gives the same bits.
+Sums sums_for(int ncols, MisfitPath p) {
+    int widest = 0;
+    sums_of(p, widest);
+    if (ncols > widest || p == MisfitPath::scalar) return nullptr;
+    const MisfitPath q = ncols == 32 ? MisfitPath::avx512 : ncols == 16 ? MisfitPath::avx2 : MisfitPath::sse2;
+    int n = 0;
+    return cpu_has(q) ? sums_of(q, n) : nullptr;
+}
+
+// The tensors of a group: the path's width, or half of it (down to 8) when
+// whole groups would leave threads idle at the end of the call (a free
+// thread takes the next group): the widest width that keeps the threads
+// busy 90 % of the time, else the one that keeps them busiest.
+int group_width(int ntens, int nthreads, int widest) {
+    int best = widest;
+    double best_use = 0.0;
+    for (int w = widest; w >= 8; w /= 2) {
+        const int groups = (ntens + w - 1) / w;
+        const int rounds = (groups + nthreads - 1) / nthreads;
+        const double use = static_cast<double>(groups) / (static_cast<double>(rounds) * nthreads);
+        if (use >= 0.9) return w;
+        if (use > best_use) best = w, best_use = use;
+    }
+    return best;
+}
+
 int out() { return iocom.IUNITOUT; }
 
 // "NEED FAULT + SLIP DATA" / "NEED R0 + AXIS DATA".
@@ -580,9 +609,14 @@ void run(int first, int last, int mode, bool store) {
     const int rest = first + 1;
     if (rest > last) return;
     const int ntens = last - rest + 1;
-    const int ngroups = (ntens + r.group - 1) / r.group;
     const long pairs = static_cast<long>(ntens) * std::max(r.job.nfs, 1) * (r.job.p2 - r.job.p1 + 1);
-    const int nthreads = static_cast<int>(std::min<long>({misfit_thread_count(), ngroups, pairs / kPairsPerThread}));
+    const int nthreads =
+        static_cast<int>(std::min<long>({misfit_thread_count(), (ntens + 7) / 8, pairs / kPairsPerThread}));
+    if (nthreads > 1) {
+        r.group = group_width(ntens, nthreads, r.group);
+        r.sums = sums_for(r.group, g_path);
+    }
+    const int ngroups = (ntens + r.group - 1) / r.group;
     auto task = [&](int k) {
         const int t0 = rest + k * r.group;
         score_group(r, t0, std::min(t0 + r.group - 1, last));
