@@ -405,7 +405,7 @@ struct Run {
     misfit::Job job;
     Kernel kernel = nullptr;
     Sums sums = nullptr;
-    int group = 8;       // columns of the path's sums
+    int group = 8;       // tensors of a group (the columns of its sums)
     int first = 1, last = 0;
     int jr0 = 1;
     bool store = true;   // per-datum values into the result array

@@ -135,17 +135,7 @@ TEST(MisfitEdges, PlaneOnAPrincipalAxisHasNoShear) {
     auto reference = [&](int t, int i) {
         const Row& w = rows[i];
         double e[3][3];  // e[b][k]: component k of fault axis b
-        {
-            const double st = rad_d(w.strike), dp = rad_d(w.dip), rk = rad_d(w.rake);
-            const double e1[3] = {std::cos(st) * std::cos(rk) + std::sin(st) * std::sin(rk) * std::cos(dp),
-                                  std::sin(st) * std::cos(rk) - std::cos(st) * std::sin(rk) * std::cos(dp),
-                                  -std::sin(rk) * std::sin(dp)};
-            const double e2[3] = {std::cos(st) * std::sin(rk) - std::sin(st) * std::cos(rk) * std::cos(dp),
-                                  std::sin(st) * std::sin(rk) + std::cos(st) * std::cos(rk) * std::cos(dp),
-                                  std::cos(rk) * std::sin(dp)};
-            const double e3[3] = {std::sin(st) * std::sin(dp), -std::cos(st) * std::sin(dp), std::cos(dp)};
-            for (int k = 0; k < 3; ++k) e[0][k] = e1[k], e[1][k] = e2[k], e[2][k] = e3[k];
-        }
+        fault_axes(Fault{w.strike, w.dip, w.rake}, e);
         const double sg[2][3] = {{0, 0, 1}, {1, 0, 0}};  // S1, S2
         double m[2][3];
         for (int a = 0; a < 2; ++a)

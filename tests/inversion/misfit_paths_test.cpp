@@ -45,6 +45,51 @@ bool same_bits(const std::vector<float>& a, const std::vector<float>& b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
 }
 
+// Random two-plane data with rake ranges, active plane 2, and ntens random
+// tensors.
+void random_set(int ntens, int nfs, unsigned seed) {
+    std::mt19937 g(seed);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    reset_sets(2);
+    fsblk1.NFS = nfs;
+    fsblk1.LRRANGFS = true;
+    fsblk1.IPLANFS = 2;
+    for (int i = 1; i <= nfs; ++i) {
+        for (int p = 1; p <= 2; ++p) fault_frame(i, p, Fault{360 * u(g), 90 * u(g), 360 * u(g) - 180});
+        fsblk1.RFS(i, kHalf) = static_cast<float>(rad_d(40 * u(g)));
+    }
+    sttblk1.NSTT = ntens;
+    for (int t = 1; t <= ntens; ++t) tensor_frame(t, Tens{360 * u(g), 180 * u(g), 360 * u(g), u(g)});
+}
+
+// Every plane choice, error type, share and global type.
+struct Params {
+    float pct;
+    int ifp, iftm, iftmg;
+};
+std::vector<Params> every_parameter_set() {
+    std::vector<Params> v;
+    for (int ifp = 1; ifp <= 5; ++ifp)
+        for (int iftm = 1; iftm <= 3; ++iftm)
+            for (float pct : {100.0f, 60.0f})
+                for (int iftmg = 1; iftmg <= 2; ++iftmg) v.push_back({pct, ifp, iftm, iftmg});
+    return v;
+}
+void set_params(const Params& q) { test::set_params(q.pct, q.ifp, q.iftm, q.iftmg); }
+std::string describe(MisfitPath p, const Params& q) {
+    return "path " + std::to_string(static_cast<int>(p)) + " ifp " + std::to_string(q.ifp) + " iftm " +
+           std::to_string(q.iftm) + " pct " + std::to_string(q.pct) + " iftmg " + std::to_string(q.iftmg);
+}
+
+// The engine in the mode on the portable path, from poisoned values.
+Snapshot portable(int ntens, int nfs, int mode, const Params& q) {
+    set_params(q);
+    EXPECT_TRUE(set_misfit_path(MisfitPath::scalar));
+    poison(ntens, nfs);
+    sttonfs2(1, ntens, mode);
+    return snapshot(ntens, nfs);
+}
+
 // Random two-plane data with rake ranges (301 data: no whole number of
 // lanes), 37 tensors, plus a horizontal plane under a tensor with vertical
 // S3 (no shear at all); every mode, plane choice, error type, share and
@@ -52,46 +97,26 @@ bool same_bits(const std::vector<float>& a, const std::vector<float>& b) {
 TEST(MisfitPaths, EveryPathGivesTheSameBits) {
     Console con;
     constexpr int kT = 37, kN = 301;
-    std::mt19937 g(99u);
-    std::uniform_real_distribution<double> u(0.0, 1.0);
-    reset_sets(2);
-    fsblk1.NFS = kN;
-    fsblk1.LRRANGFS = true;
-    fsblk1.IPLANFS = 2;
-    for (int i = 1; i <= kN; ++i) {
-        for (int p = 1; p <= 2; ++p) fault_frame(i, p, Fault{360 * u(g), 90 * u(g), 360 * u(g) - 180});
-        fsblk1.RFS(i, kHalf) = static_cast<float>(rad_d(40 * u(g)));
-    }
+    random_set(kT, kN, 99u);
     fault_frame(kN, 1, Fault{0, 0, 0});
-    sttblk1.NSTT = kT;
-    for (int t = 1; t <= kT; ++t) tensor_frame(t, Tens{360 * u(g), 180 * u(g), 360 * u(g), u(g)});
     tensor_frame(kT, Tens{90, 0, 90, 0.3});  // S1 north, S3 down
 
     const MisfitPath paths[] = {MisfitPath::sse2, MisfitPath::avx2, MisfitPath::avx512};
     int compared = 0;
     for (int mode = 1; mode <= 4; ++mode)
-        for (int ifp = 1; ifp <= 5; ++ifp)
-            for (int iftm = 1; iftm <= 3; ++iftm)
-                for (float pct : {100.0f, 60.0f})
-                    for (int iftmg = 1; iftmg <= 2; ++iftmg) {
-                        set_params(pct, ifp, iftm, iftmg);
-                        ASSERT_TRUE(set_misfit_path(MisfitPath::scalar));
-                        poison(kT, kN);
-                        sttonfs2(1, kT, mode);
-                        const Snapshot ref = snapshot(kT, kN);
-                        for (MisfitPath p : paths) {
-                            if (!set_misfit_path(p)) continue;
-                            poison(kT, kN);
-                            set_params(pct, ifp, iftm, iftmg);
-                            sttonfs2(1, kT, mode);
-                            const Snapshot got = snapshot(kT, kN);
-                            EXPECT_TRUE(same_bits(got.slots, ref.slots) && same_bits(got.ftm, ref.ftm) &&
-                                        got.perm == ref.perm)
-                                << "path " << static_cast<int>(p) << " mode " << mode << " ifp " << ifp
-                                << " iftm " << iftm << " pct " << pct << " iftmg " << iftmg;
-                            ++compared;
-                        }
-                    }
+        for (const Params& q : every_parameter_set()) {
+            const Snapshot ref = portable(kT, kN, mode, q);
+            for (MisfitPath p : paths) {
+                if (!set_misfit_path(p)) continue;
+                poison(kT, kN);
+                set_params(q);
+                sttonfs2(1, kT, mode);
+                const Snapshot got = snapshot(kT, kN);
+                EXPECT_TRUE(same_bits(got.slots, ref.slots) && same_bits(got.ftm, ref.ftm) && got.perm == ref.perm)
+                    << describe(p, q) << " mode " << mode;
+                ++compared;
+            }
+        }
     set_misfit_path(misfit_best_path());
     EXPECT_GT(compared, 0) << "no vector path on this processor";
     EXPECT_TRUE(misfit_path_available(MisfitPath::scalar));
@@ -106,42 +131,22 @@ TEST(MisfitPaths, EveryPathGivesTheSameBits) {
 TEST(MisfitPaths, GlobalPathGivesTheMisfitsOfModeOne) {
     Console con;
     constexpr int kT = 40, kN = 1100;
-    std::mt19937 g(7u);
-    std::uniform_real_distribution<double> u(0.0, 1.0);
-    reset_sets(2);
-    fsblk1.NFS = kN;
-    fsblk1.LRRANGFS = true;
-    fsblk1.IPLANFS = 2;
-    for (int i = 1; i <= kN; ++i) {
-        for (int p = 1; p <= 2; ++p) fault_frame(i, p, Fault{360 * u(g), 90 * u(g), 360 * u(g) - 180});
-        fsblk1.RFS(i, kHalf) = static_cast<float>(rad_d(40 * u(g)));
-    }
-    sttblk1.NSTT = kT;
-    for (int t = 1; t <= kT; ++t) tensor_frame(t, Tens{360 * u(g), 180 * u(g), 360 * u(g), u(g)});
+    random_set(kT, kN, 7u);
 
     const MisfitPath paths[] = {MisfitPath::scalar, MisfitPath::sse2, MisfitPath::avx2, MisfitPath::avx512};
-    for (int ifp = 1; ifp <= 5; ++ifp)
-        for (int iftm = 1; iftm <= 3; ++iftm)
-            for (float pct : {100.0f, 60.0f})
-                for (int iftmg = 1; iftmg <= 2; ++iftmg) {
-                    set_params(pct, ifp, iftm, iftmg);
-                    ASSERT_TRUE(set_misfit_path(MisfitPath::scalar));
-                    poison(kT, kN);
-                    sttonfs2(1, kT, 1);
-                    const Snapshot ref = snapshot(kT, kN);
-                    for (MisfitPath p : paths) {
-                        if (!set_misfit_path(p)) continue;
-                        poison(kT, kN);
-                        const Snapshot poisoned = snapshot(kT, kN);
-                        set_params(pct, ifp, iftm, iftmg);
-                        sttonfs2_global(1, kT);
-                        const Snapshot got = snapshot(kT, kN);
-                        EXPECT_TRUE(same_bits(got.ftm, ref.ftm) && got.perm == ref.perm &&
-                                    same_bits(got.slots, poisoned.slots))
-                            << "path " << static_cast<int>(p) << " ifp " << ifp << " iftm " << iftm << " pct "
-                            << pct << " iftmg " << iftmg;
-                    }
-                }
+    for (const Params& q : every_parameter_set()) {
+        const Snapshot ref = portable(kT, kN, 1, q);
+        for (MisfitPath p : paths) {
+            if (!set_misfit_path(p)) continue;
+            poison(kT, kN);
+            const Snapshot poisoned = snapshot(kT, kN);
+            set_params(q);
+            sttonfs2_global(1, kT);
+            const Snapshot got = snapshot(kT, kN);
+            EXPECT_TRUE(same_bits(got.ftm, ref.ftm) && got.perm == ref.perm && same_bits(got.slots, poisoned.slots))
+                << describe(p, q);
+        }
+    }
     set_misfit_path(misfit_best_path());
 }
 
