@@ -3,6 +3,7 @@
 // cosines beyond 1, corrected parameters, refusals, the misfit's name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -22,8 +23,10 @@ struct Snapshot {
 Snapshot snapshot(int ntens, int nfs) {
     Snapshot s;
     for (int t = 1; t <= ntens; ++t) {
-        for (int k = 1; k <= 11; ++k)
-            for (int i = 1; i <= nfs; ++i) s.slots.push_back(slot(i, t, k));
+        for (int k = 1; k <= 11; ++k) {
+            const float* col = fsxsttblk.RFSXSTT.at(1, t, k);
+            s.slots.insert(s.slots.end(), col, col + nfs);
+        }
         s.ftm.push_back(ftm(t));
     }
     for (int i = 1; i <= nfs; ++i) s.perm.push_back(fsblk1.IFS(i, 2));
@@ -34,8 +37,7 @@ Snapshot snapshot(int ntens, int nfs) {
 // not written by a run cannot pass for one.
 void poison(int ntens, int nfs) {
     for (int t = 1; t <= ntens; ++t) {
-        for (int k = 1; k <= 11; ++k)
-            for (int i = 1; i <= nfs; ++i) fsxsttblk.RFSXSTT(i, t, k) = -7.0f;
+        for (int k = 1; k <= 11; ++k) std::fill_n(fsxsttblk.RFSXSTT.at(1, t, k), nfs, -7.0f);
         sttblk1.RSTT(t, kFtm) = -7.0f;
     }
     for (int i = 1; i <= nfs; ++i) fsblk1.IFS(i, 2) = -1;
