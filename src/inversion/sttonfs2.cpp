@@ -211,6 +211,12 @@ void warn_no_rake_range() {
     warningtail00();
 }
 
+// Whether the global misfit's parameters need a correction.
+bool parameters_out_of_range() {
+    const FsInvBlk& b = fsinvblk;
+    return b.NFS2INV > fsblk1.NFS || (b.IFTMG2INV != 1 && b.IFTMG2INV != 2);
+}
+
 // The corrections of the global misfit's parameters, made once per call
 // (for the first tensor) and kept in the parameters.
 void correct_global_parameters() {
@@ -342,6 +348,17 @@ void global_misfits(int t0, int t1, int last, Sums sums, int ncols) {
     for (int j = 0; j < ng; ++j) store_misfit(t0 + j, g[j]);
 }
 
+// Writes v into d unless d holds it already (the same bits). The kernels'
+// input stays in the caches of the threads that read it in the previous
+// call, where a write would have to take each line back; the data mostly
+// do not change from one call to the next (a search, an optimisation).
+inline void put(float& d, float v) {
+    uint32_t a, b;
+    std::memcpy(&a, &d, sizeof a);
+    std::memcpy(&b, &v, sizeof b);
+    if (a != b) d = v;
+}
+
 // Fills the kernels' input for the planes p1..p2 of the current data.
 void prepare(misfit::Job& job, bool halfrange) {
     const int nfs = fsblk1.NFS;
@@ -351,23 +368,23 @@ void prepare(misfit::Job& job, bool halfrange) {
         for (int b = 1; b <= 3; ++b) {
             for (int k = 1; k <= 3; ++k) {
                 float* row = g_work.eg[p - 1][3 * (b - 1) + (k - 1)];
-                for (int i = 1; i <= nfs; ++i) row[i - 1] = fsblk1.EGFS(k, b, i, p);
-                std::fill(row + nfs, row + npad, 0.0f);
+                for (int i = 1; i <= nfs; ++i) put(row[i - 1], fsblk1.EGFS(k, b, i, p));
+                for (int i = nfs; i < npad; ++i) put(row[i], 0.0f);
                 pl.eg[3 * (b - 1) + (k - 1)] = row;
             }
         }
         float* rk = g_work.rake[p - 1];
         if (job.rake) {
-            const int jr = fsblk1.JFSACOL(fsblk1.IVRAK(p));
-            std::copy(fsblk1.RFS.col(jr), fsblk1.RFS.col(jr) + nfs, rk);
-            std::fill(rk + nfs, rk + npad, 0.0f);
+            const float* from = fsblk1.RFS.col(fsblk1.JFSACOL(fsblk1.IVRAK(p)));
+            for (int i = 0; i < nfs; ++i) put(rk[i], from[i]);
+            for (int i = nfs; i < npad; ++i) put(rk[i], 0.0f);
         }
         pl.rake = rk;
     }
     if (halfrange) {
         const float* h = fsblk1.RFS.col(fsblk1.JFSACOL(fsblk1.IVRRFS));
-        for (int i = 0; i < nfs; ++i) g_work.halfdeg[i] = deg(h[i]);
-        std::fill(g_work.halfdeg + nfs, g_work.halfdeg + npad, 0.0f);
+        for (int i = 0; i < nfs; ++i) put(g_work.halfdeg[i], deg(h[i]));
+        for (int i = nfs; i < npad; ++i) put(g_work.halfdeg[i], 0.0f);
     }
     job.halfdeg = g_work.halfdeg;
 }
@@ -591,12 +608,13 @@ bool set_up(Run& r, int& first, int& last, int mode, bool store) {
     return true;
 }
 
-// The engine over tensors first..last: the first tensor alone (its messages
-// come first), then the others by groups on the threads of the pool when
-// no message can arise but a cosine report (made afterwards, in tensor
-// order). Each tensor is computed whole by one thread (a share sorted in
-// that thread's scratch), so the results do not depend on the threads; the
-// permutation of the last tensor is written by the one thread that scores it.
+// The engine over tensors first..last by groups on the threads of the
+// pool, when no message can arise but a cosine report (made afterwards, in
+// tensor order); with a correction of the parameters due the first tensor
+// goes alone before them (its messages come first). Each tensor is computed
+// whole by one thread (a share sorted in that thread's scratch), so the
+// results do not depend on the threads; the permutation of the last tensor
+// is written by the one thread that scores it.
 void run(int first, int last, int mode, bool store) {
     Run r;
     if (!set_up(r, first, last, mode, store)) return;
@@ -605,8 +623,8 @@ void run(int first, int last, int mode, bool store) {
         for (int t = first; t <= last; ++t) score_alone(r, t);
         return;
     }
-    score_alone(r, first);
-    const int rest = first + 1;
+    int rest = first;
+    if (parameters_out_of_range()) score_alone(r, rest++);
     if (rest > last) return;
     const int ntens = last - rest + 1;
     const long pairs = static_cast<long>(ntens) * std::max(r.job.nfs, 1) * (r.job.p2 - r.job.p1 + 1);

@@ -252,8 +252,9 @@ void tensor_label(const OptimRun& r, int t, TextRef label) {
 
 // Trial rows r1..r1+T-1 from row t, the scanned value in step k:
 // the lower end plus k times the width over T - 1 (a single trial: the
-// lower end).
-void fill_trials(int code, int t, int r1, int ntrial) {
+// lower end). The axes of the trials are computed only when they are drawn
+// (`axes`); store() computes those of the best trial.
+void fill_trials(int code, int t, int r1, int ntrial, bool axes) {
     SttBlk1& b = sttblk1;
     const AngleRad& c = anglerad;
     const int jth = sttcol(b.IVEUSTT(1)), jph = sttcol(b.IVEUSTT(2)), jps = sttcol(b.IVEUSTT(3));
@@ -281,7 +282,7 @@ void fill_trials(int code, int t, int r1, int ntrial) {
         for (int row = r1; row < r1 + ntrial; ++row) std::copy(sttframe(t), sttframe(t) + 9, sttframe(row));
     } else {
         eu2se231(sttframe(r1), &b.RSTT(r1, jth), &b.RSTT(r1, jph), &b.RSTT(r1, jps), ntrial, kMaxStt - r1 + 1);
-        sg2ap2(r1, r1 + ntrial - 1);
+        if (axes) sg2ap2(r1, r1 + ntrial - 1);
     }
 }
 
@@ -296,9 +297,11 @@ int best_row(int t, int r1, int ntrial) {
 }
 
 // Row a receives the parameters, misfit, axes and frame of row `from`, the
-// id a, the tensor label of t and the coordinates of t.
-void store(const OptimRun& r, int t, int from, int a) {
+// id a, the tensor label of t and the coordinates of t. The axes of a trial
+// row are computed here when fill_trials left them out.
+void store(const OptimRun& r, int t, int from, int a, bool axes_made) {
     SttBlk1& b = sttblk1;
+    if (from != t && !axes_made) sg2ap2(from, from);
     const int cols[11] = {b.IVEUSTT(1), b.IVEUSTT(2), b.IVEUSTT(3), b.IVR0STT,    b.IVFTMSTT,  b.IVAZSTT(1),
                           b.IVPLSTT(1), b.IVAZSTT(2), b.IVPLSTT(2), b.IVAZSTT(3), b.IVPLSTT(3)};
     for (int v : cols) b.RSTT(a, sttcol(v)) = b.RSTT(from, sttcol(v));
@@ -369,11 +372,11 @@ void scan_run(int code, Visit& v) {
     const int r1 = r.nfinal + 1, rt = r.nfinal + r.ntrial;
     for (int t = r.first; t <= r.last; ++t) {
         optimplot_before(r, t);
-        fill_trials(code, t, r1, r.ntrial);
+        fill_trials(code, t, r1, r.ntrial, draw);
         sttonfs2_global(r1, rt);
         const int best = best_row(t, r1, r.ntrial);
         const int a = r.nbefore + t - r.first + 1;
-        store(r, t, best, a);
+        store(r, t, best, a, draw || code == 100);
         optimplot_after(r, t, a);
         table(t, a, best != t);
     }

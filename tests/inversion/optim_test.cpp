@@ -59,7 +59,9 @@ protected:
 // Each parameter scanned from a wrong start lands on the trial that equals
 // the true value: theta 120 is trial 120 of 1-degree steps, phi 20 trial 80
 // of quarter degrees, psi 85 trial 350 of half degrees from -90, r0 0.3
-// trial 108 of 1/360. Misfits never grow.
+// trial 108 of 1/360. Misfits never grow. The optimised tensor's axes
+// (azimuth and plunge, drawing off) are those of the true tensor, computed
+// here in double.
 TEST_F(OptimTest, EachScanFindsTheTensorBehindTheData) {
     struct Case {
         int code;
@@ -75,6 +77,8 @@ TEST_F(OptimTest, EachScanFindsTheTensorBehindTheData) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         tensors(1, c.start);
+        for (int a = 1; a <= 3; ++a)  // no axes left in the rows from an earlier case
+            for (int i = 2; i <= kMaxStt; ++i) sttblk1.RSTT(i, sttcol(sttblk1.IVAZSTT(a))) = 0.0f;
         const auto lines = visit({std::to_string(c.code)});
         EXPECT_LINES(lines, {" |    nb|       1|       2|", " |    id|       1|       2|", c.row,
                              " TENSORS OPTIMISATION DONE", " TRIED TENSORS:  361", " SAVED TENSORS INITIAL:    1",
@@ -83,6 +87,13 @@ TEST_F(OptimTest, EachScanFindsTheTensorBehindTheData) {
         EXPECT_LE(col(2, sttblk1.IVFTMSTT), col(1, sttblk1.IVFTMSTT));
         EXPECT_LT(col(2, sttblk1.IVFTMSTT), 0.5f);  // the true tensor explains the data
         EXPECT_EQ(sttblk1.ISTT(2, sttcol(sttblk1.IVIDSTT)), 2);
+        const double r = test::kPi / 180.0;
+        const test::Stress k = test::stress_of(kTrue.theta * r, kTrue.phi * r, kTrue.psi * r, kTrue.r0);
+        const test::Vec want[3] = {k.s1, k.s2, k.s3};
+        for (int a = 1; a <= 3; ++a) {
+            const test::Vec got = test::axis(col(2, sttblk1.IVAZSTT(a)) / r, col(2, sttblk1.IVPLSTT(a)) / r);
+            EXPECT_LT(test::axis_angle(got, want[a - 1]), 0.01) << "S" << a;
+        }
     }
     EXPECT_EQ(trim(sttblk2.CSTT(2, sttcol(sttblk1.IVLABSTT)).view()), "#1 Psi optimized 100% Avg");
 }
