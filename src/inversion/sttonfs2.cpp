@@ -2,8 +2,12 @@
 // reduced stress (sigma1 = 1, sigma2 = 1 - r0, sigma3 = 0) is resolved on
 // every fault plane; the angle between the resolved shear stress and the
 // observed slip is each datum's misfit. The inner loop lives in the kernels
-// (misfit_lanes.hpp); this file prepares their input, reports, forms the
-// per-datum errors' global misfit and names the misfit variable.
+// (misfit_lanes.hpp); this file prepares their input, shares the tensors
+// among the threads of the pool (host/thread), reports, forms the per-datum
+// errors' global misfit and names the misfit variable. For callers that
+// read only the global misfits the per-datum values of a group of tensors
+// stay in the computing thread's scratch, a pass of data at a time, instead
+// of going through the 396 MB result array.
 //
 // The global misfit of a tensor is the sum of the counted errors, taken in
 // datum order when all data count and in ascending order otherwise, divided
@@ -39,8 +43,8 @@ const Ident kId{"sttonfs", "15.3", "2018-01-03"};
 
 using misfit::kPad;
 constexpr int kPadded = (kMaxFs + kPad - 1) / kPad * kPad;
-// Tensors whose error sums run side by side: twice the lanes of the path
-// (eight on the portable one).
+// Tensors whose error sums run side by side: at most twice the lanes of the
+// path (eight on the portable one).
 constexpr int kMaxGroup = 32;
 
 // The kernels' input: frames and rakes as structure-of-arrays, padded with
@@ -59,7 +63,8 @@ struct SortWork {
 };
 thread_local SortWork t_sort;
 
-// Tensors whose kernel found a cosine beyond 1, while several threads run.
+// Tensors whose kernel found a cosine beyond 1, marked by the threads for
+// the report that follows them.
 bool g_cosine_mark[kMaxStt + 1];
 // Threads of the engine (0: every core) and the least work worth a thread.
 int g_threads = 0;
@@ -409,7 +414,8 @@ static_assert(kSpan % kPad == 0, "a pass starts on a whole number of lanes");
 
 // Per-datum values that no one reads, one scratch per thread: the errors
 // of a group over one pass, the angles (overwritten, never read), and one
-// tensor's errors over every datum (for a share, and for the first tensor).
+// tensor's errors over every datum (for a share, and for a tensor scored
+// alone).
 struct Scratch {
     alignas(64) float err[kMaxGroup][kSpan];
     alignas(64) float angle[kPadded];
