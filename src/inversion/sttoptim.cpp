@@ -1,13 +1,15 @@
 // One-parameter optimisation of stress tensors. For each tensor t of a
 // range, one of r0, theta, phi, psi is scanned in T equal steps over its
 // whole interval (both ends tried) while the other three stay; the trials
-// fill T rows beyond the tensors to be kept, one engine call scores them
-// all, and the best trial, or t itself when no trial is strictly better, is
+// fill T rows beyond the tensors to be kept, an engine call scores them,
+// and the best trial, or t itself when no trial is strictly better, is
 // appended to the set. Rows during a run (S tensors before, F..L the range,
 // N = S + L - F + 1):
 //   1..S       the tensors present; the misfit of F..L is computed anew;
 //   S+1..N     the optimised tensors, tensor t in row S + t - F + 1;
-//   N+1..N+T   the trials of the current tensor (scratch beyond the count).
+//   N+1..      the trials of the current tensors, T rows each, as many
+//              tensors as the rows up to 3000 hold (scratch beyond the
+//              count), scored by one engine call.
 // Departure from the dialogue as first designed: a single trial (step
 // width / 0) tries the lower end of the interval.
 #include "inversion/sttoptim.hpp"
@@ -369,16 +371,25 @@ void scan_run(int code, Visit& v) {
     const bool draw = optimset.iplot == 1;
     if (draw) optimplot_axes(r);
     sttonfs2_global(r.first, r.last);
-    const int r1 = r.nfinal + 1, rt = r.nfinal + r.ntrial;
-    for (int t = r.first; t <= r.last; ++t) {
-        optimplot_before(r, t);
-        fill_trials(code, t, r1, r.ntrial, draw);
-        sttonfs2_global(r1, rt);
-        const int best = best_row(t, r1, r.ntrial);
-        const int a = r.nbefore + t - r.first + 1;
-        store(r, t, best, a, draw || code == 100);
-        optimplot_after(r, t, a);
-        table(t, a, best != t);
+    // The trials of as many tensors as the free rows hold, one block after
+    // the other from row N+1, scored by one engine call (long calls keep
+    // the engine's threads busy); each tensor's trials are its own, so the
+    // results are those of one tensor at a time.
+    const int r1 = r.nfinal + 1;
+    const int per_call = std::max(1, (kMaxStt - r.nfinal) / r.ntrial);
+    for (int t0 = r.first; t0 <= r.last; t0 += per_call) {
+        const int t1 = std::min(t0 + per_call - 1, r.last);
+        for (int t = t0; t <= t1; ++t) fill_trials(code, t, r1 + (t - t0) * r.ntrial, r.ntrial, draw);
+        sttonfs2_global(r1, r1 + (t1 - t0 + 1) * r.ntrial - 1);
+        for (int t = t0; t <= t1; ++t) {
+            const int trial1 = r1 + (t - t0) * r.ntrial;
+            optimplot_before(r, t);
+            const int best = best_row(t, trial1, r.ntrial);
+            const int a = r.nbefore + t - r.first + 1;
+            store(r, t, best, a, draw || code == 100);
+            optimplot_after(r, t, a, trial1);
+            table(t, a, best != t);
+        }
     }
     const int u = out();
     say(u, "TENSORS OPTIMISATION DONE");

@@ -98,6 +98,39 @@ TEST_F(OptimTest, EachScanFindsTheTensorBehindTheData) {
     EXPECT_EQ(trim(sttblk2.CSTT(2, sttcol(sttblk1.IVLABSTT)).view()), "#1 Psi optimized 100% Avg");
 }
 
+// Five tensors of different psi scanned in theta in one run (their trials
+// share the free rows and one engine call): each optimised row holds the
+// trial that an independent double-precision misfit over that tensor's 361
+// trials finds best (theta in 1-degree steps), with that misfit.
+TEST_F(OptimTest, TensorsScannedTogetherEachFindTheirOwnBest) {
+    const std::vector<test::Fault> faults = test::faults_from(
+        test::stress_of(kTrue.theta * test::kPi / 180, kTrue.phi * test::kPi / 180, kTrue.psi * test::kPi / 180,
+                        kTrue.r0),
+        40);
+    const double psis[5] = {85, 40, -30, 10, 70};
+    for (int i = 1; i <= 5; ++i) set_tensor(i, {131.3, kTrue.phi, psis[i - 1], kTrue.r0});
+    sttblk1.NSTT = 5;
+    visit({"200"});
+    ASSERT_EQ(sttblk1.NSTT, 10);
+    const double r = test::kPi / 180.0;
+    const float step = anglerad.twopi / 360.0f;  // the program's trial step
+    for (int i = 1; i <= 5; ++i) {
+        SCOPED_TRACE("tensor " + std::to_string(i));
+        double best = 1e9, second = 1e9;
+        int kbest = -1;
+        for (int k = 0; k <= 360; ++k) {
+            const double th = static_cast<double>(step * static_cast<float>(k));
+            const double m = test::average_misfit(test::stress_of(th, kTrue.phi * r, psis[i - 1] * r, kTrue.r0), faults);
+            if (m < best) second = best, best = m, kbest = k;
+            else if (m < second) second = m;
+        }
+        ASSERT_GT(second - best, 1e-3);  // a clear best trial
+        EXPECT_EQ(col(5 + i, sttblk1.IVEUSTT(1)), step * static_cast<float>(kbest)) << "trial " << kbest;
+        EXPECT_NEAR(col(5 + i, sttblk1.IVFTMSTT), best, 1e-3);
+        EXPECT_NEAR(col(5 + i, sttblk1.IVEUSTT(3)), static_cast<float>(psis[i - 1] * r), 1e-6);
+    }
+}
+
 // One trial takes the lower end of the interval (r0 0); a tensor that is
 // already there cannot get strictly better and is copied.
 TEST_F(OptimTest, SingleTrialTriesTheLowerEnd) {
