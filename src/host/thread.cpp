@@ -102,12 +102,17 @@ int run_on_thread(void (*fn)(), std::size_t stack_bytes) {
     return pthread_join(th, nullptr);
 }
 
-void run_tasks(int ntasks, int nthreads, void (*task)(void* ctx, int k), void* ctx) {
-    if (ntasks <= 0) return;
+namespace {
+
+// A job of ntasks tasks for the caller and up to nthreads - 1 workers; the
+// caller runs own(own_ctx) first when given, then takes tasks as the
+// workers do.
+void run_job(int ntasks, int nthreads, void (*task)(void*, int), void* ctx, void (*own)(void*), void* own_ctx) {
     Pool& p = pool();
     const std::lock_guard<std::mutex> one(p.serial);
     int helpers = nthreads - 1;
-    if (helpers > ntasks - 1) helpers = ntasks - 1;
+    const int most = own ? ntasks : ntasks - 1;  // tasks the caller may leave to the workers
+    if (helpers > most) helpers = most;
     if (helpers > Pool::kMaxWorkers) helpers = Pool::kMaxWorkers;
     if (helpers > 0) {
         const std::lock_guard<std::mutex> lk(p.m);
@@ -115,6 +120,7 @@ void run_tasks(int ntasks, int nthreads, void (*task)(void* ctx, int k), void* c
         if (helpers > p.workers) helpers = p.workers;
     }
     if (helpers <= 0) {
+        if (own) own(own_ctx);
         for (int k = 0; k < ntasks; ++k) task(ctx, k);
         return;
     }
@@ -130,12 +136,35 @@ void run_tasks(int ntasks, int nthreads, void (*task)(void* ctx, int k), void* c
         ++p.generation;
     }
     p.wake.notify_all();
+    if (own) own(own_ctx);
     p.take_tasks(task, ctx, ntasks);
     // No worker joins once the caller has found no task left; wait for
     // those that did.
     std::unique_lock<std::mutex> lk(p.m);
     p.wanted = p.joined;
     p.done.wait(lk, [&] { return p.active == 0; });
+}
+
+struct Side {
+    void (*fn)(void*);
+    void* ctx;
+};
+
+void side_task(void* c, int) {
+    const Side* s = static_cast<const Side*>(c);
+    s->fn(s->ctx);
+}
+
+}  // namespace
+
+void run_tasks(int ntasks, int nthreads, void (*task)(void* ctx, int k), void* ctx) {
+    if (ntasks <= 0) return;
+    run_job(ntasks, nthreads, task, ctx, nullptr, nullptr);
+}
+
+void run_beside(int nthreads, void (*side)(void* ctx), void* side_ctx, void (*own)(void* ctx), void* own_ctx) {
+    Side s{side, side_ctx};
+    run_job(1, nthreads, side_task, &s, own, own_ctx);
 }
 
 }  // namespace vuk::host

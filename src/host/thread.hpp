@@ -26,4 +26,16 @@ template <class F> void run_tasks(int ntasks, int nthreads, F& f) {
     run_tasks(ntasks, nthreads, [](void* c, int k) { (*static_cast<F*>(c))(k); }, &f);
 }
 
+// Runs side(side_ctx) on a worker of the pool while the caller runs
+// own(own_ctx), and returns when both have ended. The caller runs side
+// itself when no worker has taken it by the time own has ended, and after
+// own when nthreads <= 1 or no worker can start. The two must not touch
+// the same data but to read it.
+void run_beside(int nthreads, void (*side)(void* ctx), void* side_ctx, void (*own)(void* ctx), void* own_ctx);
+
+template <class S, class O> void run_beside(int nthreads, S& side, O& own) {
+    run_beside(
+        nthreads, [](void* c) { (*static_cast<S*>(c))(); }, &side, [](void* c) { (*static_cast<O*>(c))(); }, &own);
+}
+
 }  // namespace vuk::host

@@ -662,6 +662,8 @@ bool set_misfit_path(MisfitPath p) {
 
 void set_misfit_threads(int n) { g_threads = std::max(n, 0); }
 
+int misfit_threads() { return misfit_thread_count(); }
+
 MisfitPath misfit_best_path() { return best_path(); }
 MisfitPath misfit_path() { return g_path; }
 

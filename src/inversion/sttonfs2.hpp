@@ -45,5 +45,8 @@ MisfitPath misfit_path();
 // value, takes every core, 1 keeps the engine on the caller's thread. The
 // threads beside the caller's come from the pool of host/thread.
 void set_misfit_threads(int n);
+// The threads the engine takes for a long range (its callers share their
+// own work among as many).
+int misfit_threads();
 
 }  // namespace vuk

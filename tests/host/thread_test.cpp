@@ -73,5 +73,36 @@ TEST(ThreadPool, TasksRunSideBySideOnKeptWorkers) {
     EXPECT_EQ(threads(), before);
 }
 
+// Beside: the caller's own part runs on the caller; with two threads the
+// side part runs at the same time (own waits until side has started), with
+// one thread after own, on the caller too.
+TEST(ThreadPool, SideRunsBesideTheCallersOwnPart) {
+    const std::thread::id caller = std::this_thread::get_id();
+    for (int round = 0; round < 10; ++round) {
+        std::atomic<bool> started{false};
+        std::thread::id side_on, own_on;
+        bool waited_out = false;
+        auto side = [&] {
+            side_on = std::this_thread::get_id();
+            started = true;
+        };
+        auto own = [&] {
+            own_on = std::this_thread::get_id();
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!started && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+            waited_out = !started;
+        };
+        host::run_beside(2, side, own);
+        ASSERT_FALSE(waited_out) << "round " << round;
+        EXPECT_EQ(own_on, caller);
+        EXPECT_NE(side_on, caller);
+    }
+    std::vector<int> order;
+    auto side = [&] { order.push_back(2); };
+    auto own = [&] { order.push_back(1); };
+    host::run_beside(1, side, own);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
 }  // namespace
 }  // namespace vuk
