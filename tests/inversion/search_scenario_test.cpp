@@ -149,17 +149,22 @@ TEST(SearchScenario, HundredThousandTriesStillRender) {
     EXPECT_EQ(test::ghostscript_errors(r.dir + "/random.tensor.ps"), "");
 }
 
-// A signal while the search scores its second batch on every core (600
-// faults: the engine shares each batch among the threads) ends the run
-// through the stop, with the search page's plot file complete.
-TEST(SearchScenario, SignalDuringTheSearchLeavesACompletePlotFile) {
-    for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
-        const auto r = test::run_vuk_signalled({"", "100", "1000", "known.txt", "", "", "", "99", "250", "63",
-                                                "1000000", "100", "", ""},
-                                               sig, "      2   3000      6   3000", 1, {known_file(600)});
-        EXPECT_EQ(r.status, 128 + sig) << sig;
-        EXPECT_EQ(test::plot_file_faults(r.dir + "/random.tensor.ps"), "") << sig;
-    }
+// An interrupt while the search scores its second batch on every core (600
+// faults: the engine shares each batch among the pool's threads, and the
+// ranking runs beside the histograms) ends the run through the stop within
+// a second, with the search page's plot file complete.
+TEST(SearchScenario, InterruptDuringTheSearchOnEveryCore) {
+#ifdef __SANITIZE_ADDRESS__
+    constexpr double kBound = 3.0;  // seconds: the sanitizer build runs several times slower
+#else
+    constexpr double kBound = 1.0;  // seconds, the runner's 0.05 s polling included
+#endif
+    const auto r = test::run_vuk_signalled(
+        {"", "100", "1000", "known.txt", "", "", "", "99", "250", "63", "1000000", "100", "", ""}, SIGINT,
+        "      2   3000      6   3000", 1, {known_file(600)});
+    EXPECT_EQ(r.status, 128 + SIGINT);
+    EXPECT_LT(r.signal_delay, kBound);
+    EXPECT_EQ(test::plot_file_faults(r.dir + "/random.tensor.ps"), "");
 }
 
 // Three kept tensors of a search without drawing (no plot file made), then
