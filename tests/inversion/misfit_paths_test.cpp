@@ -20,8 +20,11 @@ struct Snapshot {
     std::vector<int> perm;
 };
 
-Snapshot snapshot(int ntens, int nfs) {
-    Snapshot s;
+// Into s, whose storage is kept from one call to the next.
+void take_snapshot(Snapshot& s, int ntens, int nfs) {
+    s.slots.clear();
+    s.ftm.clear();
+    s.perm.clear();
     for (int t = 1; t <= ntens; ++t) {
         for (int k = 1; k <= 11; ++k) {
             const float* col = fsxsttblk.RFSXSTT.at(1, t, k);
@@ -30,6 +33,11 @@ Snapshot snapshot(int ntens, int nfs) {
         s.ftm.push_back(ftm(t));
     }
     for (int i = 1; i <= nfs; ++i) s.perm.push_back(fsblk1.IFS(i, 2));
+}
+
+Snapshot snapshot(int ntens, int nfs) {
+    Snapshot s;
+    take_snapshot(s, ntens, nfs);
     return s;
 }
 
@@ -150,6 +158,41 @@ TEST(MisfitPaths, GlobalPathGivesTheMisfitsOfModeOne) {
         }
     }
     set_misfit_path(misfit_best_path());
+}
+
+// One thread against three on the widest path (100 tensors x 2000
+// two-plane data: enough pairs for three threads), modes 1 and 4 (2 and 3
+// store a part of what 4 stores) with every plane choice, error type, share
+// and global type: the same bits in every slot, misfit and the permutation;
+// and the scratch path on three threads gives the misfits and the
+// permutation of mode 1 on one.
+TEST(MisfitPaths, EveryThreadCountGivesTheSameBits) {
+    Console con;
+    constexpr int kT = 100, kN = 2000;
+    random_set(kT, kN, 31u);
+    Snapshot one, three, global;
+    auto run = [&](Snapshot& into, int threads, int mode, const Params& q) {
+        set_misfit_threads(threads);
+        poison(kT, kN);
+        set_params(q);
+        if (mode == 0) {
+            sttonfs2_global(1, kT);
+        } else {
+            sttonfs2(1, kT, mode);
+        }
+        take_snapshot(into, kT, kN);
+    };
+    for (int mode : {1, 4})
+        for (const Params& q : every_parameter_set()) {
+            run(one, 1, mode, q);
+            run(three, 3, mode, q);
+            EXPECT_TRUE(same_bits(one.slots, three.slots) && same_bits(one.ftm, three.ftm) && one.perm == three.perm)
+                << describe(misfit_path(), q) << " mode " << mode;
+            if (mode != 1) continue;
+            run(global, 3, 0, q);
+            EXPECT_TRUE(same_bits(one.ftm, global.ftm) && one.perm == global.perm) << describe(misfit_path(), q);
+        }
+    set_misfit_threads(0);
 }
 
 }  // namespace
