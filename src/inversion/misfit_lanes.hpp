@@ -228,7 +228,7 @@ template <class V> struct Consts {
     V tol = L::bc(1.000001f);  // a cosine beyond it is reported
     V todeg, torad;
     V above = L::bc(1.08f), below = L::bc(-0.08f), against = L::bc(-0.09f);
-    V none = L::bc(kShearZero);
+    V none = L::bc(kShearZero), two_none = L::bc(2.0f * kShearZero);
     explicit Consts(const Job& job) : todeg(L::bc(job.deg_per_rad)), torad(L::bc(job.rad_per_deg)) {}
 };
 
@@ -370,9 +370,14 @@ template <class V> bool run_lanes(const Job& job, const Tensor& ten, const Out& 
                     // No shear at any r0 (T1 and T2 below the bound at both
                     // ends of [0, 1], so all along it: a normal on a
                     // principal axis): no match, as for d = 0 exactly.
-                    const auto flat = (L::abs(a2) < k.none) & (L::abs(a2 + d) < k.none) &
-                                      (L::abs(b1) < k.none) & (L::abs(b1 + c1) < k.none);
-                    v = flat ? k.below : v;
+                    // Such a lane has |T1|, |T2| below the bound at its own
+                    // r0 too, so tau below twice the bound: other vectors
+                    // skip the test (no lane of them would change).
+                    if (L::any(tr.tau < k.two_none)) {
+                        const auto flat = (L::abs(a2) < k.none) & (L::abs(a2 + d) < k.none) &
+                                          (L::abs(b1) < k.none) & (L::abs(b1 + c1) < k.none);
+                        v = flat ? k.below : v;
+                    }
                     L::store(out.slot[s + 5] + i, v, left);
                 }
             }
