@@ -1,9 +1,10 @@
 // The computation of the analysis menu (main-menu 300): 3000 tensors
 // against 3000 fault-plane solutions (two planes each), every quantity of
-// the result store, as a first command of a visit computes them; a second
-// command with nothing changed; and a plain double-precision loop over the
-// same pairs and quantities on one thread, as a straightforward
-// implementation would compute them.
+// the result store, as a first command of a visit computes them (on one
+// core and on every core, side by side); a second command with nothing
+// changed; and a plain double-precision loop over the same pairs and
+// quantities on one thread, as a straightforward implementation would
+// compute them.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "host/channels.hpp"
 #include "host/random.hpp"
 #include "inversion/fsinvblk.hpp"
+#include "one_core_vs_all.hpp"
 #include "tensors/sttblk.hpp"
 
 namespace {
@@ -83,13 +85,14 @@ void setup() {
     vuk::fsinvblk.IFTMG2INV = 1;
 }
 
-// The first command of a visit: tensors 1..3000 computed. The console lines
-// of the computation go to a string.
+// The first command of a visit: tensors 1..3000 computed, on one core and
+// on every core side by side. The console lines of the computation go to a
+// string.
 void first_command(benchmark::State& st) {
     setup();
     vuk::AnalysisVisit v;
     v.itt2 = kN;
-    for (auto _ : st) {
+    vuk::bench::one_core_vs_all(st, [&] {
         std::istringstream in;
         std::ostringstream out;
         vuk::host::bind_console(&in, &out);
@@ -97,7 +100,7 @@ void first_command(benchmark::State& st) {
         vuk::fsxstt_compute(v);
         vuk::host::bind_console(nullptr, nullptr);
         benchmark::ClobberMemory();
-    }
+    });
     st.SetItemsProcessed(st.iterations() * static_cast<long>(kN) * kN);
 }
 
@@ -178,7 +181,7 @@ void plain_loop(benchmark::State& st) {
     st.SetItemsProcessed(st.iterations() * static_cast<long>(kN) * kN);
 }
 
-BENCHMARK(first_command)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(first_command)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(second_command)->Unit(benchmark::kMicrosecond);
 BENCHMARK(plain_loop)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

@@ -16,7 +16,9 @@
 #include "host/random.hpp"
 #include "inversion/fsinvblk.hpp"
 #include "inversion/sttonfs2.hpp"
+#include "inversion/sttoptim.hpp"
 #include "inversion/sttransearch.hpp"
+#include "one_core_vs_all.hpp"
 #include "presets/svukhst.hpp"
 #include "tensors/stttype.hpp"
 #include "tensors/sttblk.hpp"
@@ -143,9 +145,10 @@ BENCHMARK_CAPTURE(engine, avx512, vuk::MisfitPath::avx512)->VUK_SIZES;
 
 // The random search of main-menu 250 without drawing: 1 000 000 tensors
 // against 3000 one-plane faults, all data counted; the console trace goes
-// to a string. Beside it, the engine alone over the same number of tensors
-// in calls of 3000 (what the batches, the ranking and the histograms add is
-// the difference), and the search on one thread (the same results).
+// to a string. On one core and on every core side by side (the same
+// results), and beside it the engine alone over the same number of tensors
+// in calls of 3000 on every core (what the batches, the ranking and the
+// histograms add is the difference).
 constexpr int kSearchFaults = 3000;
 constexpr int kSearchTries = 1000000;
 
@@ -159,41 +162,65 @@ void search_setup() {
     vuk::host::bind_console(nullptr, nullptr);
 }
 
-void search(benchmark::State& st, int threads) {
-    search_setup();
-    vuk::set_misfit_threads(threads);
+// A search of ntry tensors keeping nsave, its console lines to a string.
+void run_search(int ntry, int nsave) {
     vuk::SttRanSearch& s = vuk::sttransearchset;
     s = vuk::SttRanSearch{};
-    s.ntry = kSearchTries;
-    s.nsave = 5;
+    s.ntry = ntry;
+    s.nsave = nsave;
     s.iplot = 0;
-    for (auto _ : st) {
-        std::istringstream in;
-        std::ostringstream out;
-        vuk::host::bind_console(&in, &out);
-        vuk::sttransearch_run();
-        vuk::host::bind_console(nullptr, nullptr);
+    std::istringstream in;
+    std::ostringstream out;
+    vuk::host::bind_console(&in, &out);
+    vuk::sttransearch_run();
+    vuk::host::bind_console(nullptr, nullptr);
+}
+
+void search(benchmark::State& st) {
+    search_setup();
+    vuk::bench::one_core_vs_all(st, [] {
+        run_search(kSearchTries, 5);
         benchmark::ClobberMemory();
-    }
-    vuk::set_misfit_threads(0);
+    });
     st.SetItemsProcessed(st.iterations() * static_cast<long>(kSearchTries) * kSearchFaults);
 }
 
-void engine_alone(benchmark::State& st, int threads) {
+void engine_alone(benchmark::State& st) {
     search_setup();
     setup(kSearchFaults, vuk::kMaxStt);
-    vuk::set_misfit_threads(threads);
+    vuk::set_misfit_threads(0);
     for (auto _ : st) {
         for (int done = 0; done < kSearchTries; done += vuk::kMaxStt)
-            vuk::sttonfs2(1, std::min(vuk::kMaxStt, kSearchTries - done), 1);
+            vuk::sttonfs2_global(1, std::min(vuk::kMaxStt, kSearchTries - done));
         benchmark::ClobberMemory();
     }
-    vuk::set_misfit_threads(0);
     st.SetItemsProcessed(st.iterations() * static_cast<long>(kSearchTries) * kSearchFaults);
 }
 
-BENCHMARK_CAPTURE(search, all_cores, 0)->Iterations(2)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK_CAPTURE(engine_alone, all_cores, 0)->Iterations(2)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK_CAPTURE(search, one_core, 1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+// The optimisation of main-menu 260 without drawing: 100 tensors (kept by
+// a search) against the same 3000 faults, theta scanned in 361 trials each
+// (frames and axes of every trial, one engine call per tensor), through
+// its menu. Each run starts from the same 100 tensors.
+constexpr int kOptimTensors = 100;
+
+void optimisation(benchmark::State& st) {
+    search_setup();
+    run_search(20000, kOptimTensors);
+    vuk::sttoptim(5);
+    vuk::bench::one_core_vs_all(st, [] {
+        vuk::sttblk1.NSTT = kOptimTensors;
+        std::istringstream in("14\n0\n200\n99\n");
+        std::ostringstream out;
+        vuk::host::bind_console(&in, &out);
+        vuk::sttoptim(0);
+        vuk::host::bind_console(nullptr, nullptr);
+        benchmark::ClobberMemory();
+    });
+    st.SetItemsProcessed(st.iterations() * static_cast<long>(kOptimTensors) * 362 * kSearchFaults);
+}
+
+BENCHMARK(search)->Iterations(1)->Unit(benchmark::kSecond)->UseManualTime();
+BENCHMARK(engine_alone)->Iterations(2)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(optimisation)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

@@ -10,6 +10,15 @@ namespace vuk::misfit {
 // Lanes of the widest kernel: every array of a job is padded to a multiple.
 constexpr int kPad = 16;
 
+// A resolved shear stress below this bound is no shear. The reduced
+// stresses lie in [0, 1] and the frames carry rounding of a few 1e-7 (float
+// trigonometry of angles in degrees), so a plane whose normal lies on a
+// principal axis keeps a shear near 1e-8 of arbitrary direction; below the
+// bound the direction of the shear is uncertain by a degree or more, more
+// than any measured rake. A plane whose traction components stay below it
+// at every r0 has no matching r0.
+constexpr float kShearZero = 1e-5f;
+
 struct Plane {
     // eg[3 * (b - 1) + (k - 1)][i]: component k of fault-frame axis b of
     // datum i (b = 1 slip, 2 across the slip in the plane, 3 downward normal).

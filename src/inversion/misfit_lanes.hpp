@@ -228,23 +228,24 @@ template <class V> struct Consts {
     V tol = L::bc(1.000001f);  // a cosine beyond it is reported
     V todeg, torad;
     V above = L::bc(1.08f), below = L::bc(-0.08f), against = L::bc(-0.09f);
+    V none = L::bc(kShearZero), two_none = L::bc(2.0f * kShearZero);
     explicit Consts(const Job& job) : todeg(L::bc(job.deg_per_rad)), torad(L::bc(job.rad_per_deg)) {}
 };
 
 // Misfit angle in degrees from the cosine c = T1 / tau: arccos c; 0 where
-// tau = 0; 0 or 180 by the sign of c where it reaches 1 in magnitude.
-// `beyond` collects the lanes whose cosine may lie beyond 1 by more than
-// the tolerance.
+// tau is below kShearZero (no shear); 0 or 180 by the sign of c where it
+// reaches 1 in magnitude. `beyond` collects the lanes whose cosine may lie
+// beyond 1 by more than the tolerance.
 template <class V, class MV> VUK_LANES_INLINE V angle_of_cosine(const Consts<V>& k, V c, V root, V tau,
                                                                 MV& beyond) {
     using L = Lane<V>;
     const V ac = L::abs(c);
     V a = acos_with_root<V>(c, root) * k.todeg;
     a = ac < k.one ? a : (c > k.zero ? k.zero : k.d180);
-    a = tau == k.zero ? k.zero : a;
+    a = tau < k.none ? k.zero : a;
     // Where tau = 0 the cosine is no number, or infinite when T1 squared
     // fell below the smallest float: such a lane may be marked too, and the
-    // engine's report, which skips tau = 0, passes over it.
+    // engine's report, which skips shear below the bound, passes over it.
     beyond = beyond | (ac > k.tol);
     return a;
 }
@@ -347,22 +348,36 @@ template <class V> bool run_lanes(const Job& job, const Tensor& ten, const Out& 
                 L::store(out.slot[s + 3] + i, t3, left);
                 if (job.rake) {
                     // Observed rake less the angle where T2 >= 0, plus it
-                    // otherwise; 0 where the shear stress vanishes.
+                    // otherwise; 0 where there is no shear.
                     const V aa = a * k.torad;
                     const V r = L::load(pl.rake + i);
                     V pr = tr.t2 >= k.zero ? r - aa : r + aa;
-                    pr = tr.tau == k.zero ? k.zero : pr;
+                    pr = tr.tau < k.none ? k.zero : pr;
                     L::store(out.slot[s + 4] + i, pr, left);
                 }
                 if (job.r0) {
-                    // r0 at which T2 vanishes: 1 + a/d; markers outside [0, 1].
-                    const V d = tr.m23 * tr.m22;
-                    const V r = k.one + (tr.m13 * tr.m12) / d;
+                    // With s2 = 1 - r0: T1 = b + c s2, T2 = a + d s2. The
+                    // r0 at which T2 vanishes is 1 + a/d; markers outside
+                    // [0, 1].
+                    const V a2 = tr.m13 * tr.m12, d = tr.m23 * tr.m22;
+                    const V b1 = tr.m13 * tr.m11, c1 = tr.m23 * tr.m21;
+                    const V r = k.one + a2 / d;
                     V v = r > k.one ? k.above : (r < k.zero ? k.below : r);
                     v = d == k.zero ? k.below : v;
                     // T1 at r0 = v; negative: shear against the slip.
-                    const V u = (tr.m23 * tr.m21 + tr.m13 * tr.m11) - (tr.m23 * tr.m21) * v;
+                    const V u = (c1 + b1) - c1 * v;
                     v = u < k.zero ? k.against : v;
+                    // No shear at any r0 (T1 and T2 below the bound at both
+                    // ends of [0, 1], so all along it: a normal on a
+                    // principal axis): no match, as for d = 0 exactly.
+                    // Such a lane has |T1|, |T2| below the bound at its own
+                    // r0 too, so tau below twice the bound: other vectors
+                    // skip the test (no lane of them would change).
+                    if (L::any(tr.tau < k.two_none)) {
+                        const auto flat = (L::abs(a2) < k.none) & (L::abs(a2 + d) < k.none) &
+                                          (L::abs(b1) < k.none) & (L::abs(b1 + c1) < k.none);
+                        v = flat ? k.below : v;
+                    }
                     L::store(out.slot[s + 5] + i, v, left);
                 }
             }

@@ -176,11 +176,11 @@ void optimplot_before(const OptimRun& r, int t) {
     if (t == r.first || !s.superpose) page_frame(r);
 }
 
-void optimplot_after(const OptimRun& r, int t, int a) {
+void optimplot_after(const OptimRun& r, int t, int a, int trial1) {
     const OptimSettings& s = optimset;
     if (s.iplot != 1) return;
     SttBlk1& b = sttblk1;
-    const int r1 = r.nfinal + 1;
+    const int r1 = trial1;
     for (int k = 1; k <= 3; ++k) {
         subplot(s.ISUBPLT(k));
         int s1 = b.ISYMBSTT(2 * k - 1), s2 = b.ISYMBSTT(2 * k);

@@ -30,7 +30,7 @@ struct OptimRun {
     int first = 1, last = 1; // tensors optimised
     int nbefore = 0;         // tensors in the set before the run
     int nfinal = 0;          // tensors after the run
-    int ntrial = 0;          // trial rows nfinal+1 .. nfinal+ntrial
+    int ntrial = 0;          // trials of each tensor
     int plane = 1;           // displayed plane of the fault-slip stereonet
 };
 
@@ -45,7 +45,8 @@ void optimplot_visit_end();
 void optimplot_axes(const OptimRun& r);
 // Before the scan of tensor t: new page and page frame as the flags say.
 void optimplot_before(const OptimRun& r, int t);
-// After tensor t is stored in row a: its axes, the trials and the curve.
-void optimplot_after(const OptimRun& r, int t, int a);
+// After tensor t is stored in row a: its axes, the trials (rows trial1 ..
+// trial1 + ntrial - 1) and the curve.
+void optimplot_after(const OptimRun& r, int t, int a, int trial1);
 
 }  // namespace vuk

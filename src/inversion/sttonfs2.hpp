@@ -7,9 +7,10 @@ namespace vuk {
 // For tensors first..last (rows of the tensor set; none when last < first)
 // and data 1..NFS, writes into fsxsttblk per plane the angle between resolved
 // shear stress and observed slip (degrees, [0, 180]; 0 where the shear stress
-// vanishes), with mode 2 also the shear and normal stress, 3 also the
-// predicted rake (radians, (-pi, pi]), 4 also the matching r0 (or a marker
-// -0.08, 1.08, -0.09); in every mode the per-datum error (slot KERR) and the
+// is below misfit::kShearZero, which counts as none), with mode 2 also the
+// shear and normal stress, 3 also the predicted rake (radians, (-pi, pi]; 0
+// without shear), 4 also the matching r0 (or a marker -0.08, 1.08, -0.09);
+// in every mode the per-datum error (slot KERR) and the
 // tensor's global misfit (its misfit column, degrees; 0 when no datum
 // counts), and names the misfit variable. Mode 1 evaluates only the plane
 // the parameters choose (plane min(choice, planes) for choices 1 and 2),
@@ -19,6 +20,13 @@ namespace vuk {
 // tensor set is cut to them. Needs the slot numbers (sfsxstt), the angle
 // constants and the inversion parameters current.
 void sttonfs2(int first, int last, int mode);
+
+// As sttonfs2 in mode 1, for callers that read only the global misfits
+// (the search, the optimisation): the per-datum angles and errors stay in
+// a scratch of the computing thread and the result array keeps its values.
+// The misfits, the misfit variable's name, the permutation of a share, the
+// corrected parameters and every message are those of mode 1.
+void sttonfs2_global(int first, int last);
 
 // The inner loop of the engine runs on the widest vector unit of the
 // processor; every path gives the same bits. Tests and benchmarks may choose
@@ -34,7 +42,11 @@ MisfitPath misfit_path();
 
 // Threads that share a long range of tensors (each tensor is computed whole
 // by one of them, so every count gives the same results); 0, the start-up
-// value, takes every core, 1 keeps the engine on the caller's thread.
+// value, takes every core, 1 keeps the engine on the caller's thread. The
+// threads beside the caller's come from the pool of host/thread.
 void set_misfit_threads(int n);
+// The threads the engine takes for a long range (its callers share their
+// own work among as many).
+int misfit_threads();
 
 }  // namespace vuk

@@ -1,13 +1,15 @@
 // One-parameter optimisation of stress tensors. For each tensor t of a
 // range, one of r0, theta, phi, psi is scanned in T equal steps over its
 // whole interval (both ends tried) while the other three stay; the trials
-// fill T rows beyond the tensors to be kept, one engine call scores them
-// all, and the best trial, or t itself when no trial is strictly better, is
+// fill T rows beyond the tensors to be kept, an engine call scores them,
+// and the best trial, or t itself when no trial is strictly better, is
 // appended to the set. Rows during a run (S tensors before, F..L the range,
 // N = S + L - F + 1):
 //   1..S       the tensors present; the misfit of F..L is computed anew;
 //   S+1..N     the optimised tensors, tensor t in row S + t - F + 1;
-//   N+1..N+T   the trials of the current tensor (scratch beyond the count).
+//   N+1..      the trials of the current tensors, T rows each, as many
+//              tensors as the rows up to 3000 hold (scratch beyond the
+//              count), scored by one engine call.
 // Departure from the dialogue as first designed: a single trial (step
 // width / 0) tries the lower end of the interval.
 #include "inversion/sttoptim.hpp"
@@ -252,8 +254,9 @@ void tensor_label(const OptimRun& r, int t, TextRef label) {
 
 // Trial rows r1..r1+T-1 from row t, the scanned value in step k:
 // the lower end plus k times the width over T - 1 (a single trial: the
-// lower end).
-void fill_trials(int code, int t, int r1, int ntrial) {
+// lower end). The axes of the trials are computed only when they are drawn
+// (`axes`); store() computes those of the best trial.
+void fill_trials(int code, int t, int r1, int ntrial, bool axes) {
     SttBlk1& b = sttblk1;
     const AngleRad& c = anglerad;
     const int jth = sttcol(b.IVEUSTT(1)), jph = sttcol(b.IVEUSTT(2)), jps = sttcol(b.IVEUSTT(3));
@@ -281,7 +284,7 @@ void fill_trials(int code, int t, int r1, int ntrial) {
         for (int row = r1; row < r1 + ntrial; ++row) std::copy(sttframe(t), sttframe(t) + 9, sttframe(row));
     } else {
         eu2se231(sttframe(r1), &b.RSTT(r1, jth), &b.RSTT(r1, jph), &b.RSTT(r1, jps), ntrial, kMaxStt - r1 + 1);
-        sg2ap2(r1, r1 + ntrial - 1);
+        if (axes) sg2ap2(r1, r1 + ntrial - 1);
     }
 }
 
@@ -296,9 +299,11 @@ int best_row(int t, int r1, int ntrial) {
 }
 
 // Row a receives the parameters, misfit, axes and frame of row `from`, the
-// id a, the tensor label of t and the coordinates of t.
-void store(const OptimRun& r, int t, int from, int a) {
+// id a, the tensor label of t and the coordinates of t. The axes of a trial
+// row are computed here when fill_trials left them out.
+void store(const OptimRun& r, int t, int from, int a, bool axes_made) {
     SttBlk1& b = sttblk1;
+    if (from != t && !axes_made) sg2ap2(from, from);
     const int cols[11] = {b.IVEUSTT(1), b.IVEUSTT(2), b.IVEUSTT(3), b.IVR0STT,    b.IVFTMSTT,  b.IVAZSTT(1),
                           b.IVPLSTT(1), b.IVAZSTT(2), b.IVPLSTT(2), b.IVAZSTT(3), b.IVPLSTT(3)};
     for (int v : cols) b.RSTT(a, sttcol(v)) = b.RSTT(from, sttcol(v));
@@ -365,17 +370,26 @@ void scan_run(int code, Visit& v) {
     submenuhead(kId);
     const bool draw = optimset.iplot == 1;
     if (draw) optimplot_axes(r);
-    sttonfs2(r.first, r.last, 1);
-    const int r1 = r.nfinal + 1, rt = r.nfinal + r.ntrial;
-    for (int t = r.first; t <= r.last; ++t) {
-        optimplot_before(r, t);
-        fill_trials(code, t, r1, r.ntrial);
-        sttonfs2(r1, rt, 1);
-        const int best = best_row(t, r1, r.ntrial);
-        const int a = r.nbefore + t - r.first + 1;
-        store(r, t, best, a);
-        optimplot_after(r, t, a);
-        table(t, a, best != t);
+    sttonfs2_global(r.first, r.last);
+    // The trials of as many tensors as the free rows hold, one block after
+    // the other from row N+1, scored by one engine call (long calls keep
+    // the engine's threads busy); each tensor's trials are its own, so the
+    // results are those of one tensor at a time.
+    const int r1 = r.nfinal + 1;
+    const int per_call = std::max(1, (kMaxStt - r.nfinal) / r.ntrial);
+    for (int t0 = r.first; t0 <= r.last; t0 += per_call) {
+        const int t1 = std::min(t0 + per_call - 1, r.last);
+        for (int t = t0; t <= t1; ++t) fill_trials(code, t, r1 + (t - t0) * r.ntrial, r.ntrial, draw);
+        sttonfs2_global(r1, r1 + (t1 - t0 + 1) * r.ntrial - 1);
+        for (int t = t0; t <= t1; ++t) {
+            const int trial1 = r1 + (t - t0) * r.ntrial;
+            optimplot_before(r, t);
+            const int best = best_row(t, trial1, r.ntrial);
+            const int a = r.nbefore + t - r.first + 1;
+            store(r, t, best, a, draw || code == 100);
+            optimplot_after(r, t, a, trial1);
+            table(t, a, best != t);
+        }
     }
     const int u = out();
     say(u, "TENSORS OPTIMISATION DONE");

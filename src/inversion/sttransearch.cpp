@@ -5,7 +5,9 @@
 // refills rows nsave+1.. below the nsave best kept so far, which compete
 // again in every batch. While drawing, the axes of every tried tensor gather
 // on three stereonets and the histograms of r0 and misfit are redrawn every
-// nstep tries.
+// nstep tries. The engine scores a batch on every core (global misfits
+// only); the frames are made in pieces on the same threads, and the ranking
+// of a batch runs beside its histograms and the next batch's random draws.
 //
 // Departures from the dialogue as first designed: a drawing interval of 0
 // or less means no intermediate redraw; nsave 3000 with more than 3000
@@ -24,6 +26,7 @@
 #include "faults/fsblk.hpp"
 #include "geometry/euler.hpp"
 #include "geometry/sort_random.hpp"
+#include "host/thread.hpp"
 #include "histograms/histograms.hpp"
 #include "inversion/fsinvblk.hpp"
 #include "inversion/searchmenus.hpp"
@@ -253,6 +256,33 @@ void add_to_histograms(int it1, int it2, int& nt1, bool draw) {
     }
 }
 
+// The next batch's random draws, made while the current batch is ranked.
+struct NextDraws {
+    float theta[kMaxStt], phi[kMaxStt], psi[kMaxStt], r0[kMaxStt];
+};
+NextDraws g_next;
+
+// Rows it1..it2 of the tensor columns from g_next.
+void take_draws(float* theta, float* phi, float* psi, float* r0, int it1, int it2) {
+    const int n = it2 - it1 + 1;
+    std::copy_n(g_next.theta + (it1 - 1), n, theta + (it1 - 1));
+    std::copy_n(g_next.phi + (it1 - 1), n, phi + (it1 - 1));
+    std::copy_n(g_next.psi + (it1 - 1), n, psi + (it1 - 1));
+    std::copy_n(g_next.r0 + (it1 - 1), n, r0 + (it1 - 1));
+}
+
+// The frames of rows it1..it2 from their Euler angles, in pieces on the
+// threads (each frame depends on its row only).
+void make_frames(const float* theta, const float* phi, const float* psi, int it1, int it2, int nthreads) {
+    constexpr int kPiece = 500;
+    const int n = it2 - it1 + 1;
+    auto piece = [&](int k) {
+        const int a = it1 + k * kPiece, m = std::min(kPiece, it2 - a + 1);
+        eu2se231(sttframe(a), theta + (a - 1), phi + (a - 1), psi + (a - 1), m, kMaxStt + 1 - a);
+    };
+    host::run_tasks((n + kPiece - 1) / kPiece, nthreads, piece);
+}
+
 // nsave 3000 leaves no room for the next batches.
 void check_nsave() {
     SttRanSearch& s = sttransearchset;
@@ -308,7 +338,9 @@ void sttransearch_run() {
     }
 
     const int ntir = batch_count(s.ntry, s.nsave);
+    const int nthreads = misfit_threads();
     int nt1 = 0;
+    bool drawn = false;  // the draws of this batch are in g_next
     submenuhead(kId);
     inversion_status_block();
     say(u, "Starting drawing loop ntir =", fi(ntir, 6));
@@ -318,13 +350,33 @@ void sttransearch_run() {
         batch_rows(itir, ntir, nt1, s.ntry, s.nsave, it1, it2);
         say(u, fi(itir, 6), fi(nt1, 6), fi(it1, 6), fi(it2, 6));
         host::flush(u);
-        sttrand3(theta, phi, psi, r0, kMaxStt, it1, it2);
-        eu2se231(sttframe(it1), theta + (it1 - 1), phi + (it1 - 1), psi + (it1 - 1), it2 - it1 + 1,
-                 kMaxStt + 1 - it1);
-        sttonfs2(it1, it2, 1);
+        if (drawn) {
+            take_draws(theta, phi, psi, r0, it1, it2);
+        } else {
+            sttrand3(theta, phi, psi, r0, kMaxStt, it1, it2);
+        }
+        make_frames(theta, phi, psi, it1, it2, nthreads);
+        sttonfs2_global(it1, it2);
         if (draw) draw_axes(it1, it2);
-        add_to_histograms(it1, it2, nt1, draw);
-        sttsort(s.nsave, it2);
+        if (itir == ntir) {
+            add_to_histograms(it1, it2, nt1, draw);
+            sttsort(s.nsave, it2);
+            break;
+        }
+        // The ranking beside the histograms and the next batch's draws
+        // (the random numbers come in the same order). The ranking writes
+        // rows 1..nsave, which the histograms read only in the first batch.
+        const bool apart = it1 > s.nsave;
+        if (!apart) add_to_histograms(it1, it2, nt1, draw);
+        auto own = [&] {
+            if (apart) add_to_histograms(it1, it2, nt1, draw);
+            int n1 = 0, n2 = 0;
+            batch_rows(itir + 1, ntir, nt1, s.ntry, s.nsave, n1, n2);
+            sttrand3(g_next.theta, g_next.phi, g_next.psi, g_next.r0, kMaxStt, n1, n2);
+        };
+        auto rank = [&] { sttsort(s.nsave, it2); };
+        host::run_beside(nthreads, rank, own);
+        drawn = true;
     }
     if (draw)
         redraw_histograms();

@@ -2,10 +2,13 @@
 // are exact: the principal axes along north, east and down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "geometry/angles.hpp"
+#include "geometry/euler.hpp"
 #include "inversion/sttonfs2.hpp"
 #include "misfit_fixture.hpp"
 
@@ -60,10 +63,12 @@ TEST(MisfitEdges, AlongAgainstAndWithoutShear) {
 }
 
 // Stresses of about 1e-22 square into subnormal numbers: tau loses its
-// digits and the cosine passes 1 by more than 1e-6. The angle is set to 0
-// or 180 by the sign, and one error box names the tensor and the datum.
-TEST(MisfitEdges, CosineBeyondOneIsReported) {
-    Console con({""});
+// digits and the cosine T1 / tau passes 1 by more than 1e-6. Such a shear
+// lies far below kShearZero: no shear, the angle 0 and no error box (with
+// a shear above the bound the cosine stays within 1e-6 of 1, so the box is
+// left for frames no finite input produces).
+TEST(MisfitEdges, SubnormalStressesAreNoShear) {
+    Console con;
     axes_tensor(2);
     frame(1, 1, {0.8f, -0.6f, 0}, {0, 0, -1}, {0.6f, 0.8f, 0}, 0.0f);
     // The first scale from 1e-11 upward at which the squared traction loses
@@ -78,11 +83,115 @@ TEST(MisfitEdges, CosineBeyondOneIsReported) {
     }
     frame(2, 1, {0.6f * tiny, 0.8f * tiny, 0}, {0, 0, tiny}, {0.8f * tiny, -0.6f * tiny, 0}, 0.0f);
     set_params(100.0f, 1, 1, 1);
-    sttonfs2(1, 1, 1);
-    const float a = slot(2, 1, 1);
-    EXPECT_TRUE(a == 0.0f || a == 180.0f) << a;
-    EXPECT_LINES(con.lines(), {" stress tensor # =      1", " fault slip    # =      2"});
-    EXPECT_EQ(con.unread(), "");
+    con.clear();
+    sttonfs2(1, 1, 4);
+    EXPECT_EQ(slot(1, 1, 1), 0.0f);  // slip along the shear
+    EXPECT_EQ(slot(2, 1, 1), 0.0f);
+    EXPECT_EQ(slot(2, 1, 4), 0.0f);
+    EXPECT_EQ(slot(2, 1, 5), -0.08f);
+    EXPECT_EQ(con.text(), "");
+}
+
+// Planes given in degrees, framed as the fault reader frames them (float
+// radians through eu2se123), against tensors at Euler angles 0/0/0 (S1 down,
+// S2 north, S3 east) framed by eu2se231. A vertical plane striking 0 or 90
+// degrees or a horizontal plane has its normal on a principal axis: rounding
+// leaves a shear stress near 1e-8 that is no shear. References in double
+// from the angles, where a shear below 1e-12 (double rounding) is none: such
+// a plane has the angle 0, the predicted rake 0 and no matching r0 (-0.08);
+// every path gives them.
+TEST(MisfitEdges, PlaneOnAPrincipalAxisHasNoShear) {
+    Console con;
+    struct Row {
+        float strike, dip, rake;  // degrees
+    };
+    const Row rows[] = {
+        {0, 90, 0},    {0, 90, 90},   {90, 90, 0},   {90, 90, -45}, {270, 90, 170}, {180, 90, -120},
+        {180, 0, 30},  {45, 80, 20},  {30, 60, 100}, {200, 35, -70},
+    };
+    constexpr int kN = static_cast<int>(sizeof rows / sizeof rows[0]);
+    const double r0s[2] = {0.0, 0.5};
+    reset_sets(1);
+    fsblk1.NFS = kN;
+    float s[kN], d[kN], mr[kN];
+    for (int i = 0; i < kN; ++i) {
+        const float deg[3] = {rows[i].strike, rows[i].dip, -rows[i].rake};
+        float r[3];
+        deg2rad(r, deg, 3);
+        s[i] = r[0], d[i] = r[1], mr[i] = r[2];
+        fsblk1.RFS(i + 1, kRake1) = -mr[i];
+    }
+    eu2se123(fsblk1.EGFS.at(1, 1, 1, 1), s, d, mr, kN, kMaxFs);
+    sttblk1.NSTT = 2;
+    const float zero[2] = {0, 0};
+    eu2se231(sttblk1.SGSTT.at(1, 1, 1), zero, zero, zero, 2, kMaxStt);
+    for (int t = 1; t <= 2; ++t) sttblk1.RSTT(t, kR0) = static_cast<float>(r0s[t - 1]);
+
+    // Reference per tensor and datum: angle (degrees), predicted rake and
+    // matching r0, from frames in double (S1 down, S2 north, S3 east).
+    struct Ref {
+        double angle, prake, r0m;
+    };
+    auto reference = [&](int t, int i) {
+        const Row& w = rows[i];
+        double e[3][3];  // e[b][k]: component k of fault axis b
+        fault_axes(Fault{w.strike, w.dip, w.rake}, e);
+        const double sg[2][3] = {{0, 0, 1}, {1, 0, 0}};  // S1, S2
+        double m[2][3];
+        for (int a = 0; a < 2; ++a)
+            for (int b = 0; b < 3; ++b) m[a][b] = sg[a][0] * e[b][0] + sg[a][1] * e[b][1] + sg[a][2] * e[b][2];
+        const double s2 = 1.0 - r0s[t - 1];
+        const double t1 = m[0][2] * m[0][0] + s2 * m[1][2] * m[1][0];
+        const double t2 = m[0][2] * m[0][1] + s2 * m[1][2] * m[1][1];
+        const double tau = std::hypot(t1, t2);
+        constexpr double kNone = 1e-12;
+        Ref r{0, 0, -0.08};
+        if (tau >= kNone) {
+            const double a = std::acos(std::clamp(t1 / tau, -1.0, 1.0));
+            r.angle = a * 180.0 / kPi;
+            r.prake = std::remainder(t2 >= 0 ? rad_d(w.rake) - a : rad_d(w.rake) + a, 2 * kPi);
+        }
+        const double dd = m[1][2] * m[1][1];
+        if (std::fabs(dd) >= kNone) {
+            const double v = 1.0 + m[0][2] * m[0][1] / dd;
+            r.r0m = v > 1 ? 1.08 : (v < 0 ? -0.08 : v);
+        }
+        const double u = (m[1][2] * m[1][0] + m[0][2] * m[0][0]) - m[1][2] * m[1][0] * r.r0m;
+        if (u < -kNone) r.r0m = -0.09;
+        return r;
+    };
+
+    int paths = 0;
+    for (MisfitPath p : {MisfitPath::scalar, MisfitPath::sse2, MisfitPath::avx2, MisfitPath::avx512}) {
+        if (!set_misfit_path(p)) continue;
+        ++paths;
+        set_params(100.0f, 1, 1, 1);
+        sttonfs2(1, 2, 4);
+        for (int t = 1; t <= 2; ++t) {
+            double sum = 0;
+            for (int i = 0; i < kN; ++i) {
+                SCOPED_TRACE("path " + std::to_string(static_cast<int>(p)) + " tensor " + std::to_string(t) +
+                             " row " + std::to_string(i + 1));
+                const Ref r = reference(t, i);
+                // Angles to 1e-3 degree and rakes to 2e-5 radian: the float
+                // frames carry rounding of a few 1e-7; exact where none.
+                if (r.angle == 0) {
+                    EXPECT_EQ(slot(i + 1, t, 1), 0.0f);
+                    EXPECT_EQ(slot(i + 1, t, 4), 0.0f);
+                } else {
+                    EXPECT_NEAR(slot(i + 1, t, 1), r.angle, 1e-3);
+                    EXPECT_NEAR(slot(i + 1, t, 4), r.prake, 2e-5);
+                }
+                EXPECT_NEAR(slot(i + 1, t, 5), r.r0m, 1e-5);
+                EXPECT_EQ(slot(i + 1, t, 11), slot(i + 1, t, 1));
+                sum += r.angle;
+            }
+            EXPECT_NEAR(ftm(t), sum / kN, 1e-3) << "tensor " << t;
+        }
+    }
+    set_misfit_path(misfit_best_path());
+    EXPECT_GE(paths, 2);
+    EXPECT_EQ(con.text().find("ERROR"), std::string::npos);
 }
 
 // Corrections of the parameters, shown once per call and kept: more data

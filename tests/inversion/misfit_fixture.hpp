@@ -33,8 +33,9 @@ struct Tens {
     double theta, phi, psi, r0;  // degrees, r0
 };
 
-// Fault frame EG = Rz(s) Rx(d) Rz(-r): slip, e3 x e1, downward normal.
-inline void fault_frame(int i, int p, const Fault& f) {
+// Fault frame EG = Rz(s) Rx(d) Rz(-r) in double: e[0] the slip, e[1] = e3 x
+// e1, e[2] the downward normal.
+inline void fault_axes(const Fault& f, double e[3][3]) {
     const double s = rad_d(f.strike), d = rad_d(f.dip), r = rad_d(f.rake);
     const double e1[3] = {std::cos(s) * std::cos(r) + std::sin(s) * std::sin(r) * std::cos(d),
                           std::sin(s) * std::cos(r) - std::cos(s) * std::sin(r) * std::cos(d),
@@ -43,12 +44,16 @@ inline void fault_frame(int i, int p, const Fault& f) {
                           std::sin(s) * std::sin(r) + std::cos(s) * std::cos(r) * std::cos(d),
                           std::cos(r) * std::sin(d)};
     const double e3[3] = {std::sin(s) * std::sin(d), -std::cos(s) * std::sin(d), std::cos(d)};
-    for (int k = 1; k <= 3; ++k) {
-        fsblk1.EGFS(k, 1, i, p) = static_cast<float>(e1[k - 1]);
-        fsblk1.EGFS(k, 2, i, p) = static_cast<float>(e2[k - 1]);
-        fsblk1.EGFS(k, 3, i, p) = static_cast<float>(e3[k - 1]);
-    }
-    fsblk1.RFS(i, p == 1 ? kRake1 : kRake2) = static_cast<float>(r);
+    for (int k = 0; k < 3; ++k) e[0][k] = e1[k], e[1][k] = e2[k], e[2][k] = e3[k];
+}
+
+// The same frame rounded to float as datum i, plane p, with its rake.
+inline void fault_frame(int i, int p, const Fault& f) {
+    double e[3][3];
+    fault_axes(f, e);
+    for (int b = 1; b <= 3; ++b)
+        for (int k = 1; k <= 3; ++k) fsblk1.EGFS(k, b, i, p) = static_cast<float>(e[b - 1][k - 1]);
+    fsblk1.RFS(i, p == 1 ? kRake1 : kRake2) = static_cast<float>(rad_d(f.rake));
 }
 
 // Principal axes from Euler angles: S1 = (sin t sin f, -cos t sin f, cos f),

@@ -59,7 +59,9 @@ protected:
 // Each parameter scanned from a wrong start lands on the trial that equals
 // the true value: theta 120 is trial 120 of 1-degree steps, phi 20 trial 80
 // of quarter degrees, psi 85 trial 350 of half degrees from -90, r0 0.3
-// trial 108 of 1/360. Misfits never grow.
+// trial 108 of 1/360. Misfits never grow. The optimised tensor's axes
+// (azimuth and plunge, drawing off) are those of the true tensor, computed
+// here in double.
 TEST_F(OptimTest, EachScanFindsTheTensorBehindTheData) {
     struct Case {
         int code;
@@ -75,6 +77,8 @@ TEST_F(OptimTest, EachScanFindsTheTensorBehindTheData) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         tensors(1, c.start);
+        for (int a = 1; a <= 3; ++a)  // no axes left in the rows from an earlier case
+            for (int i = 2; i <= kMaxStt; ++i) sttblk1.RSTT(i, sttcol(sttblk1.IVAZSTT(a))) = 0.0f;
         const auto lines = visit({std::to_string(c.code)});
         EXPECT_LINES(lines, {" |    nb|       1|       2|", " |    id|       1|       2|", c.row,
                              " TENSORS OPTIMISATION DONE", " TRIED TENSORS:  361", " SAVED TENSORS INITIAL:    1",
@@ -83,8 +87,48 @@ TEST_F(OptimTest, EachScanFindsTheTensorBehindTheData) {
         EXPECT_LE(col(2, sttblk1.IVFTMSTT), col(1, sttblk1.IVFTMSTT));
         EXPECT_LT(col(2, sttblk1.IVFTMSTT), 0.5f);  // the true tensor explains the data
         EXPECT_EQ(sttblk1.ISTT(2, sttcol(sttblk1.IVIDSTT)), 2);
+        const double r = test::kPi / 180.0;
+        const test::Stress k = test::stress_of(kTrue.theta * r, kTrue.phi * r, kTrue.psi * r, kTrue.r0);
+        const test::Vec want[3] = {k.s1, k.s2, k.s3};
+        for (int a = 1; a <= 3; ++a) {
+            const test::Vec got = test::axis(col(2, sttblk1.IVAZSTT(a)) / r, col(2, sttblk1.IVPLSTT(a)) / r);
+            EXPECT_LT(test::axis_angle(got, want[a - 1]), 0.01) << "S" << a;
+        }
     }
     EXPECT_EQ(trim(sttblk2.CSTT(2, sttcol(sttblk1.IVLABSTT)).view()), "#1 Psi optimized 100% Avg");
+}
+
+// Five tensors of different psi scanned in theta in one run (their trials
+// share the free rows and one engine call): each optimised row holds the
+// trial that an independent double-precision misfit over that tensor's 361
+// trials finds best (theta in 1-degree steps), with that misfit.
+TEST_F(OptimTest, TensorsScannedTogetherEachFindTheirOwnBest) {
+    const std::vector<test::Fault> faults = test::faults_from(
+        test::stress_of(kTrue.theta * test::kPi / 180, kTrue.phi * test::kPi / 180, kTrue.psi * test::kPi / 180,
+                        kTrue.r0),
+        40);
+    const double psis[5] = {85, 40, -30, 10, 70};
+    for (int i = 1; i <= 5; ++i) set_tensor(i, {131.3, kTrue.phi, psis[i - 1], kTrue.r0});
+    sttblk1.NSTT = 5;
+    visit({"200"});
+    ASSERT_EQ(sttblk1.NSTT, 10);
+    const double r = test::kPi / 180.0;
+    const float step = anglerad.twopi / 360.0f;  // the program's trial step
+    for (int i = 1; i <= 5; ++i) {
+        SCOPED_TRACE("tensor " + std::to_string(i));
+        double best = 1e9, second = 1e9;
+        int kbest = -1;
+        for (int k = 0; k <= 360; ++k) {
+            const double th = static_cast<double>(step * static_cast<float>(k));
+            const double m = test::average_misfit(test::stress_of(th, kTrue.phi * r, psis[i - 1] * r, kTrue.r0), faults);
+            if (m < best) second = best, best = m, kbest = k;
+            else if (m < second) second = m;
+        }
+        ASSERT_GT(second - best, 1e-3);  // a clear best trial
+        EXPECT_EQ(col(5 + i, sttblk1.IVEUSTT(1)), step * static_cast<float>(kbest)) << "trial " << kbest;
+        EXPECT_NEAR(col(5 + i, sttblk1.IVFTMSTT), best, 1e-3);
+        EXPECT_NEAR(col(5 + i, sttblk1.IVEUSTT(3)), static_cast<float>(psis[i - 1] * r), 1e-6);
+    }
 }
 
 // One trial takes the lower end of the interval (r0 0); a tensor that is

@@ -3,6 +3,7 @@
 // two runs write the same tensor file, and both plot files render.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -16,9 +17,9 @@ namespace vuk {
 namespace {
 
 // The fault file: title, column names, strike, dip, rake in degrees.
-test::FileSpec known_file() {
+test::FileSpec known_file(int n = 40) {
     std::string text = "'Known tensor'\n'strike'\t'dip'\t'rake'\n";
-    for (const test::Fault& f : test::faults_from(test::known_stress(), 40)) {
+    for (const test::Fault& f : test::faults_from(test::known_stress(), n)) {
         char line[64];
         std::snprintf(line, sizeof line, "%.2f\t%.2f\t%.2f\n", f.strike, f.dip, f.rake);
         text += line;
@@ -146,6 +147,24 @@ TEST(SearchScenario, HundredThousandTriesStillRender) {
     ASSERT_EQ(r.status, 0);
     EXPECT_LINES(r.lines, {" NB OF TENSORS TRIED  : 100000"});
     EXPECT_EQ(test::ghostscript_errors(r.dir + "/random.tensor.ps"), "");
+}
+
+// An interrupt while the search scores its second batch on every core (600
+// faults: the engine shares each batch among the pool's threads, and the
+// ranking runs beside the histograms) ends the run through the stop within
+// a second, with the search page's plot file complete.
+TEST(SearchScenario, InterruptDuringTheSearchOnEveryCore) {
+#ifdef __SANITIZE_ADDRESS__
+    constexpr double kBound = 3.0;  // seconds: the sanitizer build runs several times slower
+#else
+    constexpr double kBound = 1.0;  // seconds, the runner's 0.05 s polling included
+#endif
+    const auto r = test::run_vuk_signalled(
+        {"", "100", "1000", "known.txt", "", "", "", "99", "250", "63", "1000000", "100", "", ""}, SIGINT,
+        "      2   3000      6   3000", 1, {known_file(600)});
+    EXPECT_EQ(r.status, 128 + SIGINT);
+    EXPECT_LT(r.signal_delay, kBound);
+    EXPECT_EQ(test::plot_file_faults(r.dir + "/random.tensor.ps"), "");
 }
 
 // Three kept tensors of a search without drawing (no plot file made), then

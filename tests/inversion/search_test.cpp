@@ -177,9 +177,11 @@ TEST_F(SearchTest, ThreadsChangeNoResult) {
 }
 
 // The engine over the whole store: every slot it writes and every misfit,
-// one thread against three, all data counted and 60 percent (sorted share).
+// one thread against three, all data counted and 60 percent (sorted share);
+// and the path of the search (per-datum values in a scratch, 600 data in
+// passes) on three threads against those misfits and that permutation.
 TEST_F(SearchTest, EngineOnThreadsWritesWhatOneThreadWrites) {
-    faults = test::faults_from(test::known_stress(), 100);
+    faults = test::faults_from(test::known_stress(), 600);
     test::load_faults(faults);
     stttype(200, 1);
     for (int t = 1; t <= kMaxStt; ++t) {
@@ -188,26 +190,68 @@ TEST_F(SearchTest, EngineOnThreadsWritesWhatOneThreadWrites) {
                                std::fmod(0.013 * t, 1.0)});
         sttblk1.RSTT(t, sttcol(sttblk1.IVR0STT)) = static_cast<float>(std::fmod(0.013 * t, 1.0));
     }
+    // Misfits, then the permutation of the last tensor's sort (for a share).
+    auto misfits = [] {
+        std::vector<float> r;
+        for (int t = 1; t <= kMaxStt; ++t) r.push_back(sttblk1.RSTT(t, sttcol(sttblk1.IVFTMSTT)));
+        for (int i = 1; i <= fsblk1.NFS; ++i) r.push_back(static_cast<float>(fsblk1.IFS(i, 2)));
+        return r;
+    };
     for (float pct : {100.0f, 60.0f}) {
         SCOPED_TRACE(pct);
         test::set_params(pct, 1, 1, 1);
         auto score = [&](int threads) {
             set_misfit_threads(threads);
             sttonfs2(1, kMaxStt, 1);
-            std::vector<float> r;
-            for (int t = 1; t <= kMaxStt; ++t) {
-                r.push_back(sttblk1.RSTT(t, sttcol(sttblk1.IVFTMSTT)));
+            std::vector<float> r = misfits();
+            for (int t = 1; t <= kMaxStt; ++t)
                 for (int i = 1; i <= fsblk1.NFS; ++i) {
                     r.push_back(test::slot(i, t, fsxsttblk.KDRAKE(1)));
                     r.push_back(test::slot(i, t, fsxsttblk.KERR));
                 }
-            }
-            // The permutation of the last tensor's sort (for a share).
-            for (int i = 1; i <= fsblk1.NFS; ++i) r.push_back(static_cast<float>(fsblk1.IFS(i, 2)));
             return r;
         };
         const std::vector<float> one = score(1), three = score(3);
         EXPECT_EQ(std::memcmp(one.data(), three.data(), one.size() * sizeof(float)), 0);
+        for (int t = 1; t <= kMaxStt; ++t) sttblk1.RSTT(t, sttcol(sttblk1.IVFTMSTT)) = -1.0f;
+        for (int i = 1; i <= fsblk1.NFS; ++i) fsblk1.IFS(i, 2) = 0;
+        set_misfit_threads(3);
+        sttonfs2_global(1, kMaxStt);
+        const std::vector<float> global = misfits();
+        EXPECT_EQ(std::memcmp(one.data(), global.data(), global.size() * sizeof(float)), 0);
+    }
+}
+
+// An optimisation's call (361 tensors) against 1300 faults on 1 to 8
+// threads, where the engine may narrow its groups to keep the threads busy:
+// the misfits and the permutation are those of one thread, bit for bit.
+TEST_F(SearchTest, AnyNumberOfThreadsGivesTheSameMisfits) {
+    faults = test::faults_from(test::known_stress(), 1300);
+    test::load_faults(faults);
+    stttype(200, 1);
+    constexpr int kTrials = 361;
+    for (int t = 1; t <= kTrials; ++t) {
+        test::tensor_frame(t, {std::fmod(1.7 * t, 360.0), std::fmod(0.5 * t, 90.0), std::fmod(2.9 * t, 180.0) - 90.0,
+                               std::fmod(0.031 * t, 1.0)});
+        sttblk1.RSTT(t, sttcol(sttblk1.IVR0STT)) = static_cast<float>(std::fmod(0.031 * t, 1.0));
+    }
+    auto misfits = [&](int threads) {
+        set_misfit_threads(threads);
+        for (int t = 1; t <= kTrials; ++t) sttblk1.RSTT(t, sttcol(sttblk1.IVFTMSTT)) = -1.0f;
+        sttonfs2_global(1, kTrials);
+        std::vector<float> r;
+        for (int t = 1; t <= kTrials; ++t) r.push_back(sttblk1.RSTT(t, sttcol(sttblk1.IVFTMSTT)));
+        for (int i = 1; i <= fsblk1.NFS; ++i) r.push_back(static_cast<float>(fsblk1.IFS(i, 2)));
+        return r;
+    };
+    for (float pct : {100.0f, 60.0f}) {
+        test::set_params(pct, 1, 1, 1);
+        const std::vector<float> one = misfits(1);
+        for (int n = 2; n <= 8; ++n) {
+            const std::vector<float> got = misfits(n);
+            EXPECT_EQ(std::memcmp(one.data(), got.data(), one.size() * sizeof(float)), 0)
+                << pct << " %, " << n << " threads";
+        }
     }
 }
 

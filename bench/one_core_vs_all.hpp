@@ -1,0 +1,38 @@
+// Side by side in one run: a computation on one core and on every core, in
+// turn in each iteration, with both times, their ratio and the cores as
+// counters. The benchmark's own time is the all-core one.
+#pragma once
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <thread>
+
+#include "inversion/sttonfs2.hpp"
+
+namespace vuk::bench {
+
+template <class F> void one_core_vs_all(benchmark::State& st, F run) {
+    using Clock = std::chrono::steady_clock;
+    double one = 0.0, all = 0.0;
+    for (auto _ : st) {
+        set_misfit_threads(1);
+        const auto t0 = Clock::now();
+        run();
+        const auto t1 = Clock::now();
+        set_misfit_threads(0);
+        run();
+        const auto t2 = Clock::now();
+        one += std::chrono::duration<double>(t1 - t0).count();
+        const double a = std::chrono::duration<double>(t2 - t1).count();
+        all += a;
+        st.SetIterationTime(a);
+    }
+    set_misfit_threads(0);
+    const double n = static_cast<double>(st.iterations());
+    st.counters["one_core_ms"] = 1e3 * one / n;
+    st.counters["all_cores_ms"] = 1e3 * all / n;
+    st.counters["ratio"] = all > 0.0 ? one / all : 0.0;
+    st.counters["cores"] = static_cast<double>(std::thread::hardware_concurrency());
+}
+
+}  // namespace vuk::bench
