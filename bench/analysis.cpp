@@ -10,18 +10,18 @@
 #include <cmath>
 #include <sstream>
 
-#include "analysis/fsxsttanalyse.hpp"
-#include "analysis/fsxsttblk.hpp"
-#include "analysis/sfsxstt.hpp"
-#include "faults/faultframes.hpp"
-#include "faults/fsblk.hpp"
+#include "analysis/analysis_menu.hpp"
+#include "analysis/result_block.hpp"
+#include "analysis/result_slots.hpp"
+#include "faults/fault_frames.hpp"
+#include "faults/fault_set.hpp"
 #include "geometry/angles.hpp"
 #include "geometry/euler.hpp"
 #include "host/channels.hpp"
 #include "host/random.hpp"
-#include "inversion/fsinvblk.hpp"
+#include "inversion/inversion_block.hpp"
 #include "one_core_vs_all.hpp"
-#include "tensors/sttblk.hpp"
+#include "tensors/tensor_set.hpp"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/vukmain.hpp"
+#include "app/main_menu.hpp"
 #include "host/channels.hpp"
 
 #ifndef VUK_BINARY

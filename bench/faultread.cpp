@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "console/iocom.hpp"
-#include "faultread/fsread0.hpp"
-#include "faults/fsblk.hpp"
-#include "faults/fstype.hpp"
+#include "console/console_block.hpp"
+#include "faultread/reading_menu.hpp"
+#include "faults/fault_set.hpp"
+#include "faults/fault_types.hpp"
 #include "geometry/angles.hpp"
 #include "host/channels.hpp"
 

@@ -8,20 +8,20 @@
 #include <sstream>
 #include <vector>
 
-#include "analysis/fsxsttblk.hpp"
-#include "analysis/sfsxstt.hpp"
-#include "faults/fsblk.hpp"
+#include "analysis/result_block.hpp"
+#include "analysis/result_slots.hpp"
+#include "faults/fault_set.hpp"
 #include "geometry/angles.hpp"
 #include "host/channels.hpp"
 #include "host/random.hpp"
-#include "inversion/fsinvblk.hpp"
-#include "inversion/sttonfs2.hpp"
-#include "inversion/sttoptim.hpp"
-#include "inversion/sttransearch.hpp"
+#include "inversion/inversion_block.hpp"
+#include "inversion/misfit_engine.hpp"
+#include "inversion/optimisation.hpp"
+#include "inversion/random_search.hpp"
 #include "one_core_vs_all.hpp"
-#include "presets/svukhst.hpp"
-#include "tensors/stttype.hpp"
-#include "tensors/sttblk.hpp"
+#include "presets/standard_histograms.hpp"
+#include "tensors/tensor_types.hpp"
+#include "tensors/tensor_set.hpp"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <sstream>
 #include <string>
 
-#include "base/ftext.hpp"
+#include "base/fixed_text.hpp"
 #include "geometry/angles.hpp"
 #include "host/channels.hpp"
-#include "maps/contours.hpp"
-#include "maps/sprojll2.hpp"
+#include "maps/line_files.hpp"
+#include "maps/projection_menu.hpp"
 #include "plot/plot.hpp"
 
 namespace {

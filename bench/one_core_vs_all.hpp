@@ -7,7 +7,7 @@
 #include <chrono>
 #include <thread>
 
-#include "inversion/sttonfs2.hpp"
+#include "inversion/misfit_engine.hpp"
 
 namespace vuk::bench {
 

@@ -15,18 +15,18 @@
 #include <string>
 #include <vector>
 
-#include "base/ftext.hpp"
-#include "faults/fsblk.hpp"
-#include "faults/fstype.hpp"
-#include "faults/plotsymbols.hpp"
+#include "base/fixed_text.hpp"
+#include "faults/fault_set.hpp"
+#include "faults/fault_types.hpp"
+#include "faults/plot_symbols.hpp"
 #include "faults/synthetic.hpp"
 #include "geometry/angles.hpp"
 #include "geometry/euler.hpp"
 #include "host/channels.hpp"
 #include "plot/plot.hpp"
-#include "presets/fsstereo.hpp"
+#include "presets/fault_stereonets.hpp"
 #include "stereo/frame.hpp"
-#include "stereo/greatcircles.hpp"
+#include "stereo/great_circles.hpp"
 #include "stereo/projection.hpp"
 
 namespace {

@@ -13,10 +13,10 @@
 #include "geometry/angles.hpp"
 #include "geometry/euler.hpp"
 #include "host/channels.hpp"
-#include "tensors/sttblk.hpp"
-#include "tensors/sttframes.hpp"
-#include "tensors/sttsearch.hpp"
-#include "tensors/stttype.hpp"
+#include "tensors/tensor_set.hpp"
+#include "tensors/tensor_frames.hpp"
+#include "tensors/search_services.hpp"
+#include "tensors/tensor_types.hpp"
 
 namespace {
 

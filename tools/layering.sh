@@ -39,7 +39,7 @@ declare -A allowed=(
 # The fault-slip stereonets of the page presets (11) read the fault-slip set
 # (7), which the table of shared blocks lets subsystem 11 read.
 # The misfit engine (12) fills the fault x tensor result store of subsystem
-# 14 (analysis/fsxsttblk.hpp, storage in the header), which the table of
+# 14 (analysis/result_block.hpp, storage in the header), which the table of
 # shared blocks lets subsystem 12 write; it links nothing of 14.
 # The analysis (14) reads the tensor set (9) and writes its work column, as
 # the table of shared blocks lets it.

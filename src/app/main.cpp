@@ -2,11 +2,11 @@
 // size the window settings give.
 #include <cstddef>
 
-#include "app/vukmain.hpp"
+#include "app/main_menu.hpp"
 #include "host/channels.hpp"
 #include "host/signals.hpp"
 #include "host/thread.hpp"
-#include "host/windowsettings.hpp"
+#include "host/window_settings.hpp"
 
 int main() {
     vuk::host::watch_end_signals();

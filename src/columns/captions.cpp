@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/ftext.hpp"
+#include "base/fixed_text.hpp"
 #include "plot/plot.hpp"
 
 namespace vuk {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "columns/messages.hpp"
-#include "columns/readreal.hpp"
+#include "columns/column_reader.hpp"
 #include "console/boxes.hpp"
 #include "console/io.hpp"
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 #include "console/prompts.hpp"
 #include "host/channels.hpp"
 

@@ -2,12 +2,12 @@
 // lines, title and column names.
 #include <string>
 
-#include "host/listread.hpp"
+#include "host/list_read.hpp"
 #include "columns/messages.hpp"
-#include "columns/readreal.hpp"
+#include "columns/column_reader.hpp"
 #include "console/boxes.hpp"
 #include "console/io.hpp"
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 #include "console/prompts.hpp"
 #include "host/channels.hpp"
 

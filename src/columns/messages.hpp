@@ -4,7 +4,7 @@
 
 #include "console/boxes.hpp"
 #include "console/io.hpp"
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 #include "host/fields.hpp"
 
 namespace vuk {

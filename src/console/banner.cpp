@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 #include "console/io.hpp"
 #include "console/pictures.hpp"
-#include "console/runinfo.hpp"
-#include "console/sysinfo.hpp"
-#include "host/systime.hpp"
+#include "console/run_info.hpp"
+#include "console/system_info.hpp"
+#include "host/system_time.hpp"
 
 namespace vuk {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "base/ftext.hpp"
-#include "console/iocom.hpp"
+#include "base/fixed_text.hpp"
+#include "console/console_block.hpp"
 
 namespace vuk {
 namespace {

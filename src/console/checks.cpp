@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "base/ftext.hpp"
+#include "base/fixed_text.hpp"
 #include "console/boxes.hpp"
-#include "console/iocom.hpp"
-#include "console/stoplevels.hpp"
+#include "console/console_block.hpp"
+#include "console/stop_levels.hpp"
 #include "host/fields.hpp"
 
 namespace vuk {

@@ -1,6 +1,6 @@
 #include "console/io.hpp"
 
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 
 namespace vuk {
 namespace {

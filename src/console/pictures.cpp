@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/io.hpp"
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 
 namespace vuk {
 namespace {

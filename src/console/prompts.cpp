@@ -5,9 +5,9 @@
 #include <string>
 
 #include "console/boxes.hpp"
-#include "console/iocom.hpp"
-#include "console/textfn.hpp"
-#include "host/freeformat.hpp"
+#include "console/console_block.hpp"
+#include "console/text_functions.hpp"
+#include "host/free_format.hpp"
 
 namespace vuk {
 namespace {

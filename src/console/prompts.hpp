@@ -5,7 +5,7 @@
 #pragma once
 #include <string_view>
 
-#include "base/ftext.hpp"
+#include "base/fixed_text.hpp"
 
 namespace vuk {
 

@@ -13,12 +13,12 @@
 // no label, are labelled 1..n as the column formats label theirs.
 #include <string>
 
-#include "base/ftext.hpp"
+#include "base/fixed_text.hpp"
 #include "console/boxes.hpp"
-#include "console/iocom.hpp"
-#include "faultread/fixedfields.hpp"
-#include "faultread/readcontext.hpp"
-#include "faults/fsblk.hpp"
+#include "console/console_block.hpp"
+#include "faultread/fixed_fields.hpp"
+#include "faultread/read_context.hpp"
+#include "faults/fault_set.hpp"
 #include "host/channels.hpp"
 #include "host/fields.hpp"
 

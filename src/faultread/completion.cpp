@@ -7,12 +7,12 @@
 //
 // s, d, r: strike, dip, rake columns of a plane; m: the modulus of the
 // reductions (360 for degrees, 2pi for radians).
-#include "base/ftext.hpp"
+#include "base/fixed_text.hpp"
 #include "console/boxes.hpp"
-#include "console/iocom.hpp"
-#include "faultread/readcontext.hpp"
-#include "faults/fsblk.hpp"
-#include "faults/fsplanes.hpp"
+#include "console/console_block.hpp"
+#include "faultread/read_context.hpp"
+#include "faults/fault_set.hpp"
+#include "faults/fault_planes.hpp"
 #include "geometry/angles.hpp"
 
 namespace vuk {

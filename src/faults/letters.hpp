@@ -4,7 +4,7 @@
 // ("N" normal, "I" inverse, "S" sinistral, "D" dextral). Angles in degrees.
 #pragma once
 
-#include "base/ftext.hpp"
+#include "base/fixed_text.hpp"
 
 namespace vuk {
 

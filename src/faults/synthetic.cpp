@@ -6,19 +6,19 @@
 #include <cmath>
 #include <string>
 
-#include "columns/datastatus.hpp"
+#include "columns/data_status.hpp"
 #include "console/boxes.hpp"
-#include "console/iocom.hpp"
-#include "console/numfmt.hpp"
+#include "console/console_block.hpp"
+#include "console/number_format.hpp"
 #include "console/prompts.hpp"
-#include "console/typeid.hpp"
-#include "faults/fsblk.hpp"
-#include "faults/fsplanes.hpp"
-#include "faults/fstype.hpp"
+#include "console/table_index.hpp"
+#include "faults/fault_set.hpp"
+#include "faults/fault_planes.hpp"
+#include "faults/fault_types.hpp"
 #include "geometry/angles.hpp"
 #include "geometry/sort_random.hpp"
 #include "host/fields.hpp"
-#include "faults/fsstatus.hpp"
+#include "faults/fault_status.hpp"
 
 namespace vuk {
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "console/boxes.hpp"
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 #include "figures/curves.hpp"
-#include "figures/figtext.hpp"
+#include "figures/figure_text.hpp"
 #include "geometry/angles.hpp"
 #include "plot/plot.hpp"
 

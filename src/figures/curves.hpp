@@ -4,8 +4,8 @@
 #pragma once
 #include <string_view>
 
-#include "base/farray.hpp"
-#include "base/ftext.hpp"
+#include "base/fixed_array.hpp"
+#include "base/fixed_text.hpp"
 
 namespace vuk {
 

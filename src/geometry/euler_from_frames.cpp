@@ -2,7 +2,7 @@
 #include <string>
 
 #include "console/boxes.hpp"
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 #include "geometry/angles.hpp"
 #include "geometry/euler.hpp"
 #include "geometry/vectors.hpp"

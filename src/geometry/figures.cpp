@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "console/boxes.hpp"
-#include "console/iocom.hpp"
-#include "console/stoplevels.hpp"
+#include "console/console_block.hpp"
+#include "console/stop_levels.hpp"
 #include "geometry/angles.hpp"
 
 namespace vuk {

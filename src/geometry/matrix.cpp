@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "console/boxes.hpp"
-#include "console/iocom.hpp"
-#include "console/stoplevels.hpp"
+#include "console/console_block.hpp"
+#include "console/stop_levels.hpp"
 #include "geometry/angles.hpp"
 #include "geometry/vectors.hpp"
 

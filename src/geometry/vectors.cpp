@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "console/boxes.hpp"
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 #include "geometry/angles.hpp"
 #include "geometry/matrix.hpp"
 

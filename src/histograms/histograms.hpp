@@ -6,8 +6,8 @@
 // convention (0, 1 caller's value; 2, 3 stored; 4, 5 defaults; even modes
 // show a menu).
 #pragma once
-#include "base/ftext.hpp"
-#include "histograms/hstblk.hpp"
+#include "base/fixed_text.hpp"
+#include "histograms/store_block.hpp"
 
 namespace vuk {
 

@@ -8,10 +8,10 @@
 
 #include "console/boxes.hpp"
 #include "console/io.hpp"
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 #include "console/prompts.hpp"
 #include "host/fields.hpp"
-#include "maps/mapboxes.hpp"
+#include "maps/map_boxes.hpp"
 
 namespace vuk {
 

@@ -2,7 +2,7 @@
 // equatorial radius of 1: the two radii (metres) fix its eccentricity and
 // are shown to the user.
 #pragma once
-#include "base/farray.hpp"
+#include "base/fixed_array.hpp"
 
 namespace vuk {
 

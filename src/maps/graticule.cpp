@@ -12,18 +12,18 @@
 #include <string>
 #include <vector>
 
-#include "columns/listread.hpp"
+#include "columns/list_read.hpp"
 #include "console/boxes.hpp"
 #include "console/io.hpp"
-#include "console/iocom.hpp"
-#include "console/numfmt.hpp"
+#include "console/console_block.hpp"
+#include "console/number_format.hpp"
 #include "console/prompts.hpp"
 #include "geometry/angles.hpp"
 #include "host/fields.hpp"
-#include "maps/labelwidth.hpp"
-#include "maps/mapboxes.hpp"
-#include "maps/mappen.hpp"
-#include "maps/projstate.hpp"
+#include "maps/label_width.hpp"
+#include "maps/map_boxes.hpp"
+#include "maps/map_pen.hpp"
+#include "maps/projection_state.hpp"
 #include "plot/plot.hpp"
 
 namespace vuk {

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "console/boxes.hpp"
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 #include "console/prompts.hpp"
 #include "host/fields.hpp"
 #include "plot/plot.hpp"
-#include "plot/plotstate.hpp"
-#include "plot/psdevice.hpp"
-#include "plot/setterchecks.hpp"
+#include "plot/plot_state.hpp"
+#include "plot/ps_device.hpp"
+#include "plot/setter_checks.hpp"
 
 namespace vuk {
 namespace {

@@ -5,16 +5,16 @@
 
 #include "console/boxes.hpp"
 #include "console/checks.hpp"
-#include "console/fileopen.hpp"
-#include "console/iocom.hpp"
+#include "console/file_open.hpp"
+#include "console/console_block.hpp"
 #include "console/prompts.hpp"
 #include "host/channels.hpp"
 #include "host/fields.hpp"
-#include "host/freeformat.hpp"
-#include "host/listread.hpp"
+#include "host/free_format.hpp"
+#include "host/list_read.hpp"
 #include "plot/plot.hpp"
-#include "plot/plotstate.hpp"
-#include "plot/setterchecks.hpp"
+#include "plot/plot_state.hpp"
+#include "plot/setter_checks.hpp"
 
 namespace vuk {
 namespace {

@@ -2,11 +2,11 @@
 // centimetres: polylines, polygons, single moves and draws, texts. Points
 // pass through the device buffer in chunks, converted in place.
 #include "console/boxes.hpp"
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 #include "host/fields.hpp"
 #include "plot/plot.hpp"
-#include "plot/plotstate.hpp"
-#include "plot/psdevice.hpp"
+#include "plot/plot_state.hpp"
+#include "plot/ps_device.hpp"
 
 namespace vuk {
 namespace {

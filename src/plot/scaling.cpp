@@ -5,12 +5,12 @@
 #include <string>
 
 #include "console/boxes.hpp"
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 #include "console/prompts.hpp"
-#include "console/yesno.hpp"
+#include "console/yes_no.hpp"
 #include "host/fields.hpp"
 #include "plot/plot.hpp"
-#include "plot/plotstate.hpp"
+#include "plot/plot_state.hpp"
 
 namespace vuk {
 namespace {

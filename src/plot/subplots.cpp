@@ -3,11 +3,11 @@
 #include <string>
 
 #include "console/boxes.hpp"
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 #include "geometry/matrix.hpp"
 #include "host/fields.hpp"
 #include "plot/plot.hpp"
-#include "plot/plotstate.hpp"
+#include "plot/plot_state.hpp"
 
 namespace vuk {
 namespace {

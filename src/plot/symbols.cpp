@@ -6,14 +6,14 @@
 #include <string>
 
 #include "console/boxes.hpp"
-#include "console/iocom.hpp"
-#include "console/numfmt.hpp"
+#include "console/console_block.hpp"
+#include "console/number_format.hpp"
 #include "console/prompts.hpp"
 #include "geometry/angles.hpp"
 #include "host/fields.hpp"
 #include "plot/plot.hpp"
-#include "plot/plotstate.hpp"
-#include "plot/psdevice.hpp"
+#include "plot/plot_state.hpp"
+#include "plot/ps_device.hpp"
 
 namespace vuk {
 namespace {

@@ -6,13 +6,13 @@
 
 #include "console/boxes.hpp"
 #include "console/io.hpp"
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 #include "console/prompts.hpp"
-#include "console/yesno.hpp"
+#include "console/yes_no.hpp"
 #include "figures/circles.hpp"
 #include "geometry/angles.hpp"
 #include "plot/plot.hpp"
-#include "stereo/labelslots.hpp"
+#include "stereo/label_slots.hpp"
 #include "stereo/projection.hpp"
 
 namespace vuk {

@@ -1,8 +1,8 @@
 // Stereonet frame: primitive circle, diameters, ticks every 10 degrees and
 // up to six labels (north end, east end, four corners), with its menus.
 #pragma once
-#include "base/farray.hpp"
-#include "base/ftext.hpp"
+#include "base/fixed_array.hpp"
+#include "base/fixed_text.hpp"
 
 namespace vuk {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "base/ftext.hpp"
+#include "base/fixed_text.hpp"
 #include "console/boxes.hpp"
 #include "console/io.hpp"
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 #include "console/prompts.hpp"
 #include "geometry/angles.hpp"
 #include "geometry/vectors.hpp"

@@ -6,13 +6,13 @@
 
 #include "console/boxes.hpp"
 #include "console/io.hpp"
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 #include "console/prompts.hpp"
 #include "geometry/angles.hpp"
 #include "geometry/matrix.hpp"
 #include "geometry/vectors.hpp"
 #include "stereo/kernels.hpp"
-#include "stereo/labelslots.hpp"
+#include "stereo/label_slots.hpp"
 
 namespace vuk {
 

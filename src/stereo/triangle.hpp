@@ -3,8 +3,8 @@
 // set-up dialogues, and the frame of the diagram (edges, circles, ticks,
 // vertex labels).
 #pragma once
-#include "base/farray.hpp"
-#include "base/ftext.hpp"
+#include "base/fixed_array.hpp"
+#include "base/fixed_text.hpp"
 
 namespace vuk {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "console/boxes.hpp"
-#include "console/iocom.hpp"
-#include "console/numfmt.hpp"
+#include "console/console_block.hpp"
+#include "console/number_format.hpp"
 #include "console/prompts.hpp"
 #include "figures/circles.hpp"
 #include "figures/curves.hpp"

@@ -5,7 +5,7 @@
 // coefficient mu and value s0 is tau = mu (sigma_n - 1 + 1/s0): it crosses
 // tau = 0 at sigma_n = 1 - 1/s0 and reaches tau = mu/s0 at sigma_n = 1.
 #pragma once
-#include "base/ftext.hpp"
+#include "base/fixed_text.hpp"
 
 namespace vuk {
 

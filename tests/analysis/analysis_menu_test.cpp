@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysispages.hpp"
-#include "analysis/fsxsttanalyse.hpp"
-#include "analysis/fsxsttblk.hpp"
-#include "analysis/fsxsttparam3.hpp"
+#include "analysis/all_tensor_pages.hpp"
+#include "analysis/analysis_menu.hpp"
+#include "analysis/result_block.hpp"
+#include "analysis/misfit_classes.hpp"
 #include "console_harness.hpp"
 #include "analysis_fixture.hpp"
 #include "search_fixture.hpp"
-#include "console/runinfo.hpp"
+#include "console/run_info.hpp"
 #include "geometry/euler.hpp"
 #include "plot/plot.hpp"
-#include "tensors/sttframes.hpp"
+#include "tensors/tensor_frames.hpp"
 
 namespace vuk {
 namespace {

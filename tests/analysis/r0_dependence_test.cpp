@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/stt1onfs1.hpp"
+#include "analysis/r0_dependence.hpp"
 #include "console_harness.hpp"
 #include "geometry/angles.hpp"
 #include "scenario.hpp"

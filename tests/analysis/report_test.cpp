@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/fsxsttwrite.hpp"
+#include "analysis/analysis_report.hpp"
 #include "analysis_fixture.hpp"
-#include "console/runinfo.hpp"
-#include "inversion/sttonfs2.hpp"
+#include "console/run_info.hpp"
+#include "inversion/misfit_engine.hpp"
 #include "filelimit.hpp"
 #include "misfit_fixture.hpp"
 #include "tempdir.hpp"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/stt1onfs1.hpp"
+#include "analysis/r0_dependence.hpp"
 #include "pages_fixture.hpp"
 #include "pstext.hpp"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "tempdir.hpp"
-#include "console/cmdfile.hpp"
-#include "console/outlevels.hpp"
+#include "console/command_file.hpp"
+#include "console/output_levels.hpp"
 #include "console_harness.hpp"
 #include "host/channels.hpp"
 

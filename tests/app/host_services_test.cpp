@@ -10,9 +10,9 @@
 #include <string>
 
 #include "host/shell.hpp"
-#include "host/systime.hpp"
+#include "host/system_time.hpp"
 #include "host/thread.hpp"
-#include "host/windowsettings.hpp"
+#include "host/window_settings.hpp"
 
 namespace vuk::host {
 namespace {

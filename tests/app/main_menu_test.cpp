@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/vukmain.hpp"
+#include "app/main_menu.hpp"
 #include "console_harness.hpp"
-#include "faults/fsblk.hpp"
-#include "faults/fstype.hpp"
-#include "tensors/sttblk.hpp"
-#include "tensors/stttype.hpp"
+#include "faults/fault_set.hpp"
+#include "faults/fault_types.hpp"
+#include "tensors/tensor_set.hpp"
+#include "tensors/tensor_types.hpp"
 
 namespace vuk {
 namespace {

@@ -8,11 +8,11 @@
 
 #include "console/banner.hpp"
 #include "console/pictures.hpp"
-#include "console/runinfo.hpp"
-#include "console/sysinfo.hpp"
+#include "console/run_info.hpp"
+#include "console/system_info.hpp"
 #include "console_harness.hpp"
 #include "host/shell.hpp"
-#include "host/systime.hpp"
+#include "host/system_time.hpp"
 
 namespace vuk {
 namespace {

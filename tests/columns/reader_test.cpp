@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "host/listread.hpp"
-#include "columns/readreal.hpp"
+#include "host/list_read.hpp"
+#include "columns/column_reader.hpp"
 #include "columns_fixture.hpp"
 #include "console_harness.hpp"
 

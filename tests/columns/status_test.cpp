@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "columns/datastatus.hpp"
-#include "columns/datatype.hpp"
-#include "columns/readreal.hpp"
+#include "columns/data_status.hpp"
+#include "columns/data_type.hpp"
+#include "columns/column_reader.hpp"
 #include "console_harness.hpp"
 #include "host/channels.hpp"
 #include "tempdir.hpp"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console/boxes.hpp"
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 #include "console_harness.hpp"
 #include "console_test_util.hpp"
 

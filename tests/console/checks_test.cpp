@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "console/checks.hpp"
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 #include "console_harness.hpp"
 #include "console_test_util.hpp"
 

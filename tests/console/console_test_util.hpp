@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 #include "host/channels.hpp"
 
 namespace vuk::test {

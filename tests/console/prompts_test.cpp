@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "base/ftext.hpp"
-#include "console/iocom.hpp"
+#include "base/fixed_text.hpp"
+#include "console/console_block.hpp"
 #include "console/prompts.hpp"
 #include "console_harness.hpp"
 #include "console_test_util.hpp"

@@ -9,13 +9,13 @@
 
 #include "../faults/faults_support.hpp"
 #include "display_fixture.hpp"
-#include "console/iocom.hpp"
-#include "console/runinfo.hpp"
-#include "faultdisplay/fpsbchbll.hpp"
+#include "console/console_block.hpp"
+#include "console/run_info.hpp"
+#include "faultdisplay/beach_balls.hpp"
 #include "picture.hpp"
 #include "plot/plot.hpp"
-#include "plotcapture.hpp"
-#include "presets/svukplot.hpp"
+#include "plot_capture.hpp"
+#include "presets/page_layout.hpp"
 #include "stereo/projection.hpp"
 
 namespace vuk {

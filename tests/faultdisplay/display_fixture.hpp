@@ -10,21 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 #include "console_harness.hpp"
-#include "faultdisplay/fpsbchbll.hpp"
-#include "faultdisplay/fsdisplay.hpp"
-#include "faults/fsblk.hpp"
-#include "faults/fsplanes.hpp"
-#include "faults/fstype.hpp"
-#include "faults/plotsymbols.hpp"
+#include "faultdisplay/beach_balls.hpp"
+#include "faultdisplay/display_menu.hpp"
+#include "faults/fault_set.hpp"
+#include "faults/fault_planes.hpp"
+#include "faults/fault_types.hpp"
+#include "faults/plot_symbols.hpp"
 #include "figures/axes.hpp"
 #include "geometry/angles.hpp"
 #include "histograms/histograms.hpp"
 #include "plot/plot.hpp"
-#include "presets/svukaxis.hpp"
-#include "presets/svukhst.hpp"
-#include "presets/svukplot.hpp"
+#include "presets/standard_axes.hpp"
+#include "presets/standard_histograms.hpp"
+#include "presets/page_layout.hpp"
 #include "stereo/projection.hpp"
 
 namespace vuk::test {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "display_fixture.hpp"
-#include "plotcapture.hpp"
+#include "plot_capture.hpp"
 
 namespace vuk {
 namespace {

@@ -9,10 +9,10 @@
 
 #include "../faults/faults_support.hpp"
 #include "display_fixture.hpp"
-#include "histograms/hstblk.hpp"
-#include "plot/plotstate.hpp"
-#include "plotcapture.hpp"
-#include "presets/svukhst.hpp"
+#include "histograms/store_block.hpp"
+#include "plot/plot_state.hpp"
+#include "plot_capture.hpp"
+#include "presets/standard_histograms.hpp"
 
 namespace vuk {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../faults/faults_support.hpp"
-#include "base/ftext.hpp"
+#include "base/fixed_text.hpp"
 #include "console_harness.hpp"
 #include "scenario.hpp"
 #include "session_data.hpp"

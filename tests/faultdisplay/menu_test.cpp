@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "display_fixture.hpp"
-#include "faultdisplay/fpsbchbll.hpp"
-#include "plotcapture.hpp"
+#include "faultdisplay/beach_balls.hpp"
+#include "plot_capture.hpp"
 
 namespace vuk {
 namespace {

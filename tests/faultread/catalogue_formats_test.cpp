@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "catalogue_lines.hpp"
-#include "fsread_fixture.hpp"
+#include "reading_fixture.hpp"
 
 namespace vuk::test {
 namespace {

@@ -16,7 +16,7 @@
 
 #include "catalogue_lines.hpp"
 #include "corrupt.hpp"
-#include "fsread_fixture.hpp"
+#include "reading_fixture.hpp"
 
 namespace vuk::test {
 namespace {

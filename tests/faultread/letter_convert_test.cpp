@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "console_harness.hpp"
-#include "faultread/letterconvert.hpp"
+#include "faultread/letter_convert.hpp"
 #include "geometry/angles.hpp"
 
 namespace vuk::test {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "console/iocom.hpp"
-#include "fsread_fixture.hpp"
+#include "console/console_block.hpp"
+#include "reading_fixture.hpp"
 
 namespace vuk::test {
 namespace {

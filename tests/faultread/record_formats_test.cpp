@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "fsread_fixture.hpp"
+#include "reading_fixture.hpp"
 #include "scenario.hpp"
 
 namespace vuk::test {

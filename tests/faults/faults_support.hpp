@@ -9,7 +9,7 @@
 #include <string>
 
 #include "../geometry/geometry_support.hpp"
-#include "faults/fstype.hpp"
+#include "faults/fault_types.hpp"
 #include "faults/synthetic.hpp"
 
 namespace vuk::test {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "faults/faultframes.hpp"
-#include "faults/fsblk.hpp"
-#include "faults/fsplanes.hpp"
-#include "faults/fstype.hpp"
+#include "faults/fault_frames.hpp"
+#include "faults/fault_set.hpp"
+#include "faults/fault_planes.hpp"
+#include "faults/fault_types.hpp"
 #include "faults_support.hpp"
 #include "geometry/euler.hpp"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "base/ftext.hpp"
+#include "base/fixed_text.hpp"
 #include "faults/letters.hpp"
 #include "faults_support.hpp"
 

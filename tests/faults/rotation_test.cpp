@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/vukmain.hpp"
-#include "faults/fsblk.hpp"
-#include "faults/fsplanes.hpp"
-#include "faults/fstype.hpp"
-#include "faults/stratrotate.hpp"
+#include "app/main_menu.hpp"
+#include "faults/fault_set.hpp"
+#include "faults/fault_planes.hpp"
+#include "faults/fault_types.hpp"
+#include "faults/bedding_rotation.hpp"
 #include "faults_support.hpp"
 #include "geometry/euler.hpp"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "console_harness.hpp"
-#include "faults/fsblk.hpp"
-#include "faults/fstype.hpp"
-#include "faults/plotsymbols.hpp"
+#include "faults/fault_set.hpp"
+#include "faults/fault_types.hpp"
+#include "faults/plot_symbols.hpp"
 #include "scenario.hpp"
 
 namespace vuk {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/vukmain.hpp"
-#include "faults/fsblk.hpp"
-#include "faults/fstype.hpp"
+#include "app/main_menu.hpp"
+#include "faults/fault_set.hpp"
+#include "faults/fault_types.hpp"
 #include "faults/synthetic.hpp"
 #include "faults_support.hpp"
 #include "host/random.hpp"

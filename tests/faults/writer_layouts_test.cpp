@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "faults/fsblk.hpp"
-#include "faults/fslayouts.hpp"
-#include "faults/fstype.hpp"
+#include "faults/fault_set.hpp"
+#include "faults/write_layouts.hpp"
+#include "faults/fault_types.hpp"
 #include "faults_support.hpp"
 #include "host/channels.hpp"
 #include "tempdir.hpp"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/vukmain.hpp"
-#include "faults/fsblk.hpp"
-#include "faults/fstype.hpp"
-#include "faults/fswrite.hpp"
+#include "app/main_menu.hpp"
+#include "faults/fault_set.hpp"
+#include "faults/fault_types.hpp"
+#include "faults/fault_writer.hpp"
 #include "faults_support.hpp"
 #include "filelimit.hpp"
 #include "host/channels.hpp"

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/vukmain.hpp"
-#include "columns/readreal.hpp"
-#include "faults/fsblk.hpp"
-#include "faults/fslayouts.hpp"
-#include "faults/fsplanes.hpp"
-#include "faults/fstype.hpp"
+#include "app/main_menu.hpp"
+#include "columns/column_reader.hpp"
+#include "faults/fault_set.hpp"
+#include "faults/write_layouts.hpp"
+#include "faults/fault_planes.hpp"
+#include "faults/fault_types.hpp"
 #include "faults/synthetic.hpp"
 #include "faults_support.hpp"
 #include "host/channels.hpp"

@@ -5,7 +5,7 @@
 
 #include "figures/circles.hpp"
 #include "figures/curves.hpp"
-#include "plotcapture.hpp"
+#include "plot_capture.hpp"
 
 namespace vuk::test {
 namespace {

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "figures/curves.hpp"
-#include "hst_fixture.hpp"
+#include "histogram_fixture.hpp"
 #include "picture.hpp"
 #include "plot/plot.hpp"
-#include "plotcapture.hpp"
+#include "plot_capture.hpp"
 
 namespace vuk::test {
 namespace {

@@ -1,7 +1,7 @@
 // The histogram listing: its lines field by field, the weighted bin table,
 // the range checks and the menu.
-#include "console/runinfo.hpp"
-#include "hst_fixture.hpp"
+#include "console/run_info.hpp"
+#include "histogram_fixture.hpp"
 
 namespace vuk::test {
 namespace {

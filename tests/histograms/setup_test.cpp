@@ -3,7 +3,7 @@
 // estimate and the start-up contents of the store.
 #include <sstream>
 
-#include "hst_fixture.hpp"
+#include "histogram_fixture.hpp"
 #include "plot/plot.hpp"
 
 namespace vuk::test {

@@ -1,6 +1,6 @@
 // The histogram store: binning with its tolerances, completion, clearing,
 // extents, the total-count label and the refusals of bad numbers.
-#include "hst_fixture.hpp"
+#include "histogram_fixture.hpp"
 
 namespace vuk::test {
 namespace {

@@ -1,6 +1,6 @@
 // Area weighting of plunge and dip histograms, against areas of the bands of
 // the unit sphere computed in double precision here.
-#include "hst_fixture.hpp"
+#include "histogram_fixture.hpp"
 
 namespace vuk::test {
 namespace {

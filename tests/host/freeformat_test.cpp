@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "host/freeformat.hpp"
+#include "host/free_format.hpp"
 
 namespace vuk {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "geometry/angles.hpp"
 #include "geometry/euler.hpp"
-#include "inversion/sttonfs2.hpp"
+#include "inversion/misfit_engine.hpp"
 #include "misfit_fixture.hpp"
 
 namespace vuk::test {

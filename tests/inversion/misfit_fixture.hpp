@@ -8,14 +8,14 @@
 #include <cstring>
 #include <vector>
 
-#include "analysis/fsxsttblk.hpp"
-#include "analysis/sfsxstt.hpp"
+#include "analysis/result_block.hpp"
+#include "analysis/result_slots.hpp"
 #include "console_harness.hpp"
-#include "faults/fsblk.hpp"
+#include "faults/fault_set.hpp"
 #include "geometry/angles.hpp"
-#include "inversion/fsinvblk.hpp"
-#include "inversion/sfsinv4.hpp"
-#include "tensors/sttblk.hpp"
+#include "inversion/inversion_block.hpp"
+#include "inversion/inversion_params.hpp"
+#include "tensors/tensor_set.hpp"
 
 namespace vuk::test {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "inversion/misfit_kernel.hpp"
-#include "inversion/sttonfs2.hpp"
+#include "inversion/misfit_engine.hpp"
 #include "misfit_fixture.hpp"
 
 namespace vuk::test {

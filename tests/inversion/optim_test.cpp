@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "inversion/sttoptim.hpp"
+#include "inversion/optimisation.hpp"
 #include "search_fixture.hpp"
-#include "tensors/sttframes.hpp"
+#include "tensors/tensor_frames.hpp"
 
 namespace vuk {
 namespace {

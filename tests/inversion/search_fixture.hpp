@@ -7,9 +7,9 @@
 
 #include "console_harness.hpp"
 #include "misfit_fixture.hpp"
-#include "presets/svukhst.hpp"
-#include "tensors/sttblk.hpp"
-#include "tensors/stttype.hpp"
+#include "presets/standard_histograms.hpp"
+#include "tensors/tensor_set.hpp"
+#include "tensors/tensor_types.hpp"
 
 namespace vuk::test {
 

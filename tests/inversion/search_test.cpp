@@ -7,10 +7,10 @@
 #include <cstring>
 #include <vector>
 
-#include "histograms/hstblk.hpp"
+#include "histograms/store_block.hpp"
 #include "host/random.hpp"
-#include "inversion/sttonfs2.hpp"
-#include "inversion/sttransearch.hpp"
+#include "inversion/misfit_engine.hpp"
+#include "inversion/random_search.hpp"
 #include "search_fixture.hpp"
 
 namespace vuk {

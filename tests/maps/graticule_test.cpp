@@ -11,7 +11,7 @@
 #include "maps/graticule.hpp"
 #include "maps_fixture.hpp"
 #include "plot/plot.hpp"
-#include "plotcapture.hpp"
+#include "plot_capture.hpp"
 
 namespace vuk::test {
 namespace {

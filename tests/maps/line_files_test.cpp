@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "maps/contours.hpp"
+#include "maps/line_files.hpp"
 #include "maps/graticule.hpp"
-#include "maps/mappoints.hpp"
+#include "maps/map_points.hpp"
 #include "maps_fixture.hpp"
 #include "corrupt.hpp"
 #include "picture.hpp"
 #include "plot/plot.hpp"
-#include "plotcapture.hpp"
+#include "plot_capture.hpp"
 
 namespace vuk::test {
 namespace {

@@ -14,24 +14,24 @@
 #include <string>
 #include <vector>
 
-#include "console/runinfo.hpp"
+#include "console/run_info.hpp"
 #include "console_harness.hpp"
-#include "faults/fsblk.hpp"
-#include "faults/fstype.hpp"
-#include "figures/xygrid.hpp"
+#include "faults/fault_set.hpp"
+#include "faults/fault_types.hpp"
+#include "figures/xy_grid.hpp"
 #include "geometry/angles.hpp"
-#include "maps/fsxsttmap.hpp"
+#include "maps/map_menu.hpp"
 #include "maps/graticule.hpp"
-#include "maps/mapfs.hpp"
-#include "maps/mapsettings.hpp"
+#include "maps/fault_symbols.hpp"
+#include "maps/map_settings.hpp"
 #include "maps_fixture.hpp"
 #include "picture.hpp"
 #include "plot/plot.hpp"
-#include "plotcapture.hpp"
+#include "plot_capture.hpp"
 #include "pstext.hpp"
-#include "tensordisplay/mapsh.hpp"
-#include "tensors/sttblk.hpp"
-#include "tensors/stttype.hpp"
+#include "tensordisplay/sh_map_symbols.hpp"
+#include "tensors/tensor_set.hpp"
+#include "tensors/tensor_types.hpp"
 
 namespace vuk::test {
 namespace {

@@ -10,11 +10,11 @@
 #include "console_harness.hpp"
 #include "geometry/angles.hpp"
 #include "maps/ellipsoids.hpp"
-#include "maps/projellipsoid.hpp"
-#include "maps/projparams.hpp"
-#include "maps/projsphere.hpp"
-#include "maps/projstate.hpp"
-#include "maps/sprojll2.hpp"
+#include "maps/ellipsoid_projections.hpp"
+#include "maps/projection_params.hpp"
+#include "maps/sphere_projections.hpp"
+#include "maps/projection_state.hpp"
+#include "maps/projection_menu.hpp"
 
 namespace vuk::test {
 

@@ -8,14 +8,14 @@
 #include <cmath>
 
 #include "console_harness.hpp"
-#include "faults/fsblk.hpp"
-#include "faults/fsplanes.hpp"
-#include "faults/fstype.hpp"
+#include "faults/fault_set.hpp"
+#include "faults/fault_planes.hpp"
+#include "faults/fault_types.hpp"
 #include "geometry/angles.hpp"
-#include "optimal/fs2steff.hpp"
-#include "optimal/stt2cps.hpp"
-#include "tensors/sttblk.hpp"
-#include "tensors/stttype.hpp"
+#include "optimal/optimal_stress.hpp"
+#include "optimal/optimal_planes.hpp"
+#include "tensors/tensor_set.hpp"
+#include "tensors/tensor_types.hpp"
 
 namespace vuk::test {
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "faults/faultframes.hpp"
+#include "faults/fault_frames.hpp"
 #include "optimal_fixture.hpp"
 
 namespace vuk::test {

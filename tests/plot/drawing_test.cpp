@@ -4,7 +4,7 @@
 #include <cmath>
 #include <random>
 
-#include "console/numfmt.hpp"
+#include "console/number_format.hpp"
 #include "picture.hpp"
 #include "plot_fixture.hpp"
 

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 #include "console/prompts.hpp"
 #include "console_harness.hpp"
 #include "geometry/angles.hpp"
 #include "plot/plot.hpp"
-#include "plot/plotstate.hpp"
-#include "plot/psdevice.hpp"
+#include "plot/plot_state.hpp"
+#include "plot/ps_device.hpp"
 #include "scenario.hpp"
 #include "tempdir.hpp"
 

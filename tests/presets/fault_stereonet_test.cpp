@@ -7,17 +7,17 @@
 
 #include <cmath>
 
-#include "faults/fsblk.hpp"
-#include "faults/fstype.hpp"
-#include "faults/plotsymbols.hpp"
+#include "faults/fault_set.hpp"
+#include "faults/fault_types.hpp"
+#include "faults/plot_symbols.hpp"
 #include "faults/synthetic.hpp"
 #include "geometry/euler.hpp"
 #include "plot/plot.hpp"
-#include "plotcapture.hpp"
-#include "presets/fsstereo.hpp"
-#include "stereo/axissymbols.hpp"
+#include "plot_capture.hpp"
+#include "presets/fault_stereonets.hpp"
+#include "stereo/axis_symbols.hpp"
 #include "stereo/frame.hpp"
-#include "stereo/greatcircles.hpp"
+#include "stereo/great_circles.hpp"
 #include "stereo/projection.hpp"
 
 namespace vuk::test {

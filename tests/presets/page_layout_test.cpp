@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 #include "console_harness.hpp"
 #include "geometry/angles.hpp"
 #include "plot/plot.hpp"
-#include "plot/plotstate.hpp"
-#include "presets/svukplot.hpp"
+#include "plot/plot_state.hpp"
+#include "presets/page_layout.hpp"
 #include "scenario.hpp"
 
 namespace vuk {

@@ -4,7 +4,7 @@
 #include "console_harness.hpp"
 #include "figures/axes.hpp"
 #include "geometry/angles.hpp"
-#include "presets/svukaxis.hpp"
+#include "presets/standard_axes.hpp"
 #include "scenario.hpp"
 
 namespace vuk {

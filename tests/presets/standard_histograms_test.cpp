@@ -5,7 +5,7 @@
 #include "geometry/angles.hpp"
 #include "histograms/histograms.hpp"
 #include "plot/plot.hpp"
-#include "presets/svukhst.hpp"
+#include "presets/standard_histograms.hpp"
 
 namespace vuk {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "pstext.hpp"
 #include "stereo/frame.hpp"
-#include "stereo/greatcircles.hpp"
+#include "stereo/great_circles.hpp"
 #include "stereo/projection.hpp"
 #include "stereo_fixture.hpp"
 

@@ -2,7 +2,7 @@
 // line by line: every line between the head box and the prompt.
 #include <algorithm>
 
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 #include "stereo/projection.hpp"
 #include "stereo/triangle.hpp"
 #include "stereo_fixture.hpp"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "base/ftext.hpp"
-#include "console/iocom.hpp"
+#include "base/fixed_text.hpp"
+#include "console/console_block.hpp"
 #include "console_harness.hpp"
 #include "geometry/angles.hpp"
 #include "plot/plot.hpp"

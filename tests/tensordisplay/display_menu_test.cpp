@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 #include "display_support.hpp"
-#include "tensordisplay/sttdisplay.hpp"
+#include "tensordisplay/display_menu.hpp"
 
 namespace vuk::test {
 namespace {

@@ -12,12 +12,12 @@
 #include <sstream>
 #include <string>
 
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 #include "display_support.hpp"
 #include "picture.hpp"
-#include "plotcapture.hpp"
+#include "plot_capture.hpp"
 #include "pstext.hpp"
-#include "tensordisplay/sttdisplay.hpp"
+#include "tensordisplay/display_menu.hpp"
 
 namespace vuk::test {
 namespace {

@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 #include "display_support.hpp"
 #include "figures/axes.hpp"
 #include "histograms/histograms.hpp"
-#include "presets/svukhst.hpp"
+#include "presets/standard_histograms.hpp"
 #include "stereo/frame.hpp"
-#include "tensordisplay/sttdisplay.hpp"
+#include "tensordisplay/display_menu.hpp"
 
 namespace vuk::test {
 namespace {

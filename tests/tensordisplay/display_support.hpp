@@ -6,19 +6,19 @@
 #include <cmath>
 
 #include "../tensors/tensors_support.hpp"
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 #include "geometry/angles.hpp"
 #include "plot/plot.hpp"
-#include "presets/svukaxis.hpp"
-#include "presets/svukhst.hpp"
-#include "presets/svukplot.hpp"
+#include "presets/standard_axes.hpp"
+#include "presets/standard_histograms.hpp"
+#include "presets/page_layout.hpp"
 #include "stereo/projection.hpp"
 #include "stereo/triangle.hpp"
-#include "tensordisplay/sstt.hpp"
-#include "tensordisplay/stt2shv.hpp"
-#include "tensordisplay/sttdisplay.hpp"
-#include "tensors/sttblk.hpp"
-#include "tensors/sttframes.hpp"
+#include "tensordisplay/stress_axis_symbols.hpp"
+#include "tensordisplay/sh_sv.hpp"
+#include "tensordisplay/display_menu.hpp"
+#include "tensors/tensor_set.hpp"
+#include "tensors/tensor_frames.hpp"
 
 namespace vuk::test {
 

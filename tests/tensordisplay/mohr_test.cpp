@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "display_support.hpp"
-#include "plotcapture.hpp"
+#include "plot_capture.hpp"
 #include "figures/curves.hpp"
 #include "tensordisplay/mohr.hpp"
 

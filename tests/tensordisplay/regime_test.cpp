@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "display_support.hpp"
-#include "plotcapture.hpp"
-#include "tensordisplay/stt2shv.hpp"
-#include "tensordisplay/yregime.hpp"
+#include "plot_capture.hpp"
+#include "tensordisplay/sh_sv.hpp"
+#include "tensordisplay/regime.hpp"
 
 namespace vuk::test {
 namespace {

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <fstream>
 
-#include "console/iocom.hpp"
+#include "console/console_block.hpp"
 #include "host/channels.hpp"
 #include "display_support.hpp"
-#include "tensordisplay/stt2shv.hpp"
+#include "tensordisplay/sh_sv.hpp"
 
 namespace vuk::test {
 namespace {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "console_harness.hpp"
-#include "tensordisplay/sstt.hpp"
-#include "tensors/sttblk.hpp"
+#include "tensordisplay/stress_axis_symbols.hpp"
+#include "tensors/tensor_set.hpp"
 
 namespace vuk::test {
 namespace {

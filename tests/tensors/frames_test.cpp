@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "tensors/sttframes.hpp"
+#include "tensors/tensor_frames.hpp"
 #include "tensors_support.hpp"
 
 namespace vuk {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tensors/sttread.hpp"
+#include "tensors/reading_menu.hpp"
 #include "tensors_support.hpp"
 
 namespace vuk {

@@ -7,7 +7,7 @@
 
 #include "geometry/euler.hpp"
 #include "host/random.hpp"
-#include "tensors/sttsearch.hpp"
+#include "tensors/search_services.hpp"
 #include "tensors_support.hpp"
 
 namespace vuk {

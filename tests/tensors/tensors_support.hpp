@@ -11,10 +11,10 @@
 #include "tempdir.hpp"
 #include "geometry/angles.hpp"
 #include "host/channels.hpp"
-#include "tensors/sttblk.hpp"
-#include "tensors/sttread.hpp"
-#include "tensors/sttwrite.hpp"
-#include "tensors/stttype.hpp"
+#include "tensors/tensor_set.hpp"
+#include "tensors/reading_menu.hpp"
+#include "tensors/tensor_writer.hpp"
+#include "tensors/tensor_types.hpp"
 
 namespace vuk::test {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "geometry/euler.hpp"
-#include "tensors/sttframes.hpp"
-#include "tensors/sttread.hpp"
-#include "tensors/sttsearch.hpp"
-#include "tensors/sttwrite.hpp"
+#include "tensors/tensor_frames.hpp"
+#include "tensors/reading_menu.hpp"
+#include "tensors/search_services.hpp"
+#include "tensors/tensor_writer.hpp"
 #include "filelimit.hpp"
 #include "host/channels.hpp"
 #include "tensors_support.hpp"

@@ -1,5 +1,0 @@
-// The free-format reader moved to the platform layer (host/listread.hpp),
-// where the colour tables use it too; this name stays for code written
-// against it.
-#pragma once
-#include "host/listread.hpp"

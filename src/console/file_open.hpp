@@ -1,0 +1,24 @@
+// Opening of every data, report, colour-table, command and plot file: the
+// announcement, the file-name question with the current name as default,
+// and what follows a failure.
+#pragma once
+#include <string_view>
+
+#include "base/fixed_text.hpp"
+
+namespace vuk {
+
+// Insists: asks again after a failure in a dialogue (mode 0); stops the
+// program when a silent opening fails. On return the channel is open and
+// name holds the base name of the file.
+void opef2(TextRef name, std::string_view label, int unit, std::string_view status, int mode);
+
+// Lets the caller go on: after a failure offers a retry (mode 0); when it
+// gives up, ierr = 1 and either the stop level (>= 0) or a notice follows.
+// With may_replace, an existing regular file for which it answers false, and
+// a symbolic link, are kept: the name is asked again (mode 0) or the opening
+// fails.
+void opef1(TextRef name, std::string_view label, int unit, std::string_view status, std::string_view access,
+           int mode, int stoplevel, int& ierr, bool (*may_replace)(std::string_view path) = nullptr);
+
+}  // namespace vuk

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "tempdir.hpp"
+#include "base/fixed_text.hpp"
+#include "console/file_open.hpp"
+#include "console/console_block.hpp"
+#include "console_harness.hpp"
+#include "console_test_util.hpp"
+#include "host/channels.hpp"
+
+namespace vuk {
+namespace {
+
+namespace fs = std::filesystem;
+using test::rep;
+using test::sp;
+
+// Each test runs in a fresh folder of its own.
+class FileOpening : public testing::Test {
+protected:
+    void TearDown() override { host::close_all(); }
+    static void write(const std::string& name, const std::string& content) {
+        fs::create_directories(fs::path(name).parent_path().empty() ? "." : fs::path(name).parent_path());
+        std::ofstream(name) << content;
+    }
+    static std::string read_first(int unit) {
+        std::string l;
+        host::read_line(unit, l);
+        return l;
+    }
+    static std::string name_line(const std::string& name) { return " File name = " + name + sp(250 - static_cast<int>(name.size())); }
+
+    test::WorkDir dir_{"vukopen"};
+};
+
+TEST_F(FileOpening, InsistingOpeningAsksAgainUntilANameOpens) {
+    write("data/run1/faults.txt", "first line");
+    test::Console con({"missing.txt", "", "data/run1/faults.txt"});
+    FText<80> name("none");
+    opef2(name, "FAULT+SLIP data input", 12, "old", 0);
+    EXPECT_EQ(name.trimmed(), "faults.txt");
+    EXPECT_EQ(read_first(12), "first line");
+    EXPECT_LINES(con.lines(),
+                 {" @ subroutine opef2" + sp(16) + " v5.2 2023-04-25", " OPENING FAULT+SLIP data input FILE",
+                  " Enter FAULT+SLIP data input file name", " Default = none", " New value = missing.txt" + sp(239),
+                  " ///" + sp(10) + "subroutine opef2" + sp(8) + sp(10) + "///",
+                  " COULD NOT OPEN FAULT+SLIP data input FILE", name_line("missing.txt"), " for unit =   12",
+                  " ===> RETRYING", " ===> HIT RETURN TO CONTINUE", " OPENING FAULT+SLIP data input FILE",
+                  " Default = missing.txt"});
+}
+
+TEST_F(FileOpening, TypedNameWithAControlByteIsRefusedAndAskedAgain) {
+    // An escape sequence would hide part of the name on the terminal; the
+    // echo shows it in caret form and the name is asked again.
+    test::Console con({"bad\x1b[2J.ps", "", "good.ps"});
+    FText<80> name("none");
+    opef2(name, "plot", 20, "unknown", 0);
+    EXPECT_EQ(name.trimmed(), "good.ps");
+    EXPECT_LINES(con.lines(), {" New value = bad^[[2J.ps" + sp(240), " FILE NAME HOLDS A CONTROL CHARACTER",
+                               " ===> ASKING AGAIN", " New value = good.ps" + sp(243)});
+    host::close_all();
+    int files = 0;
+    for (const auto& e : fs::directory_iterator(".")) files += e.path().filename() == "good.ps" ? 1 : 100;
+    EXPECT_EQ(files, 1) << "only good.ps was created";
+}
+
+TEST_F(FileOpening, NewNeverOverwritesAnExistingFile) {
+    write("report.txt", "keep me");
+    test::Console con({"", "", "other.txt"});
+    FText<50> name("report.txt");
+    opef2(name, "report", 23, "new", 0);
+    EXPECT_EQ(name.trimmed(), "other.txt");
+    host::write_line(23, "new content");
+    host::close_channel(23);
+    std::ifstream in("report.txt");
+    std::string l;
+    std::getline(in, l);
+    EXPECT_EQ(l, "keep me");
+    EXPECT_TRUE(fs::exists("other.txt"));
+    EXPECT_LINES(con.lines(), {" COULD NOT OPEN report FILE", " ===> RETRYING"});
+}
+
+TEST_F(FileOpening, EmptyNameNeverOpens) {
+    test::Console con({"", "", "ok.txt"});
+    FText<20> name;  // all blank, as the optimal-stress plot file starts
+    opef2(name, "PostScript plot", 50, "unknown", 0);
+    EXPECT_EQ(name.trimmed(), "ok.txt");
+    EXPECT_LINES(con.lines(), {" ichar =  32 => use default value", " COULD NOT OPEN PostScript plot FILE"});
+
+    test::Console con2;
+    FText<20> blank;
+    int ierr = 0;
+    opef1(blank, "PostScript plot", 51, "unknown", "write", 1, -1, ierr);
+    EXPECT_EQ(ierr, 1);
+}
+
+TEST_F(FileOpening, SilentOpeningWritesNothing) {
+    write("in.txt", "x");
+    test::Console con;
+    FText<30> name("./sub/../in.txt");
+    fs::create_directory("sub");
+    opef2(name, "data", 12, "old", 7);
+    EXPECT_EQ(name.trimmed(), "in.txt");
+    EXPECT_TRUE(con.lines().empty());
+}
+
+TEST_F(FileOpening, QuestionCutAtFortyCharacters) {
+    write("f.txt", "x");
+    test::Console con({"f.txt"});
+    FText<80> name("none");
+    opef2(name, "FAULT+SLIP+RAKE.RANGE data input", 12, "old", 0);
+    // 32 characters of label and " file name" make 42: the last two are cut.
+    EXPECT_LINES(con.lines(), {" Enter FAULT+SLIP+RAKE.RANGE data input file na"});
+}
+
+TEST_F(FileOpening, InsistingOpeningWithoutDialogueStops) {
+    FText<20> name("missing.txt");
+    EXPECT_EXIT(test::typed_to_stderr({""}, [&] { opef2(name, "colour table", 20, "old", 7); }),
+                testing::ExitedWithCode(1),
+                "^ \\*{50}\n.*COULD NOT OPEN colour table FILE\n File name = missing.txt *\n for unit =   20\n"
+                " ===> STOPPING EXECUTION\n ===> HIT RETURN TO CONTINUE\n \\*{50}\n.*&&&&.*\n  \n$");
+    EXPECT_EXIT(test::typed_to_stderr({""}, [&] { opef2(name, "colour table", 20, "old", 1); }),
+                testing::ExitedWithCode(1), "OPENING colour table FILE.*STOPPING EXECUTION");
+}
+
+TEST_F(FileOpening, GivingUpWithNegativeStopLevelProceeds) {
+    test::Console con({"nodir/x.ps", "", "0"});
+    FText<50> name("vuk.ps");
+    int ierr = 0;
+    opef1(name, "PostScript plot", 50, "unknown", "write", 0, -1, ierr);
+    EXPECT_EQ(ierr, 1);
+    EXPECT_EQ(name.trimmed(), "vuk.ps");
+    const std::string dashes = " " + rep('-', 43);
+    EXPECT_LINES(con.lines(), {" @ subroutine opef1" + sp(16) + " v1.1 2024-05-29", " OPENING PostScript plot FILE",
+                               " COULD NOT OPEN PostScript plot FILE", name_line("nodir/x.ps"), " for unit =   50",
+                               " ===> RETRYING TO OPEN THE FILE", " ===> HIT RETURN TO CONTINUE",
+                               " Retry (1) or proceed without retrying (0) ?", " New value =  No ", dashes,
+                               " Could not open PostScript plot file", " => Proceeding", dashes});
+    EXPECT_EQ(con.lines().back(), dashes);
+}
+
+TEST_F(FileOpening, RetryThenSuccess) {
+    test::Console con({"nodir/x.ps", "", "", "good.ps"});
+    FText<50> name("vuk.ps");
+    int ierr = 1;
+    opef1(name, "PostScript plot", 50, "unknown", "write", 0, 1, ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(name.trimmed(), "good.ps");
+    EXPECT_TRUE(host::is_open(50));
+    EXPECT_LINES(con.lines(), {" New value =  Yes", " OPENING PostScript plot FILE", " Default = nodir/x.ps"});
+}
+
+TEST_F(FileOpening, SilentGiveUpPrintsNothing) {
+    test::Console con;
+    FText<50> name("nothere.txt");
+    int ierr = 0;
+    opef1(name, "UTIG coastline", 2, "old", "read", 7, -1, ierr);
+    EXPECT_EQ(ierr, 1);
+    EXPECT_TRUE(con.lines().empty());
+    // Any other mode announces, asks nothing and gives up at once.
+    test::Console con2({"unread"});
+    opef1(name, "UTIG coastline", 2, "old", "read", 1, -1, ierr);
+    EXPECT_EQ(ierr, 1);
+    EXPECT_LINES(con2.lines(), {" OPENING UTIG coastline FILE", " Could not open UTIG coastline file"});
+    EXPECT_EQ(con2.unread(), "unread\n");
+}
+
+TEST_F(FileOpening, GivingUpWithStopLevelOneMayGoOn) {
+    test::Console con({"n", ""});
+    FText<50> name("nothere.txt");
+    int ierr = 0;
+    opef1(name, "alternate standard input", 15, "old", "read", 1, 1, ierr);
+    EXPECT_EQ(ierr, 1);
+    EXPECT_LINES(con.lines(), {" FAILED TO OPEN alternate standard input FILE", name_line("nothere.txt"),
+                               " for unit =   15", " UNRECOVERABLE ERROR ==> QUITTING ADVISED",
+                               " ENTERING THE TWILIGHT ZONE OF COMPUTING !"});
+}
+
+TEST_F(FileOpening, GivingUpWithStopLevelOneStopsOnReturn) {
+    FText<50> name("nothere.txt");
+    int ierr = 0;
+    EXPECT_EXIT(test::typed_to_stderr({"", ""}, [&] { opef1(name, "map", 2, "old", "read", 1, 1, ierr); }),
+                testing::ExitedWithCode(1), "FAILED TO OPEN map FILE.*EXECUTION STOPPED BY USER");
+}
+
+TEST_F(FileOpening, RetryQuestionAnsweredAtTheKeyboardDuringACommandFile) {
+    write("cmd.txt", "nodir/a.ps\ngood.ps\n");
+    ASSERT_TRUE(host::open_channel(15, "cmd.txt", "old", "read"));
+    test::Console con({"", "1"});  // keyboard: the pause and the retry answer
+    iocom.IUNITCMD = 15;
+    iocom.IUNITIN = 15;
+    iocom.LCMDOPEN = true;
+    FText<50> name("vuk.ps");
+    int ierr = 1;
+    opef1(name, "PostScript plot", 50, "unknown", "write", 0, 1, ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(name.trimmed(), "good.ps");
+    EXPECT_EQ(con.unread(), "");
+    EXPECT_LINES(con.lines(), {" ===> HIT RETURN TO RESUME COMMANDS", " New value =  Yes"});
+}
+
+TEST_F(FileOpening, EndOfKeyboardInputAtTheNameQuestion) {
+    FText<50> name("x");
+    EXPECT_EXIT(test::typed_to_stderr({}, [&] { opef2(name, "data", 12, "old", 0); }), testing::ExitedWithCode(2),
+                "Enter data file name");
+}
+
+}  // namespace
+}  // namespace vuk
