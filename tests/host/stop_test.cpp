@@ -57,7 +57,15 @@ int stop_while_writing() {
 // that the writer's buffer, once full, waits in the write with the lock held.
 class SlowReader {
 public:
-    SlowReader() : fd_(::open(kSink, O_RDONLY | O_NONBLOCK)), th_([this] { run(); }) {}
+    // Everything the reading thread needs is allocated, and the thread is
+    // running, before the child is forked: a fork while another thread holds
+    // an allocator or thread-registry lock (as the sanitizer runtime's can)
+    // would leave the child waiting on it for ever.
+    SlowReader() : fd_(::open(kSink, O_RDONLY | O_NONBLOCK)), buf_(1 << 16) {
+        data_.reserve(1 << 24);
+        th_ = std::thread([this] { run(); });
+        while (!started_) std::this_thread::yield();
+    }
     ~SlowReader() {
         if (th_.joinable()) finish();
         if (fd_ >= 0) ::close(fd_);
@@ -77,15 +85,17 @@ private:
         for (ssize_t n; (n = ::read(fd_, buf.data(), buf.size())) > 0;) data_.append(buf.data(), static_cast<std::size_t>(n));
     }
     void run() {
-        std::vector<char> buf(1 << 16);
+        started_ = true;
         while (!done_) {
-            const ssize_t n = fd_ >= 0 ? ::read(fd_, buf.data(), buf.size()) : 0;
-            if (n > 0) data_.append(buf.data(), static_cast<std::size_t>(n));
+            const ssize_t n = fd_ >= 0 ? ::read(fd_, buf_.data(), buf_.size()) : 0;
+            if (n > 0) data_.append(buf_.data(), static_cast<std::size_t>(n));
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     }
     int fd_;
+    std::vector<char> buf_;
     std::string data_;
+    std::atomic<bool> started_{false};
     std::atomic<bool> done_{false};
     std::thread th_;
 };
