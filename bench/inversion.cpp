@@ -199,15 +199,21 @@ void engine_alone(benchmark::State& st) {
 
 // The optimisation of main-menu 260 without drawing: 100 tensors (kept by
 // a search) against the same 3000 faults, theta scanned in 361 trials each
-// (frames and axes of every trial, one engine call per tensor), through
-// its menu. Each run starts from the same 100 tensors.
+// (the trials of 7 tensors to an engine call), through its menu. Each run
+// starts from the same 100 tensors; each side runs 10 times in a row.
 constexpr int kOptimTensors = 100;
 
 void optimisation(benchmark::State& st) {
     search_setup();
     run_search(20000, kOptimTensors);
-    vuk::sttoptim(5);
-    vuk::bench::one_core_vs_all(st, [] {
+    {
+        std::istringstream in;
+        std::ostringstream out;
+        vuk::host::bind_console(&in, &out);
+        vuk::sttoptim(5);
+        vuk::host::bind_console(nullptr, nullptr);
+    }
+    auto optimise = [] {
         vuk::sttblk1.NSTT = kOptimTensors;
         std::istringstream in("14\n0\n200\n99\n");
         std::ostringstream out;
@@ -215,7 +221,8 @@ void optimisation(benchmark::State& st) {
         vuk::sttoptim(0);
         vuk::host::bind_console(nullptr, nullptr);
         benchmark::ClobberMemory();
-    });
+    };
+    vuk::bench::one_core_vs_all(st, optimise, 10);
     st.SetItemsProcessed(st.iterations() * static_cast<long>(kOptimTensors) * 362 * kSearchFaults);
 }
 

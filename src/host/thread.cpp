@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -15,23 +16,49 @@ void* trampoline(void* arg) {
     return nullptr;
 }
 
-// The pool: workers sleep on `wake` until the generation changes, join the
-// job while it wants more threads, take tasks from `next` and report on
-// `done` when they leave it. Made once and never destroyed, so that no
-// sleeping worker outlives its condition variables at the end of the run.
+// How long a worker watches for the next job, and the caller for the last
+// workers of its job, before sleeping: a wake-up through the kernel costs
+// tens of microseconds, and callers such as the optimisation start one job
+// after another with short serial work between them.
+constexpr auto kSpin = std::chrono::microseconds(500);
+
+void cpu_relax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+// Watches done() for at most kSpin without a lock; true when it came.
+template <class F> bool spin_until(F done) {
+    const auto until = std::chrono::steady_clock::now() + kSpin;
+    for (int k = 0;; ++k) {
+        if (done()) return true;
+        cpu_relax();
+        if ((k & 63) == 63 && std::chrono::steady_clock::now() >= until) return false;
+    }
+}
+
+// The pool: workers wait for the generation to change (watching it for a
+// while, then asleep on `wake`), join the job while it wants more threads,
+// take tasks from `next` and report on `done` when they leave it. Made once
+// and never destroyed, so that no sleeping worker outlives its condition
+// variables at the end of the run.
 struct Pool {
     static constexpr int kMaxWorkers = 63;
     std::mutex serial;  // one job at a time
     std::mutex m;
     std::condition_variable wake, done;
     int workers = 0;
-    unsigned long generation = 0;
+    // Changed and counted under m; atomic so that a spinning thread may
+    // watch them without the lock.
+    std::atomic<unsigned long> generation{0};
     // The current job; `wanted` workers may join it, `joined` did, `active`
     // still run tasks. Written under m before the generation changes.
     void (*task)(void*, int) = nullptr;
     void* ctx = nullptr;
     int ntasks = 0;
-    int wanted = 0, joined = 0, active = 0;
+    int wanted = 0, joined = 0;
+    std::atomic<int> active{0};
     std::atomic<int> next{0};
 
     void take_tasks(void (*fn)(void*, int), void* c, int n) {
@@ -61,6 +88,9 @@ void* worker(void* arg) {
     std::unique_lock<std::mutex> lk(p.m);
     unsigned long seen = reinterpret_cast<unsigned long>(arg);
     for (;;) {
+        lk.unlock();
+        spin_until([&] { return p.generation.load(std::memory_order_relaxed) != seen; });
+        lk.lock();
         p.wake.wait(lk, [&] { return p.generation != seen; });
         seen = p.generation;
         if (p.joined >= p.wanted) continue;
@@ -82,7 +112,7 @@ void* worker(void* arg) {
 void grow(Pool& p, int n) {
     while (p.workers < n) {
         pthread_t th;
-        if (pthread_create(&th, nullptr, worker, reinterpret_cast<void*>(p.generation)) != 0) break;
+        if (pthread_create(&th, nullptr, worker, reinterpret_cast<void*>(p.generation.load())) != 0) break;
         pthread_detach(th);
         ++p.workers;
     }
@@ -142,6 +172,9 @@ void run_job(int ntasks, int nthreads, void (*task)(void*, int), void* ctx, void
     // those that did.
     std::unique_lock<std::mutex> lk(p.m);
     p.wanted = p.joined;
+    lk.unlock();
+    spin_until([&] { return p.active.load(std::memory_order_acquire) == 0; });
+    lk.lock();
     p.done.wait(lk, [&] { return p.active == 0; });
 }
 
