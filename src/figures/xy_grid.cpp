@@ -1,7 +1,9 @@
 #include "figures/xy_grid.hpp"
 
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "console/boxes.hpp"
 #include "console/io.hpp"
@@ -90,6 +92,48 @@ int intervals(char axis, float lo, float hi, float inc) {
 
 void label(float x, float y, float value, int ndec) { ustext2(x, y, charf1(value, ndec, 9)); }
 
+// Advance widths in 1/1000 em of a digit (all digits have one width in
+// these fonts), of the minus sign (byte 45: the hyphen, or the minus of the
+// Symbol font) and of the decimal point.
+struct NumberWidths {
+    int digit, minus, point;
+};
+
+// The device's fonts come in four families of four (roman, bold and the
+// two slanted forms, whose widths these are too).
+constexpr NumberWidths kFamilies[4] = {
+    {556, 333, 278},  // Helvetica
+    {500, 333, 250},  // Times
+    {600, 600, 600},  // Courier
+    {500, 549, 250},  // Symbol
+};
+
+// True when two boxes come closer than pad.
+bool near_each_other(const LabelBox& a, const LabelBox& b, float pad) {
+    return a.x0 < b.x1 + pad && b.x0 < a.x1 + pad && a.y0 < b.y1 + pad && b.y0 < a.y1 + pad;
+}
+
+// The labels of one edge in user units: label i anchored at (x[i], y[i])
+// with the value v[i].
+struct EdgeLabels {
+    std::vector<float> x, y, v;
+};
+
+// Which labels of one edge are shown with the alignment a in force, the
+// boxes of the labels shown on earlier edges in `kept`; the labels stay a
+// third of the text height apart.
+std::vector<char> shown_labels(const EdgeLabels& e, int a, int ndec, std::vector<LabelBox>& kept) {
+    float h = 0.0f;
+    stextsize(h, 3);
+    std::vector<LabelBox> box;
+    for (std::size_t i = 0; i < e.x.size(); ++i) {
+        float x, y;
+        us2cm(&x, &y, &e.x[i], &e.y[i], 1);
+        box.push_back(label_box(x, y, label_width_cm(charf1(e.v[i], ndec, 9)), h, a));
+    }
+    return thinned_labels(box, h / 3.0f, kept);
+}
+
 // One grid line: a move to (x0, y0), then n + 1 draws along (dx, dy) in n
 // equal parts, the first to the move point itself.
 void gridline(float x0, float y0, float dx, float dy, int n) {
@@ -111,6 +155,65 @@ void tick(float x0, float y0, float sx, float sy, int n) {
 }
 
 }  // namespace
+
+float label_width_cm(std::string_view text) {
+    const std::size_t f = text.find_first_not_of(' ');
+    if (f == std::string_view::npos) return 0.0f;
+    text = text.substr(f, text.find_last_not_of(' ') - f + 1);
+    int font = 1;
+    stextfont(font, 3);
+    float height = 0.0f;
+    stextsize(height, 3);
+    const NumberWidths& w = kFamilies[font >= 1 && font <= 16 ? (font - 1) / 4 : 0];
+    int em = 0;  // 1/1000 em
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') em += w.digit;
+        else if (c == '-') em += w.minus;
+        else if (c == '.') em += w.point;
+        else em += 1000;
+    }
+    return static_cast<float>(em) * 0.001f * height;
+}
+
+LabelBox label_box(float x, float y, float w, float h, int a) {
+    // Digits reach from 0.05 of the height below their baseline to 0.75
+    // above it; the baseline lies a height below a top-aligned anchor (-10)
+    // and half of it below a middle-aligned one (-5, -7).
+    const float base = a == -10 ? y - h : (a == -2 ? y : y - 0.5f * h);
+    const float x0 = a == -5 ? x : (a == -7 ? x - w : x - 0.5f * w);
+    return {x0, base - 0.05f * h, x0 + w, base + 0.75f * h};
+}
+
+std::vector<char> thinned_labels(const std::vector<LabelBox>& box, float pad, std::vector<LabelBox>& kept) {
+    const std::size_t n = box.size();
+    const auto close = [&](std::size_t i, std::size_t j) { return near_each_other(box[i], box[j], pad); };
+    std::vector<std::size_t> pick;
+    for (std::size_t j = 1; j <= n; ++j) {
+        pick.clear();
+        for (std::size_t i = 0; i < n; i += j) pick.push_back(i);
+        const std::size_t last = n - 1;
+        if (pick.back() != last) {
+            if (pick.size() > 1 && close(pick.back(), last))
+                pick.back() = last;
+            else
+                pick.push_back(last);
+        }
+        bool apart = true;
+        for (std::size_t i = 1; i < pick.size() && apart; ++i) apart = !close(pick[i - 1], pick[i]);
+        if (apart) break;
+        if (j == n) pick.resize(1);  // none apart: the first alone
+    }
+    std::vector<char> drawn(n, 0);
+    const std::size_t before = kept.size();
+    for (const std::size_t k : pick) {
+        bool clear = true;
+        for (std::size_t i = 0; i < before && clear; ++i) clear = !near_each_other(box[k], kept[i], pad);
+        if (!clear) continue;
+        drawn[k] = 1;
+        kept.push_back(box[k]);
+    }
+    return drawn;
+}
 
 void sxygrid2(float& xmin, float& xmax, float& ymin, float& ymax, float& xinc, float& yinc, int& npgrid,
               float& ticsize, int& nptick, int& igridtype, int& ndec, int mode) {
@@ -208,6 +311,8 @@ void drawxygrid() {
     }
     const float s = (t == 3 ? 1.0f : -1.0f) * (nk >= 1 ? tic / static_cast<float>(nk) : 0.0f);
 
+    std::vector<LabelBox> kept;  // the labels shown on the edges before
+
     const int nx = intervals('X', g.xmin, g.xmax, g.xinc);
     if (nx >= 1) {
         say(u, "nb of X = cte lines:", fi(nx + 1, 4));
@@ -220,19 +325,28 @@ void drawxygrid() {
                 gridline(x, g.ymin, 0.0f, dy, ng);
             }
         }
-        int j = -10;
-        stextalign(j, 1);
+        // Label i of the bottom and top edges: below and above line i.
+        EdgeLabels bottom, top;
         for (int i = 0; i <= nx; ++i) {
             const float x = g.xmax - (static_cast<float>(i) / fnx) * dx;
-            if (nk >= 1) tick(x, g.ymin, 0.0f, s, nk);
-            label(x, g.ymin - 1.5f * tic, x, ndec);
+            bottom.x.push_back(x), bottom.y.push_back(g.ymin - 1.5f * tic), bottom.v.push_back(x);
+            top.x.push_back(x), top.y.push_back(g.ymax + 1.5f * tic), top.v.push_back(x);
+        }
+        int j = -10;
+        stextalign(j, 1);
+        std::vector<char> show = shown_labels(bottom, -10, ndec, kept);
+        for (int i = 0; i <= nx; ++i) {
+            const std::size_t k = static_cast<std::size_t>(i);
+            if (nk >= 1) tick(bottom.x[k], g.ymin, 0.0f, s, nk);
+            if (show[k]) label(bottom.x[k], bottom.y[k], bottom.v[k], ndec);
         }
         j = -2;
         stextalign(j, 1);
+        show = shown_labels(top, -2, ndec, kept);
         for (int i = 0; i <= nx; ++i) {
-            const float x = g.xmax - (static_cast<float>(i) / fnx) * dx;
-            if (nk >= 1) tick(x, g.ymax, 0.0f, -s, nk);
-            label(x, g.ymax + 1.5f * tic, x, ndec);
+            const std::size_t k = static_cast<std::size_t>(i);
+            if (nk >= 1) tick(top.x[k], g.ymax, 0.0f, -s, nk);
+            if (show[k]) label(top.x[k], top.y[k], top.v[k], ndec);
         }
     }
 
@@ -248,19 +362,28 @@ void drawxygrid() {
                 gridline(g.xmax, y, -dx, 0.0f, ng);
             }
         }
-        int j = -5;
-        stextalign(j, 1);
+        // Label i of the right and left edges: beside line i.
+        EdgeLabels right, left;
         for (int i = 0; i <= ny; ++i) {
             const float y = g.ymin + (static_cast<float>(i) / fny) * dy;
-            if (nk >= 1) tick(g.xmax, y, -s, 0.0f, nk);
-            label(g.xmax + 1.5f * tic, y, y, ndec);
+            right.x.push_back(g.xmax + 1.5f * tic), right.y.push_back(y), right.v.push_back(y);
+            left.x.push_back(g.xmin - 1.5f * tic), left.y.push_back(y), left.v.push_back(y);
+        }
+        int j = -5;
+        stextalign(j, 1);
+        std::vector<char> show = shown_labels(right, -5, ndec, kept);
+        for (int i = 0; i <= ny; ++i) {
+            const std::size_t k = static_cast<std::size_t>(i);
+            if (nk >= 1) tick(g.xmax, right.y[k], -s, 0.0f, nk);
+            if (show[k]) label(right.x[k], right.y[k], right.v[k], ndec);
         }
         j = -7;
         stextalign(j, 1);
+        show = shown_labels(left, -7, ndec, kept);
         for (int i = 0; i <= ny; ++i) {
-            const float y = g.ymin + (static_cast<float>(i) / fny) * dy;
-            if (nk >= 1) tick(g.xmin, y, s, 0.0f, nk);
-            label(g.xmin - 1.5f * tic, y, y, ndec);
+            const std::size_t k = static_cast<std::size_t>(i);
+            if (nk >= 1) tick(g.xmin, left.y[k], s, 0.0f, nk);
+            if (show[k]) label(left.x[k], left.y[k], left.v[k], ndec);
         }
     }
     menutail();

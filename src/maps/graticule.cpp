@@ -18,9 +18,9 @@
 #include "console/console_block.hpp"
 #include "console/number_format.hpp"
 #include "console/prompts.hpp"
+#include "figures/xy_grid.hpp"
 #include "geometry/angles.hpp"
 #include "host/fields.hpp"
-#include "maps/label_width.hpp"
 #include "maps/map_boxes.hpp"
 #include "maps/map_pen.hpp"
 #include "maps/projection_state.hpp"
@@ -221,72 +221,29 @@ void label(float lon, float lat, float value, int ndec) {
 
 void align(int a) { stextalign(a, 1); }
 
-// The ink of a label on the page, cm.
-struct Box {
-    float x0, y0, x1, y1;
-};
-
-// True when two boxes come closer than pad.
-bool near_each_other(const Box& a, const Box& b, float pad) {
-    return a.x0 < b.x1 + pad && b.x0 < a.x1 + pad && a.y0 < b.y1 + pad && b.y0 < a.y1 + pad;
-}
-
 // Which labels of one edge are shown, the labels anchored at (lon[k],
-// lat[k]) with the alignment a. Too close together they run into each
-// other: every j-th is shown from the first, and the last, with the
-// smallest j that keeps the shown ones a third of the text height apart
-// (the last replaces the j-th before it when those two are too close); then
-// a label too close to one shown on an earlier edge (`kept`, at the
-// corners) is left out. A label without projection is never shown. The
-// boxes shown are added to `kept`.
+// lat[k]) with the alignment a: thinned where they would run together, and
+// kept clear of those shown on earlier edges (`kept`, at the corners), a
+// third of the text height apart (thinned_labels). A label without
+// projection is never shown. The boxes shown are added to `kept`.
 std::vector<char> shown_labels(const std::vector<float>& lon, const std::vector<float>& lat,
-                               const std::vector<float>& value, int a, int ndec, std::vector<Box>& kept) {
+                               const std::vector<float>& value, int a, int ndec, std::vector<LabelBox>& kept) {
     const std::size_t n = lon.size();
     float h = 0.0f;
     stextsize(h, 3);
-    const float pad = h / 3.0f;
-    std::vector<Box> box(n);
+    std::vector<LabelBox> box;
     std::vector<std::size_t> at;  // the labels with a projection
     for (std::size_t k = 0; k < n; ++k) {
         float lo = lon[k], la = lat[k], x, y;
         projlln(&x, &y, &lo, &la, 1);
         if (!has_projection(x, y)) continue;
         us2cm(&x, &y, &x, &y, 1);
-        const float w = label_width_cm(label_text(value[k], ndec).view());
-        // Digits reach from 0.05 of the height below their baseline to 0.75
-        // above it; the baseline lies a height below a top-aligned anchor
-        // (-10) and half of it below a middle-aligned one (-5, -7).
-        const float base = a == -10 ? y - h : (a == -2 ? y : y - 0.5f * h);
-        const float x0 = a == -5 ? x : (a == -7 ? x - w : x - 0.5f * w);
-        box[k] = {x0, base - 0.05f * h, x0 + w, base + 0.75f * h};
+        box.push_back(label_box(x, y, label_width_cm(label_text(value[k], ndec).view()), h, a));
         at.push_back(k);
     }
-    const auto close = [&](std::size_t i, std::size_t j) { return near_each_other(box[i], box[j], pad); };
-    std::vector<std::size_t> pick;
-    for (std::size_t j = 1; j <= at.size(); ++j) {
-        pick.clear();
-        for (std::size_t i = 0; i < at.size(); i += j) pick.push_back(at[i]);
-        const std::size_t last = at.back();
-        if (pick.back() != last) {
-            if (pick.size() > 1 && close(pick.back(), last))
-                pick.back() = last;
-            else
-                pick.push_back(last);
-        }
-        bool apart = true;
-        for (std::size_t i = 1; i < pick.size() && apart; ++i) apart = !close(pick[i - 1], pick[i]);
-        if (apart) break;
-        if (j == at.size()) pick.resize(1);  // none apart: the first alone
-    }
+    const std::vector<char> shown = thinned_labels(box, h / 3.0f, kept);
     std::vector<char> drawn(n, 0);
-    const std::size_t before = kept.size();
-    for (const std::size_t k : pick) {
-        bool clear = true;
-        for (std::size_t i = 0; i < before && clear; ++i) clear = !near_each_other(box[k], kept[i], pad);
-        if (!clear) continue;
-        drawn[k] = 1;
-        kept.push_back(box[k]);
-    }
+    for (std::size_t i = 0; i < at.size(); ++i) drawn[at[i]] = shown[i];
     return drawn;
 }
 
@@ -377,7 +334,7 @@ void drawllgrid() {
     // One edge: line k crosses it at where(k) = (lon, lat, value); its tick
     // goes from there in steps (slo, sla), its label stands (glo, gla) away
     // with the alignment a when shown.
-    std::vector<Box> kept;  // the labels shown on the edges before
+    std::vector<LabelBox> kept;  // the labels shown on the edges before
     struct At {
         float lon, lat, value;
     };

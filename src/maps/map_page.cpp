@@ -23,7 +23,6 @@
 #include "host/fields.hpp"
 #include "maps/line_files.hpp"
 #include "maps/graticule.hpp"
-#include "maps/label_width.hpp"
 #include "maps/map_boxes.hpp"
 #include "maps/fault_symbols.hpp"
 #include "maps/map_points.hpp"

@@ -1,9 +1,15 @@
 // The x-y grid: set-up menu and drawings with default, edited and
-// degenerate parameters on a real plot file.
+// degenerate parameters on a real plot file; the width and ink box of its
+// number labels and the choice of the labels shown where they would run
+// together.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "figures/xy_grid.hpp"
 #include "plot_capture.hpp"
+#include "pstext.hpp"
 
 namespace vuk::test {
 namespace {
@@ -19,6 +25,14 @@ struct Grid {
 PsDoc draw_grid(std::vector<std::string>& lines) {
     Console con(returns());
     PlotCapture pc("grid");
+    // The plot file's start-up text, which the label widths below assume:
+    // Helvetica (font 1), 0.5 cm high.
+    int font = 0;
+    float h = 0;
+    stextfont(font, 3);
+    stextsize(h, 3);
+    EXPECT_EQ(font, 1);
+    EXPECT_EQ(h, 0.5f);
     float xc = 12, yc = 12, xx = 0.5f, xy = 0, yx = 0, yy = 0.5f;
     sus2cm1(xc, yc, xx, xy, yx, yy, 1);
     drawxygrid();
@@ -42,11 +56,24 @@ TEST(XYGrid, DefaultGrid) {
     // 21 lines and 42 ticks in each direction; a move and 3 draws each.
     EXPECT_EQ(d.paths.size(), 126u);
     for (const auto& p : d.paths) EXPECT_EQ(p.pts.size(), 4u);
-    EXPECT_EQ(d.texts.size(), 84u);
-    EXPECT_EQ(d.texts.front().text, "10.0");
-    bool minus10 = false;
-    for (const auto& t : d.texts) minus10 = minus10 || t.text == "-10.0";
-    EXPECT_TRUE(minus10);
+    // Labels 0.5 cm apart, 0.5 cm high, Helvetica (digit 0.556, minus
+    // 0.333, point 0.278 of the height: "10.0" 0.973 cm, "-8.0" 0.8615 cm,
+    // "-10.0" 1.1395 cm), a third of the height (0.1667 cm) kept between
+    // them. Bottom and top, from x = 10 down: every 2nd leaves "10.0" and
+    // "8.0" 1.0 cm apart where they need 0.834 + 0.1667; every 3rd fits,
+    // and the last, "-10.0", replaces "-8.0" 1.0 cm before it. Right and
+    // left, from y = -10 up: boxes 0.4 cm high need 0.5667 cm, so every
+    // 2nd. The corner labels stand 0.225 cm apart across the corner: kept.
+    const std::vector<std::string> xs{"10.0", "7.0", "4.0", "1.0", "-2.0", "-5.0", "-10.0"};
+    std::vector<std::string> ys;
+    for (int y = -10; y <= 10; y += 2) ys.push_back(std::to_string(y) + ".0");
+    ASSERT_EQ(d.texts.size(), 2 * xs.size() + 2 * ys.size());
+    std::vector<std::string> want = xs;  // bottom, top, right, left
+    want.insert(want.end(), xs.begin(), xs.end());
+    for (int side = 0; side < 2; ++side) want.insert(want.end(), ys.begin(), ys.end());
+    std::vector<std::string> got;
+    for (const auto& t : d.texts) got.push_back(t.text);
+    EXPECT_EQ(got, want);
     // The first tick: from the bottom side at x = 10 (cm 17, 7) outward by 0.5 (0.25 cm).
     bool tick = false;
     for (const auto& p : d.paths)
@@ -93,7 +120,7 @@ TEST(XYGrid, DegenerateParametersAreSkippedOrCapped) {
     PsDoc d = draw_grid(lines);
     EXPECT_LINES(lines, {" ==> NO GRID LINES", " ==> NO X = cte LINES", " nb of X = cte lines:   21"});
     EXPECT_EQ(d.paths.size(), 42u);  // the ticks along the right and left sides only
-    EXPECT_EQ(d.texts.size(), 42u);
+    EXPECT_EQ(d.texts.size(), 22u);  // every 2nd of the 21 labels of each side (DefaultGrid)
     {
         Console con;
         Grid g;
@@ -134,6 +161,103 @@ TEST(XYGrid, DegenerateParametersAreSkippedOrCapped) {
     int capped = 0;
     for (const auto& p : d.paths) capped += p.pts.size() == 1002u;
     EXPECT_EQ(capped, 2 * 3 + 2 * 2);
+}
+
+TEST(XYGridLabels, WidthIsTheFontsAdvanceOfTheTrimmedNumber) {
+    Console quiet;
+    float h = 0.5f;
+    stextsize(h, 1);
+    const char* const names[16] = {"Helvetica",   "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique",
+                                   "Times-Roman", "Times-Bold",     "Times-Italic",      "Times-BoldItalic",
+                                   "Courier",     "Courier-Bold",   "Courier-Oblique",   "Courier-BoldOblique",
+                                   "Symbol",      "Symbol-Bold",    "Symbol-Oblique",    "Symbol-BoldOblique"};
+    // The reference: the test reader's font tables, on the text without
+    // its blanks; 1e-6 cm covers the float rounding of a sum near 1 cm.
+    for (int font = 1; font <= 16; ++font) {
+        SCOPED_TRACE(names[font - 1]);
+        stextfont(font, 1);
+        for (const std::string t : {"-10.0", "  10.0 ", "0.", "-0.25", "123456789"}) {
+            const std::size_t f = t.find_first_not_of(' ');
+            const std::string trimmed = t.substr(f, t.find_last_not_of(' ') + 1 - f);
+            TextMetrics m;
+            ASSERT_TRUE(text_metrics(names[font - 1], trimmed, false, m)) << t;
+            EXPECT_NEAR(label_width_cm(t), m.width * 0.001 * 0.5, 1e-6) << t;
+        }
+    }
+    // Blank or empty: no width. Any other byte a full em (Helvetica digits
+    // 0.556 em): "1e5" 2.112 em.
+    int font = 1;
+    stextfont(font, 1);
+    EXPECT_EQ(label_width_cm(""), 0.0f);
+    EXPECT_EQ(label_width_cm("    "), 0.0f);
+    EXPECT_NEAR(label_width_cm("1e5"), 2.112 * 0.5, 1e-6);
+}
+
+TEST(XYGridLabels, BoxFollowsTheAlignment) {
+    // A label 2 cm wide, 1 cm high, anchored at (10, 20): digits from 0.05
+    // below the baseline to 0.75 above it.
+    struct Row {
+        int align;
+        LabelBox want;
+    } rows[] = {
+        {-10, {9, 18.95f, 11, 19.75f}},   // centred, top at the anchor: baseline 19
+        {-2, {9, 19.95f, 11, 20.75f}},    // centred, baseline on the anchor
+        {-5, {10, 19.45f, 12, 20.25f}},   // to the right, centred across: baseline 19.5
+        {-7, {8, 19.45f, 10, 20.25f}},    // to the left
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.align);
+        const LabelBox b = label_box(10, 20, 2, 1, r.align);
+        EXPECT_FLOAT_EQ(b.x0, r.want.x0);
+        EXPECT_FLOAT_EQ(b.y0, r.want.y0);
+        EXPECT_FLOAT_EQ(b.x1, r.want.x1);
+        EXPECT_FLOAT_EQ(b.y1, r.want.y1);
+    }
+}
+
+TEST(XYGridLabels, ThinnedToEveryJthWithTheEndsKept) {
+    // Unit-high boxes w wide on one line, their left edges at x (cm),
+    // thinned with the pad given; nothing kept from earlier edges.
+    struct Row {
+        const char* what;
+        std::vector<float> x;
+        float w, pad;
+        std::vector<char> want;
+    } rows[] = {
+        {"no label", {}, 1, 0.5f, {}},
+        {"one label", {0}, 1, 0.5f, {1}},
+        {"exactly pad apart: apart", {0, 1.5f, 3}, 1, 0.5f, {1, 1, 1}},
+        {"every 2nd, the last on the step", {0, 1, 2, 3, 4}, 0.8f, 0.3f, {1, 0, 1, 0, 1}},
+        // Every 2nd leaves the 5th (x = 4) 1 cm before the last: the last
+        // replaces it.
+        {"the last replaces the step before it", {0, 1, 2, 3, 4, 5}, 0.8f, 0.3f, {1, 0, 1, 0, 0, 1}},
+        {"every 3rd", {0, 0.5f, 1, 1.5f, 2, 2.5f, 3}, 1, 0.25f, {1, 0, 0, 1, 0, 0, 1}},
+        {"none apart: the first alone", {0, 0, 0}, 1, 0.5f, {1, 0, 0}},
+        {"two too close: the first alone", {0, 1.25f}, 1, 0.5f, {1, 0}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::vector<LabelBox> box, kept;
+        for (const float x : r.x) box.push_back({x, 0, x + r.w, 1});
+        EXPECT_EQ(thinned_labels(box, r.pad, kept), r.want);
+        std::size_t shown = 0;
+        for (const char c : r.want) shown += c == 1;
+        EXPECT_EQ(kept.size(), shown) << "the boxes shown are kept";
+    }
+}
+
+TEST(XYGridLabels, LabelsNearOnesOfAnEarlierEdgeAreLeftOut) {
+    // A corner: a box kept from an earlier edge just below the first label
+    // (0.25 cm below, within the pad of 0.5), and one far off.
+    std::vector<LabelBox> kept{{0, -1.25f, 1, -0.25f}, {50, 50, 51, 51}};
+    const std::vector<LabelBox> box{{0, 0, 1, 1}, {3, 0, 4, 1}, {6, 0, 7, 1}};
+    EXPECT_EQ(thinned_labels(box, 0.5f, kept), (std::vector<char>{0, 1, 1}));
+    ASSERT_EQ(kept.size(), 4u);
+    EXPECT_EQ(kept[2].x0, 3.0f);
+    EXPECT_EQ(kept[3].x0, 6.0f);
+    // The same edge with the corner box 0.5 cm below: exactly the pad, apart.
+    kept = {{0, -1.5f, 1, -0.5f}};
+    EXPECT_EQ(thinned_labels(box, 0.5f, kept), (std::vector<char>{1, 1, 1}));
 }
 
 }  // namespace

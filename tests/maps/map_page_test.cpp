@@ -246,7 +246,9 @@ struct PageCase {
     std::vector<std::string> format;  // answers to the page-format question
     bool portrait_map;                // the menu's orientation (code 19)
     bool project;                     // graticule and Mercator, else the x-y grid
-    float lat0, lat1, latinc, lon0, lon1, loninc, tick;  // graticule, degrees
+    // The graticule in degrees, or the x-y grid in user units: y (lat) and
+    // x (lon) ranges and increments, the tick size and the labels' decimals.
+    float lat0, lat1, latinc, lon0, lon1, loninc, tick;
     int ndec;
     std::vector<std::string> shown;  // labels that must be there
 };
@@ -287,10 +289,8 @@ void check_page(const PageCase& c) {
     SCOPED_TRACE(c.label);
     // Two faults and a tensor inside the map, at a quarter and three
     // quarters of its ranges.
-    const float qx = c.project ? c.lon0 + 0.25f * (c.lon1 - c.lon0) : 2.5f;
-    const float qy = c.project ? c.lat0 + 0.25f * (c.lat1 - c.lat0) : 2.5f;
-    const float tx = c.project ? c.lon0 + 0.75f * (c.lon1 - c.lon0) : 7.5f;
-    const float ty = c.project ? c.lat0 + 0.75f * (c.lat1 - c.lat0) : 7.5f;
+    const float qx = c.lon0 + 0.25f * (c.lon1 - c.lon0), qy = c.lat0 + 0.25f * (c.lat1 - c.lat0);
+    const float tx = c.lon0 + 0.75f * (c.lon1 - c.lon0), ty = c.lat0 + 0.75f * (c.lat1 - c.lat0);
     load_faults({{qx, qy, 30, 60, 90}, {tx, qy, 120, 45, -90}});
     load_tensors({{tx, ty, 45, 2}});
     std::vector<std::string> typed = c.format;
@@ -305,6 +305,10 @@ void check_page(const PageCase& c) {
         float g[6] = {c.lat0, c.lat1, c.lon0, c.lon1, c.latinc, c.loninc}, tick = c.tick;
         int npl = 3, npt = 2, type = 1, ndec = c.ndec;
         sllgrid3(g[0], g[1], g[2], g[3], g[4], g[5], npl, tick, npt, type, ndec, 1);
+    } else {
+        float g[6] = {c.lon0, c.lon1, c.lat0, c.lat1, c.loninc, c.latinc}, tic = c.tick;
+        int npg = 2, npt = 2, type = 1, ndec = c.ndec;
+        sxygrid2(g[0], g[1], g[2], g[3], g[4], g[5], npg, tic, npt, type, ndec, 1);
     }
     fsxsttmap(0);
     std::string gs;
@@ -379,8 +383,8 @@ void check_page(const PageCase& c) {
         must.push_back({"fault", projected(qx, qy)});
         must.push_back({"tensor", projected(tx, ty)});
     } else {
-        for (float x : {0.0f, 10.0f})
-            for (float y : {0.0f, 10.0f}) must.push_back({"corner", drawn_of(x, y)});
+        for (float x : {c.lon0, c.lon1})
+            for (float y : {c.lat0, c.lat1}) must.push_back({"corner", drawn_of(x, y)});
         must.push_back({"fault", drawn_of(qx, qy)});
         must.push_back({"tensor", drawn_of(tx, ty)});
     }
@@ -412,7 +416,16 @@ TEST_F(MapPageTest, MapPagesKeepTheirTextsWholeApartAndClearOfTheHeader) {
         {"landscape map, landscape page", landscape, false, true, 30.0f, 40.0f, 2.0f, -10.0f, 20.0f, 5.0f, 1.0f, 1, sheet},
         {"world map, landscape page", landscape, false, true, -80.0f, 80.0f, 10.0f, -170.0f, 170.0f, 10.0f, 1.0f, 1, world},
         // The plane map of the x-y grid [0, 10] x [0, 10], no decimals.
-        {"x-y grid", portrait, true, false, 0, 0, 0, 0, 0, 0, 0, 0, {"0.", "10."}},
+        {"x-y grid", portrait, true, false, 0, 10, 5, 0, 10, 5, 0.3f, 0, {"0.", "10."}},
+        // The start-up x-y grid (sxygrid2's defaults): [-10, 10] both ways,
+        // 21 lines each, labels with one decimal ("-10.0" wider than the
+        // line spacing), as the map menu draws it with every default, and
+        // with the landscape map (code 19) on either page.
+        {"default x-y grid", portrait, true, false, -10, 10, 1, -10, 10, 1, 0.5f, 1, {"10.0", "-10.0"}},
+        {"default x-y grid, landscape map, portrait page", portrait, false, false, -10, 10, 1, -10, 10, 1, 0.5f, 1,
+         {"10.0", "-10.0"}},
+        {"default x-y grid, landscape page", landscape, false, false, -10, 10, 1, -10, 10, 1, 0.5f, 1,
+         {"10.0", "-10.0"}},
     };
     for (const PageCase& c : cases) check_page(c);
 }
