@@ -102,5 +102,23 @@ TEST(EndSignal, EndsEveryLongLoopWithinASecondWithACompletePlotFile) {
     }
 }
 
+// Each end signal during the search on every core (600 faults: the engine
+// shares each batch among the pool's threads, and the ranking runs beside
+// the histograms), sent in its second batch: the same end, within the same
+// bound.
+TEST(EndSignal, EachEndSignalEndsTheSearchOnEveryCore) {
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE("signal " + std::to_string(sig));
+        const test::Run r = test::run_vuk_signalled(
+            std::vector<std::string>{""} + test::read_columns("many.txt") +
+                std::vector<std::string>{"250", "63", "1000000", "100", "", ""},
+            sig, "      2   3000      6   3000", 1, {many_faults()});
+        ASSERT_EQ(r.status, 128 + sig);
+        EXPECT_GE(r.signal_delay, 0.0);
+        EXPECT_LT(r.signal_delay, kBound);
+        EXPECT_EQ(test::plot_file_faults(r.dir + "/random.tensor.ps"), "");
+    }
+}
+
 }  // namespace
 }  // namespace vuk

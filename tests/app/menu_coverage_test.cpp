@@ -6,6 +6,7 @@
 // file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <regex>
@@ -104,6 +105,9 @@ After after_code(const Typed& prefix, int code, const Typed& answers) {
 struct OwnLine {
     std::string text;
     bool whole = true;  // else text is the start of the line
+    // Where two codes share a routine's head (the fault-slip and tensor
+    // status listings), a line only this code's listing prints.
+    std::string listing = {};
     bool matches(const std::string& l) const { return whole ? l == text : l.rfind(text, 0) == 0; }
 };
 
@@ -116,14 +120,22 @@ OwnLine menu_head(const std::string& name, const std::string& version = "", cons
     return {test::mask_line(start + std::string(5 - mark.size(), ' ') + mark + " " + date)};
 }
 
+// The full status listing of one data set: the shared head and the set's
+// own title line.
+OwnLine status_listing(const std::string& set) {
+    OwnLine own = menu_head("datastatus", " 4.2", "2013-02-26");
+    own.listing = " " + set + " DATA STATUS";
+    return own;
+}
+
 OwnLine warning_head(const std::string& name) {
     return {" ///" + std::string(10, ' ') + "subroutine " + "  " + padded(name, 11) + std::string(10, ' ') + "///"};
 }
 
 // The routine each main-menu code leads to, in the state where the code is
 // typed (code 20 with no plot file open: the closing's warning; 130 with
-// bedded data: the rotation, which has no head of its own; 9999: the tail
-// report).
+// bedded data: the rotation, which has no head of its own; 110 and 210: the
+// one status head, told apart by the set's title; 9999: the tail report).
 const std::map<int, OwnLine>& own_lines() {
     static const std::map<int, OwnLine> m = {
         {1, menu_head("writesio", " 2.0", "2024-06-05")},
@@ -138,7 +150,7 @@ const std::map<int, OwnLine>& own_lines() {
         {33, menu_head("srepmohr", " 2.1", "2015-06-01")},
         {100, menu_head("fsread", "12.7", "2016-10-18")},
         {101, menu_head("fswrite", " 9.1", "2020-09-24")},
-        {110, menu_head("datastatus", " 4.2", "2013-02-26")},
+        {110, status_listing("FAULT")},
         {111, menu_head("fsdisplay", "12.0", "2020-10-19")},
         {120, menu_head("fsrangene", " 1.5", "2016-05-26")},
         {130, {" ROTATING DATA"}},
@@ -146,7 +158,7 @@ const std::map<int, OwnLine>& own_lines() {
         {190, menu_head("sfs", " 1.8", "2016-05-26")},
         {200, menu_head("sttread", " 8.8", "2016-11-02")},
         {201, menu_head("sttwrite", " 6.1", "2020-09-24")},
-        {210, menu_head("datastatus", " 4.2", "2013-02-26")},
+        {210, status_listing("STRESS TENSOR")},
         {211, menu_head("sttdisplay", "12.0", "2020-10-19")},
         {230, menu_head("stt2shv", " 1.4", "23-01-2008")},
         {250, menu_head("sttransearc", "28.0", "2020-10-19")},
@@ -224,6 +236,11 @@ TEST(MenuCoverage, EveryOfferedCodeLeadsToItsRoutineAndBack) {
             EXPECT_TRUE(own->second.matches(first))
                 << "code " << code << " (" << where->name << ") reaches [" << first << "], not [" << own->second.text
                 << "]";
+            const std::string& listing = own->second.listing;
+            if (!listing.empty()) {
+                EXPECT_NE(std::find(a.lines.begin(), a.lines.end(), listing), a.lines.end())
+                    << "code " << code << " (" << where->name << ") does not list [" << listing << "]";
+            }
         }
         if (code == 9999)
             EXPECT_FALSE(a.back_at_menu);

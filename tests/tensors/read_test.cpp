@@ -131,8 +131,11 @@ TEST_F(Read, AxesToEulerAngles) {
     // S1 vertical: phi 0.
     EXPECT_NEAR(rdeg(1, sttblk1.IVEUSTT(2)), 0, 1e-4);
     // The nearly perpendicular S2: finite angles, S1 as given, S2 within half a degree.
-    for (int v = 1; v <= 13; ++v)
-        if (sttblk1.IVASTTTYPE(v) == 1) EXPECT_TRUE(std::isfinite(sttblk1.RSTT(5, sttcol(v)))) << v;
+    for (int v = 1; v <= 13; ++v) {
+        if (sttblk1.IVASTTTYPE(v) == 1) {
+            EXPECT_TRUE(std::isfinite(sttblk1.RSTT(5, sttcol(v)))) << v;
+        }
+    }
     expect_axis(5, 1, 0, 29);
     EXPECT_GT(std::fabs(dot(column(5, 2), axis(180, 61.5))), std::cos(0.6 * kD));
 }
@@ -216,18 +219,19 @@ std::string ndk_event(const std::string& name, const char* lat, const char* lon,
 }
 // T, N, P: eigenvalue, plunge, azimuth each.
 std::string ndk_axes(const char* tp, const char* ta, const char* np, const char* na, const char* pp,
-                     const char* pa) {
-    return "V10" + rj("1.321", 8) + rj(tp, 3) + rj(ta, 4) + rj("-0.034", 8) + rj(np, 3) + rj(na, 4) +
-           rj("-1.287", 8) + rj(pp, 3) + rj(pa, 4);
+                     const char* pa, const char* te = "1.321", const char* ne = "-0.034", const char* pe = "-1.287") {
+    return "V10" + rj(te, 8) + rj(tp, 3) + rj(ta, 4) + rj(ne, 8) + rj(np, 3) + rj(na, 4) + rj(pe, 8) + rj(pp, 3) +
+           rj(pa, 4);
 }
 
 // A dek event: id, latitude, longitude and depth on line 1; on line 4 T,
 // N, P (S3, S2, S1), each an eigenvalue, a plunge and an azimuth.
 std::string dek_event(const std::string& id, const char* lat, const char* lon, const char* dep, const char* tp,
-                      const char* ta, const char* np, const char* na, const char* pp, const char* pa) {
+                      const char* ta, const char* np, const char* na, const char* pp, const char* pa,
+                      const char* te = "1.32", const char* ne = "-0.03", const char* pe = "-1.29") {
     return id + "  some text here     " + rj(lat, 6) + " " + rj(lon, 7) + " " + rj(dep, 5) +
-           " rest\nsecond line\nthird line\n" + rj("1.32", 7) + rj(tp, 3) + rj(ta, 4) + rj("-0.03", 7) + rj(np, 3) +
-           rj(na, 4) + rj("-1.29", 7) + rj(pp, 3) + rj(pa, 4) + " more\n";
+           " rest\nsecond line\nthird line\n" + rj(te, 7) + rj(tp, 3) + rj(ta, 4) + rj(ne, 7) + rj(np, 3) + rj(na, 4) +
+           rj(pe, 7) + rj(pp, 3) + rj(pa, 4) + " more\n";
 }
 
 TEST_F(Read, CatalogueFiveLinesPerEvent) {
@@ -277,6 +281,54 @@ TEST_F(Read, CatalogueFourLinesPerEvent) {
     expect_axis(2, 1, 30, 0);
     expect_axis(2, 2, 120, 45);
     expect_axis(2, 3, 300, 45);
+}
+
+// One event per catalogue layout with every field as wide as its values
+// go: a minus sign, three-digit longitude and azimuths, two-digit plunges,
+// eigenvalues filling their fields, a full-width name. A field read one
+// column late or early loses a sign or a digit, or takes in the next
+// field's first column (an azimuth then ends in the next eigenvalue's sign,
+// "359-", no number). Columns (first-last): ndk line 1 latitude 27-33,
+// longitude 34-41, depth 42-47 (each with its blank separator in front),
+// line 2 name 1-16, line 5 from column 4 T, N, P each an eigenvalue (8), a
+// plunge (3), an azimuth (4); dek line 1 name 1-8, latitude 30-35,
+// longitude 37-43, depth 45-49, line 4 from column 1 the same with
+// eigenvalues of 7. The values are kept as read (degrees, km); the axes are
+// orthogonal to within 0.03 degree.
+TEST_F(Read, CatalogueFullWidthFieldsReadWhole) {
+    struct Case {
+        const char* what;
+        int ifmt;
+        std::string file;
+        const char* label;
+        float x, y, z;       // longitude, latitude, depth
+        float az[3], pl[3];  // S1 (P), S2 (N), S3 (T)
+    };
+    const std::vector<Case> cases = {
+        {"ndk", 2,
+         ndk_event("C201512312359ABC", "-13.78", "-116.54", "650.5",
+                   ndk_axes("37", "205", "13", "105", "50", "359", "1100.000", "-100.001", "-999.999")),
+         "C201512312359ABC", -116.54f, -13.78f, 650.5f, {359, 105, 205}, {50, 13, 37}},
+        {"dek", 3,
+         dek_event("C123199A", "-13.78", "-116.54", "650.5", "13", "253", "50", "359", "37", "153", "1100.00",
+                   "-100.01", "-999.99"),
+         "C123199A", -116.54f, -13.78f, 650.5f, {153, 359, 253}, {37, 50, 13}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_file("wide.txt", c.file);
+        bool ok = false;
+        test::read_fixed(253, c.ifmt, "wide.txt", &ok, false);
+        ASSERT_TRUE(ok);
+        ASSERT_EQ(sttblk1.NSTT, 1);
+        EXPECT_EQ(sttblk2.CSTT(1, 1).str(), padded(c.label, 25));
+        expect_xyz(1, c.x, c.y, c.z);
+        const SttBlk1& b = sttblk1;
+        for (int j = 1; j <= 3; ++j) {
+            EXPECT_EQ(b.RSTT(1, sttcol(b.IVAZSTT(j))), c.az[j - 1]) << "S" << j;
+            EXPECT_EQ(b.RSTT(1, sttcol(b.IVPLSTT(j))), c.pl[j - 1]) << "S" << j;
+        }
+    }
 }
 
 TEST_F(Read, CatalogueBlankLinesAreNoEvents) {

@@ -63,12 +63,14 @@ inline float axis_deg(int i, int j, bool azimuth) {
 }
 
 // A file of a fixed format of the type, straight to its reader (the file
-// name typed at the opening) and, after a normal end, the derivation chain.
-inline std::vector<std::string> read_fixed(int id, int ifmt, const std::string& name, bool* ok = nullptr) {
+// name typed at the opening) and, after a normal end, the derivation chain
+// (left out with `derive` false: the values stay as read, in degrees).
+inline std::vector<std::string> read_fixed(int id, int ifmt, const std::string& name, bool* ok = nullptr,
+                                           bool derive = true) {
     set_tensor_type(id);
     Console con({name});
     const bool r = sttreadfixed(ifmt, 0.5f);
-    if (r) sttderive((id == 250 && ifmt == 2) || (id == 253 && ifmt == 4), 0.0174f, 0.0262f);
+    if (r && derive) sttderive((id == 250 && ifmt == 2) || (id == 253 && ifmt == 4), 0.0174f, 0.0262f);
     if (ok) *ok = r;
     return con.lines();
 }
