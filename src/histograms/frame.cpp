@@ -1,14 +1,26 @@
 // The frame of one histogram in the current sub-plot: for plot type 1 a box
-// with the X axis (label 5) along the bottom, the Y axis (label 8) on both
-// sides and the title (label 6) above; for the rose types 2..9 concentric
-// circles (or closed sector outlines when the bins span less than a turn)
-// at every Y tick interval, radial ticks at the bin boundaries and up to
-// eight labels. The Y tick interval and annotation step are chosen here from
-// the Y range and stored. Text angle and justification are restored.
+// with the X axis (label 5) along the bottom, the Y axis on both sides, its
+// title (label 8) beside one of them, and the title (label 6) above; for the
+// rose types 2..9 concentric circles (or closed sector outlines when the bins
+// span less than a turn) at every Y tick interval, radial ticks at the bin
+// boundaries and up to eight labels. The Y tick interval and annotation step
+// are chosen here from the Y range and stored. Text angle, justification and
+// size are restored.
+//
+// The texts beside a Y axis grow with the counts ("5", "50", "500"), and a
+// box of a two-column page faces the other column across a gap of a few
+// centimetres. The Y title is placed from the width its annotations really
+// take (the standard fonts' digit widths), and the caller may give the room
+// on each side: the title then stands on the left when it fits there, else
+// on the right, and annotations that would reach into the neighbour's room
+// are left out on that side, whose ticks stay.
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "figures/axes.hpp"
 #include "figures/curves.hpp"
+#include "figures/number_labels.hpp"
 #include "geometry/angles.hpp"
 #include "geometry/figures.hpp"
 #include "histograms/histograms.hpp"
@@ -59,7 +71,132 @@ void line(int np, bool swap) {
         usline(XP(), YP(), np);
 }
 
-void xy_frame(int nb, int ix, const YStep& st) {
+// The Y axes as the axis routine draws them, in text sizes (cm per cm of
+// text height): annotations 0.8 high starting 0.6 out from the axis, ticks
+// 0.4 long and sub-ticks half of that.
+constexpr float kAnnotationHeight = 0.8f;
+constexpr float kAnnotationOffset = 0.6f;
+constexpr float kTickLength = 0.4f;
+constexpr float kSubTickRatio = 0.5f;
+constexpr int kMaxSubint = 100;      // sub-intervals the axis routine draws at most
+constexpr float kMaxTicks = 1000.0f;  // beyond this the axis routine draws no ticks
+// Annotations stop this far before the end of a room, so that two facing
+// ones keep a blank (a quarter of their height) between them.
+constexpr float kAnnotationClearance = 0.1f;
+// Ink of the standard fonts across the baseline, in em: capitals, digits
+// and ascenders reach 0.73 above it, the descenders of g, p, y 0.22 below.
+constexpr float kAscent = 0.73f;
+constexpr float kDescent = 0.22f;
+
+// Width (cm) of an integer annotation of the current font at text height h.
+float annotation_width(const std::string& t, float h) { return number_width_em(t) * h; }
+
+// The ticks of the Y axis ymin..ymax: their count and the fraction of a
+// tick interval after the last one, as the axis routine counts them;
+// false when it draws none (equal bounds, too many ticks, no number).
+struct YTicks {
+    float inc = 0, n = 0;
+    int ntics = 0, nsub = 1, nafter = 0;
+};
+bool y_ticks(float ymin, float ymax, const YStep& st, YTicks& t) {
+    t.inc = static_cast<float>(st.tick);
+    t.n = (ymax - ymin) / t.inc;
+    if (t.n < 0.0f) {  // the axis routine turns the increment round
+        t.inc = -t.inc;
+        t.n = -t.n;
+    }
+    if (!(t.n > 0.0f) || !(t.n <= kMaxTicks)) return false;
+    const int m = static_cast<int>(t.n + 0.0001f);
+    t.ntics = m + 1;
+    t.nsub = std::clamp(st.subint, 1, kMaxSubint);
+    t.nafter = static_cast<int>((t.n - static_cast<float>(m)) * static_cast<float>(t.nsub) + 0.0001f);
+    return true;
+}
+
+// Width (cm) of the widest Y annotation at text size `size`: every
+// perlabel-th tick from ymin, truncated to a whole number; 0 without ticks.
+float widest_annotation(float ymin, float ymax, const YStep& st, float size) {
+    YTicks t;
+    if (!y_ticks(ymin, ymax, st, t)) return 0.0f;
+    const int step = std::max(1, st.perlabel);
+    float w = 0.0f;
+    for (int i = 0; i < t.ntics; i += step) {
+        const float v = ymin + static_cast<float>(i) * t.inc;
+        w = std::max(w, annotation_width(fig::chari(fig::trunc_int(v), kAnnotationLen), kAnnotationHeight * size));
+    }
+    return w;
+}
+
+// A point of the page, cm.
+struct Pt {
+    float x, y;
+};
+Pt to_cm(float x, float y) {
+    us2cm(&x, &y, &x, &y, 1);
+    return {x, y};
+}
+Pt unit(Pt v) {
+    const float l = std::hypot(v.x, v.y);
+    return l > 0.0f ? Pt{v.x / l, v.y / l} : Pt{0.0f, 0.0f};
+}
+
+// One Y side of the box: the axis from a (at ymin) to b (at ymax) in cm and
+// the unit vector pointing away from the box.
+struct YSide {
+    Pt a, b, out;
+};
+
+// Ticks and sub-ticks of a Y side drawn without its annotations.
+void bare_ticks(const YSide& s, float ymin, float ymax, const YStep& st, float size) {
+    YTicks t;
+    if (!y_ticks(ymin, ymax, st, t)) return;
+    const float orig[2] = {s.a.x, s.a.y};
+    const float step[2] = {(s.b.x - s.a.x) / t.n, (s.b.y - s.a.y) / t.n};
+    const float tick[2] = {kTickLength * size * s.out.x, kTickLength * size * s.out.y};
+    cmtic2(orig, step, tick, kSubTickRatio, t.ntics, t.nsub, t.nafter);
+}
+
+// The Y title along side s, upright, centred on the axis, its ink starting
+// `near` cm out from the axis (where the annotations or ticks end) and
+// drawn at text height h. Returns how far out its ink reaches when drawn
+// (draw false: only measured).
+float y_title(const YSide& s, float near, float h, std::string_view text, bool draw) {
+    const Pt dir = unit({s.b.x - s.a.x, s.b.y - s.a.y});
+    float angle = deg(std::atan2(dir.y, dir.x));
+    if (angle > 90.0f) angle -= 180.0f;
+    if (angle <= -90.0f) angle += 180.0f;
+    // The glyphs grow away from the box when the text's up direction points
+    // out: the baseline then stands a descender's depth out (the descenders
+    // of "Dip weighted N" clear the annotations), else a descender's depth
+    // and the glyphs' height out.
+    const float t = rad(angle);
+    const bool up_out = -std::sin(t) * s.out.x + std::cos(t) * s.out.y > 0.0f;
+    const float base = near + (up_out ? kDescent : kDescent + kAscent) * h;
+    const float reach = near + (up_out ? kDescent + kAscent : 2.0f * kDescent + kAscent) * h;
+    if (draw) {
+        float size = h;
+        stextsize(size, 1);
+        stextangle(angle, 1);
+        int just = -2;  // centred on the baseline
+        stextalign(just, 1);
+        cmtext2(0.5f * (s.a.x + s.b.x) + base * s.out.x, 0.5f * (s.a.y + s.b.y) + base * s.out.y, text);
+    }
+    return reach;
+}
+
+// The title (label 6) centred 0.1 cm above the box, when it is on.
+void main_title(int nb, float x1, float xl, float ymax) {
+    const BlkHst8& h = blkhst8;
+    if (!h.ONLABELHST0(6, nb)) return;
+    float x = 0.5f * (x1 + xl), y = ymax;
+    us2cm(&x, &y, &x, &y, 1);
+    y += 0.1f;
+    int just = -2;
+    stextalign(just, 1);
+    cmtext2(x, y, h.LABELHST0(6, nb).view());
+}
+
+void xy_frame(int nb, int ix, const YStep& st, float leftroom, float rightroom) {
     const BlkHst8& h = blkhst8;
     const int n = h.NBINHST0(ix);
     const float x1 = h.XBNDHST0(1, ix), xl = h.XBNDHST0(n + 1, ix);
@@ -68,17 +205,60 @@ void xy_frame(int nb, int ix, const YStep& st) {
     const int ntic = std::max(1, h.NXTICHST0(ix)), nlab = std::max(1, h.NXLABHST0(ix));
     float th = 0.0f;
     stextsize(th, 3);
-    usbax6(x1, xl, ymin, ymax, x1, xl, (h.XBNDHST0(2, ix) - x1) * static_cast<float>(ntic),
-           h.LABELHST0(5, nb).view(), 1, th, ntic, nlab, ymin, ymax, static_cast<float>(st.tick),
-           h.LABELHST0(8, nb).view(), 0, th, st.subint, std::max(1, st.perlabel), 0, 0, 1, 1, 1);
-    if (h.ONLABELHST0(6, nb)) {
-        float x = 0.5f * (x1 + xl), y = ymax;
-        us2cm(&x, &y, &x, &y, 1);
-        y += 0.1f;
-        int just = -2;
-        stextalign(just, 1);
-        cmtext2(x, y, h.LABELHST0(6, nb).view());
+
+    if (std::isinf(leftroom) && std::isinf(rightroom)) {
+        // No neighbour to keep clear of: the axis routine places the title.
+        usbax6(x1, xl, ymin, ymax, x1, xl, (h.XBNDHST0(2, ix) - x1) * static_cast<float>(ntic),
+               h.LABELHST0(5, nb).view(), 1, th, ntic, nlab, ymin, ymax, static_cast<float>(st.tick),
+               h.LABELHST0(8, nb).view(), 0, th, st.subint, std::max(1, st.perlabel), 0, 0, 1, 1, 1);
+        main_title(nb, x1, xl, ymax);
+        return;
     }
+
+    // Sides of the box on the page: left at x1, right at xl.
+    const Pt l0 = to_cm(x1, ymin), l1 = to_cm(x1, ymax), r0 = to_cm(xl, ymin), r1 = to_cm(xl, ymax);
+    const YSide left{l0, l1, unit({l0.x - r0.x, l0.y - r0.y})};
+    const YSide right{r0, r1, unit({r0.x - l0.x, r0.y - l0.y})};
+
+    // Annotations on a side whose room holds them; the roomier side keeps
+    // them when neither does.
+    const float annotated = kAnnotationOffset * th + widest_annotation(ymin, ymax, st, th);
+    const float need = annotated + kAnnotationClearance * th;
+    bool on_left = need <= leftroom, on_right = need <= rightroom;
+    if (!on_left && !on_right) (leftroom >= rightroom ? on_left : on_right) = true;
+
+    usbax6(x1, xl, ymin, ymax, x1, xl, (h.XBNDHST0(2, ix) - x1) * static_cast<float>(ntic),
+           h.LABELHST0(5, nb).view(), 1, th, ntic, nlab, ymin, ymax, static_cast<float>(st.tick), "", 0, th,
+           st.subint, std::max(1, st.perlabel), 0, 0, 1, on_left ? 1 : 0, on_right ? 1 : 0);
+    if (!on_left) bare_ticks(left, ymin, ymax, st, th);
+    if (!on_right) bare_ticks(right, ymin, ymax, st, th);
+
+    // The Y title (drawn whatever its flag) beside annotations whose room
+    // holds it, the left ones first; else on a side whose room holds it
+    // beside the ticks; else on the roomier side, shrunk to fit, to half its
+    // height at least.
+    const std::string_view title = fig::tl(h.LABELHST0(8, nb).view());
+    if (!title.empty()) {
+        const float nl = on_left ? annotated : kTickLength * th;
+        const float nr = on_right ? annotated : kTickLength * th;
+        const float reach_l = y_title(left, nl, th, title, false);
+        const float reach_r = y_title(right, nr, th, title, false);
+        const bool fits_l = reach_l <= leftroom, fits_r = reach_r <= rightroom;
+        if (fits_l && (on_left || !(fits_r && on_right))) {
+            y_title(left, nl, th, title, true);
+        } else if (fits_r) {
+            y_title(right, nr, th, title, true);
+        } else {
+            const bool l = leftroom - reach_l >= rightroom - reach_r;
+            const float room = l ? leftroom : rightroom, near = l ? nl : nr, reach = l ? reach_l : reach_r;
+            const float scale = std::max(0.5f, (room - near) / (reach - near));
+            y_title(l ? left : right, near, scale * th, title, true);
+        }
+        stextsize(th, 1);
+        float zero = 0.0f;
+        stextangle(zero, 1);
+    }
+    main_title(nb, x1, xl, ymax);
 }
 
 // The radial tick at boundary b from 1.02 to `outer` times ymax.
@@ -174,7 +354,9 @@ void rose_frame(int nb, int ix, int tickint, int type) {
 
 }  // namespace
 
-void hstfrmplt(int& nb) {
+void hstfrmplt(int& nb) { hstfrmplt(nb, kHstNoRoomLimit, kHstNoRoomLimit); }
+
+void hstfrmplt(int& nb, float leftroom, float rightroom) {
     if (!drawing_number(kFrameId, nb)) return;
     BlkHst8& h = blkhst8;
     float angle = 0.0f;
@@ -189,7 +371,7 @@ void hstfrmplt(int& nb) {
     h.NYLABHST0(nb) = st.perlabel;
     const int type = h.IPLTYPEHST0(nb);
     if (type == 1) {
-        xy_frame(nb, ix, st);
+        xy_frame(nb, ix, st, leftroom, rightroom);
     } else if (rose_type(type)) {
         rose_frame(nb, ix, st.tick, type);
     } else {

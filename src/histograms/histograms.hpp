@@ -6,6 +6,8 @@
 // convention (0, 1 caller's value; 2, 3 stored; 4, 5 defaults; even modes
 // show a menu).
 #pragma once
+#include <limits>
+
 #include "base/fixed_text.hpp"
 #include "histograms/store_block.hpp"
 
@@ -35,7 +37,16 @@ void hstweight(int w, int i, int type);
 // ---- Drawing into the current sub-plot, in its user units. A bad number is
 // reset to the number in use in the caller's variable; with none in use
 // nothing is drawn.
-void hstfrmplt(int& nb);
+// The frame; an X-Y frame keeps the texts of its left and right Y axes
+// within leftroom and rightroom (cm out from each axis, kHstNoRoomLimit for
+// none): its Y title beside the left axis when it fits there, else beside
+// the right one (shrunk to fit the roomier side, to half its height at
+// least, when neither room holds it); annotations left out on a side whose
+// room they would fill (its ticks stay), kept on the roomier side when
+// neither room holds them. Roses ignore the rooms.
+inline constexpr float kHstNoRoomLimit = std::numeric_limits<float>::infinity();
+void hstfrmplt(int& nb, float leftroom, float rightroom);
+void hstfrmplt(int& nb);  // no limit on either side
 void hstvalplt(int& nb);
 
 // ---- Listing of histograms first..last on a channel.

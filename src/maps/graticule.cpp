@@ -18,7 +18,7 @@
 #include "console/console_block.hpp"
 #include "console/number_format.hpp"
 #include "console/prompts.hpp"
-#include "figures/xy_grid.hpp"
+#include "figures/number_labels.hpp"
 #include "geometry/angles.hpp"
 #include "host/fields.hpp"
 #include "maps/map_boxes.hpp"

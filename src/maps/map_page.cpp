@@ -18,6 +18,7 @@
 #include "faults/fault_frames.hpp"
 #include "faults/fault_set.hpp"
 #include "figures/figure_text.hpp"
+#include "figures/number_labels.hpp"
 #include "figures/xy_grid.hpp"
 #include "geometry/angles.hpp"
 #include "host/fields.hpp"

@@ -2,6 +2,7 @@
 // page (centimetres) and the menu that lets the user change them.
 #include "presets/page_layout.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "console/boxes.hpp"
@@ -105,6 +106,26 @@ void preset(int c) {
     // 31 maps, 32 beach balls: page-centred frames.
     affine(31, 10.5f, 15.0f, 1.0f, 1.0f, c);
     affine(32, 10.5f, 15.0f, 1.0f, 1.0f, c);
+}
+
+// The paper rectangle of box sub-plot k, cm: x from x0 to x1, y from y0 to y1.
+struct Frame {
+    float x0, x1, y0, y1;
+};
+Frame frame_of(int k) {
+    ssubplot(k, 1);
+    float x0 = 0, y0 = 0, xl = 0, yl = 0, a = 0, b = 0, c = 0, d = 0;
+    int ixy = 0;
+    sus2cm3(x0, y0, xl, yl, a, b, c, d, ixy, 3);
+    return {std::min(x0, x0 + xl), std::max(x0, x0 + xl), std::min(y0, y0 + yl), std::max(y0, y0 + yl)};
+}
+
+// The box of the other column in the same row of the grids 7-12 (three
+// rows) and 23-30 (four rows); 0 for other sub-plots.
+int column_partner(int k) {
+    if (k >= 7 && k <= 12) return k <= 9 ? k + 3 : k - 3;
+    if (k >= 23 && k <= 30) return k <= 26 ? k + 4 : k - 4;
+    return 0;
 }
 
 // Box frames take the window dialogue, the others the affine one.
@@ -291,6 +312,29 @@ void layoutmenu() {
 }
 
 }  // namespace
+
+void gsubplotroom(int k, float& left, float& right) {
+    int current = 0;
+    ssubplot(current, 3);
+    float width = 0, height = 0;
+    gpagecm(width, height);
+    // A sub-plot without a paper rectangle (a net, the page frame) may use
+    // the page's width on either side.
+    left = right = width;
+    if (isbox(k)) {
+        const Frame f = frame_of(k);
+        left = f.x0;
+        right = width - f.x1;
+        if (const int p = column_partner(k); p != 0) {
+            const Frame g = frame_of(p);
+            if (g.y0 < f.y1 && f.y0 < g.y1) {
+                if (g.x0 >= f.x1) right = 0.5f * (g.x0 - f.x1);
+                if (g.x1 <= f.x0) left = 0.5f * (f.x0 - g.x1);
+            }
+        }
+    }
+    if (current >= 1) ssubplot(current, 1);
+}
 
 void svukplot(int mode) {
     if (mode == 4 || mode == 5) {

@@ -10,6 +10,7 @@
 #include "geometry/angles.hpp"
 #include "histograms/histograms.hpp"
 #include "plot/plot.hpp"
+#include "presets/page_layout.hpp"
 #include "presets/standard_histograms.hpp"
 #include "tensordisplay/display_panels.hpp"
 #include "tensors/tensor_set.hpp"
@@ -40,9 +41,13 @@ void window(int sub, int h, int type) {
     else fit_subplot(sub, -y2, y2, -y2, y2);
 }
 
-void draw(int h, int type) {
+// Histogram h drawn in sub-plot sub (its window set): the texts beside its
+// Y axes stay in the sub-plot's share of the gaps between the columns.
+void draw(int h, int type, int sub) {
     shstplotype(type, h, 1);
-    hstfrmplt(h);
+    float left = 0, right = 0;
+    gsubplotroom(sub, left, right);
+    hstfrmplt(h, left, right);
     hstvalplt(h);
 }
 
@@ -73,16 +78,16 @@ void put_label(int h, int k, Label l) { shstlabel(l.text, l.on, k, h, 1); }
 // lower left corner keeps 10 characters of a label, and c's long Y label
 // ran into the neighbouring panel's X label: it reads "Wtd N" there. The
 // labels are put back after the drawing.
-void draw_over_weighted(int c, int p, int type) {
+void draw_over_weighted(int c, int p, int type, int sub) {
     constexpr int kKept[2] = {6, 7};  // count and title of p
     Label saved[8];
     for (int k = 1; k <= 8; ++k) saved[k - 1] = get_label(p, k);
     const Label ylabel = get_label(c, 8);
     if (type != kXY) put_label(c, 8, {FText<25>("Wtd N"), ylabel.on});
-    draw(c, type);
+    draw(c, type, sub);
     for (int k = 1; k <= 8; ++k)
         if (k != kKept[0] && k != kKept[1]) put_label(p, k, {FText<25>(""), 0});
-    draw(p, type);
+    draw(p, type, sub);
     for (int k = 1; k <= 8; ++k) put_label(p, k, saved[k - 1]);
     put_label(c, 8, ylabel);
 }
@@ -134,13 +139,13 @@ void axis_histogram_pages(int code) {
             list(ha);
             const int type = roses ? kRoseFromY : kXY;
             window(i + 6, ha, type);
-            draw(ha, type);
+            draw(ha, type, i + 6);
         }
         list(hp);
         if (plunges) {
             const int type = roses ? kRoseFromX : kXY;
             window(i + 9, hp, type);
-            draw(hp, type);
+            draw(hp, type, i + 9);
         }
         if (compensated) {
             hstweight(hc, hp, 1);
@@ -153,7 +158,7 @@ void axis_histogram_pages(int code) {
             shstyext(y1, y2, h, 1);  // one Y scale for both
             const int type = roses ? kRoseFromX : kXY;
             window(sub, hc, type);
-            draw_over_weighted(hc, hp, type);
+            draw_over_weighted(hc, hp, type, sub);
         }
     }
 }
@@ -162,7 +167,7 @@ void r0_histogram_panel() {
     const int h = hisno(kR0);
     fill(h, sttblk1.RSTT.col(disp.JR0) + (disp.ittini - 1), disp.nttdisp);
     window(9, h, kXY);
-    draw(h, kXY);
+    draw(h, kXY, 9);
 }
 
 void coordinate_histograms() {
@@ -171,7 +176,7 @@ void coordinate_histograms() {
         const int h = hisno(kCoord1 + c - 1);
         fill(h, b.RSTT.col(b.JSTTACOL(b.IVCCSTT(c))) + (disp.ittini - 1), disp.nttdisp);
         window(16 - c, h, kXY);  // sub-plots 15, 14, 13
-        draw(h, kXY);
+        draw(h, kXY, 16 - c);
     }
 }
 

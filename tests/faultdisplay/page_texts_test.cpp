@@ -1,10 +1,15 @@
 // Every page of the display menu through the whole program, read back as
 // texts with their boxes: no two texts overprint or run together and every
-// text stays on the page, for the active plane, both planes together and
-// side by side, with dip and plunge histograms compensated, for a set of
-// fault-plane solutions and for a one-plane set.
+// text stays on the page, and the pages of stereonets and histograms keep
+// their labels and axis titles, for the active plane, both planes together
+// and side by side, with dip and plunge histograms compensated, for a set
+// of fault-plane solutions, a one-plane set and large sets whose bins count
+// tens and hundreds of data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +32,63 @@ Typed pages(const std::vector<const char*>& codes) {
     return t;
 }
 
+// How the planes and histograms of a session are shown.
+struct Shown {
+    bool side_by_side = false;  // 61 3
+    bool compensated = false;   // 34 1
+};
+
+// The labels and axis titles a page must show, with how often: each net
+// its "North" and "East" and a corner label naming what it shows, each X-Y
+// histogram its X title and its Y title ("N", or for a compensated dip or
+// plunge histogram the weighted one's title, the plain histogram drawn over
+// it adding its X title again at the same place). Pages without an entry
+// are not checked.
+std::map<std::string, int> key_texts(const std::string& code, const Shown& s) {
+    const int c = s.compensated ? 1 : 0;
+    if (s.side_by_side) {
+        if (code == "100") return {{"North", 6}, {"East", 6}, {"FAULT+SLIP", 2}, {"POLES", 2}, {"SLIPS", 2}};
+        if (code == "300")
+            return {{"Strike", 2}, {"Dip", 2 + 2 * c}, {"Rake", 2}, {"N", 6 - 2 * c}, {"Dip weighted N", 2 * c}};
+        if (code == "301") return {{"Trend", 2}, {"Plunge", 2 + 2 * c}, {"N", 4 - 2 * c}, {"Plunge weighted N", 2 * c}};
+        return {};
+    }
+    if (code == "100") return {{"North", 3}, {"East", 3}, {"FAULT+SLIP", 1}, {"POLES", 1}, {"SLIPS", 1}};
+    if (code == "101")
+        return {{"North", 3}, {"East", 3},          {"FAULT+SLIP", 1}, {"POLES", 1},
+                {"SLIPS", 1}, {"Strike", 1},        {"Dip", 1 + c},    {"Rake", 1},
+                {"N", 3 - c}, {"Dip weighted N", c}};
+    if (code == "110")
+        return {{"North", 1}, {"East", 1}, {"FAULT+SLIP", 1}, {"Strike", 1}, {"Dip", 1 + c}, {"N", 2 - c},
+                {"Dip weighted N", c}};
+    if (code == "111")
+        return {{"North", 1}, {"East", 1}, {"POLES", 1}, {"Strike", 1}, {"Dip", 1 + c}, {"N", 2 - c},
+                {"Dip weighted N", c}};
+    if (code == "112")
+        return {{"North", 1}, {"East", 1}, {"SLIPS", 1}, {"Trend", 1}, {"Plunge", 1 + c}, {"N", 2 - c},
+                {"Plunge weighted N", c}};
+    if (code == "302")
+        return {{"Trend", 1}, {"Plunge", 1 + c}, {"Strike", 1}, {"Dip", 1 + c}, {"Rake", 1}, {"N", 5 - 2 * c},
+                {"Dip weighted N", c}, {"Plunge weighted N", c}};
+    if (code == "303") return {{"Strike", 1}, {"Dip", 1 + c}, {"N", 2 - c}, {"Dip weighted N", c}};
+    return {};
+}
+
+int count(const test::PageTexts& p, const std::string& text) {
+    return static_cast<int>(
+        std::count_if(p.texts.begin(), p.texts.end(), [&](const test::TextBox& t) { return t.text == text; }));
+}
+
+// The plane mode and compensation the settings leave (61 and 34 pairs).
+Shown shown_by(const Typed& settings) {
+    Shown s;
+    for (std::size_t k = 0; k + 1 < settings.size(); ++k) {
+        if (settings[k] == "61") s.side_by_side = settings[k + 1] == "3";
+        if (settings[k] == "34") s.compensated = settings[k + 1] == "1";
+    }
+    return s;
+}
+
 // Runs the display menu with the settings and page codes; the plot file is
 // checked page by page (page k is codes[k - 1]).
 void expect_readable_pages(const Typed& read, const std::vector<test::FileSpec>& files, const Typed& settings,
@@ -43,11 +105,13 @@ void expect_readable_pages(const Typed& read, const std::vector<test::FileSpec>&
     const test::PlotTexts t = test::read_plot_texts_file(r.dir + "/fs.ps");
     ASSERT_EQ(t.error, "");
     ASSERT_EQ(t.pages.size(), codes.size());
+    const Shown shown = shown_by(settings);
     for (std::size_t k = 0; k < codes.size(); ++k) {
         SCOPED_TRACE(std::string("page of command ") + codes[k]);
         EXPECT_EQ(test::text_overlaps(t.pages[k]), "");
         EXPECT_EQ(test::texts_run_together(t.pages[k]), "");
         EXPECT_EQ(test::texts_off_page(t.pages[k]), "");
+        for (const auto& [text, times] : key_texts(codes[k], shown)) EXPECT_EQ(count(t.pages[k], text), times) << text;
     }
 }
 
@@ -87,6 +151,41 @@ TEST(DisplayPageTexts, OnePlaneSetWithCompensation) {
     expect_readable_pages(
         test::read_columns("site.txt"), {test::site_file()}, {"34", "1"},
         {"100", "101", "110", "111", "112", "120", "121", "122", "200", "201", "300", "301", "302", "303"});
+}
+
+// n faults of a site of normal faults, made the same way every run:
+// strikes in three groups 15 degrees wide, dips from 40 to 80 (every tenth
+// a detachment dipping 1 to 10), rakes from -120 to -60 degrees. With 1500
+// faults the strike, dip and rake bins count over a hundred and the gentle
+// dips, weighted by the small area of their band (1 - cos 5 against
+// cos 85 for the steepest band: 23 times), over a thousand; with 120 faults
+// the bins count ten and more, the weighted gentle dips over a hundred.
+test::FileSpec normal_fault_site(int n) {
+    std::uint32_t x = 20261212u;
+    const auto uniform = [&x] {  // 0 to 1, from a fixed linear congruential sequence
+        x = x * 1664525u + 1013904223u;
+        return static_cast<double>(x >> 8) / 16777216.0;
+    };
+    const int groups[3] = {20, 110, 250};
+    std::string text = "'Normal faults'\n'strike'\t'dip'\t'rake'\n";
+    for (int i = 0; i < n; ++i) {
+        const int strike = groups[i % 3] + static_cast<int>(15 * uniform());
+        const int dip = i % 10 == 9 ? 1 + static_cast<int>(10 * uniform()) : 40 + static_cast<int>(40 * uniform());
+        const int rake = -120 + static_cast<int>(60 * uniform());
+        text += std::to_string(strike) + "\t" + std::to_string(dip) + "\t" + std::to_string(rake) + "\n";
+    }
+    return {"site.txt", text};
+}
+
+TEST(DisplayPageTexts, LargeSetsWhoseCountsNeedTwoToFourDigits) {
+    // The pages that set histograms beside nets or beside each other.
+    const std::vector<const char*> codes = {"100", "101", "110", "111", "112", "302", "303"};
+    for (const int n : {120, 1500}) {
+        for (const char* comp : {"0", "1"}) {
+            SCOPED_TRACE(std::to_string(n) + " faults, compensation " + comp);
+            expect_readable_pages(test::read_columns("site.txt"), {normal_fault_site(n)}, {"34", comp}, codes);
+        }
+    }
 }
 
 }  // namespace

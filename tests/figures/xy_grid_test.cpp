@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "figures/number_labels.hpp"
 #include "figures/xy_grid.hpp"
 #include "plot_capture.hpp"
 #include "pstext.hpp"

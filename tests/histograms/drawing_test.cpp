@@ -1,13 +1,17 @@
 // Frames and bins drawn into a real plot file: the points of every style,
 // the rose orientations, the circles and ticks of a rose frame, the mended
-// limits, and a rendered page checked where marks must and must not be.
+// limits, a rendered page checked where marks must and must not be, and the
+// texts beside the Y axes of an X-Y frame kept to the rooms given.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "figures/curves.hpp"
 #include "histogram_fixture.hpp"
 #include "picture.hpp"
 #include "plot/plot.hpp"
 #include "plot_capture.hpp"
+#include "pstext.hpp"
 
 namespace vuk::test {
 namespace {
@@ -437,6 +441,122 @@ TEST_F(Drawing, PageOfEveryStyleAndOrientation) {
                                        "rose corner"));
     }
     check_page(cap, "page", probes);
+}
+
+// Leftmost and rightmost points of a text's box on the page, points.
+std::pair<float, float> x_extent(const TextBox& t) {
+    float lo = std::numeric_limits<float>::max(), hi = -lo;
+    for (const PagePt& c : t.corners()) {
+        lo = std::min(lo, c.x);
+        hi = std::max(hi, c.x);
+    }
+    return {lo, hi};
+}
+
+// Rows of the Y texts beside a 6 cm box at the text size 0.5 cm. By hand:
+// annotations 0.4 cm high in Helvetica (digits 0.556 em: 0.2224 cm each)
+// start 0.3 cm out from the axis, so n digits reach 0.3 + 0.2224 n cm (1:
+// 0.522, 2: 0.745, 3: 0.967, 4: 1.19) and are drawn when that and 0.05 cm
+// (half a blank to the neighbour's) fit the room. The title "N" upright
+// beside the left annotations reaches 0.475 cm further (0.22 + 0.73 em:
+// room of descenders and the glyphs' height), beside the right ones 0.585
+// (a descender's depth more, its capitals facing the annotations), beside
+// bare ticks from their 0.2 cm end. A Y range 0..9 (ticks every 1) gives
+// one digit, 0..90 two, 0..900 three, 0..9000 four; each has 10 ticks.
+struct YRoomCase {
+    const char* name;
+    float ymax;
+    float left, right;  // rooms, cm
+    char title;         // side of the Y title, 'L' or 'R'
+    float title_pt;     // its height, points
+    bool annotated_left, annotated_right;
+    bool inside;  // every text within the rooms
+};
+
+TEST_F(Drawing, YTextsOfAnXYFrameKeepToTheRoomsBesideIt) {
+    constexpr float kNone = kHstNoRoomLimit;
+    constexpr float kFull = 0.5f * 72.0f / 2.54f;  // 0.5 cm in points
+    const YRoomCase cases[] = {
+        // A box of the right column, half a 2 cm gap to its left.
+        {"one digit, title fits the half gap (0.997 cm)", 9, 1.0f, kNone, 'L', kFull, true, true, true},
+        {"two digits, title would reach 1.22 cm", 90, 1.0f, kNone, 'R', kFull, true, true, true},
+        {"three digits fill the half gap", 900, 1.0f, kNone, 'R', kFull, false, true, true},
+        {"four digits fill the half gap", 9000, 1.0f, kNone, 'R', kFull, false, true, true},
+        // A box of the left column: its title keeps to the left.
+        {"left column, two digits", 90, kNone, 1.0f, 'L', kFull, true, true, true},
+        {"left column, three digits", 900, kNone, 1.0f, 'L', kFull, true, false, true},
+        {"no limits, four digits", 9000, kNone, kNone, 'L', kFull, true, true, true},
+        // Neither room holds the title: the roomier left one (0.85 - 0.997
+        // against 0.3 - 0.785), at (0.85 - 0.522) / 0.475 of its height.
+        {"title shrunk to its room", 9, 0.85f, 0.3f, 'L', kFull * (0.85f - 0.5224f) / 0.475f, true, false, true},
+        // Neither room holds the annotations: the roomier left one keeps
+        // them; the title goes beside the bare right ticks at half height,
+        // the least it is shrunk to (it then passes the room).
+        {"annotations fill both rooms", 9, 0.5f, 0.4f, 'R', 0.5f * kFull, true, false, false},
+    };
+    for (const YRoomCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(std::vector<std::string>(200, ""));
+        axis(1, 0.0f, 90.0f, 9, 1, 1, "X");
+        float y1 = 0, y2 = c.ymax, size = 0.5f;
+        int nb = 1;
+        shstyext(y1, y2, nb, 1);
+        FText<35> ylab("N");
+        int on = 1, index = 8;
+        shstlabel(ylab, on, index, 1, 1);
+        PlotCapture cap("room");
+        stextsize(size, 1);
+        window(6.0f, 10.0f, 6.0f, 6.0f, 0.0f, 90.0f, 0.0f, c.ymax);
+        // The box's sides and rooms in points on the page.
+        float bx[2] = {0.0f, 90.0f}, by[2] = {0.0f, 0.0f};
+        us2de(bx, by, bx, by, 2);
+        float left = 0, right = 0;
+        lengthcm2de(left, c.left);
+        lengthcm2de(right, c.right);
+        hstfrmplt(nb, c.left, c.right);
+        std::string gs;
+        const PsDoc doc = cap.finish(gs);
+        EXPECT_EQ(gs, "");
+        const PlotTexts all = read_plot_texts_file(cap.path());
+        ASSERT_EQ(all.error, "");
+        ASSERT_EQ(all.pages.size(), 1u);
+        int titles = 0, zeros_left = 0, zeros_right = 0;
+        for (const TextBox& t : all.pages[0].texts) {
+            if (t.blank()) continue;
+            const auto [lo, hi] = x_extent(t);
+            // The texts beside the Y axes (the X annotations at the box's
+            // corners straddle its sides).
+            if (c.inside && (hi <= bx[0] || lo >= bx[1])) {
+                EXPECT_GE(lo, bx[0] - left - 0.05f) << t.describe();
+                EXPECT_LE(hi, bx[1] + right + 0.05f) << t.describe();
+            }
+            if (t.text == "N") {
+                ++titles;
+                EXPECT_EQ(t.size, std::trunc(c.title_pt));  // the device writes whole points
+                EXPECT_NEAR(t.angle, 90.0f, 0.01f);
+                if (c.title == 'L') {
+                    EXPECT_LE(hi, bx[0]) << t.describe();
+                } else {
+                    EXPECT_GE(lo, bx[1]) << t.describe();
+                }
+            }
+            if (t.text == "0") (hi <= bx[0] ? zeros_left : zeros_right) += 1;
+        }
+        EXPECT_EQ(titles, 1);
+        EXPECT_EQ(zeros_left, c.annotated_left ? 1 : 0);
+        EXPECT_EQ(zeros_right, c.annotated_right ? 1 : 0);
+        // Ten ticks 0.2 cm long out from each side, annotated or not.
+        int ticks[2] = {0, 0};
+        for (const PsPath& p : doc.paths) {
+            if (p.pts.size() != 2 || std::fabs(p.pts[0].y - p.pts[1].y) > 1e-3f) continue;
+            const float x0 = std::min(p.pts[0].x, p.pts[1].x), x1 = std::max(p.pts[0].x, p.pts[1].x);
+            if (std::fabs(x1 - x0 - 0.2f) > 1e-3f) continue;
+            if (std::fabs(x1 - 6.0f) < 1e-3f) ++ticks[0];
+            if (std::fabs(x0 - 12.0f) < 1e-3f) ++ticks[1];
+        }
+        EXPECT_EQ(ticks[0], 10);
+        EXPECT_EQ(ticks[1], 10);
+    }
 }
 
 }  // namespace

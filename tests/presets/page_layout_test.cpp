@@ -141,6 +141,55 @@ TEST(PageLayout, BoxFramesMapTheirWindowOntoTheirPaperRectangle) {
     EXPECT_NEAR(y, 6.0f, 1e-5f);
 }
 
+// Room beside sub-plots for the texts of their sides, by hand from the
+// frames above: columns 3.5..9.5 and 11.5..17.5 cm, a 2 cm gap between
+// them (1 cm each), the page 595 points (20.990 cm) wide.
+TEST(PageLayout, RoomBesideAFrameIsHalfTheColumnGapOrReachesThePageEdge) {
+    fresh_presets();
+    const float page = 595.0f * 2.54f / 72.0f;
+    struct Room {
+        int nb;
+        float left, right;
+    };
+    const Room rooms[] = {
+        {7, 3.5f, 1.0f},           {9, 3.5f, 1.0f},  {10, 1.0f, page - 17.5f}, {12, 1.0f, page - 17.5f},
+        {23, 3.5f, 1.0f},          {30, 1.0f, page - 17.5f},
+        {13, 3.5f, page - 17.5f},  // wide box: no other column
+        {21, 6.0f, page - 15.0f},  // (azimuth, rake) box
+        {1, page, page},           // a net has no paper rectangle
+    };
+    int current = 5;
+    ssubplot(current, 1);
+    for (const Room& r : rooms) {
+        SCOPED_TRACE("sub-plot " + std::to_string(r.nb));
+        float left = -1, right = -1;
+        gsubplotroom(r.nb, left, right);
+        EXPECT_NEAR(left, r.left, 1e-5f);
+        EXPECT_NEAR(right, r.right, 1e-5f);
+        int now = 0;
+        ssubplot(now, 3);
+        EXPECT_EQ(now, 5);
+    }
+    // Frames as the user moved them: box 10 3 cm to the right shares a 5 cm
+    // gap with box 7; box 11 up by 7 cm no longer faces box 8 (their
+    // heights 11.5..17.5 and 18.5..24.5 do not meet).
+    float x0 = 14.5f, y0 = 3.5f, lx = 6, ly = 6, u1 = 0, u2 = 1, v1 = 0, v2 = 1;
+    int ixy = 0, nb = 10;
+    ssubplot(nb, 1);
+    sus2cm3(x0, y0, lx, ly, u1, u2, v1, v2, ixy, 1);
+    x0 = 11.5f, y0 = 18.5f, nb = 11;
+    ssubplot(nb, 1);
+    sus2cm3(x0, y0, lx, ly, u1, u2, v1, v2, ixy, 1);
+    const Room moved[] = {{7, 3.5f, 2.5f}, {10, 2.5f, page - 20.5f}, {8, 3.5f, page - 9.5f}, {11, 11.5f, page - 17.5f}};
+    for (const Room& r : moved) {
+        SCOPED_TRACE("moved, sub-plot " + std::to_string(r.nb));
+        float left = -1, right = -1;
+        gsubplotroom(r.nb, left, right);
+        EXPECT_NEAR(left, r.left, 1e-5f);
+        EXPECT_NEAR(right, r.right, 1e-5f);
+    }
+}
+
 TEST(PageLayout, OddModesOtherThanFiveDoNothing) {
     fresh_presets();
     const Plt1Blk before = plt1blk;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -98,7 +99,7 @@ TEST_F(DisplayPages, StereonetsRegimeAndTriangleOfCode100) {
     // The regime's data box (x 0.5..1.5, y 0..3), left and right of the
     // column of points: no mark there.
     std::vector<std::array<float, 4>> blank;
-    for (const auto [u1, u2] : {std::pair{0.65f, 0.85f}, std::pair{1.15f, 1.4f}}) {
+    for (const auto& [u1, u2] : {std::pair{0.65f, 0.85f}, std::pair{1.15f, 1.4f}}) {
         float xa, ya, xb, yb;
         device(8, u1, 0.1f, xa, ya);
         device(8, u2, 2.9f, xb, yb);
@@ -168,6 +169,90 @@ TEST_F(DisplayPages, StereonetHistogramAndRosePagesReadWithoutOverprint) {
     for (const char* t : {"Azimuth S1", "Azimuth S3", "Plunge S1", "Plunge S3", "Wtd N"})
         EXPECT_TRUE(shows(all.pages[3], t)) << t;
     EXPECT_TRUE(shows(all.pages[4], "Plunge weighted N"));
+}
+
+// Texts of a page equal to `text`.
+int count(const PageTexts& p, const std::string& text) {
+    return static_cast<int>(
+        std::count_if(p.texts.begin(), p.texts.end(), [&](const TextBox& t) { return t.text == text; }));
+}
+
+// Downward (azimuth, plunge) in degrees of a direction given north, east,
+// down; an upward one is turned round.
+AxisDeg downward(Vec v) {
+    if (v.z < 0) v = {-v.x, -v.y, -v.z};
+    double az = std::atan2(v.y, v.x) / kD;
+    if (az < 0) az += 360;
+    return {static_cast<float>(az), static_cast<float>(std::asin(std::min(1.0, v.z)) / kD)};
+}
+
+// 400 tensors of an extensional site, made the same way every run: S1
+// plunging 60 to 88 degrees towards three azimuth groups, S3 horizontal
+// across S1's azimuth turned about S1 by up to 8 degrees, r0 from 0.3 to
+// 0.5. The plunge bins of S2 and S3 then hold 100 and more tensors, the
+// weighted S1 plunges several hundred, the azimuth and r0 bins 10 and more.
+void add_extensional_set() {
+    std::uint32_t x = 20261212u;
+    const auto uniform = [&x] {  // 0 to 1, from a fixed linear congruential sequence
+        x = x * 1664525u + 1013904223u;
+        return static_cast<double>(x >> 8) / 16777216.0;
+    };
+    const double groups[3] = {20, 110, 250};
+    for (int i = 0; i < 400; ++i) {
+        const double a = (groups[i % 3] + 20 * uniform()) * kD, p = (60 + 28 * uniform()) * kD;
+        const double b = (16 * uniform() - 8) * kD;
+        const Vec s1{std::cos(a) * std::cos(p), std::sin(a) * std::cos(p), std::sin(p)};
+        const Vec h{-std::sin(a), std::cos(a), 0};  // horizontal, across S1
+        const Vec s2{s1.y * h.z - s1.z * h.y, s1.z * h.x - s1.x * h.z, s1.x * h.y - s1.y * h.x};  // S1 x h
+        const Vec s3{std::cos(b) * h.x + std::sin(b) * s2.x, std::cos(b) * h.y + std::sin(b) * s2.y,
+                     std::cos(b) * h.z + std::sin(b) * s2.z};
+        const Vec s2b{std::cos(b) * s2.x - std::sin(b) * h.x, std::cos(b) * s2.y - std::sin(b) * h.y,
+                      std::cos(b) * s2.z - std::sin(b) * h.z};
+        add_tensor(downward(s1), downward(s2b), downward(s3), static_cast<float>(0.3 + 0.2 * uniform()));
+    }
+}
+
+TEST(DisplayPagesOfALargeSet, HistogramPagesReadWithoutOverprintAndKeepTheirTitles) {
+    WorkDir dir("vuk_sttlarge");
+    display_startup();
+    tensor_set(200);
+    add_extensional_set();
+    compute_shsv();
+    // 66 0: no ids on the symbols (400 of them overprint on any net).
+    Console con({"66", "0", "100", "", "t.ps", "101", "", "200", "", "201", "", "205", "", "206", "", "210", "",
+                 "215", "", "99"});
+    sttdisplay(0);
+    ASSERT_TRUE(iocom.LPLOTOPEN);
+    close_plot();
+    EXPECT_EQ(ghostscript_errors("t.ps"), "");
+    EXPECT_EQ(text_layout_faults("t.ps"), "");
+    const PlotTexts all = read_plot_texts_file("t.ps");
+    ASSERT_EQ(all.error, "");
+    ASSERT_EQ(all.pages.size(), 8u);
+    // Every X-Y histogram keeps its X title and its Y title: "N" for the
+    // azimuths and the plain plunges, "Plunge weighted N" for the
+    // compensated ones (drawn with the plain plunges over them, 201 and
+    // 210); on 101 the r0 histogram's "N" and "r0" (the regime panel's r0
+    // axis is the other "r0").
+    struct Titles {
+        std::size_t page;
+        bool azimuths, plunges;
+        int n, weighted;
+    };
+    const Titles xy[] = {{3, true, true, 6, 0}, {4, true, true, 3, 3}, {7, false, true, 3, 3}};
+    for (const Titles& t : xy) {
+        const PageTexts& page = all.pages[t.page - 1];
+        SCOPED_TRACE("page " + std::to_string(page.page));
+        for (int k = 1; k <= 3; ++k) {
+            const std::string d = std::to_string(k);
+            EXPECT_EQ(count(page, "Azimuth S" + d), t.azimuths ? 1 : 0) << d;
+            EXPECT_GE(count(page, "Plunge S" + d), 1) << d;
+        }
+        EXPECT_EQ(count(page, "N"), t.n);
+        EXPECT_EQ(count(page, "Plunge weighted N"), t.weighted);
+    }
+    EXPECT_EQ(count(all.pages[1], "r0"), 2);
+    EXPECT_EQ(count(all.pages[1], "N"), 1);
 }
 
 }  // namespace

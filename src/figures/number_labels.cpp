@@ -1,0 +1,98 @@
+// Number labels on the page: their width from the standard fonts' advance
+// widths, their ink box, and which labels of an edge to show.
+#include "figures/number_labels.hpp"
+
+#include <cstddef>
+
+#include "plot/plot.hpp"
+
+namespace vuk {
+namespace {
+
+// Advance widths in 1/1000 em of a digit (all digits have one width in
+// these fonts), of the minus sign (byte 45: the hyphen, or the minus of the
+// Symbol font) and of the decimal point.
+struct NumberWidths {
+    int digit, minus, point;
+};
+
+// The device's fonts come in four families of four (roman, bold and the
+// two slanted forms, whose widths these are too).
+constexpr NumberWidths kFamilies[4] = {
+    {556, 333, 278},  // Helvetica
+    {500, 333, 250},  // Times
+    {600, 600, 600},  // Courier
+    {500, 549, 250},  // Symbol
+};
+
+// True when two boxes come closer than pad.
+bool near_each_other(const LabelBox& a, const LabelBox& b, float pad) {
+    return a.x0 < b.x1 + pad && b.x0 < a.x1 + pad && a.y0 < b.y1 + pad && b.y0 < a.y1 + pad;
+}
+
+}  // namespace
+
+float number_width_em(std::string_view text) {
+    const std::size_t f = text.find_first_not_of(' ');
+    if (f == std::string_view::npos) return 0.0f;
+    text = text.substr(f, text.find_last_not_of(' ') - f + 1);
+    int font = 1;
+    stextfont(font, 3);
+    const NumberWidths& w = kFamilies[font >= 1 && font <= 16 ? (font - 1) / 4 : 0];
+    int em = 0;  // 1/1000 em
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') em += w.digit;
+        else if (c == '-') em += w.minus;
+        else if (c == '.') em += w.point;
+        else em += 1000;
+    }
+    return static_cast<float>(em) * 0.001f;
+}
+
+float label_width_cm(std::string_view text) {
+    float height = 0.0f;
+    stextsize(height, 3);
+    return number_width_em(text) * height;
+}
+
+LabelBox label_box(float x, float y, float w, float h, int a) {
+    // Digits reach from 0.05 of the height below their baseline to 0.75
+    // above it; the baseline lies a height below a top-aligned anchor (-10)
+    // and half of it below a middle-aligned one (-5, -7).
+    const float base = a == -10 ? y - h : (a == -2 ? y : y - 0.5f * h);
+    const float x0 = a == -5 ? x : (a == -7 ? x - w : x - 0.5f * w);
+    return {x0, base - 0.05f * h, x0 + w, base + 0.75f * h};
+}
+
+std::vector<char> thinned_labels(const std::vector<LabelBox>& box, float pad, std::vector<LabelBox>& kept) {
+    const std::size_t n = box.size();
+    const auto close = [&](std::size_t i, std::size_t j) { return near_each_other(box[i], box[j], pad); };
+    std::vector<std::size_t> pick;
+    for (std::size_t j = 1; j <= n; ++j) {
+        pick.clear();
+        for (std::size_t i = 0; i < n; i += j) pick.push_back(i);
+        const std::size_t last = n - 1;
+        if (pick.back() != last) {
+            if (pick.size() > 1 && close(pick.back(), last))
+                pick.back() = last;
+            else
+                pick.push_back(last);
+        }
+        bool apart = true;
+        for (std::size_t i = 1; i < pick.size() && apart; ++i) apart = !close(pick[i - 1], pick[i]);
+        if (apart) break;
+        if (j == n) pick.resize(1);  // none apart: the first alone
+    }
+    std::vector<char> drawn(n, 0);
+    const std::size_t before = kept.size();
+    for (const std::size_t k : pick) {
+        bool clear = true;
+        for (std::size_t i = 0; i < before && clear; ++i) clear = !near_each_other(box[k], kept[i], pad);
+        if (!clear) continue;
+        drawn[k] = 1;
+        kept.push_back(box[k]);
+    }
+    return drawn;
+}
+
+}  // namespace vuk

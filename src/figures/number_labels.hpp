@@ -1,0 +1,42 @@
+// Number labels on the page: the width of a label in the current font, its
+// ink box, and which labels of an edge are shown where they would run into
+// each other. Shared by the plane grid, the maps' graticule and the
+// histogram frames.
+#pragma once
+#include <string_view>
+#include <vector>
+
+namespace vuk {
+
+// Width in centimetres of a number label (digits, minus sign, decimal point;
+// leading and trailing blanks left out, as the negative alignment codes
+// place it) in the current text font and height. The widths are the
+// standard fonts' advance widths: the plot file aligns texts with the
+// interpreter's own font widths, which the program does not otherwise know.
+// Any other byte counts as a full em, more than any glyph of those fonts.
+float label_width_cm(std::string_view text);
+// The same width in em of the current font (for a text drawn at another
+// height than the one in force).
+float number_width_em(std::string_view text);
+
+// The ink of a number label on the page, cm.
+struct LabelBox {
+    float x0, y0, x1, y1;
+};
+
+// The ink of a label w cm wide in text height h, anchored at (x, y) cm with
+// the alignment a: -10 centred below the anchor, -2 centred on it, -5 to
+// its right and -7 to its left (both centred across it).
+LabelBox label_box(float x, float y, float w, float h, int a);
+
+// Which labels of one edge are shown, `box` holding them in the edge's
+// order. Too close together they run into each other: every j-th is shown
+// from the first, and the last, with the smallest j that keeps the shown
+// ones `pad` cm apart (the last replaces the j-th before it when those two
+// are too close); none apart at all leaves the first alone. Then a label
+// within `pad` of one shown on an earlier edge (`kept`, at the corners) is
+// left out. Returns a flag per box (1 shown) and adds the boxes shown to
+// `kept`. No box gives no flag.
+std::vector<char> thinned_labels(const std::vector<LabelBox>& box, float pad, std::vector<LabelBox>& kept);
+
+}  // namespace vuk
