@@ -13,7 +13,6 @@
 #include "geometry/angles.hpp"
 #include "histograms/histograms.hpp"
 #include "plot/plot.hpp"
-#include "presets/page_layout.hpp"
 #include "presets/standard_histograms.hpp"
 
 namespace vuk {
@@ -56,28 +55,17 @@ void list(int h) {
     hstwrite(iocom.IUNITOUT, a, b, 1);
 }
 
-// Room (cm) beside the Y axes of a histogram in sub-plot s: the boxes of
-// the two columns share the gap between them.
-struct Room {
-    float left, right;
-};
-Room room_of(int s) {
-    Room r{0.0f, 0.0f};
-    gsubplotroom(s, r.left, r.right);
-    return r;
-}
-
 // The frame of h drawn over its companion's: the same box and axes, titled
 // by the companion alone ("Dip weighted N"); h's own Y title ("N") would be
 // written over it.
-void overlay_frame(int h, const Room& room) {
+void overlay_frame(int h, int s) {
     FText<35> title;
     int flag = 0, index = 8;
     shstlabel(title, flag, index, h, 3);
     FText<35> none;
     int f = flag, i = index;
     shstlabel(none, f, i, h, 1);
-    hstfrmplt(h, room.left, room.right);
+    hstfrmplt_in(h, s);
     shstlabel(title, flag, index, h, 1);
 }
 
@@ -98,15 +86,13 @@ void draw(int h, int s, int rose, int c = 0, bool xy_only = false) {
     if (c > 0) shstplotype(type, c, 1);
     shstplotype(type, h, 1);
     fsd_window(w[0], w[1], w[2], w[3]);
-    // Texts beside the Y axes stay in the sub-plot's share of the gaps.
-    const Room room = room_of(s);
     int hh = h, cc = c;
     if (c > 0) {
-        hstfrmplt(cc, room.left, room.right);
+        hstfrmplt_in(cc, s);
         hstvalplt(cc);
-        overlay_frame(hh, room);
+        overlay_frame(hh, s);
     } else {
-        hstfrmplt(hh, room.left, room.right);
+        hstfrmplt_in(hh, s);
     }
     hstvalplt(hh);
 }

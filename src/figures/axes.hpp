@@ -32,6 +32,25 @@ extern AxisBlk7a axisblk7a;
 extern AxisBlk7b axisblk7b;
 
 // ---- One axis in centimetres.
+// Its geometry, in label heights: ticks kAxisTickLength long and sub-ticks
+// kAxisSubTickRatio of that, annotations kAxisAnnotationHeight high starting
+// kAxisAnnotationOffset out from the axis; at most kAxisMaxTics ticks (more
+// draw none) and kAxisMaxSubint sub-intervals between two ticks.
+inline constexpr float kAxisTickLength = 0.4f;
+inline constexpr float kAxisSubTickRatio = 0.5f;
+inline constexpr float kAxisAnnotationHeight = 0.8f;
+inline constexpr float kAxisAnnotationOffset = 0.6f;
+inline constexpr float kAxisMaxTics = 1000.0f;
+inline constexpr int kAxisMaxSubint = 100;
+
+// The ticks of an axis of n tick intervals with nsubint sub-intervals asked:
+// nsub cut into 1..kAxisMaxSubint; ntics ticks and nafter sub-ticks after
+// the last one, none when n is no finite number.
+struct AxisTicks {
+    int ntics = 0, nsub = 1, nafter = 0;
+};
+AxisTicks axis_ticks(float n, int nsubint);
+
 // Axis from (x0, y0) to (x1, y1) with ticks at tick angle `tica` (degrees
 // from the axis direction), `nsubint` sub-intervals, an annotation every
 // `nlabintk` ticks, annotations wau1..wau2 every waud, `ndig` decimals, label

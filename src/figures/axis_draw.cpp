@@ -22,11 +22,6 @@ const Ident kId11{"cmaxis11", " 1.1", "2016-10-18"};
 const Ident kId01{"cmaxis01", " 1.0", "2008-01-28"};
 const Ident kTicId{"cmtic2", " 2.0", "2008-01-28"};
 
-// Most ticks one axis gets; an increment that asks for more (or for a tick
-// count that is no number) draws no ticks, after a warning.
-constexpr float kMaxTics = 1000.0f;
-// Most sub-intervals between two ticks.
-constexpr int kMaxSubint = 100;
 
 float reduce(float a, float m) {
     float r = 0;
@@ -83,13 +78,15 @@ void draw_axis(const Ident& id, float x0, float y0, float x1, float y1, float ti
         warningtail00();
         tics = false;
     }
-    if (tics && !std::isnan(n) && n > kMaxTics) {
+    // An increment that asks for more than kAxisMaxTics ticks (or for a
+    // tick count that is no number) draws no ticks, after a warning.
+    if (tics && !std::isnan(n) && n > kAxisMaxTics) {
         // An increment tiny against the bounds: a tick count beyond any
         // drawing (or beyond the integers) is refused.
         warninghead(id);
         say(u, "Too many tics for the annotation bounds:");
         increment_lines(wau1, wau2, waud);
-        say(u, "max nb of tics     =", fi(static_cast<int>(kMaxTics), 9));
+        say(u, "max nb of tics     =", fi(static_cast<int>(kAxisMaxTics), 9));
         say(u, "=> SKIPPING TICS");
         warningtail00();
         tics = false;
@@ -114,20 +111,16 @@ void draw_axis(const Ident& id, float x0, float y0, float x1, float y1, float ti
     if (tics) {
         // 4. Tick count; N that is no number (zero increment with equal
         // bounds) gives no tick at all.
-        int ntics = 0, nafter = 0;
-        // Sub-intervals: 1 or less gives no sub-ticks, too many are cut.
-        const int nsub = nsubint > kMaxSubint ? kMaxSubint : (nsubint < 1 ? 1 : nsubint);
+        const AxisTicks k = axis_ticks(n, nsubint);
+        const int ntics = k.ntics;
         float dax[2] = {0.0f, 0.0f};
         if (std::isfinite(n)) {
-            const int m = static_cast<int>(n + 0.0001f);
-            ntics = m + 1;
-            nafter = static_cast<int>((n - static_cast<float>(m)) * static_cast<float>(nsub) + 0.0001f);
             dax[0] = vax[0] / n;
             dax[1] = vax[1] / n;
         }
         // 5. Ticks and sub-ticks.
-        const float dtic[2] = {0.4f * size * vt[0], 0.4f * size * vt[1]};
-        cmtic2(oax, dax, dtic, 0.5f, ntics, nsub, nafter);
+        const float dtic[2] = {kAxisTickLength * size * vt[0], kAxisTickLength * size * vt[1]};
+        cmtic2(oax, dax, dtic, kAxisSubTickRatio, ntics, k.nsub, k.nafter);
 
         // 7. Annotations, read from left to right on the tick side.
         float aa = 0;
@@ -149,7 +142,7 @@ void draw_axis(const Ident& id, float x0, float y0, float x1, float y1, float ti
                 jj = tt >= 0.0f ? -10 : -2;
             }
         }
-        float hs = 0.8f * size;
+        float hs = kAxisAnnotationHeight * size;
         stextsize(hs, 1);
         stextangle(aa, 1);
         stextalign(jj, 1);
@@ -161,8 +154,8 @@ void draw_axis(const Ident& id, float x0, float y0, float x1, float y1, float ti
             const int i = 1 + k * step;
             const float fi1 = static_cast<float>(i - 1);
             const float v = wau1 + fi1 * inc;
-            const float ax = oax[0] + 0.6f * size * vt[0] + fi1 * dax[0];
-            const float ay = oax[1] + 0.6f * size * vt[1] + fi1 * dax[1];
+            const float ax = oax[0] + kAxisAnnotationOffset * size * vt[0] + fi1 * dax[0];
+            const float ay = oax[1] + kAxisAnnotationOffset * size * vt[1] + fi1 * dax[1];
             cmtext2(ax, ay, annotation(v, ndig));
         }
     }
@@ -194,6 +187,18 @@ void draw_axis(const Ident& id, float x0, float y0, float x1, float y1, float ti
 }
 
 }  // namespace
+
+AxisTicks axis_ticks(float n, int nsubint) {
+    AxisTicks t;
+    // Sub-intervals: 1 or less gives no sub-ticks, too many are cut.
+    t.nsub = nsubint > kAxisMaxSubint ? kAxisMaxSubint : (nsubint < 1 ? 1 : nsubint);
+    if (std::isfinite(n)) {
+        const int m = static_cast<int>(n + 0.0001f);
+        t.ntics = m + 1;
+        t.nafter = static_cast<int>((n - static_cast<float>(m)) * static_cast<float>(t.nsub) + 0.0001f);
+    }
+    return t;
+}
 
 void cmaxis11(float x0, float y0, float x1, float y1, float tica, int nsubint, int nlabintk, float wau1, float wau2,
               float waud, int ndig, float size, int iorient, std::string_view label) {

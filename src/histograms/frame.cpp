@@ -71,15 +71,6 @@ void line(int np, bool swap) {
         usline(XP(), YP(), np);
 }
 
-// The Y axes as the axis routine draws them, in text sizes (cm per cm of
-// text height): annotations 0.8 high starting 0.6 out from the axis, ticks
-// 0.4 long and sub-ticks half of that.
-constexpr float kAnnotationHeight = 0.8f;
-constexpr float kAnnotationOffset = 0.6f;
-constexpr float kTickLength = 0.4f;
-constexpr float kSubTickRatio = 0.5f;
-constexpr int kMaxSubint = 100;      // sub-intervals the axis routine draws at most
-constexpr float kMaxTicks = 1000.0f;  // beyond this the axis routine draws no ticks
 // Annotations stop this far before the end of a room, so that two facing
 // ones keep a blank (a quarter of their height) between them.
 constexpr float kAnnotationClearance = 0.1f;
@@ -94,9 +85,8 @@ float annotation_width(const std::string& t, float h) { return number_width_em(t
 // The ticks of the Y axis ymin..ymax: their count and the fraction of a
 // tick interval after the last one, as the axis routine counts them;
 // false when it draws none (equal bounds, too many ticks, no number).
-struct YTicks {
+struct YTicks : AxisTicks {
     float inc = 0, n = 0;
-    int ntics = 0, nsub = 1, nafter = 0;
 };
 bool y_ticks(float ymin, float ymax, const YStep& st, YTicks& t) {
     t.inc = static_cast<float>(st.tick);
@@ -105,11 +95,8 @@ bool y_ticks(float ymin, float ymax, const YStep& st, YTicks& t) {
         t.inc = -t.inc;
         t.n = -t.n;
     }
-    if (!(t.n > 0.0f) || !(t.n <= kMaxTicks)) return false;
-    const int m = static_cast<int>(t.n + 0.0001f);
-    t.ntics = m + 1;
-    t.nsub = std::clamp(st.subint, 1, kMaxSubint);
-    t.nafter = static_cast<int>((t.n - static_cast<float>(m)) * static_cast<float>(t.nsub) + 0.0001f);
+    if (!(t.n > 0.0f) || !(t.n <= kAxisMaxTics)) return false;
+    static_cast<AxisTicks&>(t) = axis_ticks(t.n, st.subint);
     return true;
 }
 
@@ -122,7 +109,7 @@ float widest_annotation(float ymin, float ymax, const YStep& st, float size) {
     float w = 0.0f;
     for (int i = 0; i < t.ntics; i += step) {
         const float v = ymin + static_cast<float>(i) * t.inc;
-        w = std::max(w, annotation_width(fig::chari(fig::trunc_int(v), kAnnotationLen), kAnnotationHeight * size));
+        w = std::max(w, annotation_width(fig::chari(fig::trunc_int(v), kAnnotationLen), kAxisAnnotationHeight * size));
     }
     return w;
 }
@@ -152,8 +139,8 @@ void bare_ticks(const YSide& s, float ymin, float ymax, const YStep& st, float s
     if (!y_ticks(ymin, ymax, st, t)) return;
     const float orig[2] = {s.a.x, s.a.y};
     const float step[2] = {(s.b.x - s.a.x) / t.n, (s.b.y - s.a.y) / t.n};
-    const float tick[2] = {kTickLength * size * s.out.x, kTickLength * size * s.out.y};
-    cmtic2(orig, step, tick, kSubTickRatio, t.ntics, t.nsub, t.nafter);
+    const float tick[2] = {kAxisTickLength * size * s.out.x, kAxisTickLength * size * s.out.y};
+    cmtic2(orig, step, tick, kAxisSubTickRatio, t.ntics, t.nsub, t.nafter);
 }
 
 // The Y title along side s, upright, centred on the axis, its ink starting
@@ -222,7 +209,7 @@ void xy_frame(int nb, int ix, const YStep& st, float leftroom, float rightroom) 
 
     // Annotations on a side whose room holds them; the roomier side keeps
     // them when neither does.
-    const float annotated = kAnnotationOffset * th + widest_annotation(ymin, ymax, st, th);
+    const float annotated = kAxisAnnotationOffset * th + widest_annotation(ymin, ymax, st, th);
     const float need = annotated + kAnnotationClearance * th;
     bool on_left = need <= leftroom, on_right = need <= rightroom;
     if (!on_left && !on_right) (leftroom >= rightroom ? on_left : on_right) = true;
@@ -239,8 +226,8 @@ void xy_frame(int nb, int ix, const YStep& st, float leftroom, float rightroom) 
     // height at least.
     const std::string_view title = fig::tl(h.LABELHST0(8, nb).view());
     if (!title.empty()) {
-        const float nl = on_left ? annotated : kTickLength * th;
-        const float nr = on_right ? annotated : kTickLength * th;
+        const float nl = on_left ? annotated : kAxisTickLength * th;
+        const float nr = on_right ? annotated : kAxisTickLength * th;
         const float reach_l = y_title(left, nl, th, title, false);
         const float reach_r = y_title(right, nr, th, title, false);
         const bool fits_l = reach_l <= leftroom, fits_r = reach_r <= rightroom;

@@ -8,6 +8,7 @@
 #include "console/console_block.hpp"
 #include "console/prompts.hpp"
 #include "histograms/histograms.hpp"
+#include "presets/page_layout.hpp"
 
 namespace vuk {
 
@@ -124,6 +125,12 @@ void svukhst(int mode) {
         if (mode == 5) return;
     }
     if (mode % 2 == 0) layout_menu();
+}
+
+void hstfrmplt_in(int& nb, int sub) {
+    float left = 0, right = 0;
+    gsubplotroom(sub, left, right);
+    hstfrmplt(nb, left, right);
 }
 
 }  // namespace vuk

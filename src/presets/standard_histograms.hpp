@@ -20,4 +20,9 @@ extern VukHisBlk vukhisblk;
 // menu; odd modes other than 5 do nothing.
 void svukhst(int mode);
 
+// The frame of histogram nb (hstfrmplt) in preset sub-plot sub, its window
+// set: the texts beside its Y axes stay within the sub-plot's room on the
+// page (gsubplotroom), so two-column pages keep their columns apart.
+void hstfrmplt_in(int& nb, int sub);
+
 }  // namespace vuk

@@ -10,7 +10,6 @@
 #include "geometry/angles.hpp"
 #include "histograms/histograms.hpp"
 #include "plot/plot.hpp"
-#include "presets/page_layout.hpp"
 #include "presets/standard_histograms.hpp"
 #include "tensordisplay/display_panels.hpp"
 #include "tensors/tensor_set.hpp"
@@ -45,9 +44,7 @@ void window(int sub, int h, int type) {
 // Y axes stay in the sub-plot's share of the gaps between the columns.
 void draw(int h, int type, int sub) {
     shstplotype(type, h, 1);
-    float left = 0, right = 0;
-    gsubplotroom(sub, left, right);
-    hstfrmplt(h, left, right);
+    hstfrmplt_in(h, sub);
     hstvalplt(h);
 }
 

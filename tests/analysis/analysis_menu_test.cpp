@@ -218,7 +218,9 @@ TEST(AnalysisMenu, TensorTableRowsAreFixedColumns) {
     const std::vector<std::string> lines = con.lines();
     ASSERT_EQ(lines.size(), 9u);
     for (const std::string& l : lines) {
-        if (l.find('|') != std::string::npos || l[1] == '-') EXPECT_EQ(l.size(), 85u) << l;
+        if (l.find('|') != std::string::npos || l[1] == '-') {
+            EXPECT_EQ(l.size(), 85u) << l;
+        }
     }
     EXPECT_EQ(lines[2], " Error type = ftm1.100.0");
     EXPECT_EQ(lines[4], " |   |        |      |      |      |      |           S1|           S2|           S3|");

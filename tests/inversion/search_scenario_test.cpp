@@ -92,7 +92,9 @@ TEST(SearchScenario, SearchFindsTheTensorAndOptimisationImprovesIt) {
     ASSERT_EQ(ftm.size(), 20u);
     for (std::size_t i = 0; i < ftm.size(); ++i) {
         EXPECT_LE(ftm[i].second, ftm[i].first) << "table " << i;
-        if (i % 5 != 0) EXPECT_LE(ftm[i - 1].first, ftm[i].first) << "table " << i;
+        if (i % 5 != 0) {
+            EXPECT_LE(ftm[i - 1].first, ftm[i].first) << "table " << i;
+        }
     }
 
     for (const char* ps : {"random.tensor.ps", "sttoptim.ps"}) {
