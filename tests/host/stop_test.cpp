@@ -105,11 +105,16 @@ TEST(Stop, FromAnotherThreadWaitsForOneRecordAtMost) {
     // back and takes it again at once, its next write waiting for the slow
     // file with the lock held, won it over the waiting stop in about one run
     // of three, each lost turn costing a whole buffer's time (seconds on a
-    // slow disk). Repeated runs.
+    // slow disk). Repeated runs. In a rare run the writer wakes from the
+    // full pipe between the stop's reading of the count and its start and
+    // slips in a few thousand records before the stop begins at all (seen
+    // once in some hundred runs on a loaded machine); a lost turn comes back
+    // run after run. So one late run of the twenty is let pass, not two.
     void* page = ::mmap(nullptr, sizeof(long), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(page, MAP_FAILED);
     g_begun = static_cast<long*>(page);
     ASSERT_EQ(::mkfifo(kSink, 0600), 0);
+    std::vector<long> late;  // records written after the stop began, in the late runs
     for (int run = 0; run < 20; ++run) {
         SCOPED_TRACE(run);
         SlowReader reader;
@@ -129,9 +134,11 @@ TEST(Stop, FromAnotherThreadWaitsForOneRecordAtMost) {
         // count and the stop's start.
         const long last = static_cast<long>(lines.size()) - 1;
         for (long i = 0; i < last; ++i) ASSERT_EQ(lines[static_cast<std::size_t>(i)], std::to_string(i + 1));
-        EXPECT_LT(last - *g_begun, 1000) << "records written after the stop began";
+        if (last - *g_begun >= 1000) late.push_back(last - *g_begun);
     }
     ::munmap(page, sizeof(long));
+    EXPECT_LE(late.size(), 1u) << "runs with 1000 records or more written after the stop began: " << late.size()
+                               << ", the first " << (late.empty() ? 0 : late.front());
 }
 
 }  // namespace
