@@ -197,18 +197,6 @@ TEST_F(MapsTest, OutlineExtentIsTakenFromItsSamples) {
     EXPECT_TRUE(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y1));
 }
 
-// The Mollweide angle theta of latitude f (degrees), from 2 theta +
-// sin 2 theta = pi sin f by bisection in double.
-double mollweide_theta(double f) {
-    const double c = M_PI * std::sin(f * M_PI / 180);
-    double lo = -M_PI / 2, hi = M_PI / 2;
-    for (int i = 0; i < 100; ++i) {
-        const double m = 0.5 * (lo + hi);
-        (2 * m + std::sin(2 * m) < c ? lo : hi) = m;
-    }
-    return 0.5 * (lo + hi);
-}
-
 TEST_F(MapsTest, PacificGraticuleStaysOnTheMapAndBreaksAtTheMeridianOppositeTheCentre) {
     // Mollweide about 170W (x = (2/pi) d cos theta, y = sin theta, inside
     // the ellipse (x/2)^2 + y^2 <= 1), a world graticule from 180W to 180E
@@ -244,7 +232,8 @@ TEST_F(MapsTest, PacificGraticuleStaysOnTheMapAndBreaksAtTheMeridianOppositeTheC
     EXPECT_LT(widest, 0.12f) << "a segment across the map";
     // Each parallel is drawn up to both edges: x = +-2 cos theta.
     for (const double f : {-60.0, -30.0, 0.0, 30.0, 60.0}) {
-        const double th = mollweide_theta(f), xe = 2 * std::cos(th), ye = std::sin(th);
+        const double th = mollweide_theta_reference(f * M_PI / 180) * M_PI / 180;
+        const double xe = 2 * std::cos(th), ye = std::sin(th);
         bool east = false, west = false;
         for (const PsPath& p : d.paths)
             for (const Pt& q : p.pts) {
