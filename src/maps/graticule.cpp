@@ -402,6 +402,15 @@ void extrllgrid2(float& xmin, float& ymin, float& xmax, float& ymax, int npts) {
         take(g.GRIDLONGMIN, lat);
         take(g.GRIDLONGMAX, lat);
     }
+    // A map cut inside the graticule's longitudes has its lines broken
+    // there: the cut, on both edges of the map, bounds them too.
+    float east, west;
+    if (!cut_between(g.GRIDLONGMIN, g.GRIDLONGMAX, east, west)) return;
+    for (int i = 1; i <= n; ++i) {
+        const float lat = g.GRIDLATMIN + dlat * static_cast<float>(i - 1) / fn;
+        take(east, lat);
+        take(west, lat);
+    }
 }
 
 bool extrllgridlabels(float& xmin, float& ymin, float& xmax, float& ymax, float& widest) {

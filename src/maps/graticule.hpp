@@ -48,8 +48,9 @@ void drawllgrid();
 bool extrllgridlabels(float& xmin, float& ymin, float& xmax, float& ymax, float& widest);
 
 // The extreme projected x and y of the graticule's outline sampled with
-// npts points per side (at least 2), corners included; points without
-// projection are left out. With no projected point at all, xmin = ymin =
+// npts points per side (at least 2), corners included, and, where the map is
+// cut inside the graticule's longitudes, of the cut on both edges of the map
+// sampled as a side; points without projection are left out. With no projected point at all, xmin = ymin =
 // +infinity and xmax = ymax = -infinity.
 void extrllgrid2(float& xmin, float& ymin, float& xmax, float& ymax, int npts);
 

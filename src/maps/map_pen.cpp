@@ -40,6 +40,17 @@ bool crosses_cut(float lonp, float latp, float lonq, float latq, CutCrossing& c)
 
 }  // namespace
 
+bool cut_between(float lo, float hi, float& east, float& west) {
+    if (!cut_opposite_central_meridian()) return false;
+    const double l0 = llpparam.PLONG1;
+    // The first meridian l0 + pi + 2 pi k above lo (beyond the slack).
+    const double k = std::ceil((lo + kCutSlack - l0 - kPi) / (2.0 * kPi));
+    if (!(l0 + kPi + 2.0 * kPi * k < static_cast<double>(hi) - kCutSlack)) return false;
+    east = static_cast<float>(l0 + kPi);
+    west = static_cast<float>(l0 - kPi);
+    return true;
+}
+
 void MapPen::to(float lon, float lat, int pen) {
     CutCrossing c;
     if (pen == 1 && down_ && cut_opposite_central_meridian() && crosses_cut(lon_, lat_, lon, lat, c)) {

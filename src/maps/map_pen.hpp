@@ -23,6 +23,13 @@ private:
     float lon_ = 0, lat_ = 0;  // the point the pen is at, when down
 };
 
+// True when the map in force is cut along the meridian opposite the central
+// one and that meridian passes strictly between the longitudes lo < hi
+// (radians, in any turn): east and west get its longitude as reached from
+// the east and from the west of the central meridian (the map's right and
+// left edges).
+bool cut_between(float lo, float hi, float& east, float& west);
+
 // The polyline of n points (lon, lat in radians) projected and drawn in
 // strokes: cut at the points without projection and at the cut of the map,
 // which each stroke reaches from its own side; a stroke of one point draws

@@ -195,6 +195,26 @@ TEST_F(MapsTest, OutlineExtentIsTakenFromItsSamples) {
     // The lowest point is the inner sample at -40 degrees on the side edges.
     EXPECT_NEAR(y0, std::log(std::tan(M_PI / 4 - 20 * M_PI / 180)), 1e-5);
     EXPECT_TRUE(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y1));
+    // Mollweide about 170W, the graticule from 180W to 180E: cut along 10E
+    // inside it, the map reaches x = +-2 on the equator (a sample of the
+    // cut); from 340W to 0 (170 degrees either side of the centre) it stops
+    // at the meridians 170 degrees out, x = +-170/90 on the equator.
+    s = Grat{};
+    s.latmin = -60, s.latmax = 60;
+    for (const float lon0 : {-180.0f, -340.0f}) {
+        s.lonmin = lon0, s.lonmax = lon0 + (lon0 == -180.0f ? 360.0f : 340.0f);
+        store(s);
+        {
+            Console quiet;
+            float lc = -170.0f;
+            slong1(lc, 1);
+        }
+        use_raw(24);
+        extrllgrid2(x0, y0, x1, y1, 5);
+        const double xe = lon0 == -180.0f ? 2.0 : 170.0 / 90;
+        EXPECT_NEAR(x0, -xe, 1e-5) << lon0;
+        EXPECT_NEAR(x1, xe, 1e-5) << lon0;
+    }
 }
 
 TEST_F(MapsTest, PacificGraticuleStaysOnTheMapAndBreaksAtTheMeridianOppositeTheCentre) {
