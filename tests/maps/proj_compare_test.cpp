@@ -231,7 +231,8 @@ std::vector<Case> cases() {
     // given (Mollweide about 170W puts 175E 0N at x = -1/6, not 23/6). Each
     // keeps the domain of its rows above, in the longitude
     // reduced about the central meridian; the meridian opposite it, where
-    // the map is cut and either edge is right, is left out.
+    // the map is cut and either edge is right, is left out. The ellipsoidal
+    // rows take the sphere and one ellipsoid: the rows above try them all.
     const auto tmerc = [](std::string (*earth)()) {
         return [earth] { return "+proj=tmerc +k_0=1 +lat_0=0" + lon0() + earth(); };
     };
@@ -264,7 +265,7 @@ std::vector<Case> cases() {
         c.push_back({"1 transverse Mercator" + p, 1, cm, tmerc(sphere), {-180, 180, 5, -85, 85, 5}, around(lc, 85),
                      kSingle, "near half, across 180"});
         c.push_back({"2 transverse Mercator, ellipsoid" + p, 2, cm, tmerc(ell), {-180, 180, 1, -84, 84, 4},
-                     around(lc, 8), 2e-6, "within 8 degrees, across 180", true});
+                     around(lc, 8), 2e-6, "within 8 degrees, across 180", true, 1});
         c.push_back({"3 Lambert conformal conic" + p, 3, [lc] { setf(slong1, lc); setf(slat1, 30.0f); setf(slat2, 60.0f); slcc2(); },
                      lcc(sphere), {-180, 180, 5, -80, 89, 4.5}, around(lc, 172.5), kSingle,
                      "whole sphere but the far pole"});
