@@ -119,12 +119,11 @@ void curve_box(int sp, int iy, const float* x, const float* y, bool left_column,
 }
 
 // The observed rake (radians) marked once in the rake box, the current
-// sub-plot: a filled symbol -4 centred one symbol size inside the box's left
-// side, so that the whole symbol stands within the frame. Marks at r0 = -0.1
-// and 1.1, a tenth of the r0 axis beyond both sides, fell on the Y
-// annotations and, beyond the right side, in the gap before the s0 box as
-// a second mark that belonged to no box. A box of no width gets the mark on
-// its left side.
+// sub-plot: a filled symbol -4 (a square on its corner) centred one symbol
+// size inside the box's left side, so that the whole symbol stands within
+// the frame. Beyond the sides a mark would fall on the box's Y annotations
+// or, past the right side, in the gap before the s0 box, where it belongs to
+// no box. A box of no width gets the mark on its left side.
 void observed_rake_mark(float rake) {
     float x0 = 0, y0 = 0, xl = 0, yl = 0, u1 = 0, u2 = 0, v1 = 0, v2 = 0;
     int ixy = 0;
