@@ -170,42 +170,53 @@ TEST_F(R0Dependence, ObservedRakeIsMarkedOnceInsideTheRakeBox) {
     float size = 0;  // cm
     ssymbolsize(size, 3);
     const float r = 0.5f * size * 28.35f;  // centre to corner, device points
-    for (int kind = 1; kind <= 2; ++kind) {
-        for (int i = 1; i <= 4; ++i) {
-            SCOPED_TRACE("kind " + std::to_string(kind) + ", datum " + std::to_string(i));
-            Console con(returns());
-            AnalysisPage cap("mark");
-            r0_page(i, 1, kind, 0.6f);
-            float left = 0, bottom = 0, right = 0, top = 0, xobs = 0, yobs = 0;
-            user2device(7, 0.0f, static_cast<float>(-kPi), left, bottom);
-            user2device(7, 1.0f, static_cast<float>(kPi), right, top);
-            user2device(7, 0.0f, static_cast<float>(rad_d(kFaults[i - 1].rake)), xobs, yobs);
-            const float cx = left + size * 28.35f;
-            std::string gs;
-            const PsDoc doc = cap.finish(gs);
-            EXPECT_EQ(gs, "");
-            // The filled diamonds of the symbol's size (page kind 2 also
-            // fills the triangle of the shear vector's path).
-            std::vector<std::vector<std::pair<float, float>>> outlines;
-            for (const auto& o : filled_outlines(doc.raw)) {
-                float x1 = 1e9f, x2 = -1e9f, y1 = 1e9f, y2 = -1e9f;
-                for (const auto& [x, y] : o) x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
-                if (o.size() == 5 && std::fabs(x2 - x1 - 2 * r) < 0.05f && std::fabs(y2 - y1 - 2 * r) < 0.05f)
-                    outlines.push_back(o);
-            }
-            ASSERT_EQ(outlines.size(), 1u);
-            // Top, left, bottom, right corners and the top again.
-            const std::pair<float, float> want[5] = {{cx, yobs + r}, {cx - r, yobs}, {cx, yobs - r}, {cx + r, yobs}, {cx, yobs + r}};
-            const auto& got = outlines[0];
-            ASSERT_EQ(got.size(), 5u);
-            for (int k = 0; k < 5; ++k) {
-                EXPECT_NEAR(got[k].first, want[k].first, 0.02f) << "corner " << k;
-                EXPECT_NEAR(got[k].second, want[k].second, 0.02f) << "corner " << k;
-                EXPECT_GT(got[k].first, left) << "corner " << k;
-                EXPECT_LT(got[k].first, right) << "corner " << k;
-                EXPECT_GT(got[k].second, bottom) << "corner " << k;
-                EXPECT_LT(got[k].second, top) << "corner " << k;
-            }
+    // Datum 1 to 4 under tensor 1, page kind 1 then 2, a page each in one file.
+    Console con(returns());
+    AnalysisPage cap("mark");
+    for (int page = 0; page < 8; ++page) {
+        if (page > 0) newpage();
+        r0_page(page % 4 + 1, 1, page / 4 + 1, 0.6f);
+    }
+    // The rake box as every page leaves it.
+    float left = 0, bottom = 0, right = 0, top = 0;
+    user2device(7, 0.0f, static_cast<float>(-kPi), left, bottom);
+    user2device(7, 1.0f, static_cast<float>(kPi), right, top);
+    const float cx = left + size * 28.35f;
+    std::string gs;
+    const PsDoc doc = cap.finish(gs);
+    EXPECT_EQ(gs, "");
+    std::vector<std::string> pages;
+    for (std::size_t at = doc.raw.find("%%Page:"); at != std::string::npos;) {
+        const std::size_t next = doc.raw.find("%%Page:", at + 1);
+        pages.push_back(doc.raw.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        at = next;
+    }
+    ASSERT_EQ(pages.size(), 8u);
+    for (int page = 0; page < 8; ++page) {
+        const int i = page % 4 + 1;
+        SCOPED_TRACE("kind " + std::to_string(page / 4 + 1) + ", datum " + std::to_string(i));
+        float xobs = 0, yobs = 0;
+        user2device(7, 0.0f, static_cast<float>(rad_d(kFaults[i - 1].rake)), xobs, yobs);
+        // The filled diamonds of the symbol's size (page kind 2 also fills
+        // the triangle of the shear vector's path).
+        std::vector<std::vector<std::pair<float, float>>> outlines;
+        for (const auto& o : filled_outlines(pages[static_cast<std::size_t>(page)])) {
+            float x1 = 1e9f, x2 = -1e9f, y1 = 1e9f, y2 = -1e9f;
+            for (const auto& [x, y] : o) x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
+            if (o.size() == 5 && std::fabs(x2 - x1 - 2 * r) < 0.05f && std::fabs(y2 - y1 - 2 * r) < 0.05f)
+                outlines.push_back(o);
+        }
+        ASSERT_EQ(outlines.size(), 1u);
+        // Top, left, bottom, right corners and the top again.
+        const std::pair<float, float> want[5] = {{cx, yobs + r}, {cx - r, yobs}, {cx, yobs - r}, {cx + r, yobs}, {cx, yobs + r}};
+        const auto& got = outlines[0];
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_NEAR(got[k].first, want[k].first, 0.02f) << "corner " << k;
+            EXPECT_NEAR(got[k].second, want[k].second, 0.02f) << "corner " << k;
+            EXPECT_GT(got[k].first, left) << "corner " << k;
+            EXPECT_LT(got[k].first, right) << "corner " << k;
+            EXPECT_GT(got[k].second, bottom) << "corner " << k;
+            EXPECT_LT(got[k].second, top) << "corner " << k;
         }
     }
 }

@@ -55,43 +55,44 @@ TEST_F(DisplayHeader, TypeNameCountAndRangeKeepApartForEveryTypeUpTo3000Data) {
     const Range ranges[] = {{"1", "3000", "Number of plotted data = 3000", ""},
                             {"1000", "2999", "Number of plotted data = 2000", "Initial = 1000  Final = 2999"},
                             {"3000", "3000", "Number of plotted data = 1", "Initial = 3000  Final = 3000"}};
+    // One plot file: per type, one page of strike and dip histograms (a
+    // page every type can draw) per range, the last datum set before the
+    // first so that each stays within the other's bounds. The file's first
+    // page is the open file's own (answer 2), each further one a new page.
+    test::PlotCapture cap("header");
+    std::vector<std::string> names;
+    const char* answer = "2";
     for (int ti = 1; ti <= fsblk1.NTYPFS; ++ti) {
-        const int type = fsblk1.IDTYPFS(ti);
-        load_many(type, 3000);
-        const std::string name(fsblk2.TYPFSNAM(fsblk1.ITYPFS).trimmed());
-        SCOPED_TRACE(name);
-        // One page of strike and dip histograms, which every type can
-        // draw, per range (the last before the first: each stays within
-        // the other's bounds); the first page is the open file's.
-        test::PlotCapture cap("header");
+        load_many(fsblk1.IDTYPFS(ti), 3000);
+        names.emplace_back(fsblk2.TYPFSNAM(fsblk1.ITYPFS).trimmed());
         std::vector<std::string> typed;
-        const char* answer = "2";
         for (const Range& r : ranges) {
             typed.insert(typed.end(), {"52", r.last, "51", r.first, "303", answer});
             answer = "0";
         }
         typed.push_back("99");
         display(typed);
-        std::string gs;
-        cap.finish(gs);
-        EXPECT_EQ(gs, "");
-        const test::PlotTexts t = test::read_plot_texts_file(cap.path());
-        ASSERT_EQ(t.error, "");
-        ASSERT_EQ(t.pages.size(), std::size(ranges));
-        for (std::size_t k = 0; k < std::size(ranges); ++k) {
-            const Range& r = ranges[k];
-            const test::PageTexts& p = t.pages[k];
-            SCOPED_TRACE(std::string("data ") + r.first + " to " + r.last);
-            const auto shown = [&p](const std::string& s) {
-                return std::count_if(p.texts.begin(), p.texts.end(), [&](const test::TextBox& b) { return b.text == s; });
-            };
-            EXPECT_EQ(shown("FAULT data type: " + name), 1);
-            EXPECT_EQ(shown(r.count), 1);
-            if (*r.range != '\0') EXPECT_EQ(shown(r.range), 1);
-            EXPECT_EQ(test::text_overlaps(p), "");
-            EXPECT_EQ(test::texts_run_together(p), "");
-            EXPECT_EQ(test::texts_off_page(p), "");
-        }
+    }
+    std::string gs;
+    cap.finish(gs);
+    EXPECT_EQ(gs, "");
+    const test::PlotTexts t = test::read_plot_texts_file(cap.path());
+    ASSERT_EQ(t.error, "");
+    ASSERT_EQ(t.pages.size(), names.size() * std::size(ranges));
+    for (std::size_t k = 0; k < t.pages.size(); ++k) {
+        const std::string& name = names[k / std::size(ranges)];
+        const Range& r = ranges[k % std::size(ranges)];
+        const test::PageTexts& p = t.pages[k];
+        SCOPED_TRACE(name + ", data " + r.first + " to " + r.last);
+        const auto shown = [&p](const std::string& s) {
+            return std::count_if(p.texts.begin(), p.texts.end(), [&](const test::TextBox& b) { return b.text == s; });
+        };
+        EXPECT_EQ(shown("FAULT data type: " + name), 1);
+        EXPECT_EQ(shown(r.count), 1);
+        if (*r.range != '\0') EXPECT_EQ(shown(r.range), 1);
+        EXPECT_EQ(test::text_overlaps(p), "");
+        EXPECT_EQ(test::texts_run_together(p), "");
+        EXPECT_EQ(test::texts_off_page(p), "");
     }
 }
 

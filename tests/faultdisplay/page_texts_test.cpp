@@ -223,24 +223,36 @@ test::FileSpec fault_plane_solutions(int n) {
     return {"fps.txt", text};
 }
 
-TEST(DisplayPageTexts, ThreeThousandFaultPlaneSolutionsInEveryPlaneMode) {
-    // Main-menu 100 reading type 300 (the file fills the set: Return to the
-    // warning that the array size is reached).
+// Main-menu 100 reading 3000 fault-plane solutions as type 300 (the file
+// fills the set: Return to the warning that the array size is reached),
+// then the display pages with the settings. One test per plane mode, each
+// with plot files of tens of megabytes.
+void expect_readable_3000_solutions(const Typed& settings, const std::vector<const char*>& codes) {
     const Typed read = {"100", "100", "300", "99", "1", "1000", "fps.txt", "99", "99", "1000", "", "99"};
-    const test::FileSpec file = fault_plane_solutions(3000);
-    // Every page the type can draw (it has no coordinates for 400 and 401).
-    const std::vector<const char*> codes = {"100", "101", "110", "111", "112", "120", "121",
-                                            "122", "200", "201", "300", "301", "302", "303"};
-    const Case cases[] = {
-        {"active plane", {}},
-        {"both planes, compensated", {"61", "2", "34", "1"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        expect_readable_pages(read, {file}, c.settings, codes);
-    }
-    SCOPED_TRACE("side by side, compensated");
-    expect_readable_pages(read, {file}, {"61", "3", "34", "1"}, {"100", "300", "301"});
+    expect_readable_pages(read, {fault_plane_solutions(3000)}, settings, codes);
+}
+
+// Every page the type can draw (it has no coordinates for 400 and 401), in
+// two halves that each begin with 100 (it opens the plot file): the
+// stereonet pages, and the other pages.
+const std::vector<const char*> kSolutionNets = {"100", "101", "110", "111", "112", "120", "121", "122"};
+const std::vector<const char*> kSolutionOthers = {"100", "200", "201", "300", "301", "302", "303"};
+
+TEST(DisplayPageTexts, ThreeThousandFaultPlaneSolutionsActivePlane) {
+    expect_readable_3000_solutions({}, kSolutionNets);
+    expect_readable_3000_solutions({}, kSolutionOthers);
+}
+
+TEST(DisplayPageTexts, ThreeThousandFaultPlaneSolutionsBothPlanesCompensatedNets) {
+    expect_readable_3000_solutions({"61", "2", "34", "1"}, kSolutionNets);
+}
+
+TEST(DisplayPageTexts, ThreeThousandFaultPlaneSolutionsBothPlanesCompensatedOthers) {
+    expect_readable_3000_solutions({"61", "2", "34", "1"}, kSolutionOthers);
+}
+
+TEST(DisplayPageTexts, ThreeThousandFaultPlaneSolutionsSideBySideCompensated) {
+    expect_readable_3000_solutions({"61", "3", "34", "1"}, {"100", "300", "301"});
 }
 
 }  // namespace
