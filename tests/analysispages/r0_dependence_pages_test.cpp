@@ -123,6 +123,15 @@ TEST_F(R0Dependence, CurvesStandWhereTheTractionPutsThem) {
                 at(11, f3, tau);
             }
         }
+        // The observed rake's mark one symbol size inside the rake box's
+        // left side; beyond its right side, before the s0 box, nothing at
+        // that level.
+        float size = 0, lx = 0, ly = 0;
+        ssymbolsize(size, 3);
+        user2device(7, 0.0f, static_cast<float>(obs), lx, ly);
+        dev.emplace_back(lx + size * 28.35f, ly);
+        float bx = 0, by = 0;
+        user2device(7, 1.1f, static_cast<float>(obs), bx, by);
         std::string gs;
         cap.finish(gs);
         EXPECT_EQ(gs, "");
@@ -132,6 +141,7 @@ TEST_F(R0Dependence, CurvesStandWhereTheTractionPutsThem) {
             const auto [x, y] = dev[k];
             EXPECT_GT(pic.marked(x - 3, y - 3, x + 3, y + 3), 0) << "kind " << kind << " mark " << k;
         }
+        EXPECT_EQ(pic.marked(bx - 3, by - 3, bx + 3, by + 3), 0) << "kind " << kind;
     }
 }
 
