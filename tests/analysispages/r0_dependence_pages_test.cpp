@@ -1,7 +1,8 @@
 // r0 dependence of one datum under one tensor: the console table of a_j and
 // b_j against a double-precision computation written here, the sampled rake
 // and s0 curves found on the rendered page where that computation puts
-// them, both page kinds rendered cleanly, and the refusals.
+// them, the observed rake marked once inside the rake box, both page kinds
+// rendered cleanly, and the refusals.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 // text stays on the page, and the pages of stereonets and histograms keep
 // their labels and axis titles, for the active plane, both planes together
 // and side by side, with dip and plunge histograms compensated, for a set
-// of fault-plane solutions, a one-plane set and large sets whose bins count
-// tens and hundreds of data.
+// of fault-plane solutions, a one-plane set, large sets whose bins count
+// tens and hundreds of data and a full set of 3000 fault-plane solutions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
