@@ -270,7 +270,7 @@ bool same_point(const PagePoint& a, const PagePoint& b) {
 }
 
 // The edges in the order they are drawn.
-enum Edge { kSouth, kNorth, kEast, kWest };
+enum Edge : std::size_t { kSouth, kNorth, kEast, kWest };
 
 // The labels of one edge: label k of line k anchored at (lon[k], lat[k])
 // with the alignment `align`, its box on the page and whether it is shown.
@@ -334,8 +334,8 @@ void plan_labels(std::array<EdgeLabels, 4>& e, const Lines& L, int ndec) {
     const std::vector<char> repeated = repeated_meridians(L);
     const bool meet[2] = {meridians_meet(L, L.g.GRIDLATMIN), meridians_meet(L, L.g.GRIDLATMAX)};
     std::array<std::vector<char>, 4> own;
-    for (int s = 0; s < 4; ++s) {
-        EdgeLabels& l = e[static_cast<std::size_t>(s)];
+    for (std::size_t s = 0; s < 4; ++s) {
+        EdgeLabels& l = e[s];
         const std::size_t n = l.lon.size();
         l.box.assign(n, LabelBox{});
         l.show.assign(n, 0);
@@ -351,55 +351,54 @@ void plan_labels(std::array<EdgeLabels, 4>& e, const Lines& L, int ndec) {
         }
         std::vector<LabelBox> none;
         const std::vector<char> thin = thinned_labels(box, pad, none);
-        own[static_cast<std::size_t>(s)].assign(n, 0);
-        for (std::size_t i = 0; i < at.size(); ++i) own[static_cast<std::size_t>(s)][at[i]] = thin[i];
+        own[s].assign(n, 0);
+        for (std::size_t i = 0; i < at.size(); ++i) own[s][at[i]] = thin[i];
     }
     struct Placed {
-        int edge;
-        std::size_t k;
+        std::size_t edge, k;
     };
     std::vector<Placed> placed;
-    const auto in_way = [&](int s, std::size_t k) {
+    const auto in_way = [&](std::size_t s, std::size_t k) {
         std::vector<std::size_t> w;
         for (std::size_t i = 0; i < placed.size(); ++i) {
             const Placed& q = placed[i];
-            if (labels_near(e[static_cast<std::size_t>(s)].box[k], e[static_cast<std::size_t>(q.edge)].box[q.k], pad))
+            if (labels_near(e[s].box[k], e[q.edge].box[q.k], pad))
                 w.push_back(i);
         }
         return w;
     };
-    const auto place = [&](int s, std::size_t k) {
-        e[static_cast<std::size_t>(s)].show[k] = 1;
+    const auto place = [&](std::size_t s, std::size_t k) {
+        e[s].show[k] = 1;
         placed.push_back({s, k});
     };
-    for (int s : {kSouth, kNorth})
-        for (std::size_t k = 0; k < e[static_cast<std::size_t>(s)].lon.size(); ++k)
-            if (own[static_cast<std::size_t>(s)][k] && in_way(s, k).empty()) place(s, k);
+    for (const std::size_t s : {kSouth, kNorth})
+        for (std::size_t k = 0; k < e[s].lon.size(); ++k)
+            if (own[s][k] && in_way(s, k).empty()) place(s, k);
     const std::size_t last = static_cast<std::size_t>(L.p);
-    for (int s : {kEast, kWest})
+    for (const std::size_t s : {kEast, kWest})
         for (std::size_t k : {std::size_t{0}, last}) {
-            if (!own[static_cast<std::size_t>(s)][k]) continue;
+            if (!own[s][k]) continue;
             const std::vector<std::size_t> w = in_way(s, k);
             // Each label in the way must be a meridian's whose other end
             // keeps its label (and is not in the way itself).
             bool yield = true;
             for (const std::size_t i : w) {
                 const Placed& q = placed[i];
-                const int other = q.edge == kSouth ? kNorth : kSouth;
-                bool twin_stays = q.edge <= kNorth && e[static_cast<std::size_t>(other)].show[q.k];
+                const std::size_t other = q.edge == kSouth ? kNorth : kSouth;
+                bool twin_stays = q.edge <= kNorth && e[other].show[q.k];
                 for (const std::size_t j : w) twin_stays = twin_stays && !(placed[j].edge == other && placed[j].k == q.k);
                 yield = yield && twin_stays;
             }
             if (!yield) continue;
             for (auto i = w.rbegin(); i != w.rend(); ++i) {
-                e[static_cast<std::size_t>(placed[*i].edge)].show[placed[*i].k] = 0;
+                e[placed[*i].edge].show[placed[*i].k] = 0;
                 placed.erase(placed.begin() + static_cast<std::ptrdiff_t>(*i));
             }
             place(s, k);
         }
-    for (int s : {kEast, kWest})
+    for (const std::size_t s : {kEast, kWest})
         for (std::size_t k = 1; k < last; ++k)
-            if (own[static_cast<std::size_t>(s)][k] && in_way(s, k).empty()) place(s, k);
+            if (own[s][k] && in_way(s, k).empty()) place(s, k);
 }
 
 }  // namespace
@@ -458,7 +457,7 @@ void drawllgrid() {
     struct At {
         float lon, lat, value;
     };
-    const auto where = [&](int s, int k) {
+    const auto where = [&](std::size_t s, int k) {
         switch (s) {
             case kSouth: return At{meridian(k), g.GRIDLATMIN, meridian(k)};
             case kNorth: return At{meridian(k), g.GRIDLATMAX, meridian(k)};
@@ -474,8 +473,8 @@ void drawllgrid() {
                  {-5, p, L.gaplon, 0.0f, -slon, 0.0f},
                  {-7, p, -L.gaplon, 0.0f, slon, 0.0f}};
     std::array<EdgeLabels, 4> labels;
-    for (int s = 0; s < 4; ++s) {
-        EdgeLabels& l = labels[static_cast<std::size_t>(s)];
+    for (std::size_t s = 0; s < 4; ++s) {
+        EdgeLabels& l = labels[s];
         l.align = side[s].align;
         for (int k = 0; k <= side[s].n; ++k) {
             const At w = where(s, k);
@@ -485,8 +484,8 @@ void drawllgrid() {
         }
     }
     plan_labels(labels, L, ndec);
-    const auto edge = [&](int s) {
-        const EdgeLabels& l = labels[static_cast<std::size_t>(s)];
+    const auto edge = [&](std::size_t s) {
+        const EdgeLabels& l = labels[s];
         align(l.align);
         for (int k = 0; k <= side[s].n; ++k) {
             const At w = where(s, k);

@@ -464,7 +464,7 @@ TEST_F(MapPageTest, MapPagesKeepTheirTextsWholeApartAndClearOfTheHeader) {
 // A projection parameter set through its silent routine.
 void set(void (*fn)(float&, int), float v) { fn(v, 1); }
 
-TEST_F(MapPageTest, MapsAroundTheGlobeToThePolesAndSmallPlaneMapsLabelEveryEdgeOnce) {
+TEST_F(MapPageTest, MapsAroundTheGlobeAndToThePolesLabelEveryLineOnce) {
     const std::vector<std::string> portrait{""}, landscape{"n", "3"};
     const PageCase cases[] = {
         // Polar stereographic 50-90N (40 degrees around the pole): the
@@ -487,6 +487,13 @@ TEST_F(MapPageTest, MapsAroundTheGlobeToThePolesAndSmallPlaneMapsLabelEveryEdgeO
              set(slat2, -20.0f);
          },
          {{"-60.0", 2}, {"0.0", 2}}},
+    };
+    for (const PageCase& c : cases) check_page(c);
+}
+
+TEST_F(MapPageTest, SmallPlaneMapFillsThePageWithEveryLineLabelled) {
+    const std::vector<std::string> portrait{""};
+    const PageCase cases[] = {
         // Longitudes and latitudes mapped without projection on the x-y
         // grid of 0.35 x 0.25 with the start-up tick of 0.5: the frame fills
         // the page and every line is labelled on both sides.
@@ -496,6 +503,11 @@ TEST_F(MapPageTest, MapsAroundTheGlobeToThePolesAndSmallPlaneMapsLabelEveryEdgeO
           {"10.35", 2}, {"40.00", 2}, {"40.05", 2}, {"40.10", 2}, {"40.15", 2}, {"40.20", 2}, {"40.25", 2}}},
     };
     for (const PageCase& c : cases) check_page(c);
+    // The frame between x = 2 and 19 cm less two labels of about 1.2 cm:
+    // wider than 12 cm (340 points). Ticks and label gaps of 0.5 and 0.75
+    // units around its 0.35 would leave it some 3 cm.
+    const PagePt lo = drawn_of(10.0f, 40.0f), hi = drawn_of(10.35f, 40.25f);
+    EXPECT_GT(hi.x - lo.x, 340.0f);
 }
 
 }  // namespace
