@@ -11,8 +11,8 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/run_info.hpp"
