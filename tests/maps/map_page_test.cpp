@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/run_info.hpp"
@@ -24,6 +25,8 @@
 #include "maps/graticule.hpp"
 #include "maps/fault_symbols.hpp"
 #include "maps/map_settings.hpp"
+#include "maps/projection_menu.hpp"
+#include "maps/projection_params.hpp"
 #include "maps_fixture.hpp"
 #include "picture.hpp"
 #include "plot/plot.hpp"
@@ -251,6 +254,15 @@ struct PageCase {
     float lat0, lat1, latinc, lon0, lon1, loninc, tick;
     int ndec;
     std::vector<std::string> shown;  // labels that must be there
+    // The projection (Mercator without offsets when 0) and its parameters,
+    // set through the silent parameter routines before it is taken.
+    int proj = 0;
+    std::function<void()> setup = {};
+    // Labels that must be there exactly so many times.
+    std::vector<std::pair<std::string, int>> times = {};
+    // Poles (latitudes) where all meridians meet: within a centimetre of
+    // one there is at most the label of the polar parallel, no meridian's.
+    std::vector<float> poles = {};
 };
 
 // A point of the page as drawn (points, origin at the lower left of the page
@@ -301,7 +313,14 @@ void check_page(const PageCase& c) {
     mapset.LPORTRAIT = c.portrait_map;
     if (c.project) {
         mapset.LPROJ = true;
-        use_raw(15);  // Mercator, no offsets
+        if (c.proj == 0) {
+            use_raw(15);  // Mercator, no offsets
+        } else {
+            c.setup();
+            int k = c.proj;
+            projtype.iproj = k;
+            sprojll2(k, 1);
+        }
         float g[6] = {c.lat0, c.lat1, c.lon0, c.lon1, c.latinc, c.loninc}, tick = c.tick;
         int npl = 3, npt = 2, type = 1, ndec = c.ndec;
         sllgrid3(g[0], g[1], g[2], g[3], g[4], g[5], npl, tick, npt, type, ndec, 1);
@@ -356,6 +375,18 @@ void check_page(const PageCase& c) {
     EXPECT_GE(labels, 8) << "every edge of the frame labelled";
     for (const std::string& want : c.shown)
         EXPECT_TRUE(std::find(shown.begin(), shown.end(), want) != shown.end()) << want;
+    for (const auto& [want, n] : c.times) EXPECT_EQ(std::count(shown.begin(), shown.end(), want), n) << want;
+    for (const float pole : c.poles) {
+        const PagePt at = page.medium(projected(0.0f, pole));
+        std::vector<std::string> there;
+        for (const TextBox& t : pt.pages[0].texts) {
+            const auto k = t.corners();
+            const float x = 0.5f * (k[0].x + k[2].x) - at.x, y = 0.5f * (k[0].y + k[2].y) - at.y;
+            if (!is_header(t) && std::hypot(x, y) < 28.35f) there.push_back(t.text);
+        }
+        EXPECT_LE(there.size(), 1u) << "labels at the pole " << pole;
+        for (const std::string& l : there) EXPECT_EQ(l, pole > 0 ? "90.0" : "-90.0") << "at the pole " << pole;
+    }
 
     const Picture pic = render(cap.path(), cap.dir() + "/map.pgm", 72);
     ASSERT_EQ(pic.w, 595);
@@ -536,6 +567,55 @@ TEST_F(MapPageTest, MapPagesKeepTheirTextsWholeApartAndClearOfTheHeader) {
          {"10.0", "-10.0"}},
     };
     for (const PageCase& c : cases) check_page(c);
+}
+
+// A projection parameter set through its silent routine.
+void set(void (*fn)(float&, int), float v) { fn(v, 1); }
+
+TEST_F(MapPageTest, MapsAroundTheGlobeAndToThePolesLabelEveryLineOnce) {
+    const std::vector<std::string> portrait{""}, landscape{"n", "3"};
+    const PageCase cases[] = {
+        // Polar stereographic 50-90N (40 degrees around the pole): the
+        // meridians 180 and -180 are one line, labelled once at its outer
+        // end, and at the pole, where all meridians meet, none is labelled.
+        {"polar stereographic 50-90N", portrait, true, true, 50, 90, 10, -180, 180, 30, 1, 1,
+         {"150.0", "120.0", "0.0", "-150.0"}, 7, [] { set(sangle1, 40.0f); },
+         {{"180.0", 1}, {"-180.0", 0}}, {90.0f}},
+        // Sanson-Flamsteed from pole to pole: no meridian label at either pole.
+        {"Sanson-Flamsteed world to the poles", portrait, true, true, -90, 90, 30, -180, 180, 30, 1, 1,
+         {"60.0", "-60.0"}, 22, [] {}, {}, {-90.0f, 90.0f}},
+        // Transverse Mercator over the Pacific and a southern Lambert conic
+        // in landscape: the edge parallels keep their labels at both ends.
+        {"transverse Mercator, Pacific 20-60N", portrait, true, true, 20, 60, 10, 150, 210, 10, 1, 1,
+         {"150.0", "180.0", "210.0"}, 1, [] { set(slong1, 180.0f); }, {{"20.0", 2}, {"60.0", 2}}},
+        {"southern Lambert conic, landscape", landscape, false, true, -60, 0, 10, 10, 70, 10, 1, 1, {"40.0"}, 3,
+         [] {
+             set(slong1, 40.0f);
+             set(slat1, -50.0f);
+             set(slat2, -20.0f);
+         },
+         {{"-60.0", 2}, {"0.0", 2}}},
+    };
+    for (const PageCase& c : cases) check_page(c);
+}
+
+TEST_F(MapPageTest, SmallPlaneMapFillsThePageWithEveryLineLabelled) {
+    const std::vector<std::string> portrait{""};
+    const PageCase cases[] = {
+        // Longitudes and latitudes mapped without projection on the x-y
+        // grid of 0.35 x 0.25 with the start-up tick of 0.5: the frame fills
+        // the page and every line is labelled on both sides.
+        {"small x-y map, 0.5 tick", portrait, true, false, 40.0f, 40.25f, 0.05f, 10.0f, 10.35f, 0.05f, 0.5f, 2, {},
+         0, {},
+         {{"10.00", 2}, {"10.05", 2}, {"10.10", 2}, {"10.15", 2}, {"10.20", 2}, {"10.25", 2}, {"10.30", 2},
+          {"10.35", 2}, {"40.00", 2}, {"40.05", 2}, {"40.10", 2}, {"40.15", 2}, {"40.20", 2}, {"40.25", 2}}},
+    };
+    for (const PageCase& c : cases) check_page(c);
+    // The frame between x = 2 and 19 cm less two labels of about 1.2 cm:
+    // wider than 12 cm (340 points). Ticks and label gaps of 0.5 and 0.75
+    // units around its 0.35 would leave it some 3 cm.
+    const PagePt lo = drawn_of(10.0f, 40.0f), hi = drawn_of(10.35f, 40.25f);
+    EXPECT_GT(hi.x - lo.x, 340.0f);
 }
 
 }  // namespace
