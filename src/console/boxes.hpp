@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "console/io.hpp"
+#include "host/fields.hpp"
 
 namespace vuk {
 
@@ -21,5 +22,11 @@ void boxpause();
 // The error box of an output file whose records did not all reach it (a full
 // disk, a file-size limit): the file's name and what became of it.
 void write_error_box(const Ident& id, std::string_view file, std::string_view outcome);
+
+// The error box of a data file left unwritten because a value does not fit
+// its field (the file would hold asterisks there and could not be read
+// back): the datum number, the value's name and the value, then `advice`
+// when it is not empty.
+void field_overflow_box(const Ident& id, const FieldOverflow& o, std::string_view advice = {});
 
 }  // namespace vuk
