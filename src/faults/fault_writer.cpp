@@ -111,10 +111,12 @@ void warn(const char* a, const char* b) {
 // that does not fit the three id columns of the fixed-column layouts is kept
 // by another layout of the type.
 void refuse_overflow(int idtype, const FieldOverflow& o) {
-    std::string advice;
-    if (o.what == fsblk2.VARFSNAM(fsblk1.IVIDFS).trimmed())
-        advice = "==> TO KEEP THE IDS WRITE FORMAT: " + std::string(fsidsafeformat(idtype));
-    field_overflow_box(kId, o, advice);
+    if (o.what != fsblk2.VARFSNAM(fsblk1.IVIDFS).trimmed()) {
+        field_overflow_box(kId, o);
+        return;
+    }
+    const std::string advice = "==> TO KEEP THE IDS WRITE FORMAT: " + std::string(fsidsafeformat(idtype));
+    field_overflow_box(kId, o, {"OUTPUT FILE HAS NOT BEEN WRITTEN", "====> DATA ARE UNSAVED", advice});
 }
 
 void close_line() { say(iocom.IUNITOUT, "output file", g.FNAMEOUTFS.trimmed(), "closed"); }
