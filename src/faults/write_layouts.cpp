@@ -55,7 +55,6 @@ Layout layout_of(int idtype, int format) {
 
 std::string quoted(std::string_view t) { return kQuote + std::string(trim(t)) + kQuote; }
 
-
 // i3 when it fits, else the digits it needs (TAB-separated layouts only).
 std::string id_field(int id) { return id >= -99 && id <= 999 ? fi(id, 3) : std::to_string(id); }
 
