@@ -4,7 +4,6 @@
 // affinity mask and the CPU quota of its control group.
 #include <gtest/gtest.h>
 #include <pthread.h>
-#include <sched.h>
 #include <signal.h>
 
 #include <algorithm>
@@ -18,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "cpu_mask.hpp"
 #include "host/thread.hpp"
 #include "tempdir.hpp"
 
@@ -191,27 +191,17 @@ TEST(UsableCpus, QuotaOfTheProcessGroups) {
 // A thread confined to 1, 2, ... CPUs of its mask (new threads inherit it)
 // sees that many; the test's own thread keeps its mask.
 TEST(UsableCpus, FollowTheAffinityMask) {
-    cpu_set_t all;
-    CPU_ZERO(&all);
-    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
-    std::vector<int> allowed;
-    for (int c = 0; c < CPU_SETSIZE; ++c)
-        if (CPU_ISSET(c, &all)) allowed.push_back(c);
+    const std::vector<int> allowed = test::allowed_cpus();
+    ASSERT_FALSE(allowed.empty());
     const int quota = host::cgroup_cpu_limit("/sys/fs/cgroup", [] {
         std::ifstream f("/proc/self/cgroup");
         return std::string(std::istreambuf_iterator<char>(f), {});
     }());
     for (int k = 1; k <= static_cast<int>(allowed.size()) && k <= 4; ++k) {
         if (quota > 0 && k > quota) break;
-        SCOPED_TRACE(std::to_string(k) + " CPUs");
         int seen = 0;
-        std::thread([&] {
-            cpu_set_t some;
-            CPU_ZERO(&some);
-            for (int j = 0; j < k; ++j) CPU_SET(allowed[static_cast<std::size_t>(j)], &some);
-            if (sched_setaffinity(0, sizeof some, &some) == 0) seen = host::usable_cpus();
-        }).join();
-        EXPECT_EQ(seen, k);
+        EXPECT_TRUE(test::on_first_cpus(allowed, k, [&] { seen = host::usable_cpus(); })) << k << " CPUs";
+        EXPECT_EQ(seen, k) << k << " CPUs";
     }
     const int whole = static_cast<int>(allowed.size());
     EXPECT_EQ(host::usable_cpus(), quota > 0 ? std::min(whole, quota) : whole);

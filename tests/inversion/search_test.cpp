@@ -3,13 +3,12 @@
 // limits, the engine on several threads against one, and the threads it
 // takes by default.
 #include <gtest/gtest.h>
-#include <sched.h>
 
 #include <algorithm>
 #include <cstring>
-#include <thread>
 #include <vector>
 
+#include "cpu_mask.hpp"
 #include "histograms/store_block.hpp"
 #include "host/random.hpp"
 #include "host/thread.hpp"
@@ -264,27 +263,18 @@ TEST_F(SearchTest, AnyNumberOfThreadsGivesTheSameMisfits) {
 // taskset; new threads inherit the mask) is given k; a count set by hand
 // still holds. The test's own thread keeps its mask.
 TEST_F(SearchTest, EngineTakesOneThreadPerCpuOfTheMask) {
-    cpu_set_t all;
-    CPU_ZERO(&all);
-    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
-    std::vector<int> allowed;
-    for (int c = 0; c < CPU_SETSIZE; ++c)
-        if (CPU_ISSET(c, &all)) allowed.push_back(c);
+    const std::vector<int> allowed = test::allowed_cpus();
     // Two at most, and no more than a CPU quota of the process's group allows.
     const int most = std::min({static_cast<int>(allowed.size()), 2, host::usable_cpus()});
     for (int k = 1; k <= most; ++k) {
         int automatic = 0, by_hand = 0;
-        std::thread([&] {
-            cpu_set_t some;
-            CPU_ZERO(&some);
-            for (int j = 0; j < k; ++j) CPU_SET(allowed[static_cast<std::size_t>(j)], &some);
-            if (sched_setaffinity(0, sizeof some, &some) != 0) return;
+        EXPECT_TRUE(test::on_first_cpus(allowed, k, [&] {
             set_misfit_threads(0);
             automatic = misfit_threads();
             set_misfit_threads(5);
             by_hand = misfit_threads();
             set_misfit_threads(0);
-        }).join();
+        })) << k << " CPUs";
         EXPECT_EQ(automatic, k) << k << " CPUs";
         EXPECT_EQ(by_hand, 5) << k << " CPUs";
     }
