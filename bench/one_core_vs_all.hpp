@@ -1,11 +1,11 @@
 // Side by side in one run: a computation on one core and on every core, in
 // turn in each iteration, with both times, their ratio and the cores as
 // counters (the cores: those the process may use). The benchmark's own time
-// is the all-core one. Each side runs
-// `reps` times in a row and counts their mean: on a virtual machine, cores
-// left idle while the other side ran wake up slowly (an optimisation of
-// 15 ms took 20 ms after 75 ms of idle cores), and a short computation
-// repeated spreads that once-per-side cost as a longer one does.
+// is the all-core one. Each side runs `reps` times in a row and counts
+// their mean: on a virtual machine, cores left idle while the other side
+// ran wake up slowly (an optimisation of 15 ms took 20 ms after 75 ms of
+// idle cores), and a short computation repeated spreads that once-per-side
+// cost as a longer one does.
 #pragma once
 #include <benchmark/benchmark.h>
 
