@@ -25,6 +25,7 @@
 #include "host/fields.hpp"
 #include "maps/map_boxes.hpp"
 #include "maps/map_pen.hpp"
+#include "maps/projected_point.hpp"
 #include "maps/projection_state.hpp"
 #include "plot/plot.hpp"
 
@@ -208,15 +209,52 @@ FText<9> label_text(float value, int ndec) {
     return t;
 }
 
-// The label of a line at (lon, lat).
-void label(float lon, float lat, float value, int ndec) {
-    float x, y;
-    projlln(&x, &y, &lon, &lat, 1);
-    if (!has_projection(x, y)) return;
-    ustext2(x, y, label_text(value, ndec).view());
+// Where a label stands: a point of the map (user units); ok false when it
+// has no projection.
+struct Anchor {
+    float x = 0, y = 0;
+    bool ok = false;
+};
+
+Anchor anchor_at(float lon, float lat) {
+    Anchor a;
+    projlln(&a.x, &a.y, &lon, &lat, 1);
+    a.ok = has_projection(a.x, a.y);
+    return a;
+}
+
+// True when the longitude lon, reached from end, lies across the cut of the
+// map in force: its difference from the central meridian, reduced to one
+// turn, went back instead of on (it projects onto the opposite edge).
+bool across_cut(float end, float lon) {
+    if (!cut_opposite_central_meridian()) return false;
+    const float l0 = llpparam.PLONG1;
+    const float de = from_central_meridian(end, l0), dl = from_central_meridian(lon, l0);
+    return lon > end ? dl < de : dl > de;
+}
+
+// The anchor of a parallel's label, gap (radians, > 0 east, < 0 west)
+// beyond the parallel's end at (end, lat). Where end + gap lies across the
+// cut of the map it would put the label just inside the opposite edge: the
+// label stands beyond the end's own projection P instead, as far out as the
+// gap's stretch of the line runs in from it: 2 P(end) - P(end - gap).
+Anchor beyond_end(float end, float lat, float gap) {
+    const float lon = end + gap;
+    if (!across_cut(end, lon)) return anchor_at(lon, lat);
+    const Anchor e = anchor_at(end, lat), in = anchor_at(end - gap, lat);
+    if (!e.ok || !in.ok) return {};
+    return {2.0f * e.x - in.x, 2.0f * e.y - in.y, true};
+}
+
+// The label of a line at the anchor a.
+void label(const Anchor& a, float value, int ndec) {
+    if (a.ok) ustext2(a.x, a.y, label_text(value, ndec).view());
 }
 
 void align(int a) { stextalign(a, 1); }
+
+// The edges in the order they are drawn.
+enum Edge : std::size_t { kSouth, kNorth, kEast, kWest };
 
 bool proper(const GridLl& g, int m, int p) {
     return m >= 1 && p >= 1 && g.GRIDNPTLINE >= 1 && g.GRIDNPTLINE <= kMaxCount && g.GRIDNPTTICK >= 1 &&
@@ -226,11 +264,14 @@ bool proper(const GridLl& g, int m, int p) {
 
 // The lines of the stored graticule: m meridian and p parallel intervals,
 // the tick lengths on meridians (in latitude) and on parallels (in
-// longitude), each limited to its share of the range, and the label gaps.
+// longitude), each limited to its share of the range, the label gaps, and
+// the longitudes where the parallels end on the map, east and west: the
+// graticule's limits, or the cut of the map where it lies between them
+// (the parallels run on to the map's edges there).
 struct Lines {
     const GridLl& g;
     int m = -1, p = -1;
-    float dlon = 0, dlat = 0, tklat = 0, tklon = 0, gaplat = 0, gaplon = 0;
+    float dlon = 0, dlat = 0, tklat = 0, tklon = 0, gaplat = 0, gaplon = 0, east = 0, west = 0;
     explicit Lines(const GridLl& grid) : g(grid) {
         m = intervals(g.GRIDLONGMIN, g.GRIDLONGMAX, g.GRIDLONGINC);
         p = intervals(g.GRIDLATMIN, g.GRIDLATMAX, g.GRIDLATINC);
@@ -240,11 +281,27 @@ struct Lines {
         tklon = limited_tick(g.GRIDTICK, dlon);
         gaplat = kTickLabelGap * tklat;
         gaplon = kTickLabelGap * tklon;
+        if (!cut_between(g.GRIDLONGMIN, g.GRIDLONGMAX, east, west)) {
+            east = g.GRIDLONGMAX;
+            west = g.GRIDLONGMIN;
+        }
     }
     bool drawable() const { return proper(g, m, p); }
     float meridian(int k) const { return g.GRIDLONGMAX - dlon * static_cast<float>(k) / static_cast<float>(m); }
     float parallel(int k) const { return g.GRIDLATMIN + dlat * static_cast<float>(k) / static_cast<float>(p); }
 };
+
+// The anchor of the label of line k on edge s: a meridian's a label gap
+// beyond the southern or northern limit, a parallel's a label gap beyond
+// its eastern or western end.
+Anchor label_anchor(const Lines& L, std::size_t s, int k) {
+    switch (s) {
+        case kSouth: return anchor_at(L.meridian(k), L.g.GRIDLATMIN - L.gaplat);
+        case kNorth: return anchor_at(L.meridian(k), L.g.GRIDLATMAX + L.gaplat);
+        case kEast: return beyond_end(L.east, L.parallel(k), L.gaplon);
+        default: return beyond_end(L.west, L.parallel(k), -L.gaplon);
+    }
+}
 
 // Two projected points this close (cm) are one point of the page.
 constexpr float kSamePoint = 0.01f;
@@ -269,14 +326,12 @@ bool same_point(const PagePoint& a, const PagePoint& b) {
     return a.ok && b.ok && std::fabs(a.x - b.x) <= kSamePoint && std::fabs(a.y - b.y) <= kSamePoint;
 }
 
-// The edges in the order they are drawn.
-enum Edge : std::size_t { kSouth, kNorth, kEast, kWest };
-
-// The labels of one edge: label k of line k anchored at (lon[k], lat[k])
-// with the alignment `align`, its box on the page and whether it is shown.
+// The labels of one edge: label k of line k anchored at anchor[k] with the
+// alignment `align`, its box on the page and whether it is shown.
 struct EdgeLabels {
     int align = 0;
-    std::vector<float> lon, lat, value;
+    std::vector<Anchor> anchor;
+    std::vector<float> value;
     std::vector<LabelBox> box;
     std::vector<char> show;
 };
@@ -336,15 +391,16 @@ void plan_labels(std::array<EdgeLabels, 4>& e, const Lines& L, int ndec) {
     std::array<std::vector<char>, 4> own;
     for (std::size_t s = 0; s < 4; ++s) {
         EdgeLabels& l = e[s];
-        const std::size_t n = l.lon.size();
+        const std::size_t n = l.anchor.size();
         l.box.assign(n, LabelBox{});
         l.show.assign(n, 0);
         std::vector<LabelBox> box;
         std::vector<std::size_t> at;
         for (std::size_t k = 0; k < n; ++k) {
             if (s <= kNorth && (meet[s] || repeated[k])) continue;
-            const PagePoint q = on_page(l.lon[k], l.lat[k]);
-            if (!q.ok) continue;
+            if (!l.anchor[k].ok) continue;
+            PagePoint q;
+            us2cm(&q.x, &q.y, &l.anchor[k].x, &l.anchor[k].y, 1);
             l.box[k] = label_box(q.x, q.y, label_width_cm(label_text(l.value[k], ndec).view()), h, l.align);
             box.push_back(l.box[k]);
             at.push_back(k);
@@ -372,7 +428,7 @@ void plan_labels(std::array<EdgeLabels, 4>& e, const Lines& L, int ndec) {
         placed.push_back({s, k});
     };
     for (const std::size_t s : {kSouth, kNorth})
-        for (std::size_t k = 0; k < e[s].lon.size(); ++k)
+        for (std::size_t k = 0; k < e[s].anchor.size(); ++k)
             if (own[s][k] && in_way(s, k).empty()) place(s, k);
     const std::size_t last = static_cast<std::size_t>(L.p);
     for (const std::size_t s : {kEast, kWest})
@@ -451,9 +507,9 @@ void drawllgrid() {
         line(g.GRIDLONGMAX, g.GRIDLATMIN, 0.0f, dlat, g.GRIDNPTLINE);
         line(g.GRIDLONGMIN, g.GRIDLATMIN, 0.0f, dlat, g.GRIDNPTLINE);
     }
-    // The labels of the four edges: line k crosses edge s at where(s, k)
-    // = (lon, lat, value); its label stands (glo, gla) away, its tick goes
-    // from there in steps (slo, sla).
+    // The ticks and labels of the four edges: line k crosses edge s at
+    // where(s, k) = (lon, lat, value), its tick goes from there in steps
+    // (slo, sla); its label stands at label_anchor(L, s, k).
     struct At {
         float lon, lat, value;
     };
@@ -467,20 +523,15 @@ void drawllgrid() {
     };
     const struct {
         int align, n;
-        float glo, gla, slo, sla;
-    } side[4] = {{-10, m, 0.0f, -L.gaplat, 0.0f, slat},
-                 {-2, m, 0.0f, L.gaplat, 0.0f, -slat},
-                 {-5, p, L.gaplon, 0.0f, -slon, 0.0f},
-                 {-7, p, -L.gaplon, 0.0f, slon, 0.0f}};
+        float slo, sla;
+    } side[4] = {{-10, m, 0.0f, slat}, {-2, m, 0.0f, -slat}, {-5, p, -slon, 0.0f}, {-7, p, slon, 0.0f}};
     std::array<EdgeLabels, 4> labels;
     for (std::size_t s = 0; s < 4; ++s) {
         EdgeLabels& l = labels[s];
         l.align = side[s].align;
         for (int k = 0; k <= side[s].n; ++k) {
-            const At w = where(s, k);
-            l.lon.push_back(w.lon + side[s].glo);
-            l.lat.push_back(w.lat + side[s].gla);
-            l.value.push_back(w.value);
+            l.anchor.push_back(label_anchor(L, s, k));
+            l.value.push_back(where(s, k).value);
         }
     }
     plan_labels(labels, L, ndec);
@@ -491,7 +542,7 @@ void drawllgrid() {
             const At w = where(s, k);
             const std::size_t i = static_cast<std::size_t>(k);
             tick(w.lon, w.lat, side[s].slo, side[s].sla, g.GRIDNPTTICK);
-            if (l.show[i]) label(l.lon[i], l.lat[i], w.value, ndec);
+            if (l.show[i]) label(l.anchor[i], w.value, ndec);
         }
     };
     edge(kSouth);
@@ -553,24 +604,17 @@ bool extrllgridlabels(float& xmin, float& ymin, float& xmax, float& ymax, float&
     const Lines L(g);
     if (g.GRIDTYPE == 0 || !L.drawable()) return false;
     float x0 = std::numeric_limits<float>::infinity(), y0 = x0, x1 = -x0, y1 = -x0, w = 0.0f;
-    const auto take = [&](float lon, float lat, float value) {
-        float x, y;
-        projlln(&x, &y, &lon, &lat, 1);
-        if (!has_projection(x, y)) return;
-        x0 = std::fmin(x0, x);
-        x1 = std::fmax(x1, x);
-        y0 = std::fmin(y0, y);
-        y1 = std::fmax(y1, y);
-        w = std::fmax(w, label_width_cm(label_text(value, g.GRIDNDEC).view()));
-    };
-    for (int k = 0; k <= L.m; ++k) {
-        take(L.meridian(k), g.GRIDLATMIN - L.gaplat, L.meridian(k));
-        take(L.meridian(k), g.GRIDLATMAX + L.gaplat, L.meridian(k));
-    }
-    for (int k = 0; k <= L.p; ++k) {
-        take(g.GRIDLONGMAX + L.gaplon, L.parallel(k), L.parallel(k));
-        take(g.GRIDLONGMIN - L.gaplon, L.parallel(k), L.parallel(k));
-    }
+    for (const std::size_t s : {kSouth, kNorth, kEast, kWest})
+        for (int k = 0; k <= (s <= kNorth ? L.m : L.p); ++k) {
+            const Anchor a = label_anchor(L, s, k);
+            if (!a.ok) continue;
+            x0 = std::fmin(x0, a.x);
+            x1 = std::fmax(x1, a.x);
+            y0 = std::fmin(y0, a.y);
+            y1 = std::fmax(y1, a.y);
+            const float value = s <= kNorth ? L.meridian(k) : L.parallel(k);
+            w = std::fmax(w, label_width_cm(label_text(value, g.GRIDNDEC).view()));
+        }
     if (!(x0 <= x1)) return false;
     xmin = x0, ymin = y0, xmax = x1, ymax = y1, widest = w;
     return true;
