@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <functional>
@@ -263,6 +264,15 @@ struct PageCase {
     // Poles (latitudes) where all meridians meet: within a centimetre of
     // one there is at most the label of the polar parallel, no meridian's.
     std::vector<float> poles = {};
+    // The western and eastern ends (user units) of the parallel of a
+    // latitude in degrees, from the projection's formula. Each label of a
+    // parallel (its value that of a parallel, its box across the ends'
+    // height) stands wholly left of the western end or right of the
+    // eastern one.
+    std::function<std::array<Pt, 2>(float)> ends = {};
+    // User points of the map that must be blank in the picture.
+    std::function<bool(Pt)> blank = {};
+    int nptline = 3;  // points per graticule line
 };
 
 // A point of the page as drawn (points, origin at the lower left of the page
@@ -283,6 +293,15 @@ PagePt drawn_of(float xu, float yu) {
     us2cm(&xc, &yc, &xu, &yu, 1);
     cm2de(&xd, &yd, &xc, &yc, 1);
     return {xd, yd};
+}
+
+// The user point of the map's sub-plot at a drawn page point.
+Pt user_of(PagePt d) {
+    int sp = 31;
+    ssubplot(sp, 1);
+    Pt c = de2cm(d.x, d.y), u{};
+    cm2us(&u.x, &u.y, &c.x, &c.y, 1);
+    return u;
 }
 
 PagePt projected(float londeg, float latdeg) {
@@ -322,7 +341,7 @@ void check_page(const PageCase& c) {
             sprojll2(k, 1);
         }
         float g[6] = {c.lat0, c.lat1, c.lon0, c.lon1, c.latinc, c.loninc}, tick = c.tick;
-        int npl = 3, npt = 2, type = 1, ndec = c.ndec;
+        int npl = c.nptline, npt = 2, type = 1, ndec = c.ndec;
         sllgrid3(g[0], g[1], g[2], g[3], g[4], g[5], npl, tick, npt, type, ndec, 1);
     } else {
         float g[6] = {c.lon0, c.lon1, c.lat0, c.lat1, c.loninc, c.latinc}, tic = c.tick;
@@ -388,8 +407,38 @@ void check_page(const PageCase& c) {
         for (const std::string& l : there) EXPECT_EQ(l, pole > 0 ? "90.0" : "-90.0") << "at the pole " << pole;
     }
 
+    if (c.ends) {
+        for (const TextBox& t : pt.pages[0].texts) {
+            if (is_header(t)) continue;
+            const float v = std::stof(t.text);
+            if (v < c.lat0 || v > c.lat1) continue;
+            PagePt lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+            for (const PagePt& m : t.corners()) {
+                const PagePt d = page.drawn(m);
+                lo = {std::min(lo.x, d.x), std::min(lo.y, d.y)};
+                hi = {std::max(hi.x, d.x), std::max(hi.y, d.y)};
+            }
+            const std::array<Pt, 2> e = c.ends(v);
+            const PagePt w = drawn_of(e[0].x, e[0].y), east = drawn_of(e[1].x, e[1].y);
+            if (lo.y > w.y || hi.y < w.y) continue;  // a meridian's label
+            EXPECT_TRUE(hi.x <= w.x || lo.x >= east.x)
+                << "label " << t.text << " from x = " << lo.x << " to " << hi.x << " between the ends of its parallel at "
+                << w.x << " and " << east.x;
+        }
+    }
+
     const Picture pic = render(cap.path(), cap.dir() + "/map.pgm", 72);
     ASSERT_EQ(pic.w, 595);
+    if (c.blank) {
+        int marked = 0;
+        for (int r = 0; r < pic.h; ++r)
+            for (int q = 0; q < pic.w; ++q)
+                if (pic.at(q, r) < 128) {
+                    const PagePt d = page.drawn({static_cast<float>(q) + 0.5f, static_cast<float>(pic.h - r) - 0.5f});
+                    marked += c.blank(user_of(d));
+                }
+        EXPECT_EQ(marked, 0) << "marks where the map must be blank";
+    }
     const float dw = page.landscape ? page.mh : page.mw, dh = page.landscape ? page.mw : page.mh;
     constexpr float kEdge = 7.0f;  // points, a quarter of a centimetre
     int edge = 0, over_header = 0;
@@ -572,6 +621,63 @@ TEST_F(MapPageTest, MapPagesKeepTheirTextsWholeApartAndClearOfTheHeader) {
 // A projection parameter set through its silent routine.
 void set(void (*fn)(float&, int), float v) { fn(v, 1); }
 
+// Mollweide on the unit sphere: x = (2/pi) d cos theta, y = sin theta, d
+// the longitude from the central meridian, theta from the bisection of
+// mollweide_theta_reference. The eastern edge of the map (d = 180) at a
+// latitude in degrees, before the offsets of the map's origin.
+Pt mollweide_edge(float latdeg) {
+    const double th = mollweide_theta_reference(latdeg * kPi / 180) * kPi / 180;
+    return {static_cast<float>(2 * std::cos(th)), static_cast<float>(std::sin(th))};
+}
+
+// The ends of a parallel (user units) at x = -e and e, from the map's origin.
+std::array<Pt, 2> from_origin(Pt e) {
+    const float x0 = llorig.ORIGXOFF, y0 = llorig.ORIGYOFF;
+    return {Pt{-e.x - x0, e.y - y0}, Pt{e.x - x0, e.y - y0}};
+}
+
+// A parallel of a Mollweide map that goes once round the globe ends on the
+// map's edges, d = -180 and 180.
+std::array<Pt, 2> mollweide_edges(float latdeg) { return from_origin(mollweide_edge(latdeg)); }
+
+// Inside a Mollweide world map about the meridian lon0 whose graticule has
+// meridians from lon1 to lon2 and parallels from lat1 to lat2 by the given
+// steps (degrees): the strip beside the map's edges (|x| from 0.75 to 0.97
+// of the edge's 2 cos theta) within |y| <= 0.8 and between the outer
+// parallels, 0.025 units (3 points) or more from every line, and not
+// beyond the end of a parallel within 0.07 units of it (a label's
+// height, where the outline bulges out past the parallel's end under and
+// over its labels). Nothing but lines is drawn there: no label, no tick.
+std::function<bool(Pt)> mollweide_edge_strip(float lon0, float lon1, float lon2, float lonstep, float lat1, float lat2,
+                                             float latstep) {
+    return [=](Pt m) {
+        constexpr float kAway = 0.025f, kLabel = 0.07f;
+        const Pt u{m.x + llorig.ORIGXOFF, m.y + llorig.ORIGYOFF};
+        const float top = mollweide_edge(lat2).y, bottom = mollweide_edge(lat1).y;
+        if (std::fabs(u.y) > 0.8f || u.y > top - kAway || u.y < bottom + kAway) return false;
+        const float c = std::sqrt(1 - u.y * u.y), r = std::fabs(u.x) / (2 * c);
+        if (r < 0.75f || r > 0.97f) return false;
+        for (float f = lat1; f <= lat2; f += latstep) {
+            const Pt e = mollweide_edge(f);
+            const float dy = std::fabs(u.y - e.y);
+            if (dy < kAway || (dy < kLabel && std::fabs(u.x) > e.x)) return false;
+        }
+        for (float l = lon1; l <= lon2; l += lonstep) {
+            const float d = static_cast<float>(std::remainder(l - lon0, 360.0));
+            if (std::fabs(u.x - d / 90 * c) < kAway) return false;
+        }
+        return true;
+    };
+}
+
+// Sanson-Flamsteed (x = lon cos f, y = f in radians, no central meridian):
+// a parallel of the graticule from 180W to 180E ends at x = -pi cos f and
+// pi cos f.
+std::array<Pt, 2> sanson_flamsteed_ends(float latdeg) {
+    const float f = rd(latdeg);
+    return from_origin({static_cast<float>(kPi * std::cos(f)), f});
+}
+
 TEST_F(MapPageTest, MapsAroundTheGlobeAndToThePolesLabelEveryLineOnce) {
     const std::vector<std::string> portrait{""}, landscape{"n", "3"};
     const PageCase cases[] = {
@@ -581,9 +687,10 @@ TEST_F(MapPageTest, MapsAroundTheGlobeAndToThePolesLabelEveryLineOnce) {
         {"polar stereographic 50-90N", portrait, true, true, 50, 90, 10, -180, 180, 30, 1, 1,
          {"150.0", "120.0", "0.0", "-150.0"}, 7, [] { set(sangle1, 40.0f); },
          {{"180.0", 1}, {"-180.0", 0}}, {90.0f}},
-        // Sanson-Flamsteed from pole to pole: no meridian label at either pole.
+        // Sanson-Flamsteed from pole to pole: no meridian label at either
+        // pole, the parallels' labels beyond their ends.
         {"Sanson-Flamsteed world to the poles", portrait, true, true, -90, 90, 30, -180, 180, 30, 1, 1,
-         {"60.0", "-60.0"}, 22, [] {}, {}, {-90.0f, 90.0f}},
+         {"60.0", "-60.0"}, 22, [] {}, {}, {-90.0f, 90.0f}, sanson_flamsteed_ends},
         // Transverse Mercator over the Pacific and a southern Lambert conic
         // in landscape: the edge parallels keep their labels at both ends.
         {"transverse Mercator, Pacific 20-60N", portrait, true, true, 20, 60, 10, 150, 210, 10, 1, 1,
@@ -595,6 +702,36 @@ TEST_F(MapPageTest, MapsAroundTheGlobeAndToThePolesLabelEveryLineOnce) {
              set(slat2, -20.0f);
          },
          {{"-60.0", 2}, {"0.0", 2}}},
+    };
+    for (const PageCase& c : cases) check_page(c);
+}
+
+TEST_F(MapPageTest, WorldMapsCutOppositeTheirCentreLabelTheirParallelsOutside) {
+    const std::vector<std::string> portrait{""};
+    const PageCase cases[] = {
+        // Mollweide worlds cut along the meridian opposite the centre, drawn
+        // with 60 points a line: the parallels' labels stand beyond the map's
+        // edges on their own side, none just inside the other edge. From
+        // 180W to 180E about 0, where the outer meridians are the edges.
+        {"Mollweide world to the poles about 0", portrait, true, true, -90, 90, 30, -180, 180, 30, 1, 1, {}, 24,
+         [] { set(slong1, 0.0f); }, {{"60.0", 2}, {"30.0", 2}, {"0.0", 2}, {"-30.0", 2}, {"-60.0", 2}},
+         {-90.0f, 90.0f}, mollweide_edges, mollweide_edge_strip(0, -180, 180, 30, -90, 90, 30), 60},
+        // The same about 170W: the cut at 10E lies between the outer
+        // meridians, and the parallels run on to the map's edges there.
+        {"Mollweide world to the poles about 170W", portrait, true, true, -90, 90, 30, -180, 180, 30, 1, 1, {}, 24,
+         [] { set(slong1, -170.0f); }, {{"60.0", 2}, {"30.0", 2}, {"0.0", 2}, {"-30.0", 2}, {"-60.0", 2}},
+         {-90.0f, 90.0f}, mollweide_edges, mollweide_edge_strip(-170, -180, 180, 30, -90, 90, 30), 60},
+        // 50S-50N about 170W: the meridians 180 and -180 are one line
+        // mid-map, labelled once at each end, as 180.
+        {"Mollweide 50S-50N about 170W", portrait, true, true, -50, 50, 25, -180, 180, 30, 1, 1, {}, 24,
+         [] { set(slong1, -170.0f); },
+         {{"50.0", 2}, {"25.0", 2}, {"-25.0", 2}, {"-50.0", 2}, {"180.0", 2}, {"-180.0", 0}}, {}, mollweide_edges,
+         mollweide_edge_strip(-170, -180, 180, 30, -50, 50, 25), 60},
+        // From seam to seam about 170W: the outer meridians 350W and 10E are
+        // the map's left and right edges.
+        {"Mollweide 60S-60N from 350W to 10E about 170W", portrait, true, true, -60, 60, 30, -350, 10, 30, 1, 1,
+         {"10.0", "-350.0"}, 24, [] { set(slong1, -170.0f); }, {{"30.0", 2}, {"0.0", 2}, {"-30.0", 2}}, {},
+         mollweide_edges, mollweide_edge_strip(-170, -350, 10, 30, -60, 60, 30), 60},
     };
     for (const PageCase& c : cases) check_page(c);
 }
