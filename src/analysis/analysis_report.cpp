@@ -18,8 +18,8 @@
 // disk, I/O error) is detected after each section and at the close: an
 // error box names the file, the file is closed and no success line is
 // printed; a report cut short by the end of the run (a signal) ends with a
-// line that says so; a silent call with the format choice asks once and returns, and
-// a silent call with a code it does not know returns at once.
+// line that says so; a silent call with the format choice asks once and
+// returns, and a silent call with a code it does not know returns at once.
 #include "analysis/analysis_report.hpp"
 
 #include <atomic>
