@@ -105,9 +105,10 @@ void opef1(TextRef name, std::string_view label, int unit, std::string_view stat
             inchardef(local, question.view(), local.view(), st);
             if (refused_name(kOpef1, local)) continue;
         }
-        // A symbolic link is never written through: it is kept like any
-        // other file that may not be replaced.
-        if (may_replace && (host::is_link(local.view()) ||
+        // A symbolic link is never written through, a named pipe or a
+        // device never written to (a write could wait for ever): each is
+        // kept like any other file that may not be replaced.
+        if (may_replace && (host::is_link(local.view()) || host::is_special_file(local.view()) ||
                             (host::is_regular_file(local.view()) && !may_replace(local.view())))) {
             const int u = iocom.IUNITERROUT;
             warninghead(kOpef1);
