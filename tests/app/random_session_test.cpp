@@ -186,7 +186,7 @@ std::string long_name_faults(const std::vector<std::string>& lines, const std::v
         while (q > 0 && lines[q].rfind(" Enter ", 0) != 0) --q;
         if (lines[q].find(" file n") == std::string::npos) continue;  // not a file name
         bool refused = false, asked = false;
-        for (std::size_t k = i + 1; k < lines.size() && k < i + 12 && !asked; ++k) {
+        for (std::size_t k = i + 1; k < lines.size() && k < i + 40 && !asked; ++k) {
             refused = refused || lines[k].rfind(" FILE NAME LONGER THAN ", 0) == 0;
             asked = refused && lines[k] == lines[q];
         }

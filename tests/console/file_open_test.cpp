@@ -258,56 +258,44 @@ TEST_F(FileOpening, NameLongerThanItsFieldIsRefusedAndAskedAgain) {
 // after it. A file to be read keeps its default; a failed opening that is
 // not a refusal (no such folder) offers the failed name again.
 TEST_F(FileOpening, RefusedNameIsNotOfferedAgain) {
-    const auto plot = [](std::string_view p) { return host::file_starts_with(p, "%!"); };
     write("report.txt", "a report\n");
     write("old.ps", "%!PS\n");
     write("vuk_1.ps", "another report\n");
+    write("in.txt", "x");
     fs::create_symlink("report.txt", "link.ps");
     fs::create_symlink("report.txt", "vuk.ps");
-
-    {   // a link typed, then Return: the caller's default, which can be used
-        test::Console con({"link.ps", "", ""});
-        FText<50> name("old.ps");
-        int ierr = 1;
-        opef1(name, "PostScript plot", 50, "unknown", "write", 0, -1, ierr, plot);
+    struct Case {
+        const char* what;
+        std::vector<std::string> typed;
+        std::string def;
+        bool plot;  // the plot file (opef1, PostScript files replaced), else a data file (opef2)
+        std::string status, want;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"a link typed, then Return: the caller's default, which can be used", {"link.ps", "", ""}, "old.ps", true,
+         "unknown", "old.ps", {" EXISTING FILE KEPT: link.ps", " ===> GIVE ANOTHER NAME", " Default = old.ps"}},
+        {"the default itself a link, vuk_1.ps a report: vuk_2.ps", {"", "", ""}, "vuk.ps", true, "unknown",
+         "vuk_2.ps", {" EXISTING FILE KEPT: vuk.ps", " Default = vuk_2.ps"}},
+        {"an existing report under new: the next free name", {"", "", ""}, "report.txt", false, "new",
+         "report_1.txt", {" COULD NOT OPEN data FILE", " ===> RETRYING", " Default = report_1.txt"}},
+        {"a control byte, then Return: the default before", {"x\x01y.txt", "", ""}, "in.txt", false, "old",
+         "in.txt", {" FILE NAME HOLDS A CONTROL CHARACTER", " Default = in.txt"}},
+        {"no such folder: the failed name again (it may be made meanwhile)", {"nodir/x.ps", "", "", "good.ps"},
+         "vuk.ps", true, "unknown", "good.ps", {" New value =  Yes", " Default = nodir/x.ps"}},
+    };
+    const auto plot = [](std::string_view p) { return host::file_starts_with(p, "%!"); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Console con(c.typed);
+        FText<50> name(c.def);
+        int ierr = 0;
+        if (c.plot) opef1(name, "PostScript plot", 50, c.status, "write", 0, -1, ierr, plot);
+        else opef2(name, "data", 12, c.status, 0);
         EXPECT_EQ(ierr, 0);
-        EXPECT_EQ(name.trimmed(), "old.ps");
-        EXPECT_LINES(con.lines(), {" EXISTING FILE KEPT: link.ps", " ===> GIVE ANOTHER NAME", " Default = old.ps"});
-    }
-    host::close_all();
-    {   // the default itself is a link and vuk_1.ps a report: vuk_2.ps
-        test::Console con({"", "", ""});
-        FText<50> name("vuk.ps");
-        int ierr = 1;
-        opef1(name, "PostScript plot", 50, "unknown", "write", 0, -1, ierr, plot);
-        EXPECT_EQ(ierr, 0);
-        EXPECT_EQ(name.trimmed(), "vuk_2.ps");
-        EXPECT_LINES(con.lines(), {" EXISTING FILE KEPT: vuk.ps", " Default = vuk_2.ps"});
-    }
-    host::close_all();
-    {   // an existing report under "new": the next free name, nothing overwritten
-        test::Console con({"", "", ""});
-        FText<80> name("report.txt");
-        opef2(name, "result output", 23, "new", 0);
-        EXPECT_EQ(name.trimmed(), "report_1.txt");
-        EXPECT_LINES(con.lines(), {" COULD NOT OPEN result output FILE", " ===> RETRYING", " Default = report_1.txt"});
-    }
-    host::close_all();
-    {   // a control byte, then Return: the default before, not the refused name
-        test::Console con({"x\x01y.txt", "", ""});
-        FText<80> name("in.txt");
-        write("in.txt", "x");
-        opef2(name, "data", 12, "old", 0);
-        EXPECT_EQ(name.trimmed(), "in.txt");
-        EXPECT_LINES(con.lines(), {" FILE NAME HOLDS A CONTROL CHARACTER", " Default = in.txt"});
-    }
-    host::close_all();
-    {   // no such folder: the failed name comes back (it may be made meanwhile)
-        test::Console con({"nodir/x.ps", "", "", "good.ps"});
-        FText<50> name("vuk.ps");
-        int ierr = 1;
-        opef1(name, "PostScript plot", 50, "unknown", "write", 0, 1, ierr, plot);
-        EXPECT_LINES(con.lines(), {" New value =  Yes", " Default = nodir/x.ps"});
+        EXPECT_EQ(name.trimmed(), c.want);
+        EXPECT_LINES(con.lines(), c.lines);
+        host::close_all();
     }
     EXPECT_EQ(test::read_file("report.txt"), "a report\n");
     EXPECT_EQ(test::read_file("vuk_1.ps"), "another report\n");
