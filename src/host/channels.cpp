@@ -368,6 +368,12 @@ bool is_link(std::string_view name) {
     return !p.empty() && ::lstat(p.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
+bool name_taken(std::string_view name) {
+    struct stat st;
+    const std::string p = clean_name(name);
+    return !p.empty() && ::lstat(p.c_str(), &st) == 0;
+}
+
 bool is_empty_file(std::string_view name) {
     struct stat st;
     const std::string p = clean_name(name);

@@ -34,6 +34,9 @@ bool is_regular_file(std::string_view name);
 bool is_special_file(std::string_view name);
 // True when the name is a symbolic link (whether or not it leads anywhere).
 bool is_link(std::string_view name);
+// True when something is found at the name: a file of any kind, a folder,
+// or a symbolic link (also one that leads nowhere).
+bool name_taken(std::string_view name);
 // True when the name is an existing regular file of 0 bytes.
 bool is_empty_file(std::string_view name);
 // True when the file can be read and begins with the prefix.

@@ -49,6 +49,12 @@ const std::vector<std::string> kGuards = {"site.txt_fs_sdr.csv", "hash.txt_fps_2
                                           "vuk_fs.txt", "vuk.stt.dat", "fsxstt_out.txt"};
 const std::vector<std::string> kQueryFiles = {"cpu_info_tmp_001.txt", "sys_version_tmp_001.txt"};
 
+// File names longer than the 80 characters a name field holds: refused and
+// asked again wherever a file name is asked, never opened cut (the cut name
+// would be another file, its extension lost).
+const std::vector<std::string> kLongNames = {std::string(85, 'n') + "_fs.txt", "long_" + std::string(80, 'p') + ".ps",
+                                             "sub/" + std::string(79, 'q') + ".dat"};
+
 // Typed lines that walk a road far enough for the menus behind it.
 const std::vector<std::vector<std::string>> kRoads = {
     test::read_columns("site.txt"),
@@ -66,6 +72,8 @@ const std::vector<std::vector<std::string>> kRoads = {
     {"211", "100", "", "", "20", "", "99"},                            // a tensor stereonet
     {"300", "100", "", "", "", "99"},                                  // an analysis to its report
     {"10", "", ""},                                                    // the main plot file opened
+    {"101", "", kLongNames[0], "", "", "", ""},                        // faults written, a long name first
+    {"10", kLongNames[1], "", "", ""},                                 // a plot file, a long name first
 };
 
 // Seeds from here on walk the edge roads too: a command file that ends on a
@@ -99,7 +107,7 @@ const std::vector<std::string> kAnswers = {"",     "",     "",   "",    "0",   "
                                            "112",  "121",  "122", "205", "206", "215",  "221",   "222", "223",
                                            "230",  "302",  "303", "401", "3000", "site.txt",
                                            "hash.txt", "eu.txt", "bad_hash.txt", "cmd380.txt", "out.txt", "vuk_fs.txt",
-                                           "fsxstt_out.txt"};
+                                           "fsxstt_out.txt", kLongNames[0], kLongNames[1], kLongNames[2]};
 const std::vector<std::string> kJunk = {"abc",   "1e39",   "-1e39", "nan",        "inf",       "-inf",
                                         "2147483648", "-2147483649", "99999999999999999999", "1.5.5", " ", "\t",
                                         "0x10",  "1,2,3",  "-0",    ",",          "*",         "'",
@@ -164,6 +172,32 @@ bool has_nan_or_inf(const std::string& content) {
         if (std::regex_search(kept, bad)) return true;
     }
     return false;
+}
+
+// What is wrong with the long names of a session: a long name echoed by a
+// file-name question must be refused (the box says why) and asked again;
+// no file may bear a cut long name.
+std::string long_name_faults(const std::vector<std::string>& lines, const std::vector<std::string>& names) {
+    std::string faults;
+    for (const auto& name : names)
+        for (const auto& l : kLongNames)
+            if (name.size() < l.size() && l.compare(0, name.size(), name) == 0)
+                faults += "a long name written cut: " + name + "\n";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        bool echoed = false;
+        for (const auto& l : kLongNames) echoed = echoed || lines[i].rfind(" New value = " + l.substr(0, 80), 0) == 0;
+        if (!echoed) continue;
+        std::size_t q = i;
+        while (q > 0 && lines[q].rfind(" Enter ", 0) != 0) --q;
+        if (lines[q].find(" file n") == std::string::npos) continue;  // not a file name
+        bool refused = false, asked = false;
+        for (std::size_t k = i + 1; k < lines.size() && k < i + 40 && !asked; ++k) {
+            refused = refused || lines[k].rfind(" FILE NAME LONGER THAN ", 0) == 0;
+            asked = refused && lines[k] == lines[q];
+        }
+        if (!asked) faults += "a long name not refused and asked again at [" + lines[q] + "]\n";
+    }
+    return faults;
 }
 
 // How a session may end, each with the line that shows it and its exit
@@ -251,6 +285,7 @@ std::string file_faults(const test::Run& r, const std::vector<test::FileSpec>& f
         if (now != f.content) faults += "file " + f.name + (r.exists(f.name) ? " changed\n" : " removed\n");
     }
     const std::vector<std::string> names = r.names();
+    faults += long_name_faults(r.lines, names);
     for (const auto& name : names) {
         const std::string content = r.file(name);
         const bool planted = std::any_of(files.begin(), files.end(),
