@@ -2,6 +2,7 @@
 // widths, their ink box, and which labels of an edge to show.
 #include "figures/number_labels.hpp"
 
+#include <cmath>
 #include <cstddef>
 
 #include "plot/plot.hpp"
@@ -53,6 +54,13 @@ float label_width_cm(std::string_view text) {
     float height = 0.0f;
     stextsize(height, 3);
     return number_width_em(text) * height;
+}
+
+float drawn_text_height_cm(float h) {
+    float points = 0.0f;
+    lengthcm2de(points, h);
+    if (!(points >= 1.0f)) return h;
+    return h * (std::trunc(points) / points);
 }
 
 LabelBox label_box(float x, float y, float w, float h, int a) {
