@@ -1,9 +1,9 @@
 // The analysis pages of a full fault-slip set (3000 data, the capacity) and
 // 1000 stress tensors, drawn by the running program: every all-tensor page
-// over the 1000 tensors and every one-tensor page for tensors 1 and 2. Axes
-// of such ranges hold many ticks (the cumulative error of 3000 data runs
-// past 200 000 degrees, ticked every 1800): no text of any page overprints
-// or runs into another, and every file renders.
+// (the error matrices over 100 of them) and every one-tensor page for
+// tensors 1 and 2. Axes of such ranges hold many ticks (the cumulative
+// error of 3000 data runs past 200 000 degrees, ticked every 1800): no text
+// of any page overprints or runs into another, and every file renders.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -87,10 +87,13 @@ void expect_clean_pages(const Typed& typed, std::size_t npages) {
 // Pages 200 and 201: stereonets, r0 and global misfit over 1000 tensors.
 TEST(LargeSetPages, AllTensorStereonetPages) { expect_clean_pages(session(pages_of({200, 201})), 2); }
 
-// Pages 205 and 210: the error matrix of 3000 x 1000 cells (over half a
-// gigabyte of PostScript each), a test each so that they run side by side.
-TEST(LargeSetPages, ErrorMatrixWithGlobalMisfit) { expect_clean_pages(session(pages_of({205})), 1); }
-TEST(LargeSetPages, ErrorMatrixFullPage) { expect_clean_pages(session(pages_of({210})), 1); }
+// Pages 205 and 210: the error matrix, a cell per datum and tensor, over
+// the 3000 data and tensors 1..100 (over 1000 tensors it takes half a
+// gigabyte of PostScript a page, more than a minute to write, render and
+// read; its tensor axis and misfit line over 1000 tensors are those of 201).
+TEST(LargeSetPages, ErrorMatrixPages) {
+    expect_clean_pages(session(Typed{"62", "100"} + pages_of({205, 210})), 2);
+}
 
 // Every one-tensor page for tensors 1 and 2, a page each.
 TEST(LargeSetPages, OneTensorPages) {
