@@ -2,10 +2,13 @@
 // per second, one-plane faults, mode 1, all data counted, on each kernel
 // path, beside a plain double-precision loop over the same pairs.
 #include <benchmark/benchmark.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "analysis/result_block.hpp"
@@ -185,6 +188,32 @@ void search(benchmark::State& st) {
     st.SetItemsProcessed(st.iterations() * static_cast<long>(kSearchTries) * kSearchFaults);
 }
 
+// Every thread of the process, the pool's workers included, on the CPUs of
+// `set` (as `taskset` would start it); new threads inherit the caller's.
+void confine_process(const cpu_set_t& set) {
+    for (const auto& e : std::filesystem::directory_iterator("/proc/self/task"))
+        sched_setaffinity(std::stoi(e.path().filename().string()), sizeof set, &set);
+}
+
+// The same search with the whole process confined to its first CPU, as
+// under `taskset -c 0`: every core of the engine is then that one CPU, and
+// "all cores" must take about as long as one core (ratio near 1), not
+// share it among a thread per core of the machine.
+void search_on_one_cpu(benchmark::State& st) {
+    cpu_set_t before, one;
+    CPU_ZERO(&before);
+    CPU_ZERO(&one);
+    sched_getaffinity(0, sizeof before, &before);
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &before)) {
+            CPU_SET(c, &one);
+            break;
+        }
+    confine_process(one);
+    search(st);
+    confine_process(before);
+}
+
 void engine_alone(benchmark::State& st) {
     search_setup();
     setup(kSearchFaults, vuk::kMaxStt);
@@ -227,6 +256,7 @@ void optimisation(benchmark::State& st) {
 }
 
 BENCHMARK(search)->Iterations(1)->Unit(benchmark::kSecond)->UseManualTime();
+BENCHMARK(search_on_one_cpu)->Iterations(1)->Unit(benchmark::kSecond)->UseManualTime();
 BENCHMARK(engine_alone)->Iterations(2)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(optimisation)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
 

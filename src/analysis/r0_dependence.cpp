@@ -118,6 +118,26 @@ void curve_box(int sp, int iy, const float* x, const float* y, bool left_column,
     usline(x, y, kN);
 }
 
+// The observed rake (radians) marked once in the rake box, the current
+// sub-plot: a filled symbol -4 (a square on its corner) centred one symbol
+// size inside the box's left side, so that the whole symbol stands within
+// the frame. Beyond the sides a mark would fall on the box's Y annotations
+// or, past the right side, in the gap before the s0 box, where it belongs to
+// no box. A box of no width gets the mark on its left side.
+void observed_rake_mark(float rake) {
+    float x0 = 0, y0 = 0, xl = 0, yl = 0, u1 = 0, u2 = 0, v1 = 0, v2 = 0;
+    int ixy = 0;
+    sus2cm3(x0, y0, xl, yl, u1, u2, v1, v2, ixy, 3);
+    float size = 0;
+    ssymbolsize(size, 3);
+    const float x = xl > 0.0f ? u1 + size * (u2 - u1) / xl : u1;
+    int kept = 0, filled = -4;
+    ssymboltype(kept, 3);
+    ssymboltype(filled, 1);
+    ussymbol(&x, &rake, 1);
+    ssymboltype(kept, 1);
+}
+
 // Stored axis 1 for the stress boxes of page kind 1 (range 0..top).
 void stress_axis(float top, std::string_view label) {
     StoredAxis a;
@@ -202,12 +222,7 @@ void stt1onfs1(int& ifs, int& itt, int& kind, int& unused1, float& mu, int& unus
     FText<kAxisLabLen> rakelab{"Rake"};
     s1axlabel(rakelab, kAxRake, 1);
     curve_box(kSpRake, kAxRake, c.r0, c.rake, true);
-    int kept = 0, square = -4;
-    ssymboltype(kept, 3);
-    ssymboltype(square, 1);
-    const float sx[2] = {-0.1f, 1.1f}, sy[2] = {f.RFS(i, jrak), f.RFS(i, jrak)};
-    ussymbol(sx, sy, 2);
-    ssymboltype(kept, 1);
+    observed_rake_mark(f.RFS(i, jrak));
     curve_box(kSpS0, kAxS0, c.r0, c.s0, false);
 
     if (kind == 1) {

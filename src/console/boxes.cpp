@@ -106,4 +106,14 @@ void write_error_box(const Ident& id, std::string_view file, std::string_view ou
     errortail00();
 }
 
+void field_overflow_box(const Ident& id, const FieldOverflow& o, std::initializer_list<std::string_view> outcome) {
+    const int u = iocom.IUNITERROUT;
+    errorhead(id);
+    say(u, "VALUE TOO WIDE FOR ITS FIELD");
+    say(u, "data number  =", fi(o.record, 6));
+    say(u, o.what, "=", o.value);
+    for (std::string_view l : outcome) say(u, l);
+    errortail00();
+}
+
 }  // namespace vuk

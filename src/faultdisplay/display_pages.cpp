@@ -58,6 +58,13 @@ std::string field45(const std::string& s) { return s.substr(0, 45); }
 // captions stay lower, clear of the blocks at the page's corners.
 constexpr float kCaptionY = 26.9f;
 constexpr float kSideCaptionY = 26.5f;
+// Centre (cm) of the count and range lines: the middle of the room between
+// the caption at the upper left, whose type line reaches 7.73 cm with the
+// longest type name ("FAULT data type: CPS: CONJUGATE PLANES+SLI" in 0.25 cm
+// texts), and the run information at the upper right, whose first line
+// begins at 15.57 cm. Centred on the page (10.5 cm), a count of 3000 in
+// 0.5 cm texts would begin at 7.16 cm, under the type name.
+constexpr float kCountX = 11.6f;
 
 }  // namespace
 
@@ -86,9 +93,9 @@ void fsd_page_header() {
         const float x[2] = {6.5f, 14.5f};
         for (int p = 1; p <= b.NPLANFS && p <= 2; ++p) cmtext2(x[p - 1], kSideCaptionY, t.FSFSNAM(p).view());
     }
-    cmtext2(10.5f, 28.0f, field45("Number of plotted data = " + fsd_digits(v.NFSPLOT)));
+    cmtext2(kCountX, 28.0f, field45("Number of plotted data = " + fsd_digits(v.NFSPLOT)));
     if (v.NFSPLOT < b.NFS)
-        cmtext2(10.5f, 27.5f, field45("Initial = " + fsd_digits(v.IFS1) + "  Final = " + fsd_digits(v.IFS2)));
+        cmtext2(kCountX, 27.5f, field45("Initial = " + fsd_digits(v.IFS1) + "  Final = " + fsd_digits(v.IFS2)));
     stextalign(keep, 1);
 }
 

@@ -56,6 +56,13 @@ enum class PathEnd {
 // the report box opened by the caller.
 void fscomplete(const ReadContext& c);
 
+// Checks of the completed set, after its report: the data with a dip outside
+// [0, 90] degrees, and the fault-plane solutions whose nodal planes are not
+// perpendicular, each counted with its first data numbers (a warning box,
+// or a note for planes between about 1 and 1.5 degrees off). The data stay
+// as read.
+void fscheckread();
+
 // Column formats, including the two that give a dip direction: prepares and
 // runs the column reader for the loaded type and format.
 PathEnd read_columns(ReadContext& c);

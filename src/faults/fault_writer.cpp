@@ -55,7 +55,6 @@ constexpr TypeFormats kFormats[] = {
 // The writer's state for the run and for one menu visit.
 struct WriterState {
     bool LOUTOPENFS = false;  // channel 55 open
-    bool ids_warned = false;  // the lost-id warning given for the open file
     FText<97> FNAMEOUTFS;     // output file name shown and opened
 };
 
@@ -108,17 +107,16 @@ void warn(const char* a, const char* b) {
     warningtail00();
 }
 
-// Ids of 1000 or more (or below -99) do not fit the three id columns of the
-// fixed-column layouts: said once per output file, with a layout that keeps
-// them.
-void warn_ids_lost(int idtype) {
-    const int u = iocom.IUNITOUT;
-    warninghead(kId);
-    say(u, "IDENTITY NUMBERS OUTSIDE [-99,999]");
-    say(u, "WRITTEN AS *** IN THEIR 3 COLUMNS");
-    say(u, "==> THIS FILE CANNOT BE READ BACK");
-    say(u, "==> TO KEEP THEM WRITE FORMAT:", fsidsafeformat(idtype));
-    warningtail00();
+// A value too wide for its field: nothing of the layout is written. An id
+// that does not fit the three id columns of the fixed-column layouts is kept
+// by another layout of the type.
+void refuse_overflow(int idtype, const FieldOverflow& o) {
+    if (o.what != fsblk2.VARFSNAM(fsblk1.IVIDFS).trimmed()) {
+        field_overflow_box(kId, o);
+        return;
+    }
+    const std::string advice = "==> TO KEEP THE IDS WRITE FORMAT: " + std::string(fsidsafeformat(idtype));
+    field_overflow_box(kId, o, {"OUTPUT FILE HAS NOT BEEN WRITTEN", "====> DATA ARE UNSAVED", advice});
 }
 
 void close_line() { say(iocom.IUNITOUT, "output file", g.FNAMEOUTFS.trimmed(), "closed"); }
@@ -180,18 +178,24 @@ bool write_set(const TypeFormats& tf) {
         refuse_format();
         return false;
     }
+    // The layout is made before the file is opened: a value that does not
+    // fit its field leaves no file and appends nothing.
+    const LayoutLines layout = fsmakelayout(tf.id, b.IFMTWFS);
+    if (layout.overflow.found) {
+        refuse_overflow(tf.id, layout.overflow);
+        return false;
+    }
     if (!g.LOUTOPENFS) {
         g.FNAMEOUTFS = std::string(fsblk2.FNAMEFS.trimmed()) + std::string(trim(wf.suffix));
         opef2(g.FNAMEOUTFS, "fault data output", kUnit, "new", 0);
         g.LOUTOPENFS = true;
-        g.ids_warned = false;
     } else {
         warninghead(kId);
         say(u, "output file", g.FNAMEOUTFS.trimmed(), "is already opened");
         say(u, "==>  data will be appended to it");
         warningtail00();
     }
-    const LayoutResult r = fswritelayout(tf.id, b.IFMTWFS, kUnit);
+    for (const std::string& line : layout.lines) host::write_line(kUnit, line);
     // Everything written so far reaches the file now: a full disk shows here,
     // and the file is closed without the completion report.
     if (!host::channel_ok(kUnit)) {
@@ -199,10 +203,6 @@ bool write_set(const TypeFormats& tf) {
         g.LOUTOPENFS = false;
         write_error_box(kId, g.FNAMEOUTFS.view(), kNotAllSaved);
         return true;
-    }
-    if (r.ids_lost && !g.ids_warned) {
-        warn_ids_lost(tf.id);
-        g.ids_warned = true;
     }
     submenuhead(kId);
     say(u, "OUTPUT FILE NAME =", g.FNAMEOUTFS.view());

@@ -8,12 +8,17 @@
 // columns when it fits and with the digits it needs otherwise, so that no id
 // is lost (a file of up to 999 data is unchanged). Coordinates are written
 // as f11.4 and widened only when the value needs more room. The fixed-column
-// layouts keep their id columns; an id that does not fit is reported.
+// layouts keep their id columns.
+//
+// The lines are made in memory: a value that does not fit its field (a dip
+// of 1e38 in f6.1, an id of 1000 in the three id columns of EF) is kept with
+// its datum, and then no line of the layout is written.
 #include "faults/write_layouts.hpp"
 
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/fixed_text.hpp"
 #include "faults/fault_frames.hpp"
@@ -50,12 +55,8 @@ Layout layout_of(int idtype, int format) {
 
 std::string quoted(std::string_view t) { return kQuote + std::string(trim(t)) + kQuote; }
 
-// An angle in degrees, f6.1.
-std::string f61(float rad_value) { return ff(deg(rad_value), 6, 1); }
-
 // i3 when it fits, else the digits it needs (TAB-separated layouts only).
 std::string id_field(int id) { return id >= -99 && id <= 999 ? fi(id, 3) : std::to_string(id); }
-bool id_fits(int id) { return id >= -99 && id <= 999; }
 
 // f11.4, widened when the value needs more than 11 characters. A value that
 // is not a number stays asterisks.
@@ -76,14 +77,14 @@ std::string coord_field(float v) {
 // file is given to 1e-4 degree, so no other value moves.
 constexpr float kHalfSlack = 1.0e-4f;
 
-// Nearest whole degree, halves away from zero, in an iw field; a value far
-// beyond any angle fills the field with asterisks.
-std::string whole_degrees(float v, int w) {
-    if (!(std::fabs(v) < 1.0e6f)) return std::string(static_cast<std::size_t>(w), '*');
+// Nearest whole degree, halves away from zero, in an iw field of record i;
+// a value far beyond any angle (or not a number) does not fit.
+std::string whole_degrees(FileFields& fields, int i, std::string_view what, float v, int w) {
+    if (!(std::fabs(v) < 1.0e6f)) return fields.f(i, what, v, w, 0);
     const float a = std::fabs(v);
     const float whole = std::floor(a);
     const int n = static_cast<int>(whole) + (a - whole + kHalfSlack >= 0.5f ? 1 : 0);  // a - whole: exact
-    return fi(v < 0.0f ? -n : n, w);
+    return fields.i(i, what, v < 0.0f ? -n : n, w);
 }
 
 // Places text at column col (1-based) of a fixed-column line.
@@ -106,10 +107,20 @@ int id_of(int i) { return fsblk1.IFS(i, fsblk1.JFSACOL(fsblk1.IVIDFS)); }
 std::string_view name_of(int var) { return fsblk2.VARFSNAM(var).view(); }
 std::string trimmed_name(int var) { return std::string(trim(name_of(var))); }
 
+// The lines of one layout, made in memory, and the fields of its records.
 class Out {
 public:
-    explicit Out(int unit) : unit_(unit) {}
-    void line(const std::string& s) const { host::write_line(unit_, s); }
+    explicit Out(std::vector<std::string>& lines) : lines_(lines) {}
+    void line(const std::string& s) const { lines_.push_back(s); }
+    // An angle in degrees, f6.1, of record i; what: the value's name.
+    std::string f61(int i, std::string_view what, float rad_value) {
+        return fields.f(i, what, deg(rad_value), 6, 1);
+    }
+    // A value already in degrees, f6.1.
+    std::string deg61(int i, std::string_view what, float v) { return fields.f(i, what, v, 6, 1); }
+    // Strike, dip and rake of plane p of datum i, f6.1 each, TAB between.
+    std::string sdr(int i, int p);
+    FileFields fields;
     void quoted_title() const { line(" " + quoted(fsblk2.TITLEFS.view())); }
     // The title of the fixed-column layouts: quoted too, as the title reader
     // takes an unquoted title's first word only, and with a quote inside it
@@ -135,12 +146,22 @@ public:
     }
 
 private:
-    int unit_;
+    std::vector<std::string>& lines_;
 };
 
 // ---- one-plane layouts -----------------------------------------------------
 
-void write_sdr(const Out& out, bool with_id) {
+std::string Out::sdr(int i, int p) {
+    const FsBlk1& b = fsblk1;
+    std::string s;
+    for (int var : {b.IVAZI(p), b.IVDIP(p), b.IVRAK(p)}) {
+        if (!s.empty()) s += kTab;
+        s += f61(i, trim(name_of(var)), b.RFS(i, b.JFSACOL(var)));
+    }
+    return s;
+}
+
+void write_sdr(Out& out, bool with_id) {
     FsBlk1& b = fsblk1;
     const int p = b.IPLANFS;
     const Plane pl = plane(p);
@@ -151,14 +172,13 @@ void write_sdr(const Out& out, bool with_id) {
     out.line(" " + names + "slip_azimuth" + kQtq + "slip_plunge" + kQuote);
     sdr2ap(b.RFS.col(10), b.RFS.col(11), b.RFS.col(pl.jazi), b.RFS.col(pl.jdip), b.RFS.col(pl.jrak), b.NFS);
     for (int i = 1; i <= b.NFS; ++i) {
-        std::string s = " " + f61(b.RFS(i, pl.jazi)) + kTab + f61(b.RFS(i, pl.jdip)) + kTab + f61(b.RFS(i, pl.jrak)) +
-                        kTab;
+        std::string s = " " + out.sdr(i, p) + kTab;
         if (with_id) s += id_field(id_of(i)) + kTab;
-        out.line(s + f61(b.RFS(i, 10)) + kTab + f61(b.RFS(i, 11)));
+        out.line(s + out.f61(i, "slip_azimuth", b.RFS(i, 10)) + kTab + out.f61(i, "slip_plunge", b.RFS(i, 11)));
     }
 }
 
-void write_sd(const Out& out, bool with_id) {
+void write_sd(Out& out, bool with_id) {
     const FsBlk1& b = fsblk1;
     const int p = b.IPLANFS;
     const Plane pl = plane(p);
@@ -167,7 +187,8 @@ void write_sd(const Out& out, bool with_id) {
     if (with_id) names += kQtq + trimmed_name(b.IVIDFS);
     out.line(" " + names + kQuote);
     for (int i = 1; i <= b.NFS; ++i) {
-        std::string s = " " + f61(b.RFS(i, pl.jazi)) + kTab + f61(b.RFS(i, pl.jdip));
+        std::string s = " " + out.f61(i, trimmed_name(b.IVAZI(p)), b.RFS(i, pl.jazi)) + kTab +
+                        out.f61(i, trimmed_name(b.IVDIP(p)), b.RFS(i, pl.jdip));
         if (with_id) s += kTab + id_field(id_of(i));
         out.line(s);
     }
@@ -175,7 +196,7 @@ void write_sd(const Out& out, bool with_id) {
 
 // Type 200: the rotated plane (plane 2) first, then the measured one, the
 // bedding and the id; names at their full 10 characters.
-void write_rotated(const Out& out) {
+void write_rotated(Out& out) {
     const FsBlk1& b = fsblk1;
     out.quoted_title();
     std::string s = " ";
@@ -188,11 +209,9 @@ void write_rotated(const Out& out) {
     const int js = b.JFSACOL(b.IVSTRFS(1)), jd = b.JFSACOL(b.IVSTRFS(2));
     for (int i = 1; i <= b.NFS; ++i) {
         std::string r = " ";
-        for (int p = b.NPLANFS; p >= 1; --p) {
-            const Plane pl = plane(p);
-            r += f61(b.RFS(i, pl.jazi)) + kTab + f61(b.RFS(i, pl.jdip)) + kTab + f61(b.RFS(i, pl.jrak)) + kTab;
-        }
-        r += f61(b.RFS(i, js)) + kTab + f61(b.RFS(i, jd)) + kTab + id_field(id_of(i));
+        for (int p = b.NPLANFS; p >= 1; --p) r += out.sdr(i, p) + kTab;
+        r += out.f61(i, trimmed_name(b.IVSTRFS(1)), b.RFS(i, js)) + kTab +
+             out.f61(i, trimmed_name(b.IVSTRFS(2)), b.RFS(i, jd)) + kTab + id_field(id_of(i));
         out.line(r);
     }
 }
@@ -219,42 +238,39 @@ Letters letters(int i, bool with_rake) {
 
 std::string quoted_letter(const FText<1>& l) { return kQuote + l.str() + kQuote; }
 
-void write_em(const Out& out, bool with_rake) {
+void write_em(Out& out, bool with_rake) {
     const FsBlk1& b = fsblk1;
     out.quoted_title();
     if (with_rake) out.quoted_names({"strike", "dip", "dd", "slip", "sd", "typ", "nb"});
     else out.quoted_names({"strike", "dip", "dd", "nb"});
     for (int i = 1; i <= b.NFS; ++i) {
         const Letters L = letters(i, with_rake);
-        std::string s = ff(L.s, 6, 1) + kTab + ff(L.d, 6, 1) + kTab + quoted_letter(L.dd) + kTab;
-        if (with_rake) s += ff(L.slip, 6, 1) + kTab + quoted_letter(L.sd) + kTab + quoted_letter(L.typ) + kTab;
+        std::string s = out.deg61(i, "strike", L.s) + kTab + out.deg61(i, "dip", L.d) + kTab + quoted_letter(L.dd) + kTab;
+        if (with_rake)
+            s += out.deg61(i, "slip", L.slip) + kTab + quoted_letter(L.sd) + kTab + quoted_letter(L.typ) + kTab;
         out.line(s + id_field(id_of(i)));
     }
 }
 
-// Returns true when an id did not fit its three columns.
-bool write_ef(const Out& out, bool with_rake) {
+void write_ef(Out& out, bool with_rake) {
     const FsBlk1& b = fsblk1;
-    bool lost = false;
+    FileFields& f = out.fields;
     out.doubled_quotes_title();
     for (int i = 1; i <= b.NFS; ++i) {
         const Letters L = letters(i, with_rake);
         std::string s;
-        put(s, 3, whole_degrees(L.s, 3));
-        put(s, 10, whole_degrees(L.d, 2));
+        put(s, 3, whole_degrees(f, i, "strike", L.s, 3));
+        put(s, 10, whole_degrees(f, i, "dip", L.d, 2));
         put(s, 17, L.dd.str());
         if (with_rake) {
-            put(s, 21, whole_degrees(L.slip, 2));
+            put(s, 21, whole_degrees(f, i, "slip", L.slip, 2));
             put(s, 26, L.sd.str());
             put(s, 35, L.typ.str());
         }
-        const int id = id_of(i);
-        lost = lost || !id_fits(id);
-        put(s, 70, fi(id, 3));
+        put(s, 70, f.i(i, trimmed_name(b.IVIDFS), id_of(i), 3));
         out.line(s);
     }
     out.line("  450");
-    return lost;
 }
 
 // ---- two-plane layouts -----------------------------------------------------
@@ -264,7 +280,7 @@ std::string label_of(int i) {
     return quoted(fsblk2.CFS(i, b.JFSACOL(b.IVLABFS)).view());
 }
 
-void write_two(const Out& out) {
+void write_two(Out& out) {
     const FsBlk1& b = fsblk1;
     out.quoted_title();
     std::string names;
@@ -275,15 +291,12 @@ void write_two(const Out& out) {
     out.line(" " + names);
     for (int i = 1; i <= b.NFS; ++i) {
         std::string s = " ";
-        for (int p = 1; p <= b.NPLANFS; ++p) {
-            const Plane pl = plane(p);
-            s += f61(b.RFS(i, pl.jazi)) + kTab + f61(b.RFS(i, pl.jdip)) + kTab + f61(b.RFS(i, pl.jrak)) + kTab;
-        }
+        for (int p = 1; p <= b.NPLANFS; ++p) s += out.sdr(i, p) + kTab;
         out.line(s + id_field(id_of(i)) + kTab + label_of(i));
     }
 }
 
-void write_two3c(const Out& out) {
+void write_two3c(Out& out) {
     FsBlk1& b = fsblk1;
     out.quoted_title();
     std::string names = " ";
@@ -308,35 +321,44 @@ void write_two3c(const Out& out) {
     }
     for (int i = 1; i <= b.NFS; ++i) {
         std::string s = " ";
-        for (int p = 1; p <= b.NPLANFS; ++p) {
-            const Plane pl = plane(p);
-            s += f61(b.RFS(i, pl.jazi)) + kTab + f61(b.RFS(i, pl.jdip)) + kTab + f61(b.RFS(i, pl.jrak)) + kTab;
-        }
+        for (int p = 1; p <= b.NPLANFS; ++p) s += out.sdr(i, p) + kTab;
         for (int c = 1; c <= b.NCCFS; ++c) s += coord_field(b.RFS(i, b.JFSACOL(b.IVCCFS(c)))) + kTab;
         s += id_field(id_of(i)) + kTab + label_of(i);
-        for (int j = 10; j <= 13; ++j) s += kTab + ff(b.RFS(i, j), 6, 1);
+        static constexpr const char* kSlip[4] = {"slip_azimuth_1", "slip_plunge_1", "slip_azimuth_2", "slip_plunge_2"};
+        for (int j = 10; j <= 13; ++j) s += kTab + out.deg61(i, kSlip[j - 10], b.RFS(i, j));
         out.line(s);
     }
 }
 
 }  // namespace
 
-LayoutResult fswritelayout(int idtype, int format, int unit) {
-    const Out out(unit);
-    LayoutResult r;
-    r.written = true;
+LayoutLines fsmakelayout(int idtype, int format) {
+    LayoutLines r;
+    Out out(r.lines);
+    r.made = true;
     switch (layout_of(idtype, format)) {
         case Layout::sdr: write_sdr(out, format == 2); break;
         case Layout::sd: write_sd(out, format == 2); break;
         case Layout::em: write_em(out, true); break;
         case Layout::emp: write_em(out, false); break;
-        case Layout::ef: r.ids_lost = write_ef(out, true); break;
-        case Layout::efp: r.ids_lost = write_ef(out, false); break;
+        case Layout::ef: write_ef(out, true); break;
+        case Layout::efp: write_ef(out, false); break;
         case Layout::rotated: write_rotated(out); break;
         case Layout::two: write_two(out); break;
         case Layout::two3c: write_two3c(out); break;
-        case Layout::none: r.written = false; break;
+        case Layout::none: r.made = false; break;
     }
+    r.overflow = out.fields.first();
+    return r;
+}
+
+LayoutResult fswritelayout(int idtype, int format, int unit) {
+    const LayoutLines l = fsmakelayout(idtype, format);
+    LayoutResult r;
+    r.overflow = l.overflow;
+    r.written = l.made && !l.overflow.found;
+    if (r.written)
+        for (const std::string& line : l.lines) host::write_line(unit, line);
     return r;
 }
 

@@ -26,12 +26,17 @@ constexpr NumberWidths kFamilies[4] = {
     {500, 549, 250},  // Symbol
 };
 
-// True when two boxes come closer than pad.
-bool near_each_other(const LabelBox& a, const LabelBox& b, float pad) {
-    return a.x0 < b.x1 + pad && b.x0 < a.x1 + pad && a.y0 < b.y1 + pad && b.y0 < a.y1 + pad;
+}  // namespace
+
+float limited_tick(float t, float r) {
+    constexpr float kTickShare = 0.05f;
+    const float most = kTickShare * std::fabs(r);
+    return std::fabs(t) > most ? std::copysign(most, t) : t;
 }
 
-}  // namespace
+bool labels_near(const LabelBox& a, const LabelBox& b, float pad) {
+    return a.x0 < b.x1 + pad && b.x0 < a.x1 + pad && a.y0 < b.y1 + pad && b.y0 < a.y1 + pad;
+}
 
 float number_width_em(std::string_view text) {
     const std::size_t f = text.find_first_not_of(' ');
@@ -74,7 +79,7 @@ LabelBox label_box(float x, float y, float w, float h, int a) {
 
 std::vector<char> thinned_labels(const std::vector<LabelBox>& box, float pad, std::vector<LabelBox>& kept) {
     const std::size_t n = box.size();
-    const auto close = [&](std::size_t i, std::size_t j) { return near_each_other(box[i], box[j], pad); };
+    const auto close = [&](std::size_t i, std::size_t j) { return labels_near(box[i], box[j], pad); };
     std::vector<std::size_t> pick;
     for (std::size_t j = 1; j <= n; ++j) {
         pick.clear();
@@ -95,7 +100,7 @@ std::vector<char> thinned_labels(const std::vector<LabelBox>& box, float pad, st
     const std::size_t before = kept.size();
     for (const std::size_t k : pick) {
         bool clear = true;
-        for (std::size_t i = 0; i < before && clear; ++i) clear = !near_each_other(box[k], kept[i], pad);
+        for (std::size_t i = 0; i < before && clear; ++i) clear = !labels_near(box[k], kept[i], pad);
         if (!clear) continue;
         drawn[k] = 1;
         kept.push_back(box[k]);

@@ -33,6 +33,15 @@ struct LabelBox {
 // its right and -7 to its left (both centred across it).
 LabelBox label_box(float x, float y, float w, float h, int a);
 
+// A frame's tick length t (its sign kept) cut to a twentieth of the range r
+// the frame spans in the tick's own direction: a length fitted to a large
+// map would cross a small one, its header and its labels. The labels stand
+// 1.5 such lengths outside the frame.
+float limited_tick(float t, float r);
+
+// True when two label boxes come closer than pad cm.
+bool labels_near(const LabelBox& a, const LabelBox& b, float pad);
+
 // Which labels of one edge are shown, `box` holding them in the edge's
 // order. Too close together they run into each other: every j-th is shown
 // from the first, and the last, with the smallest j that keeps the shown

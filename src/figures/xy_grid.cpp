@@ -230,7 +230,11 @@ void drawxygrid() {
         if (nk < 1) say(u, "==> NO TICKS");
         warningtail00();
     }
-    const float s = (t == 3 ? 1.0f : -1.0f) * (nk >= 1 ? tic / static_cast<float>(nk) : 0.0f);
+    // Ticks of the bottom and top sides run in y, those of the right and
+    // left sides in x, each at most a twentieth of the grid's range that way.
+    const float ticy = limited_tick(tic, dy), ticx = limited_tick(tic, dx);
+    const float step = (t == 3 ? 1.0f : -1.0f) * (nk >= 1 ? 1.0f / static_cast<float>(nk) : 0.0f);
+    const float sy = step * ticy, sx = step * ticx;
 
     std::vector<LabelBox> kept;  // the labels shown on the edges before
 
@@ -250,15 +254,15 @@ void drawxygrid() {
         EdgeLabels bottom, top;
         for (int i = 0; i <= nx; ++i) {
             const float x = g.xmax - (static_cast<float>(i) / fnx) * dx;
-            bottom.x.push_back(x), bottom.y.push_back(g.ymin - 1.5f * tic), bottom.v.push_back(x);
-            top.x.push_back(x), top.y.push_back(g.ymax + 1.5f * tic), top.v.push_back(x);
+            bottom.x.push_back(x), bottom.y.push_back(g.ymin - 1.5f * ticy), bottom.v.push_back(x);
+            top.x.push_back(x), top.y.push_back(g.ymax + 1.5f * ticy), top.v.push_back(x);
         }
         int j = -10;
         stextalign(j, 1);
         std::vector<char> show = shown_labels(bottom, -10, ndec, kept);
         for (int i = 0; i <= nx; ++i) {
             const std::size_t k = static_cast<std::size_t>(i);
-            if (nk >= 1) tick(bottom.x[k], g.ymin, 0.0f, s, nk);
+            if (nk >= 1) tick(bottom.x[k], g.ymin, 0.0f, sy, nk);
             if (show[k]) label(bottom.x[k], bottom.y[k], bottom.v[k], ndec);
         }
         j = -2;
@@ -266,7 +270,7 @@ void drawxygrid() {
         show = shown_labels(top, -2, ndec, kept);
         for (int i = 0; i <= nx; ++i) {
             const std::size_t k = static_cast<std::size_t>(i);
-            if (nk >= 1) tick(top.x[k], g.ymax, 0.0f, -s, nk);
+            if (nk >= 1) tick(top.x[k], g.ymax, 0.0f, -sy, nk);
             if (show[k]) label(top.x[k], top.y[k], top.v[k], ndec);
         }
     }
@@ -287,15 +291,15 @@ void drawxygrid() {
         EdgeLabels right, left;
         for (int i = 0; i <= ny; ++i) {
             const float y = g.ymin + (static_cast<float>(i) / fny) * dy;
-            right.x.push_back(g.xmax + 1.5f * tic), right.y.push_back(y), right.v.push_back(y);
-            left.x.push_back(g.xmin - 1.5f * tic), left.y.push_back(y), left.v.push_back(y);
+            right.x.push_back(g.xmax + 1.5f * ticx), right.y.push_back(y), right.v.push_back(y);
+            left.x.push_back(g.xmin - 1.5f * ticx), left.y.push_back(y), left.v.push_back(y);
         }
         int j = -5;
         stextalign(j, 1);
         std::vector<char> show = shown_labels(right, -5, ndec, kept);
         for (int i = 0; i <= ny; ++i) {
             const std::size_t k = static_cast<std::size_t>(i);
-            if (nk >= 1) tick(g.xmax, right.y[k], -s, 0.0f, nk);
+            if (nk >= 1) tick(g.xmax, right.y[k], -sx, 0.0f, nk);
             if (show[k]) label(right.x[k], right.y[k], right.v[k], ndec);
         }
         j = -7;
@@ -303,7 +307,7 @@ void drawxygrid() {
         show = shown_labels(left, -7, ndec, kept);
         for (int i = 0; i <= ny; ++i) {
             const std::size_t k = static_cast<std::size_t>(i);
-            if (nk >= 1) tick(g.xmin, left.y[k], s, 0.0f, nk);
+            if (nk >= 1) tick(g.xmin, left.y[k], sx, 0.0f, nk);
             if (show[k]) label(left.x[k], left.y[k], left.v[k], ndec);
         }
     }

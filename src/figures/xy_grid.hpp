@@ -20,7 +20,10 @@ extern GridXY gridxy;
 void sxygrid2(float& xmin, float& xmax, float& ymin, float& ymax, float& xinc, float& yinc, int& npgrid,
               float& ticsize, int& nptick, int& igridtype, int& ndec, int mode);
 // Draws the stored grid in user units of the current sub-plot, whose
-// scaling must be set. Lines and ticks are all drawn; labels that would run
+// scaling must be set. A tick longer than a twentieth of the grid's range
+// in its own direction (y for the bottom and top sides, x for the right
+// and left) is drawn that long (limited_tick), its labels 1.5 such lengths
+// outside the frame. Lines and ticks are all drawn; labels that would run
 // into each other on the page are thinned to every j-th line of the edge,
 // its first and last line kept, and a label at a corner that would run into
 // one of an edge drawn before is left out (see figures/number_labels).

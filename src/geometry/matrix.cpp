@@ -138,6 +138,12 @@ void mnpxmpq(float* ANQ, const float* BNP, const float* CPQ, int n, int p, int q
 // The product of an n x p matrix by a p x 1 matrix: same order of sums.
 void mnpxvp(float* VN, const float* ANP, const float* VP, int n, int p) { mnpxmpq(VN, ANP, VP, n, p, 1); }
 
+int orthgrade(float c, float tol1, float tol2) {
+    const float a = std::fabs(c);
+    if (!(a > tol1)) return 0;
+    return a > tol2 ? 2 : 1;
+}
+
 void m33corth2(const float* frames, int i1, int i2, float tol1, float tol2, int& level) {
     static constexpr Ident kId{"m33corth", " 7.1", "2017-12-13"};
     static constexpr const char* kLabel[3] = {"angle (V1,V2) =", "angle (V1,V3) =", "angle (V2,V3) ="};
@@ -155,28 +161,21 @@ void m33corth2(const float* frames, int i1, int i2, float tol1, float tol2, int&
         scalprodn(&R1[0], V1, V2, 3, 1);
         scalprodn(&R1[1], V1, V3, 3, 1);
         scalprodn(&R1[2], V2, V3, 3, 1);
-        bool L1[3], L2[3];
+        int grade[3];
         bool any1 = false, any2 = false;
         for (int k = 0; k < 3; ++k) {
-            L1[k] = std::fabs(R1[k]) > tol1;
-            any1 = any1 || L1[k];
+            grade[k] = orthgrade(R1[k], tol1, tol2);
+            any1 = any1 || grade[k] >= 1;
+            any2 = any2 || grade[k] == 2;
         }
         if (!any1) continue;
-        for (int k = 0; k < 3; ++k) {
-            L2[k] = std::fabs(R1[k]) > tol2;
-            any2 = any2 || L2[k];
-        }
         if (any2) warninghead(kId);
         else say(u, rule('-', 27));
         say(u, "matrix number =", fi(i, 4));
         for (int k = 0; k < 3; ++k) {
-            if (!L1[k]) continue;
+            if (grade[k] == 0) continue;
             say(u, kLabel[k], ff(deg(std::acos(R1[k])), 8, 3));
-            if (L2[k]) {
-                if (level < 2) level = 2;
-            } else if (level < 1) {
-                level = 1;
-            }
+            if (level < grade[k]) level = grade[k];
         }
         if (any2) warningtail00();
     }

@@ -24,6 +24,17 @@ void mnpxmpq(float* ANQ, const float* BNP, const float* CPQ, int n, int p, int q
 // VN (n) = ANP (n x p) times VP (p); VN may be VP.
 void mnpxvp(float* VN, const float* ANP, const float* VP, int n, int p);
 
+// Tolerances on the cosine between two axes read from a file that should be
+// perpendicular: beyond kOrthCos1 (about 1 degree off 90) the pair is
+// reported, beyond kOrthCos2 (about 1.5 degrees) in a warning box that waits
+// for Return. Angles given to the degree stay within them.
+inline constexpr float kOrthCos1 = 0.0174f;
+inline constexpr float kOrthCos2 = 0.0262f;
+
+// Grade of the cosine c between two axes: 0 within tol1, 1 beyond tol1, 2
+// beyond tol2 (tol1 <= tol2). A cosine that is not a number is graded 0.
+int orthgrade(float c, float tol1, float tol2);
+
 // Checks that the columns of frames i1..i2 of a 3 x 3 x count array are
 // orthogonal: level 0 all within tol1 (cosine), 1 some beyond tol1, 2 some
 // beyond tol2 (shown in a warning box).

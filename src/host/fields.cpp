@@ -140,4 +140,28 @@ std::string fl(bool v, int w) {
     return std::string(static_cast<std::size_t>(w - 1), ' ') + (v ? "T" : "F");
 }
 
+// A field of w > 0 characters that is all asterisks did not hold its value.
+bool FileFields::overflows(const std::string& field) const {
+    return !first_.found && !field.empty() && field.find_first_not_of('*') == std::string::npos;
+}
+
+std::string FileFields::i(int record, std::string_view what, int v, int w) {
+    std::string field = fi(v, w);
+    if (overflows(field)) first_ = {true, record, std::string(what), std::to_string(v)};
+    return field;
+}
+
+// The value in the report: 7 significant digits in a field that holds every
+// float (the exponent form needs at most 14 characters).
+std::string FileFields::f(int record, std::string_view what, float v, int w, int d) {
+    std::string field = ff(v, w, d);
+    if (overflows(field)) {
+        std::string value = fg(v, 15, 7);
+        value.erase(0, value.find_first_not_of(' '));
+        value.erase(value.find_last_not_of(' ') + 1);
+        first_ = {true, record, std::string(what), value};
+    }
+    return field;
+}
+
 }  // namespace vuk

@@ -4,6 +4,7 @@
 // from zero; a value that needs the room drops the zero before the point.
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace vuk {
 
@@ -12,5 +13,31 @@ std::string ff(float v, int w, int d);
 std::string fe(float v, int w, int d);
 std::string fg(float v, int w, int d);
 std::string fl(bool v, int w);
+
+// The first value of a data file's records that did not fit its field.
+struct FieldOverflow {
+    bool found = false; // false: every value fitted
+    int record = 0;     // datum number
+    std::string what;   // the value's name, as the report shows it
+    std::string value;  // the value with the digits it needs
+};
+
+// Fixed-width fields of the records of one data file. A data file must
+// never hold a field of asterisks (it could not be read back): each field
+// is written through these with its datum number and the value's name, and
+// the first value that does not fit is kept, so that the writer reports it
+// and writes nothing of the file. A field that did not fit still comes back
+// as asterisks; the caller does not write it.
+class FileFields {
+public:
+    std::string i(int record, std::string_view what, int v, int w);
+    std::string f(int record, std::string_view what, float v, int w, int d);
+    bool fitted() const { return !first_.found; }
+    const FieldOverflow& first() const { return first_; }
+
+private:
+    bool overflows(const std::string& field) const;
+    FieldOverflow first_;
+};
 
 }  // namespace vuk

@@ -1,12 +1,19 @@
 #include "host/thread.hpp"
 
 #include <pthread.h>
+#include <sched.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
+#include <iterator>
 #include <mutex>
+#include <thread>
 
 namespace vuk::host {
 namespace {
@@ -198,6 +205,124 @@ void run_tasks(int ntasks, int nthreads, void (*task)(void* ctx, int k), void* c
 void run_beside(int nthreads, void (*side)(void* ctx), void* side_ctx, void (*own)(void* ctx), void* own_ctx) {
     Side s{side, side_ctx};
     run_job(1, nthreads, side_task, &s, own, own_ctx);
+}
+
+namespace {
+
+// The CPUs of the calling thread's affinity mask (new threads inherit it),
+// in a set large enough for the machine; every core when it cannot be read.
+int affinity_cpus() {
+    for (int n = 1024; n <= (1 << 16); n *= 2) {
+        cpu_set_t* set = CPU_ALLOC(n);
+        if (set == nullptr) break;
+        const std::size_t bytes = CPU_ALLOC_SIZE(n);
+        CPU_ZERO_S(bytes, set);
+        const int rc = sched_getaffinity(0, bytes, set);
+        const int count = rc == 0 ? CPU_COUNT_S(bytes, set) : 0;
+        CPU_FREE(set);
+        if (rc == 0) return count;
+        if (errno != EINVAL) break;  // EINVAL: the kernel's mask is larger
+    }
+    const unsigned h = std::thread::hardware_concurrency();
+    return h == 0 ? 1 : static_cast<int>(std::min(h, 1u << 16));
+}
+
+// The whole text of a file; empty when it cannot be read.
+std::string file_text(const std::string& path) {
+    std::ifstream f(path);
+    return f ? std::string(std::istreambuf_iterator<char>(f), {}) : std::string();
+}
+
+std::string_view trimmed(std::string_view t) {
+    const auto b = t.find_first_not_of(" \t\r\n");
+    if (b == std::string_view::npos) return {};
+    return t.substr(b, t.find_last_not_of(" \t\r\n") - b + 1);
+}
+
+// A whole decimal integer (no other byte), else false.
+bool whole_number(std::string_view t, long long& v) {
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    return r.ec == std::errc() && r.ptr == t.data() + t.size();
+}
+
+// ceil(quota / period) CPUs; 0 (no quota) for a quota or period of 0 or less.
+int cpus_of(long long quota, long long period) {
+    if (quota <= 0 || period <= 0) return 0;
+    const long long n = quota / period + (quota % period != 0 ? 1 : 0);
+    return static_cast<int>(std::min(n, 1LL << 16));
+}
+
+// The limit that holds under both: 0 stands for none.
+int tighter(int a, int b) { return a == 0 ? b : b == 0 ? a : std::min(a, b); }
+
+// The tightest quota of the group `path` (from "/") under the hierarchy's
+// folder `top` and of each of its parents, quota_in(folder) giving one.
+template <class F> int quota_up(const std::string& top, std::string_view path, F quota_in) {
+    int limit = 0;
+    for (;;) {
+        while (!path.empty() && path.back() == '/') path.remove_suffix(1);
+        limit = tighter(limit, quota_in(top + std::string(path)));
+        const auto slash = path.rfind('/');
+        if (path.empty() || slash == std::string_view::npos) return limit;
+        path = path.substr(0, slash);
+    }
+}
+
+}  // namespace
+
+int cpus_of_cpu_max(std::string_view text) {
+    text = trimmed(text);
+    const auto gap = text.find(' ');
+    if (gap == std::string_view::npos) return 0;
+    const std::string_view q = text.substr(0, gap), p = trimmed(text.substr(gap + 1));
+    long long quota = 0, period = 0;
+    if (q == "max" || !whole_number(q, quota) || !whole_number(p, period)) return 0;
+    return cpus_of(quota, period);
+}
+
+int cpus_of_cfs(std::string_view quota, std::string_view period) {
+    long long q = 0, p = 0;
+    if (!whole_number(trimmed(quota), q) || !whole_number(trimmed(period), p)) return 0;
+    return cpus_of(q, p);
+}
+
+int cgroup_cpu_limit(const std::string& root, std::string_view self) {
+    int limit = 0;
+    while (!self.empty()) {
+        const auto end = self.find('\n');
+        const std::string_view line = self.substr(0, end);
+        self = end == std::string_view::npos ? std::string_view() : self.substr(end + 1);
+        const auto c1 = line.find(':');
+        const auto c2 = c1 == std::string_view::npos ? c1 : line.find(':', c1 + 1);
+        if (c2 == std::string_view::npos) continue;
+        const std::string_view id = line.substr(0, c1), controllers = line.substr(c1 + 1, c2 - c1 - 1);
+        const std::string_view path = line.substr(c2 + 1);
+        if (path.empty() || path.front() != '/' || path.find("/..") != std::string_view::npos) continue;
+        if (id == "0" && controllers.empty()) {
+            const auto cpu_max = [](const std::string& dir) { return cpus_of_cpu_max(file_text(dir + "/cpu.max")); };
+            for (const std::string& top : {root, root + "/unified"}) limit = tighter(limit, quota_up(top, path, cpu_max));
+            continue;
+        }
+        bool cpu = false;
+        for (std::string_view rest = controllers; !rest.empty() && !cpu;) {
+            const auto comma = rest.find(',');
+            cpu = rest.substr(0, comma) == "cpu";
+            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        }
+        if (!cpu) continue;
+        const auto cfs = [](const std::string& dir) {
+            return cpus_of_cfs(file_text(dir + "/cpu.cfs_quota_us"), file_text(dir + "/cpu.cfs_period_us"));
+        };
+        for (const std::string& top : {root + "/" + std::string(controllers), root + "/cpu"})
+            limit = tighter(limit, quota_up(top, path, cfs));
+    }
+    return limit;
+}
+
+int usable_cpus() {
+    static const int quota = cgroup_cpu_limit("/sys/fs/cgroup", file_text("/proc/self/cgroup"));
+    const int n = affinity_cpus();
+    return std::max(1, quota > 0 ? std::min(n, quota) : n);
 }
 
 }  // namespace vuk::host

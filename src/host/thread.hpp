@@ -1,7 +1,10 @@
 // Threads: the program's main routine on a thread of its own, and a pool of
-// workers kept for the run that shares long computations.
+// workers kept for the run that shares long computations, and the number of
+// CPUs the process may use, which sizes that sharing.
 #pragma once
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace vuk::host {
 
@@ -37,5 +40,30 @@ template <class S, class O> void run_beside(int nthreads, S& side, O& own) {
     run_beside(
         nthreads, [](void* c) { (*static_cast<S*>(c))(); }, &side, [](void* c) { (*static_cast<O*>(c))(); }, &own);
 }
+
+// The CPUs this process may run on: those of its affinity mask (taskset,
+// a container's cpuset), fewer when the CPU quota of its control group
+// allows less; at least 1. The mask is read at every call, as it may change
+// while the program runs; the quota once.
+int usable_cpus();
+
+// The CPUs a control group's quota allows, rounded up (a quota of 1.5 CPUs
+// gives 2), or 0 when no quota is set or the text cannot be read. From the
+// text of a cpu.max file ("max 100000" when there is no quota, else
+// "quota period" in microseconds), and from the texts of cpu.cfs_quota_us
+// (-1 when there is no quota) and cpu.cfs_period_us. A period of 0 or less
+// counts as no quota.
+int cpus_of_cpu_max(std::string_view text);
+int cpus_of_cfs(std::string_view quota, std::string_view period);
+
+// The tightest such quota over the control groups of a process and their
+// parents, in both hierarchies: `self` is the text of its /proc/<pid>/cgroup
+// ("0::/path" for the unified hierarchy, "n:cpu,cpuacct:/path" for the
+// controller's own), `root` the folder the hierarchies are mounted under
+// (/sys/fs/cgroup; the unified one there or in its folder "unified", the
+// controller's in a folder named as in `self` or "cpu"). A group folder
+// that is not there (the path as the host sees it, from inside a container)
+// is skipped for its parents. 0 when no quota is set.
+int cgroup_cpu_limit(const std::string& root, std::string_view self);
 
 }  // namespace vuk::host

@@ -20,7 +20,6 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <thread>
 
 #include "analysis/result_block.hpp"
 #include "console/boxes.hpp"
@@ -66,14 +65,17 @@ thread_local SortWork t_sort;
 // Tensors whose kernel found a cosine beyond 1, marked by the threads for
 // the report that follows them.
 bool g_cosine_mark[kMaxStt + 1];
-// Threads of the engine (0: every core) and the least work worth a thread.
+// Threads of the engine (0: one per CPU the process may use) and the least
+// work worth a thread.
 int g_threads = 0;
 constexpr long kPairsPerThread = 1L << 16;
 
+// Not the machine's cores: a process confined to fewer CPUs (taskset, a
+// container's cpuset or CPU quota) would otherwise have its threads take
+// turns on them, twice as slow as one thread on one CPU.
 int misfit_thread_count() {
     if (g_threads > 0) return g_threads;
-    const unsigned n = std::thread::hardware_concurrency();
-    return n == 0 ? 1 : static_cast<int>(std::min(n, 64u));
+    return std::min(host::usable_cpus(), 64);
 }
 
 using Kernel = bool (*)(const misfit::Job&, const misfit::Tensor&, const misfit::Out&);

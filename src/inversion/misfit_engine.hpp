@@ -42,8 +42,9 @@ MisfitPath misfit_path();
 
 // Threads that share a long range of tensors (each tensor is computed whole
 // by one of them, so every count gives the same results); 0, the start-up
-// value, takes every core, 1 keeps the engine on the caller's thread. The
-// threads beside the caller's come from the pool of host/thread.
+// value, takes one per CPU the process may use (host::usable_cpus), 1 keeps
+// the engine on the caller's thread. The threads beside the caller's come
+// from the pool of host/thread.
 void set_misfit_threads(int n);
 // The threads the engine takes for a long range (its callers share their
 // own work among as many).

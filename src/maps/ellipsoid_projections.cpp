@@ -13,8 +13,10 @@
 //   through their crossings with the two parallels of the sheet.
 // Departures: the two parallels of the conic may be equal (tangent cone,
 // n = sin f1); the conic takes t^n south of the equator as t(-f)^-n, so that
-// its southern apex has a value; the transverse Mercator reduces d into
-// [-pi, pi] first. The two parallels of the modified polyconic are taken
+// its southern apex has a value; d (and the true-scale meridian's PLONG2 -
+// PLONG1) is reduced into [-pi, pi] first, so that a sheet or map across
+// 180 degrees is one piece whatever turn its longitudes are given in. The
+// two parallels of the modified polyconic are taken
 // south first whatever order they were given in, and each parallel is
 // handled through the curvature k = 1/R of its circle rather than the radius
 // R = N cot f: near the equator the textbook differences of numbers of size
@@ -126,7 +128,7 @@ void slcce2() {
 void lcce2(float* x, float* y, const float* lon, const float* lat, int n) {
     const float nc = llpparam.PCONST(1), F = llpparam.PCONST(2);
     for (int i = 0; i < n; ++i) {
-        const float d = lon[i] - llpparam.PLONG1, f = lat[i];
+        const float d = from_central_meridian(lon[i], llpparam.PLONG1), f = lat[i];
         // t(-f) = 1/t(f): south of the equator t^n is taken as t(-f)^-n, for
         // the float nearest -pi/2 lies beyond the pole, where t(f) turns
         // negative (no power) while t(-f) is exactly 0. 0 or infinity at the
@@ -155,7 +157,7 @@ void simwpoly2() {
     // South first: the northern parallel is placed above the southern one.
     P.LAT00[0] = std::fmin(llpparam.PLAT1, llpparam.PLAT2);
     P.LAT00[1] = std::fmax(llpparam.PLAT1, llpparam.PLAT2);
-    const float l1 = llpparam.PLONG2 - llpparam.PLONG1;
+    const float l1 = from_central_meridian(llpparam.PLONG2, llpparam.PLONG1);
     float X00[2], Y00[2];
     for (int k = 0; k < 2; ++k) {
         const float f = P.LAT00[k];
@@ -180,7 +182,7 @@ void simwpoly2() {
 void imwpoly2(float* x, float* y, const float* lon, const float* lat, int n) {
     const ForImwPoly& P = forimwpoly;
     for (int i = 0; i < n; ++i) {
-        const float d = lon[i] - llpparam.PLONG1, f = lat[i];
+        const float d = from_central_meridian(lon[i], llpparam.PLONG1), f = lat[i];
         const float M = arc(f);
         const float xa = P.IMWPX + P.IMWQX * M;  // the parallel f on the meridian of true scale
         const float ya = P.IMWPY + P.IMWQY * M;

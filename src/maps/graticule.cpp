@@ -7,7 +7,9 @@
 // leaves just below a whole number (10.999999) count as that number.
 #include "maps/graticule.hpp"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <string>
 #include <vector>
@@ -40,11 +42,6 @@ const Ident kDrawId{"drawllgrid", " 2.6", "2024-09-09"};
 // flooding the plot file.
 constexpr int kMaxCount = 1000;
 constexpr float kTickLabelGap = 1.5f;  // labels stand this many tick lengths outside the frame
-
-// Ticks are at most this share of the graticule's range in their own
-// direction: a length typed for a world map (1 degree) would cross a
-// regional one, its header and its labels.
-constexpr float kTickShare = 0.05f;
 
 int out() { return iocom.IUNITOUT; }
 
@@ -221,42 +218,10 @@ void label(float lon, float lat, float value, int ndec) {
 
 void align(int a) { stextalign(a, 1); }
 
-// Which labels of one edge are shown, the labels anchored at (lon[k],
-// lat[k]) with the alignment a: thinned where they would run together, and
-// kept clear of those shown on earlier edges (`kept`, at the corners), a
-// third of the text height apart (thinned_labels). A label without
-// projection is never shown. The boxes shown are added to `kept`.
-std::vector<char> shown_labels(const std::vector<float>& lon, const std::vector<float>& lat,
-                               const std::vector<float>& value, int a, int ndec, std::vector<LabelBox>& kept) {
-    const std::size_t n = lon.size();
-    float h = 0.0f;
-    stextsize(h, 3);
-    std::vector<LabelBox> box;
-    std::vector<std::size_t> at;  // the labels with a projection
-    for (std::size_t k = 0; k < n; ++k) {
-        float lo = lon[k], la = lat[k], x, y;
-        projlln(&x, &y, &lo, &la, 1);
-        if (!has_projection(x, y)) continue;
-        us2cm(&x, &y, &x, &y, 1);
-        box.push_back(label_box(x, y, label_width_cm(label_text(value[k], ndec).view()), h, a));
-        at.push_back(k);
-    }
-    const std::vector<char> shown = thinned_labels(box, h / 3.0f, kept);
-    std::vector<char> drawn(n, 0);
-    for (std::size_t i = 0; i < at.size(); ++i) drawn[at[i]] = shown[i];
-    return drawn;
-}
-
 bool proper(const GridLl& g, int m, int p) {
     return m >= 1 && p >= 1 && g.GRIDNPTLINE >= 1 && g.GRIDNPTLINE <= kMaxCount && g.GRIDNPTTICK >= 1 &&
            g.GRIDNPTTICK <= kMaxCount && g.GRIDTYPE >= 0 && g.GRIDTYPE <= 3 && g.GRIDNDEC >= 0 && g.GRIDNDEC <= 4 &&
            std::isfinite(g.GRIDTICK);
-}
-
-// The tick length t limited to kTickShare of the range r, its sign kept.
-float limited_tick(float t, float r) {
-    const float most = kTickShare * r;
-    return std::fabs(t) > most ? std::copysign(most, t) : t;
 }
 
 // The lines of the stored graticule: m meridian and p parallel intervals,
@@ -280,6 +245,161 @@ struct Lines {
     float meridian(int k) const { return g.GRIDLONGMAX - dlon * static_cast<float>(k) / static_cast<float>(m); }
     float parallel(int k) const { return g.GRIDLATMIN + dlat * static_cast<float>(k) / static_cast<float>(p); }
 };
+
+// Two projected points this close (cm) are one point of the page.
+constexpr float kSamePoint = 0.01f;
+
+// A graticule point on the page (cm); ok false when it has no projection.
+struct PagePoint {
+    float x = 0, y = 0;
+    bool ok = false;
+};
+
+PagePoint on_page(float lon, float lat) {
+    PagePoint q;
+    float x, y;
+    projlln(&x, &y, &lon, &lat, 1);
+    if (!has_projection(x, y)) return q;
+    us2cm(&q.x, &q.y, &x, &y, 1);
+    q.ok = true;
+    return q;
+}
+
+bool same_point(const PagePoint& a, const PagePoint& b) {
+    return a.ok && b.ok && std::fabs(a.x - b.x) <= kSamePoint && std::fabs(a.y - b.y) <= kSamePoint;
+}
+
+// The edges in the order they are drawn.
+enum Edge : std::size_t { kSouth, kNorth, kEast, kWest };
+
+// The labels of one edge: label k of line k anchored at (lon[k], lat[k])
+// with the alignment `align`, its box on the page and whether it is shown.
+struct EdgeLabels {
+    int align = 0;
+    std::vector<float> lon, lat, value;
+    std::vector<LabelBox> box;
+    std::vector<char> show;
+};
+
+// Meridians that are drawn as one line: on a map that goes once round the
+// globe the western and eastern limits often are. Flags the meridians that
+// repeat the line of an earlier one (compared at the southern and northern
+// limits and half-way between).
+std::vector<char> repeated_meridians(const Lines& L) {
+    const std::size_t n = static_cast<std::size_t>(L.m) + 1;
+    const float mid = 0.5f * (L.g.GRIDLATMIN + L.g.GRIDLATMAX);
+    std::vector<std::array<PagePoint, 3>> at(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const float lon = L.meridian(static_cast<int>(k));
+        at[k] = {on_page(lon, L.g.GRIDLATMIN), on_page(lon, mid), on_page(lon, L.g.GRIDLATMAX)};
+    }
+    std::vector<char> repeated(n, 0);
+    for (std::size_t k = 1; k < n; ++k)
+        for (std::size_t j = 0; j < k && !repeated[k]; ++j)
+            repeated[k] = same_point(at[j][0], at[k][0]) && same_point(at[j][1], at[k][1]) &&
+                          same_point(at[j][2], at[k][2]);
+    return repeated;
+}
+
+// True when every meridian with a projection meets the parallel `lat` at
+// one point of the page (a pole): its meridian labels would all stand on
+// each other there.
+bool meridians_meet(const Lines& L, float lat) {
+    PagePoint first;
+    int met = 0;
+    for (int k = 0; k <= L.m; ++k) {
+        const PagePoint q = on_page(L.meridian(k), lat);
+        if (!q.ok) continue;
+        if (!first.ok) first = q;
+        else if (!same_point(first, q)) return false;
+        ++met;
+    }
+    return met >= 2;
+}
+
+// Which labels of the four edges are shown. A label without projection,
+// the meridian labels of an edge where all meridians meet, and the label
+// of a meridian drawn on the line of an earlier one are never shown. Each
+// edge is thinned on its own (thinned_labels); then, a third of the text
+// height apart, the meridian labels of the southern and northern edges
+// are placed, then the labels of the edge parallels on the eastern and
+// western edges, then the inner parallels' labels, each left out when it
+// would run into one placed before. An edge parallel's label takes the
+// place of corner meridian labels in its way whose meridians are labelled
+// at their other end too.
+void plan_labels(std::array<EdgeLabels, 4>& e, const Lines& L, int ndec) {
+    float h = 0.0f;
+    stextsize(h, 3);
+    const float pad = h / 3.0f;
+    const std::vector<char> repeated = repeated_meridians(L);
+    const bool meet[2] = {meridians_meet(L, L.g.GRIDLATMIN), meridians_meet(L, L.g.GRIDLATMAX)};
+    std::array<std::vector<char>, 4> own;
+    for (std::size_t s = 0; s < 4; ++s) {
+        EdgeLabels& l = e[s];
+        const std::size_t n = l.lon.size();
+        l.box.assign(n, LabelBox{});
+        l.show.assign(n, 0);
+        std::vector<LabelBox> box;
+        std::vector<std::size_t> at;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (s <= kNorth && (meet[s] || repeated[k])) continue;
+            const PagePoint q = on_page(l.lon[k], l.lat[k]);
+            if (!q.ok) continue;
+            l.box[k] = label_box(q.x, q.y, label_width_cm(label_text(l.value[k], ndec).view()), h, l.align);
+            box.push_back(l.box[k]);
+            at.push_back(k);
+        }
+        std::vector<LabelBox> none;
+        const std::vector<char> thin = thinned_labels(box, pad, none);
+        own[s].assign(n, 0);
+        for (std::size_t i = 0; i < at.size(); ++i) own[s][at[i]] = thin[i];
+    }
+    struct Placed {
+        std::size_t edge, k;
+    };
+    std::vector<Placed> placed;
+    const auto in_way = [&](std::size_t s, std::size_t k) {
+        std::vector<std::size_t> w;
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const Placed& q = placed[i];
+            if (labels_near(e[s].box[k], e[q.edge].box[q.k], pad))
+                w.push_back(i);
+        }
+        return w;
+    };
+    const auto place = [&](std::size_t s, std::size_t k) {
+        e[s].show[k] = 1;
+        placed.push_back({s, k});
+    };
+    for (const std::size_t s : {kSouth, kNorth})
+        for (std::size_t k = 0; k < e[s].lon.size(); ++k)
+            if (own[s][k] && in_way(s, k).empty()) place(s, k);
+    const std::size_t last = static_cast<std::size_t>(L.p);
+    for (const std::size_t s : {kEast, kWest})
+        for (std::size_t k : {std::size_t{0}, last}) {
+            if (!own[s][k]) continue;
+            const std::vector<std::size_t> w = in_way(s, k);
+            // Each label in the way must be a meridian's whose other end
+            // keeps its label (and is not in the way itself).
+            bool yield = true;
+            for (const std::size_t i : w) {
+                const Placed& q = placed[i];
+                const std::size_t other = q.edge == kSouth ? kNorth : kSouth;
+                bool twin_stays = q.edge <= kNorth && e[other].show[q.k];
+                for (const std::size_t j : w) twin_stays = twin_stays && !(placed[j].edge == other && placed[j].k == q.k);
+                yield = yield && twin_stays;
+            }
+            if (!yield) continue;
+            for (auto i = w.rbegin(); i != w.rend(); ++i) {
+                e[placed[*i].edge].show[placed[*i].k] = 0;
+                placed.erase(placed.begin() + static_cast<std::ptrdiff_t>(*i));
+            }
+            place(s, k);
+        }
+    for (const std::size_t s : {kEast, kWest})
+        for (std::size_t k = 1; k < last; ++k)
+            if (own[s][k] && in_way(s, k).empty()) place(s, k);
+}
 
 }  // namespace
 
@@ -331,34 +451,51 @@ void drawllgrid() {
         line(g.GRIDLONGMAX, g.GRIDLATMIN, 0.0f, dlat, g.GRIDNPTLINE);
         line(g.GRIDLONGMIN, g.GRIDLATMIN, 0.0f, dlat, g.GRIDNPTLINE);
     }
-    // One edge: line k crosses it at where(k) = (lon, lat, value); its tick
-    // goes from there in steps (slo, sla), its label stands (glo, gla) away
-    // with the alignment a when shown.
-    std::vector<LabelBox> kept;  // the labels shown on the edges before
+    // The labels of the four edges: line k crosses edge s at where(s, k)
+    // = (lon, lat, value); its label stands (glo, gla) away, its tick goes
+    // from there in steps (slo, sla).
     struct At {
         float lon, lat, value;
     };
-    const auto edge = [&](int a, int n, auto where, float glo, float gla, float slo, float sla) {
-        std::vector<float> lon, lat, val;
-        for (int k = 0; k <= n; ++k) {
-            const At w = where(k);
-            lon.push_back(w.lon + glo);
-            lat.push_back(w.lat + gla);
-            val.push_back(w.value);
-        }
-        align(a);
-        const std::vector<char> show = shown_labels(lon, lat, val, a, ndec, kept);
-        for (int k = 0; k <= n; ++k) {
-            const At w = where(k);
-            const std::size_t i = static_cast<std::size_t>(k);
-            tick(w.lon, w.lat, slo, sla, g.GRIDNPTTICK);
-            if (show[i]) label(lon[i], lat[i], w.value, ndec);
+    const auto where = [&](std::size_t s, int k) {
+        switch (s) {
+            case kSouth: return At{meridian(k), g.GRIDLATMIN, meridian(k)};
+            case kNorth: return At{meridian(k), g.GRIDLATMAX, meridian(k)};
+            case kEast: return At{g.GRIDLONGMAX, parallel(k), parallel(k)};
+            default: return At{g.GRIDLONGMIN, parallel(k), parallel(k)};
         }
     };
-    const auto south = [&](int k) { return At{meridian(k), g.GRIDLATMIN, meridian(k)}; };
-    const auto north = [&](int k) { return At{meridian(k), g.GRIDLATMAX, meridian(k)}; };
-    edge(-10, m, south, 0.0f, -L.gaplat, 0.0f, slat);
-    edge(-2, m, north, 0.0f, L.gaplat, 0.0f, -slat);
+    const struct {
+        int align, n;
+        float glo, gla, slo, sla;
+    } side[4] = {{-10, m, 0.0f, -L.gaplat, 0.0f, slat},
+                 {-2, m, 0.0f, L.gaplat, 0.0f, -slat},
+                 {-5, p, L.gaplon, 0.0f, -slon, 0.0f},
+                 {-7, p, -L.gaplon, 0.0f, slon, 0.0f}};
+    std::array<EdgeLabels, 4> labels;
+    for (std::size_t s = 0; s < 4; ++s) {
+        EdgeLabels& l = labels[s];
+        l.align = side[s].align;
+        for (int k = 0; k <= side[s].n; ++k) {
+            const At w = where(s, k);
+            l.lon.push_back(w.lon + side[s].glo);
+            l.lat.push_back(w.lat + side[s].gla);
+            l.value.push_back(w.value);
+        }
+    }
+    plan_labels(labels, L, ndec);
+    const auto edge = [&](std::size_t s) {
+        const EdgeLabels& l = labels[s];
+        align(l.align);
+        for (int k = 0; k <= side[s].n; ++k) {
+            const At w = where(s, k);
+            const std::size_t i = static_cast<std::size_t>(k);
+            tick(w.lon, w.lat, side[s].slo, side[s].sla, g.GRIDNPTTICK);
+            if (l.show[i]) label(l.lon[i], l.lat[i], w.value, ndec);
+        }
+    };
+    edge(kSouth);
+    edge(kNorth);
 
     say(u, "nb of parallels =", fi(p + 1, 4));
     if (t == 1) {
@@ -367,10 +504,8 @@ void drawllgrid() {
         line(g.GRIDLONGMAX, g.GRIDLATMIN, -dlon, 0.0f, g.GRIDNPTLINE);
         line(g.GRIDLONGMAX, g.GRIDLATMAX, -dlon, 0.0f, g.GRIDNPTLINE);
     }
-    const auto east = [&](int k) { return At{g.GRIDLONGMAX, parallel(k), parallel(k)}; };
-    const auto west = [&](int k) { return At{g.GRIDLONGMIN, parallel(k), parallel(k)}; };
-    edge(-5, p, east, L.gaplon, 0.0f, -slon, 0.0f);
-    edge(-7, p, west, -L.gaplon, 0.0f, slon, 0.0f);
+    edge(kEast);
+    edge(kWest);
     menutail();
 }
 
@@ -401,6 +536,15 @@ void extrllgrid2(float& xmin, float& ymin, float& xmax, float& ymax, int npts) {
         const float lat = g.GRIDLATMIN + dlat * static_cast<float>(i - 1) / fn;
         take(g.GRIDLONGMIN, lat);
         take(g.GRIDLONGMAX, lat);
+    }
+    // A map cut inside the graticule's longitudes has its lines broken
+    // there: the cut, on both edges of the map, bounds them too.
+    float east, west;
+    if (!cut_between(g.GRIDLONGMIN, g.GRIDLONGMAX, east, west)) return;
+    for (int i = 1; i <= n; ++i) {
+        const float lat = g.GRIDLATMIN + dlat * static_cast<float>(i - 1) / fn;
+        take(east, lat);
+        take(west, lat);
     }
 }
 

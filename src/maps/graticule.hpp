@@ -34,11 +34,15 @@ void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float&
 // draws nothing ("IMPROPER GRID SET UP" in an error box). A tick longer
 // than a twentieth of the graticule's range in its own direction (latitude
 // for ticks on meridians, longitude on parallels) is drawn that long, and
-// its labels stand 1.5 such lengths outside the frame. Labels that would
-// run into each other on the page are thinned to every j-th line of the
-// edge, its first and last line kept; a label at a corner that would run
-// into one of an edge drawn before is left out. The sub-plot's scaling must
-// be set.
+// its labels stand 1.5 such lengths outside the frame. A meridian drawn on
+// the line of an earlier one (the limits of a map once round the globe) is
+// labelled once, and an edge where all meridians meet (a pole) carries no
+// meridian labels. Labels that would run into each other on the page are
+// thinned to every j-th line of the edge, its first and last line kept;
+// across the edges the meridian labels come first, then those of the edge
+// parallels (for which corner meridian labels give way when their meridian
+// is labelled at its other end), then the inner parallels'. The sub-plot's
+// scaling must be set.
 void drawllgrid();
 
 // Where drawllgrid puts its labels: the box of their anchor points in user
@@ -48,8 +52,9 @@ void drawllgrid();
 bool extrllgridlabels(float& xmin, float& ymin, float& xmax, float& ymax, float& widest);
 
 // The extreme projected x and y of the graticule's outline sampled with
-// npts points per side (at least 2), corners included; points without
-// projection are left out. With no projected point at all, xmin = ymin =
+// npts points per side (at least 2), corners included, and, where the map is
+// cut inside the graticule's longitudes, of the cut on both edges of the map
+// sampled as a side; points without projection are left out. With no projected point at all, xmin = ymin =
 // +infinity and xmax = ymax = -infinity.
 void extrllgrid2(float& xmin, float& ymin, float& xmax, float& ymax, int npts);
 

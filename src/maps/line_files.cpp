@@ -22,7 +22,6 @@
 #include "host/free_format.hpp"
 #include "maps/line_file_frame.hpp"
 #include "maps/map_boxes.hpp"
-#include "maps/projection_state.hpp"
 
 namespace vuk {
 namespace contour {
@@ -243,12 +242,9 @@ void read_utig(Call& c) {
                 cl.first(rad(xp[0]), rad(yp[0]), inside(c, xp[0], yp[0]));
                 for (int m = 1; m < npts; ++m) cl.next(rad(xp[m]), rad(yp[m]), inside(c, xp[m], yp[m]));
             } else {
-                float* xe = cc3dbuff.XE.at(1);
-                float* ye = cc3dbuff.YE.at(1);
                 deg2rad(xp, xp, npts);
                 deg2rad(yp, yp, npts);
-                projlln(xe, ye, xp, yp, npts);
-                map_polyline(xe, ye, npts);
+                map_polyline(xp, yp, npts);
             }
         }
         if (abandon) return abandon_tail(c);

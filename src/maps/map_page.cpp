@@ -115,14 +115,16 @@ struct Labels {
     float width = 0, height = 0;
 };
 
-// The labels of the x-y grid: 1.5 tick sizes outside its bounds, the widest
-// of them one of the four bounds' values.
+// The labels of the x-y grid: 1.5 tick sizes outside its bounds (the tick
+// cut to its share of the range as drawxygrid draws it), the widest of them
+// one of the four bounds' values.
 Labels xy_labels(float xmin, float xmax, float ymin, float ymax, float tic, int type, int ndec) {
     Labels b;
     if (type == 0) return b;
-    const float gap = 1.5f * std::fabs(tic);
+    const float gapx = 1.5f * std::fabs(limited_tick(tic, xmax - xmin));
+    const float gapy = 1.5f * std::fabs(limited_tick(tic, ymax - ymin));
     b.any = true;
-    b.x0 = xmin - gap, b.x1 = xmax + gap, b.y0 = ymin - gap, b.y1 = ymax + gap;
+    b.x0 = xmin - gapx, b.x1 = xmax + gapx, b.y0 = ymin - gapy, b.y1 = ymax + gapy;
     for (const float v : {xmin, xmax, ymin, ymax})
         b.width = std::fmax(b.width, label_width_cm(fig::charf1(v, ndec, 9)));
     return b;

@@ -1,6 +1,9 @@
 // Drawing through the projection in force: a pen that lifts at every point
 // without projection, and polylines cut at such points, so that nothing
-// non-finite reaches the plot file.
+// non-finite reaches the plot file. Where the map is cut along the meridian
+// opposite the central one (cut_opposite_central_meridian), a segment whose
+// ends lie on either side of that meridian, the shorter way round, is drawn
+// up to it from each end: never across the map.
 #pragma once
 
 namespace vuk {
@@ -8,19 +11,29 @@ namespace vuk {
 // The pen of one line through projected points. to(lon, lat, pen) projects
 // the point (radians) and moves (pen 0) or draws (pen 1) to it; a point
 // without projection lifts the pen, and the next point that has one starts
-// a new stroke with a move.
+// a new stroke with a move. A draw across the cut goes to the cut, moves to
+// its other side and draws on to the point.
 class MapPen {
 public:
     void to(float lon, float lat, int pen);
-    // The same for a point already projected.
-    void to_xy(float x, float y, int pen);
 
 private:
+    void to_xy(float x, float y, int pen);
     bool down_ = false;
+    float lon_ = 0, lat_ = 0;  // the point the pen is at, when down
 };
 
-// The polyline of n projected points (user units), cut into strokes at the
-// points without projection; a stroke of one point draws nothing.
-void map_polyline(const float* x, const float* y, int n);
+// True when the map in force is cut along the meridian opposite the central
+// one and that meridian passes strictly between the longitudes lo < hi
+// (radians, in any turn): east and west get its longitude as reached from
+// the east and from the west of the central meridian (the map's right and
+// left edges).
+bool cut_between(float lo, float hi, float& east, float& west);
+
+// The polyline of n points (lon, lat in radians) projected and drawn in
+// strokes: cut at the points without projection and at the cut of the map,
+// which each stroke reaches from its own side; a stroke of one point draws
+// nothing. n <= 1 draws nothing.
+void map_polyline(const float* lon, const float* lat, int n);
 
 }  // namespace vuk

@@ -22,7 +22,6 @@
 #include "host/free_format.hpp"
 #include "maps/line_file_frame.hpp"
 #include "maps/map_boxes.hpp"
-#include "maps/projection_state.hpp"
 
 namespace vuk::contour {
 namespace {
@@ -120,8 +119,6 @@ bool polygon_clipped(Call& c, const Header& h) {
 bool polygon_whole(Call& c, const Header& h) {
     float* xp = cc2dbuff.XP.at(1);
     float* yp = cc2dbuff.YP.at(1);
-    float* xe = cc3dbuff.XE.at(1);
-    float* ye = cc3dbuff.YE.at(1);
     float v[2];
     if (vertex_failed(read_values(v, 2), c)) return false;
     xp[0] = rad(v[0]);
@@ -134,8 +131,7 @@ bool polygon_whole(Call& c, const Header& h) {
             xp[k] = rad(v[0]);
             yp[k] = rad(v[1]);
         }
-        projlln(xe, ye, xp, yp, n);
-        map_polyline(xe, ye, n);
+        map_polyline(xp, yp, n);
         xp[0] = xp[n - 1];
         yp[0] = yp[n - 1];
         left -= n - 1;
@@ -255,7 +251,6 @@ void great_circles(int nvplot, float per_rad) {
             ze[ip - 1] = cp * ov1[2] + sp * w03[2];
         }
         cc2lln(xe, ye, xe, ye, ze, np);
-        projlln(xe, ye, xe, ye, np);
         map_polyline(xe, ye, np);
     }
 }
@@ -279,7 +274,6 @@ void lonlat_lines(int nvplot, float per_rad) {
             xe[ip - 1] = pt * xp[i] + (1.0f - pt) * xp[i - 1];
             ye[ip - 1] = pt * yp[i] + (1.0f - pt) * yp[i - 1];
         }
-        projlln(xe, ye, xe, ye, np);
         map_polyline(xe, ye, np);
     }
 }
@@ -350,7 +344,6 @@ void read_selection(Call& c) {
             say(out(), "Boundaries = Xp-Yp lines");
             say(out(), "Number of sides =", fi(nvplot - 1, 6));
         }
-        projlln(xp, yp, xp, yp, nvplot);
         map_polyline(xp, yp, nvplot);
     }
     c.NCURVE = 1;

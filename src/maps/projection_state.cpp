@@ -77,6 +77,13 @@ void report_bad_projection(int iproj) {
 
 }  // namespace
 
+bool cut_opposite_central_meridian() {
+    switch (projtype.iproj) {
+        case 2: case 3: case 4: case 13: case 14: case 24: case 25: return true;
+        default: return false;
+    }
+}
+
 void projlln(float* x, float* y, const float* lon, const float* lat, int n) {
     const LlOrig& o = llorig;
     const LlpParam& p = llpparam;

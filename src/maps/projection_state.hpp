@@ -59,6 +59,14 @@ inline constexpr float kNoProjection = std::numeric_limits<float>::quiet_NaN();
 // True when a projected point can be drawn: both coordinates finite.
 inline bool has_projection(float x, float y) { return std::isfinite(x) && std::isfinite(y); }
 
+// True when the map of the projection in force is cut along the meridian
+// opposite its central meridian PLONG1: the projections with a central
+// meridian reduce the longitude from it into [-pi, pi], and the two sides
+// of that meridian lie on opposite edges of the map. The spherical
+// transverse Mercator, continuous across it, is not cut; the projections
+// without a central meridian take the longitude as it is and have no cut.
+bool cut_opposite_central_meridian();
+
 // Projects n points (lon, lat in radians, used unchanged) with the
 // projection in force into (x, y). x may be lon and y may be lat (projection
 // in place); otherwise lon and lat are left unchanged. n <= 0 projects

@@ -1,7 +1,7 @@
 // Forward map projections of the unit sphere and the pre-computations of
 // their constants. Every formula routine takes (x, y, lon, lat, n): n points,
-// longitude and latitude in radians used unchanged (but the transverse
-// Mercator, which reduces the longitude from its central meridian into
+// longitude and latitude in radians used unchanged (but by the projections
+// with a central meridian, which reduce the longitude from it into
 // [-pi, pi], whatever turn it was given in), map coordinates out with
 // the origin offsets of llorig subtracted; each point is read before it is
 // written, so x and y may be lon and lat. n <= 0 does nothing. A point with no

@@ -31,8 +31,8 @@ const Ident kId{"sttread", " 8.8", "2016-11-02"};
 // Settings kept from one call to the next for the whole run.
 struct ReadSettings {
     int ndisp = 3, iskip = 2, ititle = 1, iheader = 2;  // header layout of column files
-    float tol1 = 0.0174f;  // |cos| between two axes beyond which they are reported (~1 degree off 90)
-    float tol2 = 0.0262f;  // beyond which the report waits for Return (~1.5 degrees)
+    float tol1 = kOrthCos1;  // |cos| between two axes beyond which they are reported (~1 degree off 90)
+    float tol2 = kOrthCos2;  // beyond which the report waits for Return (~1.5 degrees)
     float r0arb = 0.5f;    // r0 given to tensors read from files without r0
 };
 ReadSettings g_set;

@@ -2,8 +2,10 @@
 // with one blank; a block is a title line ('title'), a line of quoted column
 // names and one record per tensor, the label last between quotes. Angles
 // are written in degrees (8.3), r0 as stored (8.3), coordinates as stored
-// (11.4), iSv in 2 and Svqual and id in 4 characters; a value too wide for
-// its field is written as asterisks. The misfit is not written. The layouts
+// (11.4), iSv in 2 and Svqual and id in 4 characters. A block is made in
+// memory: a value too wide for its field (an r0 or a coordinate read as
+// 1e38) is reported with its tensor and nothing is written, so that no file
+// holds a field of asterisks. The misfit is not written. The layouts
 // are read back by the column reader with read format 1 of the type whose
 // leading columns they share.
 #include "tensors/tensor_writer.hpp"
@@ -76,18 +78,19 @@ const char* column_name(C c) {
 }
 
 // The field of column c of tensor i.
-std::string field(C c, int i) {
+std::string field(FileFields& f, C c, int i) {
     const SttBlk1& b = sttblk1;
+    const char* what = column_name(c);
     auto r = [&](int v) { return b.RSTT(i, b.JSTTACOL(v)); };
-    auto angle = [&](int v) { return ff(deg(r(v)), 8, 3); };
+    auto angle = [&](int v) { return f.f(i, what, deg(r(v)), 8, 3); };
     switch (c) {
         case C::theta: return angle(b.IVEUSTT(1));
         case C::phi: return angle(b.IVEUSTT(2));
         case C::psi: return angle(b.IVEUSTT(3));
-        case C::r0: return ff(r(b.IVR0STT), 8, 3);
-        case C::x: return ff(r(b.IVCCSTT(1)), 11, 4);
-        case C::y: return ff(r(b.IVCCSTT(2)), 11, 4);
-        case C::z: return ff(r(b.IVCCSTT(3)), 11, 4);
+        case C::r0: return f.f(i, what, r(b.IVR0STT), 8, 3);
+        case C::x: return f.f(i, what, r(b.IVCCSTT(1)), 11, 4);
+        case C::y: return f.f(i, what, r(b.IVCCSTT(2)), 11, 4);
+        case C::z: return f.f(i, what, r(b.IVCCSTT(3)), 11, 4);
         case C::az1: return angle(b.IVAZSTT(1));
         case C::pl1: return angle(b.IVPLSTT(1));
         case C::az2: return angle(b.IVAZSTT(2));
@@ -95,9 +98,9 @@ std::string field(C c, int i) {
         case C::az3: return angle(b.IVAZSTT(3));
         case C::pl3: return angle(b.IVPLSTT(3));
         case C::azsh: return angle(b.IVSHSTT(1));
-        case C::isv: return fi(b.ISTT(i, b.JSTTACOL(b.IVSHSTT(2))), 2);
-        case C::svq: return fi(b.ISTT(i, b.JSTTACOL(b.IVSHSTT(3))), 4);
-        case C::id: return fi(b.ISTT(i, b.JSTTACOL(b.IVIDSTT)), 4);
+        case C::isv: return f.i(i, what, b.ISTT(i, b.JSTTACOL(b.IVSHSTT(2))), 2);
+        case C::svq: return f.i(i, what, b.ISTT(i, b.JSTTACOL(b.IVSHSTT(3))), 4);
+        case C::id: return f.i(i, what, b.ISTT(i, b.JSTTACOL(b.IVIDSTT)), 4);
     }
     return {};
 }
@@ -191,10 +194,19 @@ void information() {
     say(u, dashline());
 }
 
-void write_step(Visit& v) {
+// Command 1000. Returns false when nothing could be written (the next
+// default stays 1000).
+bool write_step(Visit& v) {
     const SttBlk1& b = sttblk1;
     const int u = iocom.IUNITOUT;
     const Layout* l = layout_of(b.IDTYPSTT(b.ITYPSTT), b.IFMTWSTT);
+    // The block is made before the file is opened: a value that does not
+    // fit its field leaves no file and appends nothing.
+    const SttBlock block = sttmakeblock(b.IFMTWSTT);
+    if (block.overflow.found) {
+        field_overflow_box(kId, block.overflow);
+        return false;
+    }
     if (!v.open) {
         v.fnameout = std::string(sttblk2.FNAMESTT.trimmed()) + l->suffix;
         opef2(v.fnameout, "stress data output", kUnit, "new", 0);
@@ -205,14 +217,14 @@ void write_step(Visit& v) {
         say(u, "==>  data will be appended to it");
         warningtail00();
     }
-    sttwriteblock(kUnit, b.IFMTWSTT);
+    for (const std::string& line : block.lines) host::write_line(kUnit, line);
     // Everything written so far reaches the file now: a full disk shows here,
     // and the file is closed without the completion report.
     if (!host::channel_ok(kUnit)) {
         host::close_channel(kUnit);
         v.open = g_open = false;
         write_error_box(kId, v.fnameout.view(), kNotAllSaved);
-        return;
+        return true;
     }
 
     submenuhead(kId);
@@ -225,6 +237,7 @@ void write_step(Visit& v) {
     inlogicdef(close, "close output file", true, st);
     if (close && close_output(v)) closing_line(v.fnameout);
     menutail();
+    return true;
 }
 
 void close_step(Visit& v) {
@@ -236,21 +249,32 @@ void close_step(Visit& v) {
 
 }  // namespace
 
-bool sttwriteblock(int unit, int ifmt) {
+SttBlock sttmakeblock(int ifmt) {
     const SttBlk1& b = sttblk1;
+    SttBlock r;
     const Layout* l = layout_of(b.IDTYPSTT(b.ITYPSTT), ifmt);
-    if (l == nullptr) return false;
-    host::write_line(unit, " '" + std::string(sttblk2.TITLESTT.trimmed()) + "'");
+    if (l == nullptr) return r;
+    r.made = true;
+    r.lines.push_back(" '" + std::string(sttblk2.TITLESTT.trimmed()) + "'");
     std::string names = " ";
     for (C c : l->cols) names += "'" + std::string(column_name(c)) + "'\t";
-    host::write_line(unit, names + "'label'");
+    r.lines.push_back(names + "'label'");
     const int n = b.NSTT;
     const int lab = b.JSTTACOL(b.IVLABSTT);
+    FileFields f;
     for (int i = 1; i <= n; ++i) {
         std::string rec = " ";
-        for (C c : l->cols) rec += field(c, i) + "\t";
-        host::write_line(unit, rec + "'" + std::string(sttblk2.CSTT(i, lab).trimmed()) + "'");
+        for (C c : l->cols) rec += field(f, c, i) + "\t";
+        r.lines.push_back(rec + "'" + std::string(sttblk2.CSTT(i, lab).trimmed()) + "'");
     }
+    r.overflow = f.first();
+    return r;
+}
+
+bool sttwriteblock(int unit, int ifmt) {
+    const SttBlock block = sttmakeblock(ifmt);
+    if (!block.made || block.overflow.found) return false;
+    for (const std::string& line : block.lines) host::write_line(unit, line);
     return true;
 }
 
@@ -287,8 +311,7 @@ void sttwrite0(int mode) {
             information();
             def = 1000;
         } else if (cmd == 1000) {
-            write_step(v);
-            def = 99;
+            def = write_step(v) ? 99 : 1000;
         } else {
             warninghead(kId);
             say(iocom.IUNITOUT, "UNKNOWN ANSWER !");

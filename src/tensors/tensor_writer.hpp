@@ -1,5 +1,9 @@
 // Writing of the tensor set to TAB-separated files (main-menu 201).
 #pragma once
+#include <string>
+#include <vector>
+
+#include "host/fields.hpp"
 
 namespace vuk {
 
@@ -10,9 +14,17 @@ namespace vuk {
 // visit), closing on 99. Type 0 is refused without a menu.
 void sttwrite0(int mode);
 
-// One block on an open channel: the title line, the column-name line of the
+// One block made in memory: the title line, the column-name line of the
 // layout of (current type, format) and one record per tensor 1..NSTT.
-// Returns false when the pair has no layout (nothing written).
+struct SttBlock {
+    bool made = false;               // false: the pair has no layout
+    std::vector<std::string> lines;  // without line ends
+    FieldOverflow overflow;          // found: a value did not fit; the block must not be written
+};
+SttBlock sttmakeblock(int ifmt);
+
+// The block written to an open channel. Returns false, writing nothing, when
+// the pair has no layout or a value does not fit its field.
 bool sttwriteblock(int unit, int ifmt);
 
 }  // namespace vuk

@@ -379,6 +379,26 @@ TEST(AnalysisReport, FailedWriteIsReportedNotCompleted) {
     EXPECT_LE(test::read_file("fsxstt_out.txt").size(), 1024u);
 }
 
+// A dip of 12345.6 degrees does not fit the f6.1 of the fault table: the
+// report stops before its line, the file is closed, the error box names
+// datum 2 and its dip (7 significant digits), and no success line is
+// printed; nothing of the file is a field of asterisks.
+TEST(AnalysisReport, AValueTooWideStopsTheReportBeforeIt) {
+    test::Console con({"", ""});
+    load();
+    fsblk1.RFS(2, 2) = static_cast<float>(rad_d(12345.6));
+    int ntan = 2, itt1 = 1, itt2 = 2, ifs1 = 1, ifs2 = 3, iopt = 302;
+    fsxsttwrite(ntan, itt1, itt2, ifs1, ifs2, iopt, 1);
+    const std::vector<std::string> lines = con.lines();
+    EXPECT_LINES(lines, {" VALUE TOO WIDE FOR ITS FIELD", " data number  =      2", " dip = 12345.60",
+                         " File name = fsxstt_out.txt", " ==> OUTPUT FILE CLOSED, REPORT INCOMPLETE"});
+    for (const std::string& l : lines) EXPECT_EQ(l.find("WRITING COMPLETED"), std::string::npos);
+    const std::string file = test::read_file("fsxstt_out.txt");
+    EXPECT_NE(file.find("FAULT & SLIP DATA"), std::string::npos);
+    EXPECT_EQ(file.find("******"), std::string::npos);
+    EXPECT_EQ(file.find("STRESS TENSOR"), std::string::npos);  // the sections after the fault table
+}
+
 // Lines of the file between the line `from` and the next line starting
 // with `stop` (both excluded).
 std::vector<std::string> between(const std::vector<std::string>& lines, const std::string& from,

@@ -1,10 +1,17 @@
 // r0 dependence of one datum under one tensor: the console table of a_j and
 // b_j against a double-precision computation written here, the sampled rake
 // and s0 curves found on the rendered page where that computation puts
-// them, both page kinds rendered cleanly, and the refusals.
+// them, the observed rake marked once inside the rake box, both page kinds
+// rendered cleanly, and the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/r0_dependence.hpp"
 #include "pages_fixture.hpp"
@@ -117,9 +124,15 @@ TEST_F(R0Dependence, CurvesStandWhereTheTractionPutsThem) {
                 at(11, f3, tau);
             }
         }
-        // The observed rake squares just outside both ends of the r0 axis.
-        at(7, -0.1, obs);
-        at(7, 1.1, obs);
+        // The observed rake's mark one symbol size inside the rake box's
+        // left side; beyond its right side, before the s0 box, nothing at
+        // that level.
+        float size = 0, lx = 0, ly = 0;
+        ssymbolsize(size, 3);
+        user2device(7, 0.0f, static_cast<float>(obs), lx, ly);
+        dev.emplace_back(lx + size * 28.35f, ly);
+        float bx = 0, by = 0;
+        user2device(7, 1.1f, static_cast<float>(obs), bx, by);
         std::string gs;
         cap.finish(gs);
         EXPECT_EQ(gs, "");
@@ -128,6 +141,93 @@ TEST_F(R0Dependence, CurvesStandWhereTheTractionPutsThem) {
         for (std::size_t k = 0; k < dev.size(); ++k) {
             const auto [x, y] = dev[k];
             EXPECT_GT(pic.marked(x - 3, y - 3, x + 3, y + 3), 0) << "kind " << kind << " mark " << k;
+        }
+        EXPECT_EQ(pic.marked(bx - 3, by - 3, bx + 3, by + 3), 0) << "kind " << kind;
+    }
+}
+
+// The closed outlines the plot file fills, device points: each from its
+// "newpath" to its "stroke", kept when a "fill" comes between.
+std::vector<std::vector<std::pair<float, float>>> filled_outlines(const std::string& ps) {
+    std::vector<std::vector<std::pair<float, float>>> out;
+    std::vector<std::pair<float, float>> pts;
+    bool filled = false;
+    std::istringstream in(ps);
+    std::string line;
+    while (std::getline(in, line)) {
+        float x = 0, y = 0;
+        char op[8] = {};
+        if (line == "newpath") {
+            pts.clear();
+            filled = false;
+        } else if (std::sscanf(line.c_str(), "%f %f %7s", &x, &y, op) == 3 &&
+                   (std::string(op) == "moveto" || std::string(op) == "lineto")) {
+            pts.emplace_back(x, y);
+        } else if (line.find(" fill grestore") != std::string::npos) {
+            filled = true;
+        } else if (line == "stroke" && filled) {
+            out.push_back(pts);
+            filled = false;
+        }
+    }
+    return out;
+}
+
+// The observed rake is marked once on the page, inside the rake box
+// (sub-plot 7, r0 from 0 to 1 across, rake from -pi to pi up): a filled
+// diamond, symbol -4 of the current size, centred one symbol size right of
+// the box's left side at the observed rake, every corner within the frame.
+TEST_F(R0Dependence, ObservedRakeIsMarkedOnceInsideTheRakeBox) {
+    float size = 0;  // cm
+    ssymbolsize(size, 3);
+    const float r = 0.5f * size * 28.35f;  // centre to corner, device points
+    // Datum 1 to 4 under tensor 1, page kind 1 then 2, a page each in one file.
+    Console con(returns());
+    AnalysisPage cap("mark");
+    for (int page = 0; page < 8; ++page) {
+        if (page > 0) newpage();
+        r0_page(page % 4 + 1, 1, page / 4 + 1, 0.6f);
+    }
+    // The rake box as every page leaves it.
+    float left = 0, bottom = 0, right = 0, top = 0;
+    user2device(7, 0.0f, static_cast<float>(-kPi), left, bottom);
+    user2device(7, 1.0f, static_cast<float>(kPi), right, top);
+    const float cx = left + size * 28.35f;
+    std::string gs;
+    const PsDoc doc = cap.finish(gs);
+    EXPECT_EQ(gs, "");
+    std::vector<std::string> pages;
+    for (std::size_t at = doc.raw.find("%%Page:"); at != std::string::npos;) {
+        const std::size_t next = doc.raw.find("%%Page:", at + 1);
+        pages.push_back(doc.raw.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        at = next;
+    }
+    ASSERT_EQ(pages.size(), 8u);
+    for (int page = 0; page < 8; ++page) {
+        const int i = page % 4 + 1;
+        SCOPED_TRACE("kind " + std::to_string(page / 4 + 1) + ", datum " + std::to_string(i));
+        float xobs = 0, yobs = 0;
+        user2device(7, 0.0f, static_cast<float>(rad_d(kFaults[i - 1].rake)), xobs, yobs);
+        // The filled diamonds of the symbol's size (page kind 2 also fills
+        // the triangle of the shear vector's path).
+        std::vector<std::vector<std::pair<float, float>>> outlines;
+        for (const auto& o : filled_outlines(pages[static_cast<std::size_t>(page)])) {
+            float x1 = 1e9f, x2 = -1e9f, y1 = 1e9f, y2 = -1e9f;
+            for (const auto& [x, y] : o) x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
+            if (o.size() == 5 && std::fabs(x2 - x1 - 2 * r) < 0.05f && std::fabs(y2 - y1 - 2 * r) < 0.05f)
+                outlines.push_back(o);
+        }
+        ASSERT_EQ(outlines.size(), 1u);
+        // Top, left, bottom, right corners and the top again.
+        const std::pair<float, float> want[5] = {{cx, yobs + r}, {cx - r, yobs}, {cx, yobs - r}, {cx + r, yobs}, {cx, yobs + r}};
+        const auto& got = outlines[0];
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_NEAR(got[k].first, want[k].first, 0.02f) << "corner " << k;
+            EXPECT_NEAR(got[k].second, want[k].second, 0.02f) << "corner " << k;
+            EXPECT_GT(got[k].first, left) << "corner " << k;
+            EXPECT_LT(got[k].first, right) << "corner " << k;
+            EXPECT_GT(got[k].second, bottom) << "corner " << k;
+            EXPECT_LT(got[k].second, top) << "corner " << k;
         }
     }
 }

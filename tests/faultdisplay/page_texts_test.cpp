@@ -3,11 +3,12 @@
 // text stays on the page, and the pages of stereonets and histograms keep
 // their labels and axis titles, for the active plane, both planes together
 // and side by side, with dip and plunge histograms compensated, for a set
-// of fault-plane solutions, a one-plane set and large sets whose bins count
-// tens and hundreds of data.
+// of fault-plane solutions, a one-plane set, large sets whose bins count
+// tens and hundreds of data and a full set of 3000 fault-plane solutions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -186,6 +187,72 @@ TEST(DisplayPageTexts, LargeSetsWhoseCountsNeedTwoToFourDigits) {
             expect_readable_pages(test::read_columns("site.txt"), {normal_fault_site(n)}, {"34", comp}, codes);
         }
     }
+}
+
+// n fault-plane solutions made the same way every run, each written as its
+// two nodal planes: the first plane with strikes over the whole circle, dips
+// from 20 to 89 and rakes from -179 to 180 degrees; the second the
+// auxiliary plane, whose normal is the first plane's slip and whose slip is
+// the first plane's normal (north, east, down axes; upward normals).
+test::FileSpec fault_plane_solutions(int n) {
+    std::uint32_t x = 20261213u;
+    const auto uniform = [&x] {  // 0 to 1, from a fixed linear congruential sequence
+        x = x * 1664525u + 1013904223u;
+        return static_cast<double>(x >> 8) / 16777216.0;
+    };
+    const double d2r = 3.14159265358979323846 / 180.0;
+    const auto deg = [d2r](double r) { return static_cast<int>(std::lround(r / d2r)); };
+    std::string text = "'Many FPS'\n'strike_1'\t'dip_1'\t'rake_1'\t'strike_2'\t'dip_2'\t'rake_2'\n";
+    for (int i = 0; i < n; ++i) {
+        const double s = d2r * static_cast<int>(360 * uniform()), d = d2r * (20 + static_cast<int>(70 * uniform()));
+        const double r = d2r * (-179 + static_cast<int>(360 * uniform()));
+        // Upward normal and slip of plane 1.
+        const double nv[3] = {-std::sin(d) * std::sin(s), std::sin(d) * std::cos(s), -std::cos(d)};
+        double u[3] = {std::cos(r) * std::cos(s) + std::cos(d) * std::sin(r) * std::sin(s),
+                       std::cos(r) * std::sin(s) - std::cos(d) * std::sin(r) * std::cos(s), -std::sin(r) * std::sin(d)};
+        double v[3] = {nv[0], nv[1], nv[2]};
+        if (u[2] > 0) {  // the auxiliary normal upward, its slip turned with it
+            for (int k = 0; k < 3; ++k) u[k] = -u[k], v[k] = -v[k];
+        }
+        const double d2 = std::acos(-u[2]), s2 = std::atan2(-u[0], u[1]);
+        const double r2 = std::atan2(-v[2] / std::sin(d2), v[0] * std::cos(s2) + v[1] * std::sin(s2));
+        text += std::to_string(deg(s)) + "\t" + std::to_string(deg(d)) + "\t" + std::to_string(deg(r)) + "\t" +
+                std::to_string((deg(s2) + 360) % 360) + "\t" + std::to_string(deg(d2)) + "\t" + std::to_string(deg(r2)) +
+                "\n";
+    }
+    return {"fps.txt", text};
+}
+
+// Main-menu 100 reading 3000 fault-plane solutions as type 300 (the file
+// fills the set: Return to the warning that the array size is reached),
+// then the display pages with the settings. One test per plane mode, each
+// with plot files of tens of megabytes.
+void expect_readable_3000_solutions(const Typed& settings, const std::vector<const char*>& codes) {
+    const Typed read = {"100", "100", "300", "99", "1", "1000", "fps.txt", "99", "99", "1000", "", "99"};
+    expect_readable_pages(read, {fault_plane_solutions(3000)}, settings, codes);
+}
+
+// Every page the type can draw (it has no coordinates for 400 and 401), in
+// two halves that each begin with 100 (it opens the plot file): the
+// stereonet pages, and the other pages.
+const std::vector<const char*> kSolutionNets = {"100", "101", "110", "111", "112", "120", "121", "122"};
+const std::vector<const char*> kSolutionOthers = {"100", "200", "201", "300", "301", "302", "303"};
+
+TEST(DisplayPageTexts, ThreeThousandFaultPlaneSolutionsActivePlane) {
+    expect_readable_3000_solutions({}, kSolutionNets);
+    expect_readable_3000_solutions({}, kSolutionOthers);
+}
+
+TEST(DisplayPageTexts, ThreeThousandFaultPlaneSolutionsBothPlanesCompensatedNets) {
+    expect_readable_3000_solutions({"61", "2", "34", "1"}, kSolutionNets);
+}
+
+TEST(DisplayPageTexts, ThreeThousandFaultPlaneSolutionsBothPlanesCompensatedOthers) {
+    expect_readable_3000_solutions({"61", "2", "34", "1"}, kSolutionOthers);
+}
+
+TEST(DisplayPageTexts, ThreeThousandFaultPlaneSolutionsSideBySideCompensated) {
+    expect_readable_3000_solutions({"61", "3", "34", "1"}, {"100", "300", "301"});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // capacity, blank lines.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -70,9 +71,16 @@ TEST_F(CatalogueFormats, GlobalCmtNdkEventGivesItsPlanesAndPosition) {
 }
 
 TEST_F(CatalogueFormats, GlobalCmtFilesOfManyEvents) {
+    // Plane 2 is the auxiliary plane of plane 1 to whole degrees, as the
+    // catalogues give it (within 0.6 degree of perpendicular).
     std::string ndk, dek;
+    std::vector<std::array<int, 6>> planes;
     for (int e = 0; e < 40; ++e) {
-        const int np[6] = {e * 9, 10 + e, -170 + 8 * e, 359 - e, 80 - e, 170 - 7 * e};
+        double s2, d2, r2;
+        auxiliary(e * 9, 10 + e, -170 + 8 * e, s2, d2, r2);
+        const auto whole = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
+        const int np[6] = {e * 9, 10 + e, -170 + 8 * e, whole(s2) % 360, whole(d2), whole(r2)};
+        planes.push_back({np[0], np[1], np[2], np[3], np[4], np[5]});
         ndk += ndk_event("2010/02/03", "04:05:06.7", "-" + std::to_string(e) + ".50", std::to_string(100 + e) + ".25",
                          std::to_string(10 + e) + ".0", np);
         dek += dek_event("C" + std::to_string(100 + e) + "A REGION NAME", "-" + std::to_string(e) + ".50",
@@ -90,8 +98,8 @@ TEST_F(CatalogueFormats, GlobalCmtFilesOfManyEvents) {
             EXPECT_FLOAT_EQ(stored(i, 3), 10.0f + e);
             EXPECT_NEAR(std::fmod(deg(i, 4) + 360, 360), e * 9 % 360, 1e-3);
             EXPECT_NEAR(deg(i, 6), -170 + 8 * e, 1e-3);
-            EXPECT_NEAR(deg(i, 7), 359 - e, 1e-3);
-            EXPECT_NEAR(deg(i, 9), 170 - 7 * e, 1e-3);
+            EXPECT_NEAR(deg(i, 7), planes[e][3], 1e-3);
+            EXPECT_NEAR(deg(i, 9), planes[e][5], 1e-3);
         }
         if (format == 3) {
             EXPECT_EQ(label(1), "C100A REGION NAME    ");  // 19 columns and two blanks
@@ -100,7 +108,7 @@ TEST_F(CatalogueFormats, GlobalCmtFilesOfManyEvents) {
     // The dek file as type 300: the same planes, no position, labels 1..n
     // (not those of an earlier set).
     reset_fault_reading();
-    write_file("labelled.txt", "'t'\n'n'\n1 2 3 4 5 6\n1 2 3 4 5 6\n");
+    write_file("labelled.txt", "'t'\n'n'\n30 60 90 210 30 90\n30 60 90 210 30 90\n");
     {
         Console con(choose(300, 1) + column_read("labelled.txt") + std::vector<std::string>{"99"});
         fsread0(0);
@@ -109,13 +117,13 @@ TEST_F(CatalogueFormats, GlobalCmtFilesOfManyEvents) {
     read(300, 3, dek);
     ASSERT_EQ(fsblk1.NFS, 40);
     EXPECT_NEAR(deg(2, 1), 9, 1e-3);
-    EXPECT_NEAR(deg(2, 6), 163, 1e-3);
+    EXPECT_NEAR(deg(2, 6), planes[1][5], 1e-3);
     EXPECT_EQ(fsblk2.CFS(2, 1).trimmed(), "2");
     EXPECT_EQ(fsblk2.CFS(40, 1).trimmed(), "40");
 }
 
 TEST_F(CatalogueFormats, CmtIncompleteEventDroppedAndBadFieldReported) {
-    const int np[6] = {10, 20, 30, 40, 50, 60};
+    const int np[6] = {10, 20, 30, 251, 80, 107};
     std::string two = ndk_event("2005/01/01", "01:20:05.4", "1.00", "2.00", "3.0", np);
     two += two;
     read(313, 4, two + "PDE 2005/01/01 01:20:05.4\nonly two lines\n");
@@ -267,11 +275,12 @@ TEST_F(CatalogueFormats, FullWidthFieldsReadWhole) {
         std::string label;
     };
     const std::vector<Case> cases = {
-        {"dek", 313, 3, dek_event("C123199A SOUTH FIJI", "-13.78", "-116.54", "650.5", {359, 89, -135, 265, 45, -179}),
-         -116.54, -13.78, 650.5, {359, 89, -135, 265, 45, -179}, "C123199A SOUTH FIJI  "},
+        // (174, 89, -45) is the auxiliary plane of (265, 45, -179).
+        {"dek", 313, 3, dek_event("C123199A SOUTH FIJI", "-13.78", "-116.54", "650.5", {265, 45, -179, 174, 89, -45}),
+         -116.54, -13.78, 650.5, {265, 45, -179, 174, 89, -45}, "C123199A SOUTH FIJI  "},
         {"ndk", 313, 4,
-         ndk_event("2005/12/31", "23:59:59.9", "-13.78", "-116.54", "650.5", {359, 89, -135, 265, 45, -179}), -116.54,
-         -13.78, 650.5, {359, 89, -135, 265, 45, -179}, "2005/12/31 23:59:59.9"},
+         ndk_event("2005/12/31", "23:59:59.9", "-13.78", "-116.54", "650.5", {265, 45, -179, 174, 89, -45}), -116.54,
+         -13.78, 650.5, {265, 45, -179, 174, 89, -45}, "2005/12/31 23:59:59.9"},
         // FPFIT: 34 deg 59.99 min south, 178 deg 45.50 min west; dip direction 350.
         {"FPFIT", 313, 5,
          Line(93).from(1, "19991231").from(10, "2359").at(19, "59.94").at(22, "34").from(23, "S").at(28, "59.99")

@@ -29,6 +29,7 @@ struct ColumnCase {
     int type, format;
     std::string body;               // records after the title and column-name lines
     std::vector<std::vector<Want>> rows;
+    std::vector<std::string> messages = {};  // each box answered with Return
 };
 
 // Auxiliary plane of (s, d, r) in degrees, in double precision: the old slip
@@ -59,7 +60,8 @@ const std::vector<ColumnCase> kCases = {
     {"slip data whose strikes and rakes need reducing; the dip of 100 stays", 100, 1,
      "360 30 -180\n-30 45 270\n10 100 0\n725 10 -190\n",
      {{{1, 0}, {2, 30}, {3, 180}}, {{1, 330}, {2, 45}, {3, -90}}, {{1, 10}, {2, 100}, {3, 0}},
-      {{1, 5}, {2, 10}, {3, 170}}}},
+      {{1, 5}, {2, 10}, {3, 170}}},
+     {" DIP OUTSIDE [0,90] DEGREES IN      1 DATA", " data numbers:     3", " ==> DATA KEPT AS READ"}},
     {"rake half-range converted, never reduced", 110, 1, "30,60,-90,400\n30 , 60 , -90 , 15\n",
      {{{1, 30}, {2, 60}, {3, -90}, {4, 400}}, {{4, 15}}}},
     {"bedding strike reduced, bedding dip kept", 150, 1, "200\t70\t45\t-10\t20\n",
@@ -114,9 +116,13 @@ TEST_F(ColumnFormats, EveryTypeReadsToRadiansWithFramesAndIds) {
         SCOPED_TRACE(c.what);
         reset_fault_reading();
         write_file("site.txt", "'Site of " + std::string(c.what) + "'\n'a' 'b' 'c' 'd' 'e' 'f' 'g' 'h' 'i'\n" + c.body);
-        Console con(choose(c.type, c.format) + column_read("site.txt") + std::vector<std::string>{"99"});
+        std::vector<std::string> typed = choose(c.type, c.format) + column_read("site.txt");
+        if (!c.messages.empty()) typed.push_back("");
+        typed.push_back("99");
+        Console con(typed);
         fsread0(0);
         EXPECT_EQ(con.unread(), "");
+        EXPECT_MESSAGES(con.lines(), c.messages);
         const FsBlk1& b = fsblk1;
         ASSERT_EQ(b.IDTYPFS(b.ITYPFS), c.type);
         ASSERT_EQ(b.NFS, static_cast<int>(c.rows.size()));

@@ -3,8 +3,11 @@
 // and read through the whole reading menu, each in a child process (the CMT
 // catalogues also with blank lines around their events): every
 // file must give either data or the reset warning, never a crash, a hang, an
-// early end of the program or a value that is not a number. Each reading
-// path adds its rows to kRows.
+// early end of the program or a value that is not a number. A stored dip
+// outside [0, 90] degrees and a fault-plane solution whose nodal planes are
+// not perpendicular must be reported (and nothing reported without them);
+// files with dips out of range and of one plane a line are among the rows.
+// Each reading path adds its rows to kRows.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +19,7 @@
 
 #include "catalogue_lines.hpp"
 #include "corrupt.hpp"
+#include "geometry/matrix.hpp"
 #include "reading_fixture.hpp"
 
 namespace vuk::test {
@@ -25,6 +29,8 @@ struct CorruptRow {
     int type, format;
     std::string valid;                 // a file that reads cleanly
     std::vector<std::string> answers;  // typed after the file name
+    int nvalid = 12;                   // data of the valid file
+    int seeds = 40;                    // damaged copies read
 };
 
 // Records of strike, dip, rake (and what the type adds), n of them.
@@ -142,18 +148,66 @@ const std::vector<CorruptRow> kRows = {
     {313, 1, column_file(9, "\t"), kColumnAnswers},
     {400, 2, column_file(2, " "), kColumnAnswers},
     {411, 1, column_file(3, ","), kColumnAnswers},
+    // The reports on files of their own; a few damaged copies of each.
+    {100, 1, with_dips_out_of_range(column_file(3, " "), 2, 2, 11), kColumnAnswers, 12, 8},
+    {150, 1, with_dips_out_of_range(column_file(5, "\t"), 2, 5, 12), kColumnAnswers, 12, 8},
+    {300, 2, with_dips_out_of_range(column_file(3, ","), 2, 2, 13), kColumnAnswers, 12, 8},
+    {300, 1, one_plane_a_line(column_file(6, " "), 2), kColumnAnswers, 6, 8},
+    {300, 1, one_plane_a_line(column_file(6, "\t"), 2), kColumnAnswers, 6, 8},
 };
 
-constexpr int kSeedsPerRow = 40;
+enum Verdict {
+    kFine = 0,
+    kNotFinite = 3,
+    kNoOutcome = 4,
+    kOutOfRange = 5,
+    kValidNotRead = 6,
+    kDipUnreported = 7,
+    kPlanesUnreported = 8,
+    kFalseReport = 9
+};
 
-enum Verdict { kFine = 0, kNotFinite = 3, kNoOutcome = 4, kOutOfRange = 5, kValidNotRead = 6 };
+bool says(const std::string& console, const char* text) { return console.find(text) != std::string::npos; }
+
+// The reports after the read: a dip outside [0, 90] degrees (compared in
+// radians with the conversion of 90) and, for fault-plane solutions, nodal
+// planes whose normals make a cosine beyond the tolerance; planes near the
+// tolerance are left out, as single and double precision may part there.
+int judge_reports(const std::string& console) {
+    const FsBlk1& b = fsblk1;
+    const float top = 90.0f * anglerad.rad_per_deg;
+    bool dip_out = false, off = false, near_off = false;
+    for (int i = 1; i <= b.NFS; ++i) {
+        for (int p = 1; p <= b.NPLANFS; ++p) {
+            const float d = b.RFS(i, b.JFSACOL(b.IVDIP(p)));
+            dip_out = dip_out || d < 0 || d > top;
+        }
+        if (b.LSTRATFS) {
+            const float d = b.RFS(i, b.JFSACOL(b.IVSTRFS(2)));
+            dip_out = dip_out || d < 0 || d > top;
+        }
+        const int type = b.IDTYPFS(b.ITYPFS);
+        if ((type == 300 || type == 313) && b.NPLANFS == 2) {
+            double c = 0;
+            for (int k = 1; k <= 3; ++k) c += double(b.EGFS(k, 3, i, 1)) * b.EGFS(k, 3, i, 2);
+            off = off || std::fabs(c) > 1.001 * kOrthCos1;
+            near_off = near_off || std::fabs(c) > 0.999 * kOrthCos1;
+        }
+    }
+    const bool dip_said = says(console, " DIP OUTSIDE [0,90] DEGREES IN");
+    const bool planes_said = says(console, " NODAL PLANES NOT PERPENDICULAR IN");
+    if (dip_out && !dip_said) return kDipUnreported;
+    if (off && !planes_said) return kPlanesUnreported;
+    if ((!dip_out && dip_said) || (!near_off && planes_said)) return kFalseReport;
+    return kFine;
+}
 
 // What the reading left in the set.
 int judge(const CorruptRow& row, const std::string& console, bool valid) {
     const FsBlk1& b = fsblk1;
     const bool reset = console.find(" INPUT FILE HAS NOT BEEN READ") != std::string::npos;
     const int type = b.IDTYPFS(b.ITYPFS);
-    if (valid && (type != row.type || b.NFS != 12)) return kValidNotRead;
+    if (valid && (type != row.type || b.NFS != row.nvalid)) return kValidNotRead;
     if (type == 0) return reset && b.NFS == 0 ? kFine : kNoOutcome;
     if (type != row.type || b.NFS < 0 || b.NFS > kMaxFs) return kNoOutcome;
     for (int i = 1; i <= b.NFS; ++i) {
@@ -168,7 +222,7 @@ int judge(const CorruptRow& row, const std::string& console, bool valid) {
             if (!(s >= 0 && s < anglerad.twopi) || !(rk > -anglerad.pi && rk <= anglerad.pi)) return kOutOfRange;
         }
     }
-    return kFine;
+    return judge_reports(console);
 }
 
 int read_in_child(const CorruptRow& row, const std::string& file, const std::string& log, bool valid) {
@@ -209,7 +263,7 @@ TEST_F(CorruptedFaultFiles, GiveDataOrAClearErrorNeverACrash) {
     for (std::size_t r = 0; r < kRows.size(); ++r) {
         const CorruptRow& row = kRows[r];
         // s = -1: the valid file itself, which must read in full.
-        for (int s = -1; s < kSeedsPerRow; ++s) {
+        for (int s = -1; s < row.seeds; ++s) {
             const std::uint32_t seed = static_cast<std::uint32_t>(1000 * (r + 1) + s);
             std::string what = "none";
             const std::string bad = s < 0 ? row.valid : corrupt(row.valid, seed, &what);
@@ -225,6 +279,9 @@ TEST_F(CorruptedFaultFiles, GiveDataOrAClearErrorNeverACrash) {
                                   : end.status == kOutOfRange ? "a strike or rake outside its range was stored"
                                   : end.status == kNoOutcome ? "neither data nor the reset warning"
                                   : end.status == kValidNotRead ? "the valid file was not read in full"
+                                  : end.status == kDipUnreported ? "a dip outside [0,90] was stored unreported"
+                                  : end.status == kPlanesUnreported ? "planes not perpendicular were stored unreported"
+                                  : end.status == kFalseReport ? "a report without its data"
                                                              : "exit status " + std::to_string(end.status))
                               << "\ndamages: " << what << "\nfile:\n"
                               << visible(bad) << "\nlast console lines:\n"

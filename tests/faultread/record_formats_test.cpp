@@ -157,6 +157,56 @@ TEST_F(RecordFormats, UnreadableDataEmptyTheSet) {
     }
 }
 
+// The letter-notation readers at their capacity of 3000 data: a file of
+// 3000 or 3001 records fills the set up to its 3000th record, read from the
+// file (not left from an earlier read of the same type), and says that it
+// stopped. Record k: strike 90 dipping S, dip 10 + k mod 70, a slip angle
+// of 20 from the E end of the strike on a reverse fault (the rake 180 - 20 =
+// 160, as for the first row of kCases), id k mod 1000; the earlier read has
+// dip 5 and id (k + 500) mod 1000.
+TEST_F(RecordFormats, LetterFilesAtTheirCapacity) {
+    const auto file = [](int type, int format, int n, bool stale) {
+        std::string f = format == 4 ? "'cap'\n" : "'cap'\n'cols'\n";
+        for (int k = 1; k <= n; ++k) {
+            const int dip = stale ? 5 : 10 + k % 70, id = (k + (stale ? 500 : 0)) % 1000;
+            if (format == 4) {
+                f += type == 400 ? fixed_line(90, dip, 'S', -1, ' ', -1, ' ', id)
+                                 : fixed_line(90, dip, 'S', 20, 'E', 0, 'I', id);
+                continue;
+            }
+            f += "90 " + std::to_string(dip) + " S";
+            if (type != 400) f += " 20 E I";
+            f += " " + std::to_string(id);
+            if (type == 150) f += " 90 10 S";
+            f += "\n";
+        }
+        return format == 4 ? f + fixed_line(450, 0, ' ') : f;
+    };
+    const struct {
+        int type, format;
+    } formats[] = {{100, 3}, {400, 3}, {150, 3}, {100, 4}, {400, 4}};
+    for (const auto& fm : formats) {
+        for (const int n : {3000, 3001}) {
+            SCOPED_TRACE(std::to_string(fm.type) + " format " + std::to_string(fm.format) + ", " + std::to_string(n) +
+                         " records");
+            reset_fault_reading();
+            read(fm.type, fm.format, file(fm.type, fm.format, 3000, true), 1);
+            ASSERT_EQ(fsblk1.NFS, 3000);
+            const auto lines = read(fm.type, fm.format, file(fm.type, fm.format, n, false), 1);
+            EXPECT_LINES(lines, {" data have not have been fully read", " Stopped at max nb of data =   3000",
+                                 " Actually read   :   3000 DATA"});
+            const FsBlk1& b = fsblk1;
+            ASSERT_EQ(b.NFS, 3000);
+            for (const int i : {1, 2999, 3000}) {
+                EXPECT_NEAR(stored(i, b.IVAZI(1)) / kD2R, 90, 1e-3) << "datum " << i;
+                EXPECT_NEAR(stored(i, b.IVDIP(1)) / kD2R, 10 + i % 70, 1e-3) << "datum " << i;
+                EXPECT_EQ(b.IFS(i, b.JFSACOL(b.IVIDFS)), i % 1000) << "datum " << i;
+                if (fm.type != 400) EXPECT_NEAR(stored(i, b.IVRAK(1)) / kD2R, 160, 1e-3) << "datum " << i;
+            }
+        }
+    }
+}
+
 // The values stored from an EM and a trend-and-plunge file, written back by
 // main-menu 101 in its first format (strike, dip, rake, slip trend, plunge).
 TEST(RecordFormatsScenario, WrittenBackThroughMainMenu101) {

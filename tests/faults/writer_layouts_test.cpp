@@ -117,16 +117,25 @@ TEST_F(Layouts, LetterNotation) {
                               "  30.0" + T + "  60.0" + T + "'E'" + T + "  20.0" + T + "'S'" + T + "'S'" + T + "  7",
                               " 200.0" + T + "  10.0" + T + "'W'" + T + "  60.0" + T + "'N'" + T + "'N'" + T +
                                   "1200"}));
+    // EF: the id 1200 of datum 2 does not fit its three columns, so nothing
+    // is written and the id is named with its datum.
     LayoutResult r;
+    EXPECT_EQ(written(4, &r), std::vector<std::string>{});
+    EXPECT_FALSE(r.written);
+    EXPECT_TRUE(r.overflow.found);
+    EXPECT_EQ(r.overflow.record, 2);
+    EXPECT_EQ(r.overflow.what, "fault id");
+    EXPECT_EQ(r.overflow.value, "1200");
+    EXPECT_EQ(std::string(fsidsafeformat(100)), "EM: Modified Etchecopar");
+    put_id(2, 12);
     EXPECT_EQ(written(4, &r),
               (std::vector<std::string>{" 'My faults'",
                                         columns({{3, " 30"}, {10, "60"}, {17, "E"}, {21, "20"}, {26, "S"},
                                                  {35, "S"}, {70, "  7"}}),
                                         columns({{3, "200"}, {10, "10"}, {17, "W"}, {21, "60"}, {26, "N"},
-                                                 {35, "N"}, {70, "***"}}),
+                                                 {35, "N"}, {70, " 12"}}),
                                         "  450"}));
-    EXPECT_TRUE(r.ids_lost);
-    EXPECT_EQ(std::string(fsidsafeformat(100)), "EM: Modified Etchecopar");
+    EXPECT_TRUE(r.written);
 }
 
 TEST_F(Layouts, FaultPlanesWithoutSlip) {
@@ -150,7 +159,7 @@ TEST_F(Layouts, FaultPlanesWithoutSlip) {
                                                         columns({{3, "300"}, {10, "45"}, {17, "N"}, {70, "  1"}}),
                                                         columns({{3, " 10"}, {10, "90"}, {17, "E"}, {70, "  2"}}),
                                                         "  450"}));
-    EXPECT_FALSE(r.ids_lost);
+    EXPECT_FALSE(r.overflow.found);
 }
 
 TEST_F(Layouts, FixedColumnTitleQuotedToReadBackWhole) {

@@ -179,7 +179,7 @@ TEST_F(Writer, FormatIndexLivesForTheRun) {
     EXPECT_LINES(menu101({"99"}), {" Current format index:      1"});
 }
 
-TEST_F(Writer, FixedColumnsWarnOnceWhenIdsDoNotFit) {
+TEST_F(Writer, NoFileHoldsAFieldOfAsterisks) {
     set_type(400);
     FsBlk1& b = fsblk1;
     fsblk2.FNAMEFS = "planes";
@@ -188,18 +188,35 @@ TEST_F(Writer, FixedColumnsWarnOnceWhenIdsDoNotFit) {
         b.IFS(i, 1) = i;
     }
     b.NFS = 1001;
-    // Format 4 written twice into the file kept open: one warning.
-    const auto lines = menu101({"4", "", "", "", "n", "1000", "", "n", "99"});
-    EXPECT_EQ(count(lines, " ==> THIS FILE CANNOT BE READ BACK"), 1);
-    EXPECT_LINES(lines, {" IDENTITY NUMBERS OUTSIDE [-99,999]", " WRITTEN AS *** IN THEIR 3 COLUMNS",
-                         " ==> THIS FILE CANNOT BE READ BACK",
-                         " ==> TO KEEP THEM WRITE FORMAT: EMP: Modified Etchecopar"});
-    const std::string file = content("planes_fp_ef.csv");
-    EXPECT_NE(file.find("***\n  450\n"), std::string::npos);
-    // Files of up to 999 data: no warning.
+    // Format 4: the id 1000 does not fit its three columns. The error box
+    // and its pause, the menu again with 1000 offered, leave.
+    const auto lines = menu101({"4", "", "", "99"});
+    EXPECT_LINES(lines, {" VALUE TOO WIDE FOR ITS FIELD", " data number  =   1000", " fault id = 1000",
+                         " OUTPUT FILE HAS NOT BEEN WRITTEN", " ====> DATA ARE UNSAVED",
+                         " ==> TO KEEP THE IDS WRITE FORMAT: EMP: Modified Etchecopar",
+                         " SET UP IS OK ==> WRITE TO FILE ......1000"});
+    EXPECT_EQ(count(lines, " WRITING COMPLETED"), 0);
+    EXPECT_FALSE(std::filesystem::exists("planes_fp_ef.csv"));
+    // A dip of 175 radians (10026.76 degrees: 175 x 57.2957795) fits
+    // neither f6.1 (format 1) nor two columns (format 4).
+    b.NFS = 3;
+    EXPECT_EQ(count(menu101({"1", "", "", "", ""}), " WRITING COMPLETED"), 1);
+    const std::string first = content("planes_fp_sd.csv");
+    b.RFS(2, 2) = 175.0f;
+    const auto refused = menu101({"1", "", "", "99"});
+    EXPECT_LINES(refused, {" VALUE TOO WIDE FOR ITS FIELD", " data number  =      2", " dip = 10026.76",
+                           " OUTPUT FILE HAS NOT BEEN WRITTEN"});
+    EXPECT_EQ(count(refused, " WRITING COMPLETED"), 0);
+    EXPECT_EQ(content("planes_fp_sd.csv"), first);
+    const auto ef = menu101({"4", "", "", "99"});
+    EXPECT_LINES(ef, {" VALUE TOO WIDE FOR ITS FIELD", " data number  =      2", " dip = 10027"});  // whole degrees
+    EXPECT_FALSE(std::filesystem::exists("planes_fp_ef.csv"));
+    // Files of up to 999 data with every value in its field are written.
+    b.RFS(2, 2) = 0.5f;
     b.NFS = 999;
-    const auto fine = menu101({"4", "", "small.csv", "", ""});
-    EXPECT_EQ(count(fine, " ==> THIS FILE CANNOT BE READ BACK"), 0);
+    const auto fine = menu101({"4", "", "", "", ""});
+    EXPECT_EQ(count(fine, " WRITING COMPLETED"), 1);
+    EXPECT_EQ(content("planes_fp_ef.csv").find('*'), std::string::npos);
 }
 
 TEST(WriterProgram, GeneratedDataWrittenThroughTheMainMenu) {

@@ -244,16 +244,25 @@ TEST_F(RoundTrip, LetterLayoutsParsedBack) {
             << i;
         ASSERT_EQ(std::stoi(f[6]), i);
     }
-    // EF: whole degrees; ids of four digits do not fit and the file ends at 450.
+    // EF: whole degrees and the file ends at 450. The id 1000 of datum 1000
+    // does not fit the three id columns: nothing is written; the first 999
+    // data are.
+    ASSERT_GT(kN, 999);
     LayoutResult r;
     ASSERT_TRUE(host::open_channel(kUnit, "ef.csv", "new"));
     r = fswritelayout(100, 4, kUnit);
+    EXPECT_FALSE(r.written);
+    EXPECT_EQ(r.overflow.record, 1000);
+    EXPECT_EQ(r.overflow.value, "1000");
+    fsblk1.NFS = 999;
+    r = fswritelayout(100, 4, kUnit);
+    fsblk1.NFS = kN;
     host::close_channel(kUnit);
-    EXPECT_TRUE(r.ids_lost);
+    EXPECT_TRUE(r.written);
     lines = file_lines("ef.csv");
-    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kN + 2));
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(999 + 2));
     EXPECT_EQ(lines.back(), "  450");
-    for (int i = 1; i <= kN; ++i) {
+    for (int i = 1; i <= 999; ++i) {
         const std::string& l = lines[i];
         ASSERT_LE(std::fabs(std::stoi(l.substr(2, 3)) - degrees(b.RFS(i, 1))), 0.5 + 1e-4) << l;
         ASSERT_LE(std::fabs(std::stoi(l.substr(9, 2)) - degrees(b.RFS(i, 2))), 0.5 + 1e-4) << l;
@@ -262,7 +271,7 @@ TEST_F(RoundTrip, LetterLayoutsParsedBack) {
                                   degrees(b.RFS(i, 3))),
                   0.5 + 1e-3)
             << l;
-        ASSERT_EQ(l.substr(69), i <= 999 ? (std::string(i < 10 ? "  " : i < 100 ? " " : "") + std::to_string(i)) : "***");
+        ASSERT_EQ(l.substr(69), std::string(i < 10 ? "  " : i < 100 ? " " : "") + std::to_string(i));
     }
 }
 

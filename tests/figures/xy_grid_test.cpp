@@ -82,6 +82,34 @@ TEST(XYGrid, DefaultGrid) {
     EXPECT_TRUE(tick);
 }
 
+TEST(XYGrid, TicksLongerThanATwentiethOfTheirRangeAreShortened) {
+    // [0, 2] x [0, 1] with ticks of 0.5 pointing out: those of the bottom
+    // and top sides run in y and are cut to 1/20, those of the right and
+    // left sides run in x and are cut to 2/20. Rows: tick typed, ticks
+    // drawn in y and in x; 0.04 is kept both ways. On the page (0.5 cm per
+    // unit from (12, 12)) the first bottom tick starts at x = 2 (cm 13, 12)
+    // and the first right tick at y = 0 (cm 13, 12).
+    const float rows[][3] = {{0.5f, 0.05f, 0.1f}, {0.04f, 0.04f, 0.04f}};
+    for (const auto& row : rows) {
+        {
+            Console con;
+            Grid g;
+            g.xmin = 0, g.xmax = 2, g.ymin = 0, g.ymax = 1, g.tic = row[0], g.type = 2;
+            g.set(1);
+        }
+        std::vector<std::string> lines;
+        const PsDoc d = draw_grid(lines);
+        bool bottom = false, right = false;
+        for (const auto& p : d.paths) {
+            if (p.pts.size() != 4u || !near(p.pts[0], 13, 12, 1e-3f)) continue;
+            bottom = bottom || near(p.pts.back(), 13, 12 - 0.5f * row[1], 1e-3f);
+            right = right || near(p.pts.back(), 13 + 0.5f * row[2], 12, 1e-3f);
+        }
+        EXPECT_TRUE(bottom) << row[0];
+        EXPECT_TRUE(right) << row[0];
+    }
+}
+
 TEST(XYGrid, EditedThroughTheMenu) {
     // X 0 to 10 every 3 read together, type 2 with 6 points per line and
     // 3 per tick (the menu's warning), then 2 decimals.

@@ -1,17 +1,25 @@
 // The pool of threads: every task runs once whatever the threads, tasks run
 // side by side when threads are asked for, the workers are kept between
-// calls and block the end signals.
+// calls and block the end signals; the CPUs the process may use, from its
+// affinity mask and the CPU quota of its control group.
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "cpu_mask.hpp"
 #include "host/thread.hpp"
+#include "tempdir.hpp"
 
 namespace vuk {
 namespace {
@@ -102,6 +110,101 @@ TEST(ThreadPool, SideRunsBesideTheCallersOwnPart) {
     auto own = [&] { order.push_back(1); };
     host::run_beside(1, side, own);
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+// Quota texts as the kernel writes them and broken ones: ceil(quota/period)
+// CPUs, 0 for none. References by hand: 150000/100000 = 1.5 -> 2,
+// 250000/100000 = 2.5 -> 3, 50000/100000 = 0.5 -> 1.
+TEST(UsableCpus, QuotaTexts) {
+    struct MaxCase {
+        const char* text;
+        int cpus;
+    };
+    const MaxCase maxes[] = {{"max 100000\n", 0},      {"200000 100000\n", 2}, {"150000 100000", 2},
+                             {"50000 100000\n", 1},    {"100000 100000\n", 1}, {"800000 50000\n", 16},
+                             {"0 100000\n", 0},        {"-5 100000\n", 0},     {"100000 0\n", 0},
+                             {"", 0},                   {"max\n", 0},           {"100000\n", 0},
+                             {"abc 100000\n", 0},      {"200000 10x\n", 0},    {"  300000 100000  \n", 3}};
+    for (const MaxCase& c : maxes) EXPECT_EQ(host::cpus_of_cpu_max(c.text), c.cpus) << "cpu.max: [" << c.text << "]";
+    struct CfsCase {
+        const char *quota, *period;
+        int cpus;
+    };
+    const CfsCase cfs[] = {{"-1\n", "100000\n", 0},    {"400000\n", "100000\n", 4}, {"250000\n", "100000\n", 3},
+                           {"50000\n", "100000\n", 1}, {"abc", "100000\n", 0},     {"100000\n", "", 0},
+                           {"100000\n", "0\n", 0},     {"", "", 0}};
+    for (const CfsCase& c : cfs)
+        EXPECT_EQ(host::cpus_of_cfs(c.quota, c.period), c.cpus) << "cfs: [" << c.quota << "] [" << c.period << "]";
+}
+
+// Group folders as the kernel mounts them, written by the test under a
+// folder of its own: the tightest quota of the process's group and its
+// parents in either hierarchy, a group not there (the host's path seen from
+// a container) giving way to its parents, and controllers other than cpu
+// left alone.
+TEST(UsableCpus, QuotaOfTheProcessGroups) {
+    namespace fs = std::filesystem;
+    auto put = [](const std::string& path, const std::string& text) {
+        fs::create_directories(fs::path(path).parent_path());
+        std::ofstream(path) << text;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files;  // below the root
+        std::string self;                                        // /proc/self/cgroup
+        int cpus;
+    };
+    const Case cases[] = {
+        {"unified, parent binds", {{"user.slice/cpu.max", "300000 100000\n"}, {"user.slice/app/cpu.max", "max 100000\n"}},
+         "0::/user.slice/app\n", 3},
+        {"unified, group binds", {{"user.slice/cpu.max", "300000 100000\n"}, {"user.slice/app/cpu.max", "100000 100000\n"}},
+         "0::/user.slice/app\n", 1},
+        {"unified, no quota", {{"user.slice/cpu.max", "max 100000\n"}}, "0::/user.slice\n", 0},
+        {"unified, inside a container", {{"cpu.max", "200000 100000\n"}}, "0::/docker/0123abcd\n", 2},
+        {"unified under unified/", {{"unified/grp/cpu.max", "400000 100000\n"}}, "0::/grp\n", 4},
+        {"controller's own, cpu,cpuacct",
+         {{"cpu,cpuacct/grp/cpu.cfs_quota_us", "250000\n"}, {"cpu,cpuacct/grp/cpu.cfs_period_us", "100000\n"}},
+         "4:memory:/grp\n1:cpu,cpuacct:/grp\n0::/\n", 3},
+        {"controller's own under cpu/",
+         {{"cpu/grp/cpu.cfs_quota_us", "50000\n"}, {"cpu/grp/cpu.cfs_period_us", "100000\n"}},
+         "1:cpuacct,cpu:/grp\n", 1},
+        {"controller's own, none",
+         {{"cpu/cpu.cfs_quota_us", "-1\n"}, {"cpu/cpu.cfs_period_us", "100000\n"}}, "1:cpu:/\n", 0},
+        {"cpuset is not cpu",
+         {{"cpuset/grp/cpu.cfs_quota_us", "100000\n"}, {"cpuset/grp/cpu.cfs_period_us", "100000\n"}},
+         "3:cpuset:/grp\n", 0},
+        {"both hierarchies, tighter wins",
+         {{"cpu/grp/cpu.cfs_quota_us", "600000\n"}, {"cpu/grp/cpu.cfs_period_us", "100000\n"},
+          {"grp/cpu.max", "200000 100000\n"}},
+         "1:cpu:/grp\n0::/grp\n", 2},
+        {"no files", {}, "1:cpu:/grp\n0::/grp\n", 0},
+        {"broken lines", {{"cpu.max", "200000 100000\n"}}, "garbage\n0:\n::x\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::TempDir root;
+        for (const auto& [path, text] : c.files) put(root / path, text);
+        EXPECT_EQ(host::cgroup_cpu_limit(root.path(), c.self), c.cpus);
+    }
+}
+
+// A thread confined to 1, 2, ... CPUs of its mask (new threads inherit it)
+// sees that many; the test's own thread keeps its mask.
+TEST(UsableCpus, FollowTheAffinityMask) {
+    const std::vector<int> allowed = test::allowed_cpus();
+    ASSERT_FALSE(allowed.empty());
+    const int quota = host::cgroup_cpu_limit("/sys/fs/cgroup", [] {
+        std::ifstream f("/proc/self/cgroup");
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }());
+    for (int k = 1; k <= static_cast<int>(allowed.size()) && k <= 4; ++k) {
+        if (quota > 0 && k > quota) break;
+        int seen = 0;
+        EXPECT_TRUE(test::on_first_cpus(allowed, k, [&] { seen = host::usable_cpus(); })) << k << " CPUs";
+        EXPECT_EQ(seen, k) << k << " CPUs";
+    }
+    const int whole = static_cast<int>(allowed.size());
+    EXPECT_EQ(host::usable_cpus(), quota > 0 ? std::min(whole, quota) : whole);
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 // The random search without drawing: batches, the kept tensors against an
 // independent replay of every tried tensor, names and labels, the repaired
-// limits, and the engine on several threads against one.
+// limits, the engine on several threads against one, and the threads it
+// takes by default.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "cpu_mask.hpp"
 #include "histograms/store_block.hpp"
 #include "host/random.hpp"
+#include "host/thread.hpp"
 #include "inversion/misfit_engine.hpp"
 #include "inversion/random_search.hpp"
 #include "search_fixture.hpp"
@@ -252,6 +255,28 @@ TEST_F(SearchTest, AnyNumberOfThreadsGivesTheSameMisfits) {
             EXPECT_EQ(std::memcmp(one.data(), got.data(), one.size() * sizeof(float)), 0)
                 << pct << " %, " << n << " threads";
         }
+    }
+}
+
+// The engine's threads follow the CPUs the process may use, not the
+// machine's cores: a thread confined to k CPUs of its mask (as under
+// taskset; new threads inherit the mask) is given k; a count set by hand
+// still holds. The test's own thread keeps its mask.
+TEST_F(SearchTest, EngineTakesOneThreadPerCpuOfTheMask) {
+    const std::vector<int> allowed = test::allowed_cpus();
+    // Two at most, and no more than a CPU quota of the process's group allows.
+    const int most = std::min({static_cast<int>(allowed.size()), 2, host::usable_cpus()});
+    for (int k = 1; k <= most; ++k) {
+        int automatic = 0, by_hand = 0;
+        EXPECT_TRUE(test::on_first_cpus(allowed, k, [&] {
+            set_misfit_threads(0);
+            automatic = misfit_threads();
+            set_misfit_threads(5);
+            by_hand = misfit_threads();
+            set_misfit_threads(0);
+        })) << k << " CPUs";
+        EXPECT_EQ(automatic, k) << k << " CPUs";
+        EXPECT_EQ(by_hand, 5) << k << " CPUs";
     }
 }
 

@@ -4,6 +4,7 @@
 // origin offsets at zero gives the hand references.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -29,14 +30,14 @@ void store(Grat s) {
              s.ndec, 1);
 }
 
-// Draws the stored graticule with the sinusoidal projection on a sub-plot
-// whose user units are centimetres, its texts `text` cm high (0: the plot
-// file's start value); returns the console lines.
-std::vector<std::string> draw(PsDoc& doc, float text = 0.0f) {
+// Draws the stored graticule with projection iproj (the sinusoidal one by
+// default) on a sub-plot whose user units are centimetres, its texts `text`
+// cm high (0: the plot file's start value); returns the console lines.
+std::vector<std::string> draw(PsDoc& doc, float text = 0.0f, int iproj = 22) {
     Console con(returns(6));
     PlotCapture cap("graticule");
     if (text > 0.0f) stextsize(text, 1);
-    use_raw(22);
+    use_raw(iproj);
     drawllgrid();
     std::string gs;
     doc = cap.finish(gs);
@@ -194,6 +195,74 @@ TEST_F(MapsTest, OutlineExtentIsTakenFromItsSamples) {
     // The lowest point is the inner sample at -40 degrees on the side edges.
     EXPECT_NEAR(y0, std::log(std::tan(M_PI / 4 - 20 * M_PI / 180)), 1e-5);
     EXPECT_TRUE(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y1));
+    // Mollweide about 170W, the graticule from 180W to 180E: cut along 10E
+    // inside it, the map reaches x = +-2 on the equator (a sample of the
+    // cut); from 340W to 0 (170 degrees either side of the centre) it stops
+    // at the meridians 170 degrees out, x = +-170/90 on the equator.
+    s = Grat{};
+    s.latmin = -60, s.latmax = 60;
+    for (const float lon0 : {-180.0f, -340.0f}) {
+        s.lonmin = lon0, s.lonmax = lon0 + (lon0 == -180.0f ? 360.0f : 340.0f);
+        store(s);
+        {
+            Console quiet;
+            float lc = -170.0f;
+            slong1(lc, 1);
+        }
+        use_raw(24);
+        extrllgrid2(x0, y0, x1, y1, 5);
+        const double xe = lon0 == -180.0f ? 2.0 : 170.0 / 90;
+        EXPECT_NEAR(x0, -xe, 1e-5) << lon0;
+        EXPECT_NEAR(x1, xe, 1e-5) << lon0;
+    }
+}
+
+TEST_F(MapsTest, PacificGraticuleStaysOnTheMapAndBreaksAtTheMeridianOppositeTheCentre) {
+    // Mollweide about 170W (x = (2/pi) d cos theta, y = sin theta, inside
+    // the ellipse (x/2)^2 + y^2 <= 1), a world graticule from 180W to 180E
+    // by 30 degrees, its lines in steps of 10 degrees: the parallels cross
+    // 10E, opposite the centre, the map's left and right edge.
+    Grat s;
+    s.latmin = -60, s.latmax = 60, s.latinc = 30, s.lonmin = -180, s.lonmax = 180, s.loninc = 30;
+    s.nptline = 36;
+    store(s);
+    {
+        Console quiet;
+        float lc = -170.0f;
+        slong1(lc, 1);
+    }
+    PsDoc d;
+    draw(d, 0.0f, 24);
+    const auto user = [](Pt p) {
+        Pt u{};
+        cm2us(&u.x, &u.y, &p.x, &p.y, 1);
+        return u;
+    };
+    // Every point on the map; no segment longer than a step of 10 degrees
+    // along the equator (0.11) or a tick, so none runs across the map.
+    float widest = 0.0f;
+    int off = 0;
+    for (const PsPath& p : d.paths)
+        for (std::size_t i = 0; i < p.pts.size(); ++i) {
+            const Pt u = user(p.pts[i]);
+            off += u.x * u.x / 4 + u.y * u.y > 1.0001f;
+            if (i > 0) widest = std::max(widest, std::fabs(u.x - user(p.pts[i - 1]).x));
+        }
+    EXPECT_EQ(off, 0) << "points off the map";
+    EXPECT_LT(widest, 0.12f) << "a segment across the map";
+    // Each parallel is drawn up to both edges: x = +-2 cos theta.
+    for (const double f : {-60.0, -30.0, 0.0, 30.0, 60.0}) {
+        const double th = mollweide_theta_reference(f * M_PI / 180) * M_PI / 180;
+        const double xe = 2 * std::cos(th), ye = std::sin(th);
+        bool east = false, west = false;
+        for (const PsPath& p : d.paths)
+            for (const Pt& q : p.pts) {
+                const Pt u = user(q);
+                east = east || (std::fabs(u.x - xe) < 1e-3 && std::fabs(u.y - ye) < 1e-3);
+                west = west || (std::fabs(u.x + xe) < 1e-3 && std::fabs(u.y - ye) < 1e-3);
+            }
+        EXPECT_TRUE(east && west) << "parallel " << f;
+    }
 }
 
 TEST_F(MapsTest, MenuRefusesIncrementsAndCountsThatWouldDivideByZero) {

@@ -7,6 +7,7 @@
 // window but for the one segment that crosses its edge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -209,6 +210,71 @@ TEST_F(LineFileTest, PolygonFilesSkipWhatMissesTheWindowAndSelectionPolygonsDraw
     EXPECT_TRUE(side);
     // The file's points per degree stay in force.
     EXPECT_TRUE(has_subsequence(lines, {" Nb of points for 1 deg .....11     2.000"}));
+}
+
+TEST_F(LineFileTest, LinesAcrossTheMeridianOppositeTheCentreAreBrokenThere) {
+    // Mollweide (x = (2/pi) d cos theta, y = sin theta; the map's left and
+    // right edges at x = -2 and 2 on the equator) about 170W and about 0,
+    // a sub-plot of 4.4 x 2.2 user units over 17 x 8.5 cm. Each file holds
+    // one line from 5 degrees west of the meridian opposite the centre at
+    // 10S to 5 degrees east of it at 10N, given as the longitudes come
+    // (5E to 15E about 170W, 175E to 175W about 0): it crosses that meridian
+    // on the equator, and is drawn from each end up to the edge beside it,
+    // (2, 0) and (-2, 0), never across the map. Rows: the formats drawn
+    // point by point (GEBCO, IGN with clipping) and as polylines (polygons
+    // without clipping, selection polygons of straight sides).
+    const struct {
+        int type;
+        bool clip;
+        std::string (*file)(double a, double b);  // the line from (a, -10) to (b, 10)
+    } rows[] = {
+        {3, false, [](double a, double b) { return fmt("7 2\n-10 %g\n10 %g\n", a, b); }},
+        {2, true, [](double a, double b) { return ign(1, 1, a, -10) + ign(1, 1, b, 10); }},
+        {5, false, [](double a, double b) { return gshhs(1, 2, a, b, -10, 10) + fmt("%g -10\n%g 10\n", a, b); }},
+        {6, false, [](double a, double b) { return fmt("2 0 0 5\n%g -10\n%g 10\n", a, b); }},
+    };
+    for (const float lc : {-170.0f, 0.0f}) {
+        const double a = lc + 175.0, b = lc + 185.0 > 180.0 ? lc + 185.0 - 360.0 : lc + 185.0;
+        for (const auto& r : rows) {
+            SCOPED_TRACE("type " + std::to_string(r.type) + " about " + std::to_string(lc));
+            std::vector<std::string> typed = {""};
+            if (!r.clip) typed.insert(typed.end(), {"10", "n"});
+            typed.insert(typed.end(), {std::to_string(r.type), "line.txt", "99", ""});
+            Console con(typed);
+            PlotCapture cap("seam");
+            write_file("line.txt", r.file(a, b));
+            float x0 = 2, y0 = 2, lx = 17, ly = 8.5f, xa = -2.2f, xb = 2.2f, ya = -1.1f, yb = 1.1f;
+            int equal = 1;
+            sus2cm3(x0, y0, lx, ly, xa, xb, ya, yb, equal, 1);
+            float l0 = lc;
+            slong1(l0, 1);
+            use_raw(24);
+            contours1(-180, 180, -80, 80, 1);
+            std::string gs;
+            const PsDoc d = cap.finish(gs);
+            EXPECT_EQ(gs, "");
+            // In user units; the plot file keeps 1/100 point, 1.4e-4 of them.
+            bool east = false, west = false;
+            int off = 0;
+            float widest = 0.0f;
+            for (const PsPath& p : d.paths)
+                for (std::size_t i = 0; i < p.pts.size(); ++i) {
+                    Pt u{}, c = p.pts[i];
+                    cm2us(&u.x, &u.y, &c.x, &c.y, 1);
+                    east = east || (std::fabs(u.x - 2) < 1e-3f && std::fabs(u.y) < 1e-3f);
+                    west = west || (std::fabs(u.x + 2) < 1e-3f && std::fabs(u.y) < 1e-3f);
+                    off += u.x * u.x / 4 + u.y * u.y > 1.0001f;
+                    if (i > 0) {
+                        Pt v{}, e = p.pts[i - 1];
+                        cm2us(&v.x, &v.y, &e.x, &e.y, 1);
+                        widest = std::max(widest, std::fabs(u.x - v.x));
+                    }
+                }
+            EXPECT_TRUE(east && west) << "drawn up to both edges";
+            EXPECT_EQ(off, 0) << "points off the map";
+            EXPECT_LT(widest, 0.5f) << "a segment across the map";
+        }
+    }
 }
 
 TEST_F(LineFileTest, WindowCheckReducesTheLongitudesIntoOneTurn) {

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/run_info.hpp"
@@ -24,6 +25,8 @@
 #include "maps/graticule.hpp"
 #include "maps/fault_symbols.hpp"
 #include "maps/map_settings.hpp"
+#include "maps/projection_menu.hpp"
+#include "maps/projection_params.hpp"
 #include "maps_fixture.hpp"
 #include "picture.hpp"
 #include "plot/plot.hpp"
@@ -251,6 +254,15 @@ struct PageCase {
     float lat0, lat1, latinc, lon0, lon1, loninc, tick;
     int ndec;
     std::vector<std::string> shown;  // labels that must be there
+    // The projection (Mercator without offsets when 0) and its parameters,
+    // set through the silent parameter routines before it is taken.
+    int proj = 0;
+    std::function<void()> setup = {};
+    // Labels that must be there exactly so many times.
+    std::vector<std::pair<std::string, int>> times = {};
+    // Poles (latitudes) where all meridians meet: within a centimetre of
+    // one there is at most the label of the polar parallel, no meridian's.
+    std::vector<float> poles = {};
 };
 
 // A point of the page as drawn (points, origin at the lower left of the page
@@ -301,7 +313,14 @@ void check_page(const PageCase& c) {
     mapset.LPORTRAIT = c.portrait_map;
     if (c.project) {
         mapset.LPROJ = true;
-        use_raw(15);  // Mercator, no offsets
+        if (c.proj == 0) {
+            use_raw(15);  // Mercator, no offsets
+        } else {
+            c.setup();
+            int k = c.proj;
+            projtype.iproj = k;
+            sprojll2(k, 1);
+        }
         float g[6] = {c.lat0, c.lat1, c.lon0, c.lon1, c.latinc, c.loninc}, tick = c.tick;
         int npl = 3, npt = 2, type = 1, ndec = c.ndec;
         sllgrid3(g[0], g[1], g[2], g[3], g[4], g[5], npl, tick, npt, type, ndec, 1);
@@ -356,6 +375,18 @@ void check_page(const PageCase& c) {
     EXPECT_GE(labels, 8) << "every edge of the frame labelled";
     for (const std::string& want : c.shown)
         EXPECT_TRUE(std::find(shown.begin(), shown.end(), want) != shown.end()) << want;
+    for (const auto& [want, n] : c.times) EXPECT_EQ(std::count(shown.begin(), shown.end(), want), n) << want;
+    for (const float pole : c.poles) {
+        const PagePt at = page.medium(projected(0.0f, pole));
+        std::vector<std::string> there;
+        for (const TextBox& t : pt.pages[0].texts) {
+            const auto k = t.corners();
+            const float x = 0.5f * (k[0].x + k[2].x) - at.x, y = 0.5f * (k[0].y + k[2].y) - at.y;
+            if (!is_header(t) && std::hypot(x, y) < 28.35f) there.push_back(t.text);
+        }
+        EXPECT_LE(there.size(), 1u) << "labels at the pole " << pole;
+        for (const std::string& l : there) EXPECT_EQ(l, pole > 0 ? "90.0" : "-90.0") << "at the pole " << pole;
+    }
 
     const Picture pic = render(cap.path(), cap.dir() + "/map.pgm", 72);
     ASSERT_EQ(pic.w, 595);
@@ -395,6 +426,114 @@ void check_page(const PageCase& c) {
     }
 }
 
+TEST_F(MapPageTest, PacificWorldPageKeepsItsLinesOnTheMapAndNoneAcrossIt) {
+    // A world map centred on 170W: Mollweide (x = (2/pi) d cos theta,
+    // y = sin theta, d the longitude from 170W, inside the ellipse
+    // (x/2)^2 + y^2 <= 1), the graticule from 340W to 0 (170 degrees either
+    // side of the centre) by 20 degrees and from 60S to 60N by 30, its lines
+    // in steps of 10 degrees, a fault at 175E 0N, and a line file with one
+    // line from 0E 40S to 20E 40N: across 10E, the meridian opposite the
+    // centre, the map's right and left edges.
+    load_faults({{175, 0, 30, 60, 90}});
+    // "": the plot file's default settings, the Returns after the two
+    // warnings that there is no tensor, and the Return that closes the file.
+    Console con({"", "", "1000", "2", "3", "coast.txt", "99", "", "99", ""});
+    PlotCapture cap("pacific");
+    write_file("coast.txt", "1 2\n-40 0\n40 20\n");
+    start_up();
+    mapset.LPROJ = true;
+    mapset.LCONTOURS = true;
+    llpparam.PLONG1 = rad(-170.0f);
+    use_raw(24);
+    float g[6] = {-60, 60, -340, 0, 30, 20}, tick = 1.0f;
+    int npl = 34, npt = 2, type = 1, ndec = 0;
+    sllgrid3(g[0], g[1], g[2], g[3], g[4], g[5], npl, tick, npt, type, ndec, 1);
+    fsxsttmap(0);
+    std::string gs;
+    const PsDoc doc = cap.finish(gs);
+    ASSERT_EQ(gs, "");
+    EXPECT_EQ(con.unread(), "");
+    EXPECT_EQ(text_layout_faults(cap.path()), "");
+    const PlotTexts pt = read_plot_texts_file(cap.path());
+    ASSERT_EQ(pt.error, "");
+    ASSERT_EQ(pt.pages.size(), 1u);
+
+    // The fault at 175E 0N, 15 degrees west of the centre: its location
+    // symbol, a path all within 0.1 cm of x = -1/6, y = 0.
+    const Pt f = cm_of(-1.0f / 6.0f, 0.0f);
+    bool fault = false;
+    for (const PsPath& p : doc.paths) {
+        bool all = p.pts.size() >= 3;
+        for (const Pt& q : p.pts) all = all && near(q, f.x, f.y, 0.1f);
+        fault = fault || all;
+    }
+    EXPECT_TRUE(fault) << "fault location";
+
+    const Picture pic = render(cap.path(), cap.dir() + "/pacific.pgm", 72);
+    ASSERT_EQ(pic.w, 595);
+
+    // The page point (points) of the middle of a pixel, and the map point
+    // there through the map's sub-plot.
+    const auto page_of = [&pic](int q, int r) {
+        const float k = 72.0f / static_cast<float>(pic.dpi);
+        return PagePt{(static_cast<float>(q) + 0.5f) * k, (static_cast<float>(pic.h - r) - 0.5f) * k};
+    };
+    const auto user_of = [](PagePt d) {
+        Pt c = de2cm(d.x, d.y), u{};
+        cm2us(&u.x, &u.y, &c.x, &c.y, 1);
+        return u;
+    };
+    // Within 2 points of the box of a text.
+    const auto in_text = [&pt](PagePt d) {
+        for (const TextBox& t : pt.pages[0].texts) {
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (const PagePt& c : t.corners()) {
+                x0 = std::min(x0, c.x), y0 = std::min(y0, c.y), x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
+            }
+            if (d.x >= x0 - 2 && d.x <= x1 + 2 && d.y >= y0 - 2 && d.y <= y1 + 2) return true;
+        }
+        return false;
+    };
+    // No line beside the ellipse (3 per cent beyond it) within the band of
+    // the parallels' latitudes, out to 2.5 units either side, but for the
+    // parallels' labels: points across 180 degrees once lay up to 3.9 out.
+    const PagePt lo = drawn_of(-2.5f, -0.6f), hi = drawn_of(2.5f, 0.6f);
+    int beside = 0;
+    for (int r = std::max(0, pic.row(hi.y)); r <= std::min(pic.h - 1, pic.row(lo.y)); ++r)
+        for (int q = std::max(0, pic.col(lo.x)); q <= std::min(pic.w - 1, pic.col(hi.x)); ++q) {
+            if (pic.at(q, r) >= 128 || in_text(page_of(q, r))) continue;
+            const Pt u = user_of(page_of(q, r));
+            beside += u.x * u.x / 4 + u.y * u.y > 1.03f * 1.03f && std::fabs(u.y) <= 0.6f;
+        }
+    EXPECT_EQ(beside, 0) << "marks off the map";
+
+    // No line across the map: the inside of every cell of the graticule is
+    // blank, sampled every 2 degrees over its middle (the meridians lean
+    // toward the edges of the map and come closer there). The line across
+    // 10E, drawn across the map, would cross the cells about its centre.
+    // x = (2/pi) d cos theta with d in degrees is d/90 cos theta.
+    const auto drawn_ll = [](double d, double f) {
+        const double th = mollweide_theta_reference(f * kPi / 180) * kPi / 180;
+        return drawn_of(static_cast<float>(d / 90 * std::cos(th)), static_cast<float>(std::sin(th)));
+    };
+    int inside = 0;
+    for (double d0 = -170; d0 < 170; d0 += 20)
+        for (double f0 = -60; f0 < 60; f0 += 30)
+            for (double d = d0 + 6; d <= d0 + 14; d += 2)
+                for (double f = f0 + 8; f <= f0 + 22; f += 2) {
+                    const PagePt p = drawn_ll(d, f);
+                    inside += pic.dark(p.x, p.y, 1) > 0;
+                }
+    EXPECT_EQ(inside, 0) << "marks inside the graticule's cells";
+
+    // The line drawn from each end up to the edge beside it: (2, 0) and
+    // (-2, 0) marked.
+    for (const float x : {2.0f, -2.0f}) {
+        const PagePt p = drawn_of(x, 0.0f);
+        EXPECT_GT(pic.dark(p.x, p.y, 2), 0) << "x = " << x;
+    }
+}
+
 TEST_F(MapPageTest, MapPagesKeepTheirTextsWholeApartAndClearOfTheHeader) {
     // Format answers: "" the default (portrait A4); "n", "3" landscape A4.
     const std::vector<std::string> portrait{""}, landscape{"n", "3"};
@@ -428,6 +567,55 @@ TEST_F(MapPageTest, MapPagesKeepTheirTextsWholeApartAndClearOfTheHeader) {
          {"10.0", "-10.0"}},
     };
     for (const PageCase& c : cases) check_page(c);
+}
+
+// A projection parameter set through its silent routine.
+void set(void (*fn)(float&, int), float v) { fn(v, 1); }
+
+TEST_F(MapPageTest, MapsAroundTheGlobeAndToThePolesLabelEveryLineOnce) {
+    const std::vector<std::string> portrait{""}, landscape{"n", "3"};
+    const PageCase cases[] = {
+        // Polar stereographic 50-90N (40 degrees around the pole): the
+        // meridians 180 and -180 are one line, labelled once at its outer
+        // end, and at the pole, where all meridians meet, none is labelled.
+        {"polar stereographic 50-90N", portrait, true, true, 50, 90, 10, -180, 180, 30, 1, 1,
+         {"150.0", "120.0", "0.0", "-150.0"}, 7, [] { set(sangle1, 40.0f); },
+         {{"180.0", 1}, {"-180.0", 0}}, {90.0f}},
+        // Sanson-Flamsteed from pole to pole: no meridian label at either pole.
+        {"Sanson-Flamsteed world to the poles", portrait, true, true, -90, 90, 30, -180, 180, 30, 1, 1,
+         {"60.0", "-60.0"}, 22, [] {}, {}, {-90.0f, 90.0f}},
+        // Transverse Mercator over the Pacific and a southern Lambert conic
+        // in landscape: the edge parallels keep their labels at both ends.
+        {"transverse Mercator, Pacific 20-60N", portrait, true, true, 20, 60, 10, 150, 210, 10, 1, 1,
+         {"150.0", "180.0", "210.0"}, 1, [] { set(slong1, 180.0f); }, {{"20.0", 2}, {"60.0", 2}}},
+        {"southern Lambert conic, landscape", landscape, false, true, -60, 0, 10, 10, 70, 10, 1, 1, {"40.0"}, 3,
+         [] {
+             set(slong1, 40.0f);
+             set(slat1, -50.0f);
+             set(slat2, -20.0f);
+         },
+         {{"-60.0", 2}, {"0.0", 2}}},
+    };
+    for (const PageCase& c : cases) check_page(c);
+}
+
+TEST_F(MapPageTest, SmallPlaneMapFillsThePageWithEveryLineLabelled) {
+    const std::vector<std::string> portrait{""};
+    const PageCase cases[] = {
+        // Longitudes and latitudes mapped without projection on the x-y
+        // grid of 0.35 x 0.25 with the start-up tick of 0.5: the frame fills
+        // the page and every line is labelled on both sides.
+        {"small x-y map, 0.5 tick", portrait, true, false, 40.0f, 40.25f, 0.05f, 10.0f, 10.35f, 0.05f, 0.5f, 2, {},
+         0, {},
+         {{"10.00", 2}, {"10.05", 2}, {"10.10", 2}, {"10.15", 2}, {"10.20", 2}, {"10.25", 2}, {"10.30", 2},
+          {"10.35", 2}, {"40.00", 2}, {"40.05", 2}, {"40.10", 2}, {"40.15", 2}, {"40.20", 2}, {"40.25", 2}}},
+    };
+    for (const PageCase& c : cases) check_page(c);
+    // The frame between x = 2 and 19 cm less two labels of about 1.2 cm:
+    // wider than 12 cm (340 points). Ticks and label gaps of 0.5 and 0.75
+    // units around its 0.35 would leave it some 3 cm.
+    const PagePt lo = drawn_of(10.0f, 40.0f), hi = drawn_of(10.35f, 40.25f);
+    EXPECT_GT(hi.x - lo.x, 340.0f);
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ struct Case {
     double tol;                               // max |ours - PROJ| / max(1, |PROJ|), |PROJ| the length of (x, y)
     std::string why;
     bool ellipsoidal = false;
+    int ellipsoids = kNbEllipsoids;  // of an ellipsoidal row: the sphere, then ellipsoids 1 to this
 };
 
 float setf(void (*fn)(float&, int), float v) {
@@ -77,12 +78,6 @@ std::vector<Case> cases() {
                  [] { return "+proj=tmerc +k_0=1 +lat_0=0" + lon0() + sphere(); }, {-78, 102, 6, -85, 85, 5},
                  [](double lon, double) { return std::fabs(lon - 12.0) <= 85.0; }, kSingle,
                  "near half; x grows as atanh(B), so the tolerance is relative"});
-    // Pacific maps: the central meridian near 180 degrees and points on both
-    // sides of it, up to 350 degrees from it before the reduction.
-    c.push_back({"1 transverse Mercator, Pacific (170W)", 1, [] { setf(slong1, -170.0f); },
-                 [] { return "+proj=tmerc +k_0=1 +lat_0=0" + lon0() + sphere(); }, {-180, 180, 5, -85, 85, 5},
-                 [](double lon, double) { return std::fabs(std::remainder(lon + 170.0, 360.0)) <= 85.0; }, kSingle,
-                 "near half about 170W, across 180"});
     c.push_back({"1 transverse Mercator, Pacific (175E)", 1, [] { setf(slong1, 175.0f); },
                  [] { return "+proj=tmerc +k_0=1 +lat_0=0" + lon0() + sphere(); }, {-180, 180, 5, -85, 85, 5},
                  [](double lon, double) { return std::fabs(std::remainder(lon - 175.0, 360.0)) <= 85.0; }, kSingle,
@@ -90,10 +85,6 @@ std::vector<Case> cases() {
     c.push_back({"2 transverse Mercator, ellipsoid", 2, [] { setf(slong1, 12.0f); },
                  [] { return "+proj=tmerc +k_0=1 +lat_0=0" + lon0() + ell(); }, {4, 20, 1, -84, 84, 4}, all, 2e-6,
                  "the series to A^6, within 8 degrees of the central meridian", true});
-    c.push_back({"2 transverse Mercator, ellipsoid, Pacific", 2, [] { setf(slong1, 178.0f); },
-                 [] { return "+proj=tmerc +k_0=1 +lat_0=0" + lon0() + ell(); }, {-180, 180, 1, -84, 84, 4},
-                 [](double lon, double) { return std::fabs(std::remainder(lon - 178.0, 360.0)) <= 8.0; }, 2e-6,
-                 "within 8 degrees of 178E, across 180", true});
     c.push_back({"3 Lambert conformal conic", 3, [] { setf(slong1, -20.0f); setf(slat1, 30.0f); setf(slat2, 60.0f); slcc2(); },
                  [] { return "+proj=lcc +lat_0=0 +lat_1=" + prad(llpparam.PLAT1) + " +lat_2=" + prad(llpparam.PLAT2) + lon0() + sphere(); },
                  {-192.5, 152.5, 7.5, -80, 89, 4.5}, all, kSingle, "whole sphere but the far pole; lengths up to 5"});
@@ -171,7 +162,9 @@ std::vector<Case> cases() {
     const auto imw = [] {
         return "+proj=imw_p +lat_1=" + prad(std::fmin(llpparam.PLAT1, llpparam.PLAT2)) +
                " +lat_2=" + prad(std::fmax(llpparam.PLAT1, llpparam.PLAT2)) +
-               " +lon_1=" + prad(llpparam.PLONG2 - llpparam.PLONG1) + lon0() + ell();
+               " +lon_1=" + prad(static_cast<float>(std::remainder(static_cast<double>(llpparam.PLONG2) -
+                                                                    static_cast<double>(llpparam.PLONG1), 2.0 * kPi))) +
+               lon0() + ell();
     };
     c.push_back({"14 modified polyconic (IMW), 0-4N by the equator", 14,
                  [] { setf(slong1, 30.0f); setf(slong2, 32.0f); setf(slat1, 0.0f); setf(slat2, 4.0f); simwpoly2(); }, imw,
@@ -231,68 +224,150 @@ std::vector<Case> cases() {
     c.push_back({"25 Van der Grinten, by the equator", 25, [] { setf(slong1, 20.0f); },
                  [] { return "+proj=vandg" + lon0() + " +R=" + pnum(1.0 / kPi); }, {-152.5, 192.5, 7.5, -0.9, 0.9, 0.05},
                  all, kRounded, "within 1 degree of the equator"});
+
+    // Pacific maps: every projection with a central meridian, centred at
+    // 170W, 170E and 178E, on points given from 180W to 180E, so that those
+    // across 180 degrees lie up to 350 degrees from the central meridian as
+    // given (Mollweide about 170W puts 175E 0N at x = -1/6, not 23/6). Each
+    // keeps the domain of its rows above, in the longitude
+    // reduced about the central meridian; the meridian opposite it, where
+    // the map is cut and either edge is right, is left out. The ellipsoidal
+    // rows take the sphere and one ellipsoid: the rows above try them all.
+    const auto tmerc = [](std::string (*earth)()) {
+        return [earth] { return "+proj=tmerc +k_0=1 +lat_0=0" + lon0() + earth(); };
+    };
+    const auto lcc = [](std::string (*earth)()) {
+        return [earth] {
+            return "+proj=lcc +lat_0=0 +lat_1=" + prad(llpparam.PLAT1) + " +lat_2=" + prad(llpparam.PLAT2) + lon0() +
+                   earth();
+        };
+    };
+    const auto moll = [] { return "+proj=moll" + lon0() + " +R=" + pnum(std::sqrt(0.5)); };
+    const auto vandg = [] { return "+proj=vandg" + lon0() + " +R=" + pnum(1.0 / kPi); };
+    const auto poly = [] { return "+proj=poly +lat_0=0" + lon0() + sphere(); };
+    const auto around = [](float lc, double reach) {
+        return [lc, reach](double lon, double) { return std::fabs(std::remainder(lon - lc, 360.0)) <= reach; };
+    };
+    const auto sheet = [](float lc, float ltrue) {
+        return [lc, ltrue] {
+            setf(slong1, lc);
+            setf(slong2, ltrue);
+            setf(slat1, 40.0f);
+            setf(slat2, 44.0f);
+            simwpoly2();
+        };
+    };
+    for (const float lc : {-170.0f, 170.0f, 178.0f}) {
+        char at[32];
+        std::snprintf(at, sizeof at, ", Pacific (%g)", lc);
+        const std::string p = at;
+        const auto cm = [lc] { setf(slong1, lc); };
+        c.push_back({"1 transverse Mercator" + p, 1, cm, tmerc(sphere), {-180, 180, 5, -85, 85, 5}, around(lc, 85),
+                     kSingle, "near half, across 180"});
+        c.push_back({"2 transverse Mercator, ellipsoid" + p, 2, cm, tmerc(ell), {-180, 180, 1, -84, 84, 4},
+                     around(lc, 8), 2e-6, "within 8 degrees, across 180", true, 1});
+        c.push_back({"3 Lambert conformal conic" + p, 3, [lc] { setf(slong1, lc); setf(slat1, 30.0f); setf(slat2, 60.0f); slcc2(); },
+                     lcc(sphere), {-180, 180, 5, -80, 89, 4.5}, around(lc, 172.5), kSingle,
+                     "whole sphere but the far pole"});
+        c.push_back({"4 Lambert conformal conic, ellipsoid" + p, 4,
+                     [lc] { setf(slong1, lc); setf(slat1, 44.0f); setf(slat2, 49.0f); slcce2(); }, lcc(ell),
+                     {-180, 180, 5, -80, 89, 4.5}, around(lc, 172.5), kSingle, "whole ellipsoid but the far pole", true, 1});
+        c.push_back({"13 polyconic" + p, 13, cm, poly, {-180, 180, 5, -87, 87, 3}, around(lc, 165), kSingle,
+                     "within 165 degrees of the central meridian"});
+        c.push_back({"14 modified polyconic (IMW)" + p, 14, sheet(lc, lc + 2.0f), imw, {-180, 180, 0.5, 38, 46, 0.5},
+                     around(lc, 12), kSingle, "a sheet 40-44N, 12 degrees to either side, across 180", true, 1});
+        c.push_back({"24 Mollweide" + p, 24, cm, moll, {-180, 180, 5, -89, 89, 4.45}, around(lc, 172.5), kRounded,
+                     "whole sphere"});
+        c.push_back({"25 Van der Grinten" + p, 25, cm, vandg, {-180, 180, 5, -89, 89, 4.45}, around(lc, 172.5),
+                     kRounded, "whole sphere"});
+    }
+    // The sheet's meridian of true scale given in the other turn: 180W, 2
+    // degrees east of 178E.
+    c.push_back({"14 modified polyconic (IMW), true scale at 180W", 14, sheet(178.0f, -180.0f), imw,
+                 {-180, 180, 0.5, 38, 46, 0.5}, around(178.0f, 12), kSingle, "the sheet about 178E", true, 1});
     return c;
 }
 
 TEST_F(MapsTest, EveryProjectionAgreesWithProj) {
-    std::printf("%-46s %-6s %-9s %-7s %s\n", "projection", "points", "largest", "bound", "domain and reason");
-    for (const Case& k : cases()) {
-        // The ellipsoidal projections on the sphere (0) and on each ellipsoid.
-        const int e0 = k.ellipsoidal ? 0 : 1, nell = k.ellipsoidal ? kNbEllipsoids : 1;
-        double worst = 0.0;
-        std::string where, wdef;
-        int npts = 0;
+    // Every row on the sphere (0), an ellipsoidal one also on its
+    // ellipsoids: the program's map computed with the row's set-up in force,
+    // PROJ's afterwards, all runs together.
+    struct Run {
+        std::size_t row;
+        int e;
+        std::vector<float> x, y;
+    };
+    const std::vector<Case> rows = cases();
+    std::vector<Run> ours;
+    std::vector<ProjRun> ref;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const Case& c = rows[k];
+        const int e0 = c.ellipsoidal ? 0 : 1, nell = c.ellipsoidal ? c.ellipsoids : 1;
         for (int e = e0; e <= nell; ++e) {
-            std::string def;
-            std::vector<std::array<double, 2>> pts;
-            std::vector<float> lon, lat;
+            ProjRun pr;
             {
                 Console quiet;
                 int ee = e == 0 ? 1 : e;
                 sellipsoid(ee, 1);
                 if (e == 0) sphere_as_ellipsoid();
-                k.setup();
-                use_raw(k.iproj);
-                def = k.proj();
+                c.setup();
+                use_raw(c.iproj);
+                pr.def = c.proj();
             }
-            for (double la = k.grid.lat0; la <= k.grid.lat1 + 1e-9; la += k.grid.dlat)
-                for (double lo = k.grid.lon0; lo <= k.grid.lon1 + 1e-9; lo += k.grid.dlon) {
-                    if (!k.keep(lo, la)) continue;
+            std::vector<float> lon, lat;
+            for (double la = c.grid.lat0; la <= c.grid.lat1 + 1e-9; la += c.grid.dlat)
+                for (double lo = c.grid.lon0; lo <= c.grid.lon1 + 1e-9; lo += c.grid.dlon) {
+                    if (!c.keep(lo, la)) continue;
                     // The program sees the float radians; PROJ the same angle exactly.
                     const float fl = static_cast<float>(lo * kDeg), fp = static_cast<float>(la * kDeg);
                     lon.push_back(fl);
                     lat.push_back(fp);
                     // The float nearest 90 degrees lies 4.4e-8 beyond the
                     // pole, which PROJ refuses: it is given the pole.
-                    pts.push_back({static_cast<double>(fl), std::clamp(static_cast<double>(fp), -kPi / 2, kPi / 2)});
+                    pr.lonlat.push_back({static_cast<double>(fl), std::clamp(static_cast<double>(fp), -kPi / 2, kPi / 2)});
                 }
-            std::vector<std::array<double, 2>> ref;
-            std::string err;
-            ASSERT_TRUE(proj_forward(def, pts, ref, err)) << err;
-            std::vector<float> x(lon.size()), y(lon.size());
-            projlln(x.data(), y.data(), lon.data(), lat.data(), static_cast<int>(lon.size()));
-            for (std::size_t i = 0; i < pts.size(); ++i) {
-                ASSERT_TRUE(std::isfinite(ref[i][0]) && std::isfinite(ref[i][1]))
-                    << k.label << ": PROJ refuses " << pts[i][0] / kDeg << " " << pts[i][1] / kDeg;
+            Run r{k, e, std::vector<float>(lon.size()), std::vector<float>(lon.size())};
+            projlln(r.x.data(), r.y.data(), lon.data(), lat.data(), static_cast<int>(lon.size()));
+            ours.push_back(std::move(r));
+            ref.push_back(std::move(pr));
+        }
+    }
+    std::string err;
+    ASSERT_TRUE(proj_forward(ref, err)) << err;
+
+    std::printf("%-46s %-6s %-9s %-7s %s\n", "projection", "points", "largest", "bound", "domain and reason");
+    std::size_t j = 0;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const Case& c = rows[k];
+        double worst = 0.0;
+        std::string where, wdef;
+        int npts = 0;
+        for (; j < ours.size() && ours[j].row == k; ++j) {
+            const Run& r = ours[j];
+            const ProjRun& p = ref[j];
+            for (std::size_t i = 0; i < p.lonlat.size(); ++i) {
+                ASSERT_TRUE(std::isfinite(p.xy[i][0]) && std::isfinite(p.xy[i][1]))
+                    << c.label << ": PROJ refuses " << p.lonlat[i][0] / kDeg << " " << p.lonlat[i][1] / kDeg;
                 // Relative to the distance of the point from the map's origin
                 // (at least 1): single precision holds digits, not decimals.
-                const double size = std::max(1.0, std::hypot(ref[i][0], ref[i][1]));
-                const double dx = std::fabs(x[i] - ref[i][0]), dy = std::fabs(y[i] - ref[i][1]);
+                const double size = std::max(1.0, std::hypot(p.xy[i][0], p.xy[i][1]));
+                const double dx = std::fabs(r.x[i] - p.xy[i][0]), dy = std::fabs(r.y[i] - p.xy[i][1]);
                 // No projection where PROJ has one is the worst difference, kept.
                 const double d = std::isnan(dx) || std::isnan(dy) ? INFINITY : std::max(dx, dy) / size;
                 if (d > worst) {
                     worst = d;
                     char b[300];
-                    std::snprintf(b, sizeof b, "ellipsoid %d at (%.6f, %.6f): ours (%.9g, %.9g), PROJ (%.9g, %.9g)", e,
-                                  pts[i][0] / kDeg, pts[i][1] / kDeg, x[i], y[i], ref[i][0], ref[i][1]);
+                    std::snprintf(b, sizeof b, "ellipsoid %d at (%.6f, %.6f): ours (%.9g, %.9g), PROJ (%.9g, %.9g)",
+                                  r.e, p.lonlat[i][0] / kDeg, p.lonlat[i][1] / kDeg, r.x[i], r.y[i], p.xy[i][0],
+                                  p.xy[i][1]);
                     where = b;
-                    wdef = def;
+                    wdef = p.def;
                 }
             }
-            npts += static_cast<int>(pts.size());
+            npts += static_cast<int>(p.lonlat.size());
         }
-        std::printf("%-46s %-6d %-9.3g %-7.3g %s\n", k.label.c_str(), npts, worst, k.tol, k.why.c_str());
-        EXPECT_LE(worst, k.tol) << k.label << ", largest difference " << where << " [" << wdef << "]";
+        std::printf("%-46s %-6d %-9.3g %-7.3g %s\n", c.label.c_str(), npts, worst, c.tol, c.why.c_str());
+        EXPECT_LE(worst, c.tol) << c.label << ", largest difference " << where << " [" << wdef << "]";
     }
 }
 

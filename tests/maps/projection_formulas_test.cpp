@@ -42,20 +42,6 @@ TEST_F(FormulaTest, TransverseMercatorPolesAndFarHalf) {
     EXPECT_TRUE(std::isnan(x) && std::isnan(y));  // x = atanh(1): no finite point
 }
 
-// theta (degrees) of 2 theta + sin 2 theta = pi sin f, f in radians, by
-// bisection in long double (the left side increases with theta): an
-// independent reference.
-double mollweide_theta_reference(double f) {
-    const long double pi = 3.14159265358979323846264338L;
-    const long double rhs = pi * std::sin(static_cast<long double>(f));
-    long double lo = -pi / 2, hi = pi / 2;
-    for (int i = 0; i < 200; ++i) {
-        const long double mid = 0.5L * (lo + hi);
-        (2.0L * mid + std::sin(2.0L * mid) < rhs ? lo : hi) = mid;
-    }
-    return static_cast<double>(0.5L * (lo + hi) * 180.0L / pi);
-}
-
 TEST_F(FormulaTest, MollweideThetaSolvedAndBounded) {
     // Rows: the equator, ordinary latitudes of both signs, and the poles'
     // neighbourhood, where the derivative of the equation vanishes and

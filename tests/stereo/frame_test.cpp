@@ -1,6 +1,10 @@
 // Stereonet frame: settings, label menus, and the drawing on a page
 // together with great circles.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "pstext.hpp"
 #include "stereo/frame.hpp"
@@ -178,6 +182,67 @@ TEST_F(FrameTest, LabelsOfSmallNetsShrinkWithTheRadius) {
             EXPECT_EQ(b.size, c.size) << b.text;
         }
         EXPECT_EQ(seen, (std::vector<std::string>{"North", "East", "FAULT+SLIP"}));
+    }
+}
+
+// "North" and "East" stand a tenth of the radius beyond the ends of their
+// axes: the label above the net centred on its axis with its baseline at
+// 1.1 R, the label to the right starting at 1.1 R and centred across its
+// axis (baseline half the text height below it). Expected places are
+// worked out here from the net's centre and radius on the page, in cm, at
+// the device's 28.35 points to the cm; the file writes places to 0.01 pt.
+TEST_F(FrameTest, NorthAndEastStandATenthOfTheRadiusBeyondTheNet) {
+    start(returns());
+    constexpr double kPt = 28.35;
+    constexpr double kTol = 0.02;  // two roundings to 0.01 pt
+    struct Net {
+        double x0, y0, r;  // centre and radius, cm
+    };
+    // Three nets apart on one page, drawn in this order.
+    const Net nets[] = {{10.5, 8.0, 5.0}, {6.0, 21.0, 3.0}, {15.0, 21.0, 2.0}};
+    for (int ip = 1; ip <= 4; ++ip) {
+        SCOPED_TRACE("projection " + std::to_string(ip));
+        int k = ip;
+        sspro(k, 1);
+        // Direct nets (1, 3) put north along X, retrograde ones (2, 4) up.
+        const bool north_up = ip == 2 || ip == 4;
+        std::string gs;
+        PlotTexts t;
+        {
+            PlotFile plot;
+            for (const Net& n : nets) {
+                float x0 = static_cast<float>(n.x0), y0 = static_cast<float>(n.y0), xx = static_cast<float>(n.r),
+                      xy = 0.0f, yx = 0.0f, yy = static_cast<float>(n.r);
+                sus2cm1(x0, y0, xx, xy, yx, yy, 1);
+                repstereo();
+            }
+            t = read_plot_texts(plot.close(gs));
+        }
+        EXPECT_EQ(gs, "");
+        ASSERT_EQ(t.error, "");
+        ASSERT_EQ(t.pages.size(), 1u);
+        const std::vector<TextBox>& texts = t.pages[0].texts;
+        ASSERT_EQ(texts.size(), 2 * std::size(nets));
+        for (std::size_t j = 0; j < std::size(nets); ++j) {
+            const Net& n = nets[j];
+            SCOPED_TRACE("radius " + std::to_string(n.r));
+            // The caller's 0.4 cm, or a tenth of the radius when smaller.
+            const double h = std::min(0.4, 0.1 * n.r);
+            const double cx = n.x0 * kPt, cy = n.y0 * kPt, beyond = 1.1 * n.r * kPt;
+            EXPECT_EQ(texts[2 * j].text, "North");
+            EXPECT_EQ(texts[2 * j + 1].text, "East");
+            for (const TextBox& b : {texts[2 * j], texts[2 * j + 1]}) {
+                const bool above = (b.text == "North") == north_up;
+                EXPECT_EQ(b.angle, 0.0f) << b.describe();
+                if (above) {
+                    EXPECT_NEAR(b.at.x + 0.5 * b.width, cx, kTol) << b.describe();
+                    EXPECT_NEAR(b.at.y, cy + beyond, kTol) << b.describe();
+                } else {
+                    EXPECT_NEAR(b.at.x, cx + beyond, kTol) << b.describe();
+                    EXPECT_NEAR(b.at.y, cy - 0.5 * h * kPt, kTol) << b.describe();
+                }
+            }
+        }
     }
 }
 

@@ -149,6 +149,65 @@ std::string with_blank_lines(const std::string& file, int lines) {
     return s + "\n";
 }
 
+namespace {
+
+bool separator(char c) { return c == ' ' || c == ',' || c == '\t'; }
+
+// Start and end of field k (1-based) of a line, or npos when it has fewer.
+std::pair<std::size_t, std::size_t> field_span(const std::string& line, int k) {
+    std::size_t i = 0;
+    for (int f = 1;; ++f) {
+        while (i < line.size() && separator(line[i])) ++i;
+        if (i >= line.size()) return {std::string::npos, std::string::npos};
+        std::size_t j = i;
+        while (j < line.size() && !separator(line[j])) ++j;
+        if (f == k) return {i, j};
+        i = j;
+    }
+}
+
+// Applies `edit` to each data line (without its line end) after `header`
+// lines; edit gets the data number.
+template <class Edit>
+std::string each_data_line(const std::string& file, int header, Edit edit) {
+    std::string out;
+    int n = 0;
+    for (std::size_t at = 0; at < file.size();) {
+        std::size_t nl = file.find('\n', at);
+        if (nl == std::string::npos) nl = file.size();
+        std::string line = file.substr(at, nl - at);
+        if (++n > header) edit(line, n - header);
+        out += line + (nl < file.size() ? "\n" : "");
+        at = nl + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string with_dips_out_of_range(const std::string& file, int header, int field, std::uint32_t seed,
+                                   std::string* what) {
+    static const char* const kDips[] = {"600", "100", "-5", "90.5", "1e38", "-0.1", "180"};
+    Rng rng(seed);
+    std::string changed;
+    const std::string r = each_data_line(file, header, [&](std::string& line, int i) {
+        if (pick(rng, 3) != 0) return;
+        const auto [b, e] = field_span(line, field);
+        if (b == std::string::npos) return;
+        line.replace(b, e - b, kDips[pick(rng, std::size(kDips))]);
+        changed += std::to_string(i) + " ";
+    });
+    if (what) *what = "dips out of range in data " + changed;
+    return r;
+}
+
+std::string one_plane_a_line(const std::string& file, int header, int fields) {
+    return each_data_line(file, header, [fields](std::string& line, int) {
+        const auto [b, e] = field_span(line, fields);
+        if (b != std::string::npos) line.erase(e);
+    });
+}
+
 ChildEnd run_in_child(const std::function<int()>& body, int seconds) {
     std::cout.flush();
     std::fflush(nullptr);

@@ -20,6 +20,20 @@ std::string corrupt(const std::string& valid, std::uint32_t seed, std::string* w
 // same.
 std::string with_blank_lines(const std::string& file, int lines);
 
+// A copy of a data file whose field number `field` (1-based; fields are
+// separated by blanks, commas or TABs) of each data line after `header`
+// lines is, on about every third line chosen by `seed`, replaced by a dip
+// outside [0, 90]: a typing error (600 for 60, 100), a negative dip, 90.5,
+// 1e38. `what` receives the data numbers changed.
+std::string with_dips_out_of_range(const std::string& file, int header, int field, std::uint32_t seed,
+                                   std::string* what = nullptr);
+
+// A fault-plane-solution file of one nodal plane a line made from a file of
+// two planes a line: the first `fields` fields of each data line after
+// `header` lines (strike, dip, rake), the rest dropped. Read with a
+// two-plane format it pairs the planes of consecutive events.
+std::string one_plane_a_line(const std::string& file, int header, int fields = 3);
+
 // How a child run ended.
 struct ChildEnd {
     bool exited = false;  // ended through exit (else a signal or the time limit)

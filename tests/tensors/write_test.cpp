@@ -3,6 +3,8 @@
 // reader reads.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -27,19 +29,19 @@ protected:
         sttblk1.RSTT(i, sttcol(v)) = angle ? rad(deg_or_value) : deg_or_value;
     }
     // Two tensors of type 200 (variables theta, phi, psi, r0, az s1..s3,
-    // pl s1..s3, ftm): an ordinary one and one with fields too wide.
+    // pl s1..s3, ftm): an ordinary one and one with fields as wide as they go.
     static void two_tensors() {
         test::set_tensor_type(200);
         SttBlk1& b = sttblk1;
         const float r1[11] = {180, 30, -45, 0.25f, 270, 0, 90, 60, 0, 30, 12.5f};
-        const float r2[11] = {-1000.5f, 0, 0, 1, 0.0004f, 359.9996f, -0.0004f, 90, -90, 0, 0};
+        const float r2[11] = {-100.5f, 0, 0, 1, 0.0004f, 359.9996f, -0.0004f, 90, -90, 0, 0};
         for (int v = 1; v <= 11; ++v) {
             const bool angle = v != 4 && v != 11;
             put(1, v, r1[v - 1], angle);
             put(2, v, r2[v - 1], angle);
         }
         b.ISTT(1, 1) = 1;
-        b.ISTT(2, 1) = 10000;
+        b.ISTT(2, 1) = 1000;
         sttblk2.CSTT(1, 1) = "  my  label";
         sttblk2.CSTT(2, 1) = "";
         sttblk2.TITLESTT = "  Set 'A'";
@@ -53,25 +55,37 @@ const std::string kTab = "\t";
 TEST_F(Write, LinesOfTheTwoLayoutsOfType200) {
     two_tensors();
     ASSERT_TRUE(host::open_channel(56, "out.csv", "new", "write"));
+    // -1000.5 (theta of tensor 2) and 10000 (its id) do not fit their fields:
+    // the first is named and nothing is written.
+    put(2, 1, -1000.5f);
+    sttblk1.ISTT(2, 1) = 10000;
+    const SttBlock refused = sttmakeblock(1);
+    EXPECT_TRUE(refused.overflow.found);
+    EXPECT_EQ(refused.overflow.record, 2);
+    EXPECT_EQ(refused.overflow.what, "theta");
+    EXPECT_EQ(refused.overflow.value, "-1000.500");
+    EXPECT_FALSE(sttwriteblock(56, 1));
+    put(2, 1, -100.5f);
+    sttblk1.ISTT(2, 1) = 1000;
     ASSERT_TRUE(sttwriteblock(56, 1));
     ASSERT_TRUE(sttwriteblock(56, 2));
     host::close_channel(56);
     // Fields by hand: angles in degrees 8.3, r0 8.3 as stored, id i4;
-    // -1000.5 and 10000 do not fit their fields; 359.9996 rounds to 360.000.
+    // 359.9996 rounds to 360.000.
     const std::string expected =
         " 'Set 'A''\n"
         " 'theta'\t'phi'\t'psi'\t'r0'\t'id'\t'S1.azimuth'\t'S1.plunge'\t'S2.azimuth'\t'S2.plunge'\t'S3.azimuth'\t"
         "'S3.plunge'\t'label'\n"
         "  180.000\t  30.000\t -45.000\t   0.250\t   1\t 270.000\t  60.000\t   0.000\t   0.000\t  90.000\t  30.000\t"
         "'my  label'\n"
-        " ********\t   0.000\t   0.000\t   1.000\t****\t   0.000\t  90.000\t 360.000\t -90.000\t  -0.000\t   0.000\t"
+        " -100.500\t   0.000\t   0.000\t   1.000\t1000\t   0.000\t  90.000\t 360.000\t -90.000\t  -0.000\t   0.000\t"
         "' '\n"
         " 'Set 'A''\n"
         " 'S1.azimuth'\t'S1.plunge'\t'S2.azimuth'\t'S2.plunge'\t'S3.azimuth'\t'S3.plunge'\t'r0'\t'id'\t'theta'\t"
         "'phi'\t'psi'\t'label'\n"
         "  270.000\t  60.000\t   0.000\t   0.000\t  90.000\t  30.000\t   0.250\t   1\t 180.000\t  30.000\t -45.000\t"
         "'my  label'\n"
-        "    0.000\t  90.000\t 360.000\t -90.000\t  -0.000\t   0.000\t   1.000\t****\t********\t   0.000\t   0.000\t"
+        "    0.000\t  90.000\t 360.000\t -90.000\t  -0.000\t   0.000\t   1.000\t1000\t-100.500\t   0.000\t   0.000\t"
         "' '\n";
     EXPECT_EQ(read_file("out.csv"), expected);
 }
@@ -95,6 +109,16 @@ TEST_F(Write, CoordinatesAndShColumns) {
     sttblk2.TITLESTT = "";
     b.NSTT = 1;
     ASSERT_TRUE(host::open_channel(56, "sh.csv", "new", "write"));
+    // 1234567 (y), -123456 (z) and -10 (iSv) do not fit: y, the first, is
+    // named and nothing is written; values that fit are written.
+    const SttBlock refused = sttmakeblock(1);
+    EXPECT_EQ(refused.overflow.record, 1);
+    EXPECT_EQ(refused.overflow.what, "y-lat");
+    EXPECT_EQ(refused.overflow.value, "1234567.");
+    EXPECT_FALSE(sttwriteblock(56, 1));
+    b.RSTT(1, 6) = 999999.9f;
+    b.RSTT(1, 7) = -99999.9f;
+    b.ISTT(1, 2) = -9;
     ASSERT_TRUE(sttwriteblock(56, 1));
     EXPECT_FALSE(sttwriteblock(56, 2));  // no second format for this type
     host::close_channel(56);
@@ -102,8 +126,8 @@ TEST_F(Write, CoordinatesAndShColumns) {
         " ' '\n"
         " 'theta'\t'phi'\t'psi'\t'r0'\t'x-long'\t'y-lat'\t'z-depth'\t'S1.azimuth'\t'S1.plunge'\t'S2.azimuth'\t"
         "'S2.plunge'\t'S3.azimuth'\t'S3.plunge'\t'AzShmax'\t'iSv'\t'Svqual'\t'id'\t'label'\n"
-        "   10.000\t  20.000\t  30.000\t   0.500\t   -12.3457\t***********\t***********\t   1.000\t   4.000\t"
-        "   2.000\t   5.000\t   3.000\t   6.000\t  45.000\t**\t9999\t   7\t'x'\n";
+        "   10.000\t  20.000\t  30.000\t   0.500\t   -12.3457\t999999.8750\t-99999.8984\t   1.000\t   4.000\t"
+        "   2.000\t   5.000\t   3.000\t   6.000\t  45.000\t-9\t9999\t   7\t'x'\n";
     EXPECT_EQ(read_file("sh.csv"), expected);
 }
 
@@ -132,6 +156,25 @@ TEST_F(Write, TheMenuWritesAppendsAndCloses) {
     ASSERT_GT(both.size(), first.size());
     EXPECT_EQ(both.substr(0, first.size()), first);
     EXPECT_NE(both.find("'S1.azimuth'\t'S1.plunge'", first.size()), std::string::npos);
+}
+
+TEST_F(Write, AValueTooWideLeavesNoFileAndNamesItsTensor) {
+    two_tensors();
+    put(2, 4, 1.0e38f, false);  // r0 of tensor 2: 39 digits in 8.3; 7 digits in the report
+    // Write: the error box and its pause, the menu again with 1000 offered,
+    // leave.
+    Console con({"", "", "99"});
+    sttwrite0(0);
+    EXPECT_EQ(con.unread(), "");
+    const auto lines = con.lines();
+    EXPECT_LINES(lines, {" SET UP IS OK ==> WRITE TO FILE ......1000", " VALUE TOO WIDE FOR ITS FIELD",
+                         " data number  =      2", " r0 = 0.1000000E+39", " OUTPUT FILE HAS NOT BEEN WRITTEN",
+                         " ====> DATA ARE UNSAVED", " SET UP IS OK ==> WRITE TO FILE ......1000"});
+    for (const std::string& l : lines) {
+        EXPECT_EQ(l.find("WRITING COMPLETED"), std::string::npos);
+        EXPECT_EQ(l.find("OPENING"), std::string::npos);
+    }
+    EXPECT_FALSE(std::filesystem::exists("eu.txt_3er.csv"));
 }
 
 TEST_F(Write, AFullDiskIsReportedWithTheFileNameAndNoCompletion) {

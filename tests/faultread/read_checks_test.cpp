@@ -1,0 +1,125 @@
+// The checks after a fault-slip read: dips outside [0, 90] degrees and
+// fault-plane solutions whose nodal planes are not perpendicular are
+// counted and numbered in a message; the data stay as read.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "catalogue_lines.hpp"
+#include "reading_fixture.hpp"
+
+namespace vuk::test {
+namespace {
+
+constexpr double kD2R = 3.14159265358979323846 / 180;
+
+struct CheckCase {
+    const char* what;
+    int type, format;
+    std::string file;
+    std::vector<std::string> answers;   // after the file name
+    int pauses;                         // boxes answered with Return
+    std::vector<std::string> messages;  // empty: no message box at all
+};
+
+const std::vector<std::string> kColumns = {"99", "99", "1000"};
+const std::string kHead = "'t'\n'n'\n";
+
+using ReadChecks = FsReadTest;
+
+TEST_F(ReadChecks, DipsOutsideZeroToNinetyAreReportedAndKept) {
+    std::string twelve = kHead;
+    for (int i = 0; i < 12; ++i) twelve += "30 100 20\n";
+    const std::vector<CheckCase> cases = {
+        {"600 typed for 60, negative, 90.5 and 1e38; 0 and 90 are dips", 100, 1,
+         kHead + "30 60 20\n30 600 20\n30 -5 20\n30 90 20\n30 0 20\n30 90.5 20\n30 1e38 20\n", kColumns, 1,
+         {" DIP OUTSIDE [0,90] DEGREES IN      4 DATA", " data numbers:     2     3     6     7",
+          " ==> DATA KEPT AS READ"}},
+        {"the first ten numbers of twelve", 100, 1, twelve, kColumns, 1,
+         {" DIP OUTSIDE [0,90] DEGREES IN     12 DATA",
+          " data numbers:     1     2     3     4     5     6     7     8     9    10 ..."}},
+        {"a bedding dip", 150, 1, kHead + "30 60 20 10 20\n30 60 20 10 100\n", kColumns, 1,
+         {" DIP OUTSIDE [0,90] DEGREES IN      1 DATA", " data numbers:     2"}},
+        {"dip and dip direction", 400, 2, kHead + "100 120\n", kColumns, 1,
+         {" DIP OUTSIDE [0,90] DEGREES IN      1 DATA", " data numbers:     1"}},
+        {"one nodal plane read", 300, 2, kHead + "30 60 20\n30 95 20\n", kColumns, 1,
+         {" DIP OUTSIDE [0,90] DEGREES IN      1 DATA", " data numbers:     2"}},
+        {"every dip in range", 100, 1, kHead + "30 0 20\n30 90 20\n30 45 20\n", kColumns, 0, {}},
+    };
+    for (const CheckCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto lines = read_as(c.type, c.format, c.file, c.answers, c.pauses);
+        EXPECT_MESSAGES(lines, c.messages);
+        ASSERT_EQ(fsblk1.IDTYPFS(fsblk1.ITYPFS), c.type);
+    }
+    // The data stay as read: the first case again, dip of datum 2.
+    read_as(100, 1, cases[0].file, kColumns, 1);
+    EXPECT_NEAR(stored(2, fsblk1.IVDIP(1)) / kD2R, 600, 1e-3);
+    EXPECT_NEAR(stored(3, fsblk1.IVDIP(1)) / kD2R, -5, 1e-4);
+}
+
+// |n1 . n2| of two planes given by strike and dip in degrees, in double
+// precision: the downward normal is (sin s sin d, -cos s sin d, cos d).
+double normal_cosine(double s1, double d1, double s2, double d2) {
+    s1 *= kD2R, d1 *= kD2R, s2 *= kD2R, d2 *= kD2R;
+    return std::fabs(std::sin(s1) * std::sin(d1) * std::sin(s2) * std::sin(d2) +
+                     std::cos(s1) * std::sin(d1) * std::cos(s2) * std::sin(d2) + std::cos(d1) * std::cos(d2));
+}
+
+TEST_F(ReadChecks, TwoPlaneSolutionsWhosePlanesAreNotPerpendicular) {
+    // 298 mechanisms of one nodal plane a line: read with the two-plane
+    // format, consecutive lines make 149 solutions; those whose planes are
+    // more than 1.5 degrees off perpendicular (cosine beyond 0.0262) are
+    // counted here independently of the reader.
+    std::string one_a_line = kHead;
+    std::vector<double> s, d;
+    for (int k = 0; k < 298; ++k) {
+        s.push_back(7 * k % 360);
+        d.push_back(20 + k % 60);
+        one_a_line += std::to_string(7 * k % 360) + " " + std::to_string(20 + k % 60) + " " +
+                      std::to_string(-170 + 11 * k % 340) + "\n";
+    }
+    int off = 0;
+    std::string first = " data numbers:";
+    for (int i = 1; i <= 149; ++i) {
+        const double c = normal_cosine(s[2 * i - 2], d[2 * i - 2], s[2 * i - 1], d[2 * i - 1]);
+        ASSERT_TRUE(c < 0.015 || c > 0.03) << "solution " << i << " too near a tolerance";
+        if (c > 0.0174 && ++off <= 10) first += (i < 10 ? "     " : i < 100 ? "    " : "   ") + std::to_string(i);
+    }
+    ASSERT_GT(off, 10);
+    const std::string count = std::to_string(off);
+    const std::vector<CheckCase> cases = {
+        {"one plane a line read two planes a record", 300, 1, one_a_line, kColumns, 1,
+         {" NODAL PLANES NOT PERPENDICULAR IN " + std::string(6 - count.size(), ' ') + count + " DATA", first + " ...",
+          " ==> ONE PLANE A LINE: READ WITH FORMAT SDR", " ==> DATA KEPT AS READ"}},
+        {"the same file read one plane a record", 300, 2, one_a_line, kColumns, 0, {}},
+        // Blanks turned into TABs in a dek line give planes such as 175/0/0
+        // and 0/0/0: two horizontal planes.
+        {"dek planes 175/0/0 and 0/0/0", 300, 3,
+         dek_event("C1 SITE", "1.0", "2.0", "3.0", {9, 29, 142, 133, 72, 66}) +
+             dek_event("C2 SITE", "1.0", "2.0", "3.0", {175, 0, 0, 0, 0, 0}),
+         {}, 1, {" NODAL PLANES NOT PERPENDICULAR IN      1 DATA", " data numbers:     2"}},
+        // 2 degrees off (cos 88 = 0.0349): a box; 1.2 degrees off
+        // (0.0209): the same lines between rules, no box.
+        {"two planes 2 degrees off", 313, 1, kHead + "0 45 90 180 47 90 1 2 3\n", kColumns, 1,
+         {" NODAL PLANES NOT PERPENDICULAR IN      1 DATA", " ==> ONE PLANE A LINE: READ WITH FORMAT SDR3C"}},
+        {"conjugate planes are not solutions", 320, 1, kHead + "30 60 -20 150 80 -5\n", kColumns, 0, {}},
+        {"FPFIT gives one plane", 313, 5, fpfit_line("12", 'S', "30.00", "12", ' ', "30.00", 45, 60, -90), {}, 0,
+         {}},
+    };
+    for (const CheckCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto lines = read_as(c.type, c.format, c.file, c.answers, c.pauses);
+        EXPECT_MESSAGES(lines, c.messages);
+        EXPECT_EQ(fsblk1.IDTYPFS(fsblk1.ITYPFS), c.type);
+    }
+    const auto note = read_as(313, 1, kHead + "0 45 90 180 46.2 90 1 2 3\n", kColumns, 0);
+    EXPECT_LINES(note, {" ---------------------------------", " NODAL PLANES NOT PERPENDICULAR IN      1 DATA",
+                        " data numbers:     1", " ==> DATA KEPT AS READ", " ---------------------------------"});
+    EXPECT_FALSE(has_message_box(note));
+}
+
+}  // namespace
+}  // namespace vuk::test
