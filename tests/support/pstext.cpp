@@ -508,7 +508,7 @@ PlotTexts read_plot_texts(const std::string& content) {
 }
 
 PlotTexts read_plot_texts_file(const std::string& path) {
-    // Read line by line: the file of a large page runs to gigabytes.
+    // Read line by line: the file of a large page runs to hundreds of megabytes.
     std::ifstream f(path, std::ios::binary);
     if (!f) {
         PlotTexts r;
