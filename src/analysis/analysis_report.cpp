@@ -17,14 +17,16 @@
 // Departures from the dialogue as first designed: a failing write (full
 // disk, I/O error) is detected after each section and at the close: an
 // error box names the file, the file is closed and no success line is
-// printed; a silent call with the format choice asks once and returns, and
-// a silent call with a code it does not know returns at once. A number
-// too wide for its field (an r0 to match of 1000, a dip read as 1e38) is
-// never written as asterisks: the report stops before the line that would
-// hold it, the file is closed and an error box names the datum and the
-// value; no success line is printed.
+// printed; a report cut short by the end of the run (a signal) ends with a
+// line that says so; a silent call with the format choice asks once and
+// returns, and a silent call with a code it does not know returns at once.
+// A number too wide for its field (an r0 to match of 1000, a dip read as
+// 1e38) is never written as asterisks: the report stops before the line
+// that would hold it, the file is closed and an error box names the datum
+// and the value; no success line is printed.
 #include "analysis/analysis_report.hpp"
 
+#include <atomic>
 #include <string>
 #include <string_view>
 
@@ -434,6 +436,16 @@ struct Call {
 
 constexpr const char* kReportIncomplete = "==> OUTPUT FILE CLOSED, REPORT INCOMPLETE";
 
+// Set while an output action writes its sections: a stop of the run then
+// ends the report with a line that says it is incomplete (the last row may
+// be cut anywhere, between its continuation lines too).
+std::atomic<bool> g_sections_written{false};
+const std::string_view kStopped = " ==> RUN STOPPED WHILE THIS REPORT WAS WRITTEN: REPORT INCOMPLETE";
+
+void mark_stopped_report() {
+    if (g_sections_written) put(kStopped);
+}
+
 // An error box for a write that did not reach the file; the file is closed.
 void write_failed(Call& c) {
     host::close_channel(kUnit);
@@ -483,6 +495,8 @@ bool output(Call& c) {
         }
         if (!host::channel_ok(kUnit)) write_failed(c);
     };
+    host::at_stop(mark_stopped_report);
+    g_sections_written = true;
     section(1, [&] { run_information(option); });
     section(2, [&] { output_information(option, s.ltab); });
     section(3, [&] { fault_set(c.ifs1, c.ifs2); });
@@ -496,6 +510,7 @@ bool output(Call& c) {
         for (const Member& m : kQuantities) matrix(l, m, c.ntan, c.itt1, c.itt2, c.ifs1, c.ifs2);
     });
     section(11, [&] { global_error(l, c.itt1, c.itt2); });
+    g_sections_written = false;
     c.iopt = kExit;
     if (!c.lopen) return false;
 

@@ -1,5 +1,6 @@
 #include "console/file_open.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "console/boxes.hpp"
@@ -44,15 +45,107 @@ void name_lines(int unit, std::string_view head, std::string_view label, const F
     say(unit, "for unit =", fi(chan, 4));
 }
 
-// A typed name with a control byte (a NUL cuts it, an escape sequence hides
-// part of it) is refused: the box says so and the name is asked again.
-bool refused_name(const Ident& id, const FText<kNameLen>& local) {
-    if (!host::has_control_byte(local.view())) return false;
+// A typed answer holds at most this many characters: the text prompt reads
+// no more, and cuts what goes on past them.
+constexpr int kTypedNameLen = 80;
+
+// Numbered names tried when the default has to be replaced by a free one.
+constexpr int kMaxNumbered = 999;
+
+// What a name must be for the caller. Its base name goes back into the
+// caller's text, which offers it at the next opening: a file written under
+// a name that does not fit would come back cut. A file opened for writing
+// must be one the opening may make or replace.
+struct NameRules {
+    int room;     // length of the caller's name text
+    bool writes;  // any status but "old"
+    bool fresh;   // status "new": nothing may be found at the name
+    bool (*may_replace)(std::string_view path);
+};
+
+NameRules rules_for(int room, std::string_view status, bool (*may_replace)(std::string_view)) {
+    const std::string_view st = trim(status);
+    return {room, st != "old", st == "new", may_replace};
+}
+
+int base_length(std::string_view path) {
+    FText<kNameLen> base;
+    int count = 0;
+    path2basename(count, base, path);
+    return count;
+}
+
+// An existing file that the caller keeps (with may_replace): a symbolic
+// link, which is never written through, a named pipe or a device, never
+// written to (a write could wait for ever), or a regular file for which
+// may_replace answers false.
+bool kept_file(const NameRules& r, std::string_view path) {
+    return r.may_replace && (host::is_link(path) || host::is_special_file(path) ||
+                             (host::is_regular_file(path) && !r.may_replace(path)));
+}
+
+// Whether a file to be written could be opened under the name as it
+// stands: nothing found there, or (not for a new file) a regular file that
+// the caller does not keep.
+bool usable(const NameRules& r, std::string_view path) {
+    if (trim(path).empty() || host::has_control_byte(path) || base_length(path) > r.room) return false;
+    if (kept_file(r, path)) return false;
+    if (!host::name_taken(path)) return true;
+    return !r.fresh && host::is_regular_file(path) && !host::is_link(path);
+}
+
+// The default offered after a name was refused, or a file to be written
+// was found in the way: the default offered before when it can be used,
+// else the first free name numbered after it in the same folder
+// ("vuk.ps", then "vuk_1.ps", "vuk_2.ps", ...). A file to be read keeps
+// the default offered before: only the user knows another name.
+std::string usable_default(const NameRules& r, const std::string& before) {
+    if (!r.writes || usable(r, before)) return before;
+    const std::string path(trim(before));
+    if (path.empty() || host::has_control_byte(path)) return before;
+    const std::size_t slash = path.rfind('/');
+    const std::size_t from = slash == std::string::npos ? 0 : slash + 1;
+    std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || dot <= from) dot = path.size();  // no extension (or a hidden name)
+    for (int k = 1; k <= kMaxNumbered; ++k) {
+        const std::string numbered = path.substr(0, dot) + "_" + std::to_string(k) + path.substr(dot);
+        if (usable(r, numbered)) return numbered;
+    }
+    return before;
+}
+
+void refusal_box(const Ident& id, const std::string& why) {
     errorhead(id);
-    say(iocom.IUNITOUT, "FILE NAME HOLDS A CONTROL CHARACTER");
+    say(iocom.IUNITOUT, why);
     say(iocom.IUNITOUT, "===> ASKING AGAIN");
     errortail00();
+}
+
+// A typed name with a control byte (a NUL cuts it, an escape sequence hides
+// part of it) is refused, and so is one longer than a typed answer holds
+// (cut, it would name another file) or, for a file to be written, one
+// whose base name does not fit the caller's text: the box says why.
+bool refused_name(const Ident& id, const NameRules& r, const FText<kNameLen>& local, bool cut) {
+    if (host::has_control_byte(local.view())) {
+        refusal_box(id, "FILE NAME HOLDS A CONTROL CHARACTER");
+        return true;
+    }
+    const int limit = r.writes ? std::min(kTypedNameLen, r.room) : kTypedNameLen;
+    if (!cut && !(r.writes && base_length(local.view()) > r.room)) return false;
+    refusal_box(id, "FILE NAME LONGER THAN " + std::to_string(limit) + " CHARACTERS");
     return true;
+}
+
+// Asks the name (mode 0) with `offered` as default. A refused name is not
+// offered again: false, and `offered` holds a default that can be used.
+bool ask_name(const Ident& id, const NameRules& r, FText<kNameLen>& local, std::string_view question,
+              std::string& offered) {
+    bool cut = false;
+    int st = 0;
+    inchardef(local, question, offered, st, &cut);
+    if (!refused_name(id, r, local, cut)) return true;
+    offered = usable_default(r, offered);
+    return false;
 }
 
 void hand_back(TextRef name, const FText<kNameLen>& local) {
@@ -65,13 +158,11 @@ void hand_back(TextRef name, const FText<kNameLen>& local) {
 void opef2(TextRef name, std::string_view label, int unit, std::string_view status, int mode) {
     FText<kNameLen> local(name.view());
     const FText<40> question = question_text(label);
-    int st;
+    const NameRules rules = rules_for(name.n, status, nullptr);
+    std::string offered(local.view());  // the default of the next question
     for (;;) {
         if (mode != 7) announce(kOpef2, label);
-        if (mode == 0) {
-            inchardef(local, question.view(), local.view(), st);
-            if (refused_name(kOpef2, local)) continue;
-        }
+        if (mode == 0 && !ask_name(kOpef2, rules, local, question.view(), offered)) continue;
         if (host::open_channel(unit, local.view(), status)) {
             hand_back(name, local);
             return;
@@ -81,6 +172,10 @@ void opef2(TextRef name, std::string_view label, int unit, std::string_view stat
             name_lines(iocom.IUNITOUT, "COULD NOT OPEN", label, local, unit);
             say(iocom.IUNITOUT, "===> RETRYING");
             warningtail00();
+            // The failed name is offered again, unless a file to be written
+            // found another in its way: then a name that can be used.
+            offered = rules.writes && host::name_taken(local.view()) ? usable_default(rules, offered)
+                                                                      : std::string(local.view());
             continue;
         }
         // Without dialogue there is no way to get another name: stop.
@@ -96,19 +191,15 @@ void opef2(TextRef name, std::string_view label, int unit, std::string_view stat
 void opef1(TextRef name, std::string_view label, int unit, std::string_view status, std::string_view access,
            int mode, int stoplevel, int& ierr, bool (*may_replace)(std::string_view path)) {
     FText<kNameLen> local(name.view());
+    const NameRules rules = rules_for(name.n, status, may_replace);
+    std::string offered(local.view());  // the default of the next question
     int st;
     for (;;) {
         ierr = 0;
         const FText<40> question = question_text(label);
         if (mode != 7) announce(kOpef1, label);
-        if (mode == 0) {
-            inchardef(local, question.view(), local.view(), st);
-            if (refused_name(kOpef1, local)) continue;
-        }
-        // A symbolic link is never written through: it is kept like any
-        // other file that may not be replaced.
-        if (may_replace && (host::is_link(local.view()) ||
-                            (host::is_regular_file(local.view()) && !may_replace(local.view())))) {
+        if (mode == 0 && !ask_name(kOpef1, rules, local, question.view(), offered)) continue;
+        if (kept_file(rules, local.view())) {
             const int u = iocom.IUNITERROUT;
             warninghead(kOpef1);
             say(u, "EXISTING FILE KEPT:", trim(local.view()));
@@ -116,6 +207,7 @@ void opef1(TextRef name, std::string_view label, int unit, std::string_view stat
             if (mode == 0) {
                 say(u, "===> GIVE ANOTHER NAME");
                 warningtail00();
+                offered = usable_default(rules, offered);
                 continue;
             }
             warningtail00();
@@ -137,6 +229,7 @@ void opef1(TextRef name, std::string_view label, int unit, std::string_view stat
         inlogicdef2(retry, "Retry (1) or proceed without retrying (0)", true, iocom.IUNITERRIN, iocom.IUNITERROUT,
                     st);
         if (!retry) break;
+        offered = local.view();
     }
     // Given up: the caller's name stays as it was.
     const int u = iocom.IUNITERROUT;

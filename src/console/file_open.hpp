@@ -15,9 +15,9 @@ void opef2(TextRef name, std::string_view label, int unit, std::string_view stat
 
 // Lets the caller go on: after a failure offers a retry (mode 0); when it
 // gives up, ierr = 1 and either the stop level (>= 0) or a notice follows.
-// With may_replace, an existing regular file for which it answers false, and
-// a symbolic link, are kept: the name is asked again (mode 0) or the opening
-// fails.
+// With may_replace, an existing regular file for which it answers false, a
+// symbolic link, a named pipe and a device are kept: the name is asked again
+// (mode 0) or the opening fails.
 void opef1(TextRef name, std::string_view label, int unit, std::string_view status, std::string_view access,
            int mode, int stoplevel, int& ierr, bool (*may_replace)(std::string_view path) = nullptr);
 

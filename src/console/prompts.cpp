@@ -21,6 +21,9 @@ const Ident kRealVinDef{"inrealvindef", " 1.6", "2024-02-05"};
 const Ident kCharDef{"inchardef", " 1.5", "2024-02-05"};
 const Ident kChar1{"inchar1", " 1.5", "2024-02-05"};
 
+// The characters of a text answer that are read.
+constexpr int kTextAnswerLen = 80;
+
 bool level2() { return iocom.LWITO(2); }
 void separator() { wline(iocom.IUNITOUT, " " + rule('.', 42)); }
 
@@ -132,6 +135,9 @@ struct Interval {
     T lo, hi;
     bool refuses(T v) const { return v < lo || v > hi; }
     bool empty() const { return hi < lo; }
+    // The bound nearest to a refused value (the lower one for a value that
+    // is not a number).
+    T nearest(T v) const { return v > hi ? hi : lo; }
 };
 
 // An interval whose maximum lies below its minimum admits no answer: asking
@@ -150,15 +156,19 @@ bool refuse_empty(const Ident& id, std::string_view prompt, const Interval<T>* i
 
 // The cycle of the number prompts with default: one line of 20 characters
 // per attempt; a blank first character takes the default; the interval, when
-// given, applies to the typed value and the default alike.
-template <typename T, typename Convert, typename Shown>
-void number_default(const Ident& id, T& value, std::string_view prompt, T def, const std::string& defshown,
+// given, applies to the typed value and the default alike. A default outside
+// the interval is refused like a typed value, and the question then offers
+// the bound nearest to it: Return would otherwise be refused at every asking.
+template <typename T, typename Convert, typename Shown, typename DefaultShown>
+void number_default(const Ident& id, T& value, std::string_view prompt, T def, DefaultShown default_shown,
                     const Interval<T>* iv, Convert convert, Shown shown) {
     const std::string_view p = trim(prompt);
     if (refuse_empty(id, p, iv)) {
         value = def;
         return;
     }
+    T offered = def;
+    std::string defshown = default_shown(offered);
     std::string line;
     for (;;) {
         const auto ask = [&] { ask_lines(p, iv ? &iv->line : nullptr, &defshown); };
@@ -167,14 +177,19 @@ void number_default(const Ident& id, T& value, std::string_view prompt, T def, c
             read_error(id, p);
             continue;
         }
-        if (takes_default(line)) {
-            value = def;
+        const bool took_default = takes_default(line);
+        if (took_default) {
+            value = offered;
         } else if (convert(fixed_answer(line, 20), value) == FreeRead::fail) {
             read_error(id, p);
             continue;
         }
         if (iv && iv->refuses(value)) {
             outside(id, p, shown(value), iv->line);
+            if (took_default) {
+                offered = iv->nearest(value);
+                defshown = default_shown(offered);
+            }
             continue;
         }
         echo_lines(" " + shown(value));
@@ -233,20 +248,19 @@ void inintegvin1(int& value, std::string_view prompt, int lo, int hi, int& statu
 
 void inintegdef(int& value, std::string_view prompt, int def, int& status) {
     status = 0;
-    number_default(kIntegDef, value, prompt, def, i12(def), static_cast<const Interval<int>*>(nullptr),
-                   convert_int, i12);
+    number_default(kIntegDef, value, prompt, def, i12, static_cast<const Interval<int>*>(nullptr), convert_int, i12);
 }
 
 void inintegvindef(int& value, std::string_view prompt, int def, int lo, int hi, int& status) {
     status = 0;
     const Interval<int> iv{int_interval(lo, hi), lo, hi};
-    number_default(kIntegVinDef, value, prompt, def, i12(def), &iv, convert_int, i12);
+    number_default(kIntegVinDef, value, prompt, def, i12, &iv, convert_int, i12);
 }
 
 void inrealdef(float& value, std::string_view prompt, float def, int& status) {
     status = 0;
-    number_default(kRealDef, value, prompt, def, r12(def), static_cast<const Interval<float>*>(nullptr),
-                   convert_real, r12);
+    number_default(kRealDef, value, prompt, def, r12, static_cast<const Interval<float>*>(nullptr), convert_real,
+                   r12);
 }
 
 void inrealvindef(float& value, std::string_view prompt, float def, float lo, float hi, int& status) {
@@ -254,14 +268,19 @@ void inrealvindef(float& value, std::string_view prompt, float def, float lo, fl
     const Interval<float> iv{real_interval(lo, hi), lo, hi};
     // The default's field follows the largest of the bounds, the default and
     // the value held before the prompt.
-    float m2 = std::fmax(std::fabs(lo), std::fabs(hi));
-    m2 = std::fmax(m2, std::fabs(def));
-    m2 = std::fmax(m2, std::fabs(value));
-    number_default(kRealVinDef, value, prompt, def, real_default(def, m2), &iv, convert_real, r12);
+    const float held = value;
+    const auto default_shown = [&](float d) {
+        float m2 = std::fmax(std::fabs(lo), std::fabs(hi));
+        m2 = std::fmax(m2, std::fabs(d));
+        m2 = std::fmax(m2, std::fabs(held));
+        return real_default(d, m2);
+    };
+    number_default(kRealVinDef, value, prompt, def, default_shown, &iv, convert_real, r12);
 }
 
-void inchardef(TextRef value, std::string_view prompt, std::string_view def, int& status) {
+void inchardef(TextRef value, std::string_view prompt, std::string_view def, int& status, bool* cut) {
     status = 0;
+    if (cut) *cut = false;
     const std::string_view p = trim(prompt);
     const std::string defcopy(def);  // the caller may pass the value itself as default
     const std::string defshown(trim(defcopy));
@@ -278,7 +297,8 @@ void inchardef(TextRef value, std::string_view prompt, std::string_view def, int
             say(iocom.IUNITOUT, "ichar =", fi(code, 3), "=> use default value");
             value = defcopy;
         } else {
-            value = fixed_answer(line, 80);
+            value = fixed_answer(line, kTextAnswerLen);
+            if (cut) *cut = line.find_last_not_of(' ') >= static_cast<std::size_t>(kTextAnswerLen);
         }
         echo_lines(visible(value.view()));
         return;

@@ -15,7 +15,10 @@ void inintegvin1(int& value, std::string_view prompt, int lo, int hi, int& statu
 void inintegvindef(int& value, std::string_view prompt, int def, int lo, int hi, int& status);
 void inrealdef(float& value, std::string_view prompt, float def, int& status);
 void inrealvindef(float& value, std::string_view prompt, float def, float lo, float hi, int& status);
-void inchardef(TextRef value, std::string_view prompt, std::string_view def, int& status);
+// With `cut`, it is set when the typed answer went on past the 80
+// characters that are read (trailing blanks apart), so that a caller for
+// which a cut answer would be wrong (a file name) can refuse it.
+void inchardef(TextRef value, std::string_view prompt, std::string_view def, int& status, bool* cut = nullptr);
 void inchar1(TextRef value, std::string_view prompt, int& status);
 
 // The general real field of 12 (6 significant digits) used by echoes.

@@ -1,13 +1,16 @@
 // One straight annotated axis between two points of the page (cm): line,
 // ticks, sub-ticks, annotations and label on the tick side.
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "console/boxes.hpp"
 #include "console/console_block.hpp"
 #include "console/number_format.hpp"
 #include "figures/axes.hpp"
 #include "figures/figure_text.hpp"
+#include "figures/number_labels.hpp"
 #include "geometry/angles.hpp"
 #include "geometry/vectors.hpp"
 #include "plot/plot.hpp"
@@ -33,6 +36,44 @@ float reduce(float a, float m) {
 // written with that many decimals, in at most kAnnotationLen characters.
 std::string annotation(float v, int ndig) {
     return ndig == 0 ? chari(trunc_int(v), kAnnotationLen) : charf1(v, ndig, kAnnotationLen);
+}
+
+// One annotation: its anchor on the page (cm) and its text.
+struct Annotation {
+    float x, y;
+    std::string text;
+};
+
+// Which annotations of one axis are drawn, all at the text angle `angle`
+// (degrees) with the alignment `just` and height h (cm). They run together
+// when two on one line come closer than a quarter of the drawn height
+// (about a blank) or when two lines of them overlap; then every n-th is
+// kept from the first, and the last (thinned_labels), a quarter of the
+// height apart every way. Else all are drawn. Their boxes are taken in the
+// frame of the text, where they lie upright.
+std::vector<char> shown_annotations(const std::vector<Annotation>& lab, float angle, int just, float h) {
+    const float hd = drawn_text_height_cm(h);
+    const float c = std::cos(rad(angle)), s = std::sin(rad(angle));
+    const float blank = 0.25f * hd;
+    std::vector<LabelBox> box, line;
+    box.reserve(lab.size());
+    line.reserve(lab.size());
+    for (const Annotation& a : lab) {
+        const float x = c * a.x + s * a.y, y = c * a.y - s * a.x;
+        const LabelBox b = label_box(x, y, number_width_em(a.text) * hd, hd, just);
+        box.push_back(b);
+        // Half a blank more at either end: boxes that meet are too close.
+        line.push_back({b.x0 - 0.5f * blank, b.y0, b.x1 + 0.5f * blank, b.y1});
+    }
+    std::vector<LabelBox> kept;  // the axis alone: the other axes are apart
+    const std::vector<char> all = thinned_labels(line, 0.0f, kept);
+    for (const char k : all) {
+        if (!k) {
+            kept.clear();
+            return thinned_labels(box, blank, kept);
+        }
+    }
+    return all;
 }
 
 void draw_axis(const Ident& id, float x0, float y0, float x1, float y1, float tica, int nsubint, int nlabintk,
@@ -150,14 +191,19 @@ void draw_axis(const Ident& id, float x0, float y0, float x1, float y1, float ti
         // As many as (ntics + step - 1) / step, without passing the integer
         // range for a very large step.
         const int nlab = ntics < 1 ? 0 : (ntics - 1) / step + 1;
+        std::vector<Annotation> lab;
+        lab.reserve(static_cast<std::size_t>(nlab));
         for (int k = 0; k < nlab; ++k) {
             const int i = 1 + k * step;
             const float fi1 = static_cast<float>(i - 1);
             const float v = wau1 + fi1 * inc;
             const float ax = oax[0] + kAxisAnnotationOffset * size * vt[0] + fi1 * dax[0];
             const float ay = oax[1] + kAxisAnnotationOffset * size * vt[1] + fi1 * dax[1];
-            cmtext2(ax, ay, annotation(v, ndig));
+            lab.push_back({ax, ay, annotation(v, ndig)});
         }
+        const std::vector<char> shown = shown_annotations(lab, aa, jj, hs);
+        for (std::size_t k = 0; k < lab.size(); ++k)
+            if (shown[k]) cmtext2(lab[k].x, lab[k].y, lab[k].text);
     }
 
     // 8. Label along the axis, upright, on the tick side.

@@ -119,8 +119,11 @@ void derive(Level& v) {
     }
 }
 
+// After a refusal the question offers again the value held before it, not
+// the refused one (Return would be refused at every asking).
 void ask_increment(float& d) {
     const int u = iocom.IUNITOUT;
+    const float held = d;
     int st = 0;
     for (;;) {
         inrealdef(d, "level increment value >0<", d, st);
@@ -130,11 +133,13 @@ void ask_increment(float& d) {
         say(u, "Increment MUST be non zero");
         say(u, "==> BACK TO QUERY");
         warningtail00();
+        d = held;
     }
 }
 
 void ask_count(int& n) {
     const int u = iocom.IUNITOUT;
+    const int held = n;
     int st = 0;
     for (;;) {
         inintegdef(n, "nb of level curves", n, st);
@@ -144,6 +149,7 @@ void ask_count(int& n) {
         say(u, "MUST BE > 0");
         say(u, "==> BACK TO QUERY");
         warningtail00();
+        n = held;
     }
 }
 

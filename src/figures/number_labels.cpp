@@ -61,6 +61,13 @@ float label_width_cm(std::string_view text) {
     return number_width_em(text) * height;
 }
 
+float drawn_text_height_cm(float h) {
+    float points = 0.0f;
+    lengthcm2de(points, h);
+    if (!(points >= 1.0f)) return h;
+    return h * (std::trunc(points) / points);
+}
+
 LabelBox label_box(float x, float y, float w, float h, int a) {
     // Digits reach from 0.05 of the height below their baseline to 0.75
     // above it; the baseline lies a height below a top-aligned anchor (-10)

@@ -19,6 +19,10 @@ float label_width_cm(std::string_view text);
 // height than the one in force).
 float number_width_em(std::string_view text);
 
+// The height (cm) at which the device draws a text of height h cm: it
+// writes the font size in whole points (below one point with its decimals).
+float drawn_text_height_cm(float h);
+
 // The ink of a number label on the page, cm.
 struct LabelBox {
     float x0, y0, x1, y1;

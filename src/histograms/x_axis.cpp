@@ -73,6 +73,7 @@ void width_dialogue(Axis& a, float& w) {
     say(u, "  the whole range remains a multiple of it");
     say(u, kDash43);
     int st = 0;
+    const float held = w;  // offered again after a refusal, not the refused width
     inrealdef(w, "interval width", w, st);
     while (!(w > 0.0f)) {
         errorhead(kXbinId);
@@ -80,7 +81,7 @@ void width_dialogue(Axis& a, float& w) {
         say(u, "REQUIRED interval size > 0");
         say(u, "==> ASK AGAIN");
         errortail00();
-        inrealdef(w, "interval width", w, st);
+        inrealdef(w, "interval width", held, st);
     }
     const float q = (a.xmax - a.xmin) / w;
     a.nbin = q <= static_cast<float>(kMaxBins) ? static_cast<int>(q) : kMaxBins + 1;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -26,8 +27,10 @@ struct Channel {
     bool cut_on_write = false;
     bool readwrite = false;
     // Opened to replace a file: the records go to a temporary file beside
-    // it, renamed over it when the channel closes without a write error.
+    // it, renamed over it when the channel closes without a write error
+    // (after waiting for the data to reach the disk when `sync`).
     std::string replaces, temp;
+    bool sync = false;
 };
 
 Channel g_units[kMaxUnit];
@@ -37,35 +40,96 @@ std::ostream* g_out = &std::cout;
 void (*g_stop_fns[8])() = {};
 int g_nstop = 0;
 
+constexpr int kConsoleOut = 6;
+constexpr int kNoUnit = -1;
+
+// How long a stop waits for a write that does not end (nobody reads the
+// console, a named pipe that nobody reads): then it goes on without it, so
+// that the run ends within about a second whatever blocks.
+constexpr std::chrono::milliseconds kGiveUpAfter{400};
+
 // Held while a record is written and, for good, once the run stops: a stop
 // from the signal thread waits for the record being written, and no other
 // thread writes after it.
-std::recursive_mutex g_write_lock;
+std::recursive_timed_mutex g_write_lock;
 // The thread that stops the run; no thread before the stop began.
 std::atomic<std::thread::id> g_stopper{};
+// The channel being written by the holder of the write lock (6: the console
+// output), kNoUnit when none.
+std::atomic<int> g_writing{kNoUnit};
+// Set when the stop went on without the write lock: the channel that its
+// holder was writing is given up (never written, flushed or closed again:
+// the blocked thread holds its stream), the stopping thread writes the
+// others without the lock.
+std::atomic<bool> g_lock_given_up{false};
+std::atomic<int> g_given_up{kNoUnit};
+// Set by the stop once every file is closed; its exit status.
+std::atomic<bool> g_files_closed{false};
+std::atomic<int> g_exit_status{0};
 
 bool stopping() { return g_stopper.load() != std::thread::id{}; }
+bool stopper() { return g_stopper.load() == std::this_thread::get_id(); }
+bool given_up(int unit) { return g_lock_given_up.load() && g_given_up.load() == unit; }
 
 // A thread other than the stopping one waits here until the process ends.
-[[noreturn]] void wait_for_the_end() {
-    for (;;) ::pause();
+// The stopping thread may itself wait for ever in its last console write
+// (nobody reads the console) once the files are closed: a thread that came
+// to stop too (the signal thread, for a signal sent then) ends the process
+// in its place.
+[[noreturn]] void wait_for_the_end(bool may_end = false) {
+    if (!may_end)
+        for (;;) ::pause();
+    auto since = std::chrono::steady_clock::now();
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const auto now = std::chrono::steady_clock::now();
+        if (!g_files_closed.load() || g_writing.load() != kConsoleOut) since = now;
+        else if (now - since >= kGiveUpAfter) std::_Exit(g_exit_status.load());
+    }
 }
 
-// Takes the write lock, or waits for the end once a stop has begun in
-// another thread. The mutex is not fair: a writer that gives it back and
-// takes it again at once won it over the waiting stop time after time, and
-// when each of its records waited for a slow disk the stop came seconds
-// late. Writers now stand aside, so the stop waits for one record at most.
+// Takes the write lock for a write to `unit`, or waits for the end once a
+// stop has begun in another thread. The mutex is not fair: a writer that
+// gives it back and takes it again at once won it over the waiting stop
+// time after time, and when each of its records waited for a slow disk the
+// stop came seconds late. Writers now stand aside, so the stop waits for
+// one record at most. The stopping thread that went on without the lock
+// writes without it.
 class WriteLock {
 public:
-    WriteLock() {
-        if (stopping() && g_stopper.load() != std::this_thread::get_id()) wait_for_the_end();
+    explicit WriteLock(int unit) {
+        if (stopping()) {
+            if (!stopper()) wait_for_the_end();
+            if (g_lock_given_up.load()) return;
+        }
         g_write_lock.lock();
+        locked_ = true;
+        before_ = g_writing.exchange(unit);
     }
-    ~WriteLock() { g_write_lock.unlock(); }
+    ~WriteLock() {
+        if (!locked_) return;
+        g_writing = before_;
+        g_write_lock.unlock();
+    }
+    // The channel written from here on under this lock.
+    void writing(int unit) {
+        if (locked_) g_writing = unit;
+    }
     WriteLock(const WriteLock&) = delete;
     WriteLock& operator=(const WriteLock&) = delete;
+
+private:
+    bool locked_ = false;
+    int before_ = kNoUnit;
 };
+
+// The stop's hold on the write lock: it waits for the record being written;
+// a write still going on after kGiveUpAfter is given up (see above).
+void take_or_give_up_the_lock() {
+    if (g_write_lock.try_lock_for(kGiveUpAfter)) return;
+    g_given_up = g_writing.load();
+    g_lock_given_up = true;
+}
 
 // A console output that failed (its reader went away) ends the run.
 void check_console_out() {
@@ -75,7 +139,7 @@ void check_console_out() {
 
 bool valid(int unit) { return unit >= 0 && unit < kMaxUnit; }
 bool console_in(int unit) { return unit == 5; }
-bool console_out(int unit) { return unit == 6; }
+bool console_out(int unit) { return unit == kConsoleOut; }
 
 std::string clean_name(std::string_view name) {
     std::size_t b = name.find_first_not_of(' ');
@@ -129,11 +193,15 @@ std::FILE* open_fresh(const std::string& path) {
     return open_file(path, O_RDWR | kCreate | O_TRUNC, "w+");
 }
 
-// A temporary file beside `path` for the channel that replaces it.
+// A temporary file beside `path` for the channel that replaces it, made
+// exclusively (never through a link); it takes the permissions of the
+// regular file it replaces.
 std::FILE* open_temporary(const std::string& path, std::string& temp) {
     std::string pattern = path + ".XXXXXX";
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) return nullptr;
+    struct stat earlier;
+    if (::lstat(path.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode)) ::fchmod(fd, earlier.st_mode & 0777);
     std::FILE* f = ::fdopen(fd, "w+");
     if (!f) {
         ::close(fd);
@@ -144,6 +212,16 @@ std::FILE* open_temporary(const std::string& path, std::string& temp) {
     return f;
 }
 
+// Opens channel c to replace the file at `path` through a temporary file.
+std::FILE* open_replacing(Channel& c, const std::string& path, bool sync) {
+    std::FILE* f = open_temporary(path, c.temp);
+    if (f) {
+        c.replaces = path;
+        c.sync = sync;
+    }
+    return f;
+}
+
 // Ends a channel's file; false when its records did not all reach it.
 // A replacing channel renames its temporary file over the file it replaces
 // (a link there is replaced, not followed) only when `commit` and all went
@@ -151,7 +229,7 @@ std::FILE* open_temporary(const std::string& path, std::string& temp) {
 bool end_file(Channel& c, bool commit) {
     std::FILE* f = c.f;
     bool ok = std::fflush(f) == 0 && !std::ferror(f);
-    if (!c.temp.empty()) ok = ok && ::fsync(::fileno(f)) == 0;
+    if (c.sync) ok = ok && ::fsync(::fileno(f)) == 0;
     ok = std::fclose(f) == 0 && ok;
     if (!c.temp.empty()) {
         ok = ok && commit && std::rename(c.temp.c_str(), c.replaces.c_str()) == 0;
@@ -161,7 +239,26 @@ bool end_file(Channel& c, bool commit) {
     c.buf.clear();
     c.temp.clear();
     c.replaces.clear();
+    c.sync = false;
     return ok;
+}
+
+// Closes every file channel but one given up by the stop; a replacement
+// not closed by its writer is unfinished: the earlier file stays.
+void close_files(WriteLock& lock) {
+    for (int unit = 0; unit < kMaxUnit; ++unit) {
+        Channel& c = g_units[unit];
+        if (!c.f || given_up(unit)) continue;
+        lock.writing(unit);
+        end_file(c, false);
+    }
+}
+
+// Writes out what the console output holds, unless the stop gave it up.
+void flush_console(WriteLock& lock) {
+    if (given_up(kConsoleOut)) return;
+    lock.writing(kConsoleOut);
+    g_out->flush();
 }
 
 }  // namespace
@@ -203,8 +300,18 @@ bool open_channel(int unit, std::string_view name, std::string_view status, std:
         f = open_file(path, (rd ? O_WRONLY : O_RDWR) | kCreate | O_EXCL, rd ? "w" : "w+");
         readwrite = !rd;
     } else if (st == "replace") {
-        f = open_temporary(path, c.temp);
-        if (f) c.replaces = path;
+        f = open_replacing(c, path, true);
+    } else if (st == "renew") {
+        // A plot file may be hundreds of MB: the end of the run does not
+        // wait for it to reach the disk. A file the user may not write is
+        // kept, as by a new opening.
+        struct stat earlier;
+        if (::lstat(path.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode)) {
+            if (::access(path.c_str(), W_OK) != 0) return false;
+            f = open_replacing(c, path, false);
+        } else {
+            f = open_fresh(path);
+        }
     } else {  // "unknown" and anything else
         if (rd) {
             if (!exists(path)) {
@@ -249,10 +356,22 @@ bool file_starts_with(std::string_view name, std::string_view prefix) {
     return n == prefix.size() && head == prefix;
 }
 
+bool is_special_file(std::string_view name) {
+    struct stat st;
+    const std::string p = clean_name(name);
+    return !p.empty() && ::stat(p.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
 bool is_link(std::string_view name) {
     struct stat st;
     const std::string p = clean_name(name);
     return !p.empty() && ::lstat(p.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool name_taken(std::string_view name) {
+    struct stat st;
+    const std::string p = clean_name(name);
+    return !p.empty() && ::lstat(p.c_str(), &st) == 0;
 }
 
 bool is_empty_file(std::string_view name) {
@@ -263,13 +382,15 @@ bool is_empty_file(std::string_view name) {
 
 bool close_channel(int unit) {
     if (!valid(unit) || !g_units[unit].f) return true;
-    const WriteLock lock;
+    const WriteLock lock(unit);
+    if (given_up(unit)) return false;
     return end_file(g_units[unit], true);
 }
 
 bool channel_ok(int unit) {
     if (!valid(unit) || !g_units[unit].f) return true;
-    const WriteLock lock;
+    const WriteLock lock(unit);
+    if (given_up(unit)) return false;
     std::FILE* f = g_units[unit].f;
     return std::fflush(f) == 0 && !std::ferror(f);
 }
@@ -284,8 +405,8 @@ ReadStatus read_line(int unit, std::string& line) {
     line.clear();
     if (console_in(unit)) {
         {
-            const WriteLock lock;
-            g_out->flush();
+            WriteLock lock(kConsoleOut);
+            flush_console(lock);
             check_console_out();
         }
         // A console stream that has failed gives no more lines: its end.
@@ -321,8 +442,10 @@ ReadStatus read_line(int unit, std::string& line) {
 }
 
 void write_line(int unit, std::string_view text) {
-    const WriteLock lock;
-    if (console_out(unit) || console_in(unit)) {
+    if (console_in(unit)) unit = kConsoleOut;
+    const WriteLock lock(unit);
+    if (given_up(unit)) return;
+    if (console_out(unit)) {
         if (stopping() && g_out->fail()) return;
         g_out->write(text.data(), static_cast<std::streamsize>(text.size()));
         g_out->put('\n');
@@ -342,21 +465,24 @@ void write_line(int unit, std::string_view text) {
 }
 
 bool flush(int unit) {
-    const WriteLock lock;
+    WriteLock lock(unit);
     if (console_out(unit)) {
-        g_out->flush();
+        flush_console(lock);
         check_console_out();
         return true;
     }
-    if (!valid(unit) || !g_units[unit].f) return true;
+    if (!valid(unit) || !g_units[unit].f || given_up(unit)) return true;
     return std::fflush(g_units[unit].f) == 0 && !std::ferror(g_units[unit].f);
 }
 
 void flush_all() {
-    const WriteLock lock;
-    g_out->flush();
-    for (auto& c : g_units)
-        if (c.f) std::fflush(c.f);
+    WriteLock lock(kNoUnit);
+    flush_console(lock);
+    for (int unit = 0; unit < kMaxUnit; ++unit) {
+        if (!g_units[unit].f || given_up(unit)) continue;
+        lock.writing(unit);
+        std::fflush(g_units[unit].f);
+    }
 }
 
 void at_stop(void (*fn)()) {
@@ -366,12 +492,9 @@ void at_stop(void (*fn)()) {
 }
 
 void close_all() {
-    const WriteLock lock;
-    g_out->flush();
-    // A replacement not closed by its writer is unfinished: the earlier
-    // file stays.
-    for (Channel& c : g_units)
-        if (c.f) end_file(c, false);
+    WriteLock lock(kNoUnit);
+    flush_console(lock);
+    close_files(lock);
 }
 
 void stop(int exit_status) {
@@ -379,19 +502,32 @@ void stop(int exit_status) {
     // The same thread may stop again from a stop function.
     std::thread::id none{};
     const std::thread::id me = std::this_thread::get_id();
-    if (!g_stopper.compare_exchange_strong(none, me) && none != me) wait_for_the_end();
-    g_write_lock.lock();  // never given back: the process ends below
+    if (!g_stopper.compare_exchange_strong(none, me) && none != me) wait_for_the_end(true);
+    if (!g_files_closed.load()) g_exit_status = exit_status;
+    // Never given back: the process ends below.
+    if (!g_lock_given_up.load() && !g_write_lock.try_lock()) take_or_give_up_the_lock();
     // Each stop function runs at most once, even if it stops again itself.
     while (g_nstop > 0) {
         void (*fn)() = g_stop_fns[--g_nstop];
         fn();
     }
-    close_all();
-    // Not fflush(nullptr): it would wait for the console input's lock, held
-    // by a thread that waits for a keyboard line when a signal stops the run.
-    std::fflush(stdout);
-    std::fflush(stderr);
-    std::_Exit(exit_status);
+    {
+        // The files first: the console may never take its last lines.
+        WriteLock lock(kNoUnit);
+        close_files(lock);
+        g_files_closed = true;
+        flush_console(lock);
+        // Not fflush(nullptr): it would wait for the console input's lock,
+        // held by a thread that waits for a keyboard line when a signal stops
+        // the run. Neither stream is touched once the console was given up:
+        // the blocked thread holds it.
+        if (!given_up(kConsoleOut)) {
+            lock.writing(kConsoleOut);
+            std::fflush(stdout);
+            std::fflush(stderr);
+        }
+    }
+    std::_Exit(g_exit_status.load());
 }
 
 }  // namespace vuk::host

@@ -16,8 +16,10 @@ void bind_console(std::istream* in, std::ostream* out);
 // Open a file channel. status: "old" (must exist), "new" (must not exist,
 // never overwritten), "unknown", "replace" (records go to a temporary file
 // beside the named one, put in its place by close_channel when all was
-// written; the earlier file stays otherwise); access: "read", "write" or
-// empty (both). A file made or emptied for writing is never reached through
+// written and has reached the disk; the earlier file stays otherwise),
+// "renew" (as "replace" over an earlier regular file, which the user must
+// be allowed to write, without waiting for the disk; a new file is written
+// at its name as by "unknown"); access: "read", "write" or empty (both). A file made or emptied for writing is never reached through
 // a symbolic link: a link at the name makes the opening fail ("replace"
 // replaces the link itself). Leading and trailing blanks of the name are
 // ignored; an empty name and a name holding a control byte (a NUL would cut
@@ -27,8 +29,14 @@ bool open_channel(int unit, std::string_view name, std::string_view status,
 bool is_open(int unit);
 // True when the name is an existing regular file (not a folder, a device).
 bool is_regular_file(std::string_view name);
+// True when the name is something other than a regular file or a folder:
+// a named pipe, a device, a socket (a write to one may wait for ever).
+bool is_special_file(std::string_view name);
 // True when the name is a symbolic link (whether or not it leads anywhere).
 bool is_link(std::string_view name);
+// True when something is found at the name: a file of any kind, a folder,
+// or a symbolic link (also one that leads nowhere).
+bool name_taken(std::string_view name);
 // True when the name is an existing regular file of 0 bytes.
 bool is_empty_file(std::string_view name);
 // True when the file can be read and begins with the prefix.
@@ -57,12 +65,16 @@ void flush_all();
 // Run-end services: functions run once by stop() before the process ends
 // (the plot file closes its trailer there).
 void at_stop(void (*fn)());
-// Orderly stop: run the stop functions, flush and close every channel,
-// end the process with the given exit status. Safe from another thread:
-// records are written whole, and nothing is written after the stop began
-// but by the stopping thread: the stop waits for at most the record being
-// written, and any other thread that comes to write (or stop) waits for the
-// end of the process.
+// Orderly stop: run the stop functions, close every file channel, flush
+// the console, end the process with the given exit status. Safe from
+// another thread: records are written whole, and nothing is written after
+// the stop began but by the stopping thread: the stop waits for at most the
+// record being written, and any other thread that comes to write (or stop)
+// waits for the end of the process. A write that has not ended after a
+// short wait (nobody reads the console or the named pipe written) is given
+// up: that channel is left as it is, the others are closed as usual. A stop
+// that comes while the stopping thread waits in its last console write
+// ends the process after the same wait.
 [[noreturn]] void stop(int exit_status);
 // Flush and close every channel without ending the process; a replacing
 // channel still open is dropped (the earlier file stays).

@@ -100,13 +100,16 @@ void increment_refused(float inc) {
     map_error(kSetId, {"increment = " + ff(inc, 8, 3), "increment must be > 0", "==> RETRYING"});
 }
 
-// An increment > 0 under a real prompt.
+// An increment > 0 under a real prompt; after a refusal the question offers
+// again the increment held before it, not the refused one.
 void ask_increment(float& inc, const char* prompt) {
+    const float held = inc;
     for (;;) {
         int st = 0;
         inrealdef(inc, prompt, inc, st);
         if (inc > 0.0f) return;
         increment_refused(inc);
+        inc = held;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "console/io.hpp"
 #include "console/console_block.hpp"
 #include "console/prompts.hpp"
+#include "geometry/angles.hpp"
 #include "host/fields.hpp"
 #include "maps/line_files.hpp"
 #include "maps/ellipsoids.hpp"
@@ -115,12 +116,15 @@ void warn(const std::vector<std::string>& lines) { map_warning(kSprojll2, lines)
 // sits on the sphere and the map collapses, at 0 or beyond 180 it has no
 // meaning. The central angle kept for the azimuthal projections starts at
 // 180 (the whole sphere): the dialogue then offers the safe angle instead,
-// so that accepting the offered value is never refused.
+// so that accepting the offered value is never refused; after a refused
+// angle the dialogue offers again that angle, not the refused one.
 void view_angle(int dmode) {
     float v = 0.0f;
+    float offered = kSafeViewAngle;
     if (dmode % 2 == 0) {
         sangle1(v, 3);
-        if (!(v > 0.0f && v < 180.0f)) v = kSafeViewAngle;
+        if (v > 0.0f && v < 180.0f) offered = v;
+        v = offered;
         sangle1(v, 0);
     } else {
         sangle1(v, dmode);
@@ -128,7 +132,8 @@ void view_angle(int dmode) {
     while (!(v > 0.0f && v < 180.0f)) {
         if (dmode % 2 == 0) {
             warn({"angle of view = " + ff(v, 8, 3), "OUTSIDE ]0,180[ DEGREES", "==> ENTER ANOTHER ANGLE"});
-            sangle1(v, 2);
+            v = offered;
+            sangle1(v, 0);
         } else {
             warn({"angle of view = " + ff(v, 8, 3), "OUTSIDE ]0,180[ DEGREES",
                   "==> RESET TO: " + ff(kSafeViewAngle, 8, 3)});
@@ -141,16 +146,25 @@ void view_angle(int dmode) {
 
 // The two parallels of the conics and of the modified polyconic, asked
 // again (dialogue) or reset to 30 and 60 degrees (silent) while `bad` holds.
+// Asked again, they start from the pair held before, when that one could be
+// used, else from 30 and 60: not from the refused pair.
 template <typename Bad>
 void parallels(int dmode, Bad bad, const char* why) {
+    float first = 30.0f, second = 60.0f;
+    if (!bad()) {
+        first = deg(llpparam.PLAT1);
+        second = deg(llpparam.PLAT2);
+    }
     float v = 0.0f;
     slat1(v, dmode);
     slat2(v, dmode);
     while (bad()) {
         if (dmode % 2 == 0) {
             warn({why, "==> ENTER OTHER PARALLELS"});
-            slat1(v, 2);
-            slat2(v, 2);
+            v = first;
+            slat1(v, 0);
+            v = second;
+            slat2(v, 0);
         } else {
             warn({why, "==> RESET TO 30 AND 60 DEGREES"});
             v = 30.0f;

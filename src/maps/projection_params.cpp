@@ -1,6 +1,11 @@
 // The parameter menus of the map projections: five one-value menus built on
 // one table row each, the origin (whose offsets are the origin projected with
 // everything else already in force) and the oblique centre.
+//
+// The angles are asked inside intervals: longitudes within a turn either
+// way, latitudes between the poles, the central angle within a turn. A
+// value beyond (such as 1e38, whose sine and cosine are noise) would only
+// draw a degenerate map.
 #include "maps/projection_params.hpp"
 
 #include <string>
@@ -22,6 +27,19 @@ namespace {
 // Label, one blank, value in 8 columns with 3 decimals.
 inline std::string f83(float v) { return ff(v, 8, 3); }
 
+// The intervals of the angles, degrees.
+struct Range {
+    float lo, hi;
+};
+constexpr Range kLongitudes{-360.0f, 360.0f};
+constexpr Range kLatitudes{-90.0f, 90.0f};
+constexpr Range kCentralAngles{0.0f, 360.0f};
+
+void ask_angle(float& value, const char* prompt, Range r) {
+    int st = 0;
+    inrealvindef(value, prompt, value, r.lo, r.hi, st);
+}
+
 struct OneValue {
     Ident id;
     float* field;  // in llpparam, radians
@@ -33,6 +51,7 @@ struct OneValue {
     const char* header;
     const char* line;
     const char* prompt;
+    Range range;
 };
 
 void one_value(const OneValue& t, float& value, int mode) {
@@ -61,7 +80,7 @@ void one_value(const OneValue& t, float& value, int mode) {
             int choice = 99, st;
             inintegdef(choice, "your choice", 99, st);
             if (choice == 99) break;
-            if (choice == 1) inrealdef(value, t.prompt, value, st);
+            if (choice == 1) ask_angle(value, t.prompt, t.range);
         }
     }
     *t.field = rad(value);
@@ -74,19 +93,19 @@ enum OneValueIndex { kAngle, kLong1, kLong2, kLat1, kLat2 };
 const OneValue kOneValues[] = {
     {{"sangle1", " 1.3", "2024-09-08"}, &llpparam.PANGLE, 180.0f, "INITIALIZING CENTRAL ANGLE ", "central angle =",
      "CENTRAL ANGLE SET UP (degrees)", "Current angle =", "New central angle to set:         command",
-     " central angle .........................1", "central angle in degrees"},
+     " central angle .........................1", "central angle in degrees", kCentralAngles},
     {{"slong1", " 2.3", "2024-09-07"}, &llpparam.PLONG1, 0.0f, "INITIALIZING CENTRAL LONGITUDE ", "central longitude =",
      "CENTRAL LONGITUDE 1 SET UP (degrees)", "Current longitude 1 =", "New longitude 1 to set:           command",
-     " central longitude 1 ...................1", "central longitude 1 in degrees"},
+     " central longitude 1 ...................1", "central longitude 1 in degrees", kLongitudes},
     {{"slong2", " 2.3", "2024-09-07"}, &llpparam.PLONG2, 0.0f, "INITIALIZING CENTRAL LONGITUDE ", "central longitude =",
      "CENTRAL LONGITUDE 2 SET UP (degrees)", "Current longitude 2 =", "New longitude 2 to set:           command",
-     " central longitude 2 ...................1", "central longitude 2 in degrees"},
+     " central longitude 2 ...................1", "central longitude 2 in degrees", kLongitudes},
     {{"slat1", " 1.3", "2024-09-07"}, &llpparam.PLAT1, 30.0f, "INITIALIZING FIRST LATITUDE ", "first latitude =",
      "FIRST LATITUDE SET UP (degrees)", "Current latitude =", "New latitude to set:              command",
-     " first latitude ........................1", "first latitude in degrees"},
+     " first latitude ........................1", "first latitude in degrees", kLatitudes},
     {{"slat2", " 1.3", "2024-09-07"}, &llpparam.PLAT2, 60.0f, "INITIALIZING SECOND LATITUDE ", "second latitude =",
      "SECOND LATITUDE SET UP (degrees)", "Current latitude =", "New latitude to set:              command",
-     " second latitude .......................1", "second latitude in degrees"},
+     " second latitude .......................1", "second latitude in degrees", kLatitudes},
 };
 
 }  // namespace
@@ -163,6 +182,13 @@ void sllorig(float& lon, float& lat, int mode) {
     float x0, y0;
     raw_origin(lonr, latr, x0, y0);
     if (mode % 2 == 0) {
+        // The last origin with a projection: a refused origin gives way to
+        // it, so that the menu and its questions do not offer the refused
+        // one again.
+        struct Origin {
+            float lon, lat, lonr, latr;
+        } usable{lon, lat, lonr, latr};
+        bool have_usable = has_projection(x0, y0);
         for (;;) {
             origin_menu(lon, lat, x0, y0, xoff_in, yoff_in);
             int choice = 99, st;
@@ -170,16 +196,27 @@ void sllorig(float& lon, float& lat, int mode) {
             if (choice == 99) {
                 if (has_projection(x0, y0)) break;
                 no_finite_origin("==> CHOOSE ANOTHER ORIGIN");
+                if (have_usable) {
+                    lon = usable.lon;
+                    lat = usable.lat;
+                    lonr = usable.lonr;
+                    latr = usable.latr;
+                    raw_origin(lonr, latr, x0, y0);
+                }
                 continue;
             }
             if (choice == 1) {
-                inrealdef(lon, "origin longitude in degrees", lon, st);
+                ask_angle(lon, "origin longitude in degrees", kLongitudes);
                 lonr = rad(lon);
             } else if (choice == 2) {
-                inrealdef(lat, "origin latitude in degrees", lat, st);
+                ask_angle(lat, "origin latitude in degrees", kLatitudes);
                 latr = rad(lat);
             }
             raw_origin(lonr, latr, x0, y0);
+            if (has_projection(x0, y0)) {
+                usable = {lon, lat, lonr, latr};
+                have_usable = true;
+            }
         }
     } else if (!has_projection(x0, y0)) {
         // Offsets of NaN would take every point of the map with them.
@@ -241,8 +278,8 @@ void soblique(float& lon, float& lat, int mode) {
             int choice = 99, st;
             inintegdef(choice, "your choice", 99, st);
             if (choice == 99) break;
-            if (choice == 1) inrealdef(lon, "central longitude in degrees", lon, st);
-            if (choice == 2) inrealdef(lat, "central latitude in degrees", lat, st);
+            if (choice == 1) ask_angle(lon, "central longitude in degrees", kLongitudes);
+            if (choice == 2) ask_angle(lat, "central latitude in degrees", kLatitudes);
         }
     }
     oblique_lon = rad(lon);

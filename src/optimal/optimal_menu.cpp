@@ -93,7 +93,9 @@ void friction_from_mu(OptimalSettings& s, float mu) {
 void friction_from_deg(OptimalSettings& s, float d) {
     s.phideg = d;
     s.phi = rad(d);
-    s.mu = std::tan(s.phi);
+    // tan of the angle in double: rad(90) in float lies beyond pi/2 and its
+    // tangent would be negative; 90 degrees gives a huge positive mu.
+    s.mu = static_cast<float>(std::tan(static_cast<double>(d) * (3.14159265358979323846 / 180.0)));
 }
 
 float optimal_theta(float phi) { return anglerad.pi_4 - 0.5f * phi; }
@@ -177,7 +179,7 @@ bool optimal_common_code(int code, OptimalSettings& s) {
         case 68: sstt(2); break;
         case 81: {
             float d = s.phideg;
-            inrealdef(d, "friction angle in degrees in [0,90]", s.phideg, st);
+            inrealvindef(d, "friction angle in degrees in [0,90]", s.phideg, 0.0f, 90.0f, st);
             friction_from_deg(s, d);
             break;
         }

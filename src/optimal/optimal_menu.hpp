@@ -67,8 +67,9 @@ void optimal_defaults(OptimalSettings& s);
 
 // mu taken as given: phi = atan(mu), in degrees too. Any real is accepted.
 void friction_from_mu(OptimalSettings& s, float mu);
-// phi in degrees taken as given: phi in radians, mu = tan(phi). Any real is
-// accepted; 90 gives tan of pi/2 in single precision, a huge number.
+// phi in degrees taken as given (the dialogue asks it inside [0, 90]): phi
+// in radians, mu = tan(phi), computed in double so that 90 gives the huge
+// positive tangent of a right angle.
 void friction_from_deg(OptimalSettings& s, float deg);
 
 // pi/4 - phi/2, the angle between S1 and the optimal planes.

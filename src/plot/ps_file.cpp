@@ -182,7 +182,7 @@ bool writeTrailer() {
 }
 
 // Run end (input ended, an interrupt, a stop level): the open plot file
-// keeps its trailer.
+// keeps its trailer; one that replaces an earlier file is put in its place.
 void closeAtStop() {
     if (iocom.LPLOTOPEN) writeTrailer();
 }
@@ -212,7 +212,10 @@ void intplinit(TextRef plotfile, int mode, int& ierr) {
     fillTables();
     pageFormat();
     ierr = 0;
-    opef1(plotfile, "PostScript plot", kPsUnit, "unknown", "write", mode % 2, 1, ierr, replaceable);
+    // An earlier plot file is replaced at the closing (also at a stop) by
+    // the new one, written beside it: a failed write keeps it. A new file
+    // is written at its name, where a viewer may follow it.
+    opef1(plotfile, "PostScript plot", kPsUnit, "renew", "write", mode % 2, 1, ierr, replaceable);
     if (ierr != 0) return;  // the user went on without a plot file
     g_name = plotfile.view();
     PsParams90& p = psparams_90;

@@ -2,8 +2,11 @@
 // search that draws every tensor, the optimisation, the analysis pages, a
 // map's line file): whatever the loop is doing, the run ends within about a
 // second of the signal, with status 128 + the signal and the plot file
-// complete (trailer written, rendering in Ghostscript).
+// complete (trailer written, rendering in Ghostscript). So it does when the
+// console output waits for a reader that never comes, and a report cut
+// short says so in its last line.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <csignal>
@@ -11,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "console_harness.hpp"
 #include "scenario.hpp"
 #include "session_files.hpp"
 
@@ -49,6 +53,9 @@ test::FileSpec coast() {
     }
     return {"coast.txt", t};
 }
+
+// The last line of a report that a stop cut short.
+const std::string kReportStopped = " ==> RUN STOPPED WHILE THIS REPORT WAS WRITTEN: REPORT INCOMPLETE";
 
 struct Loop {
     const char* name;
@@ -118,6 +125,62 @@ TEST(EndSignal, EachEndSignalEndsTheSearchOnEveryCore) {
         EXPECT_LT(r.signal_delay, kBound);
         EXPECT_EQ(test::plot_file_faults(r.dir + "/random.tensor.ps"), "");
     }
+}
+
+// The console output goes into a pipe that nobody reads (a pager left at a
+// page): the optimisation fills it and waits in a console write, its plot
+// file open. Each end signal ends the run within the bound all the same:
+// the console is given up, the plot file closed complete.
+TEST(EndSignal, EndsARunWhoseConsoleNobodyReads) {
+    const Loop optimise = loops()[1];
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE("signal " + std::to_string(sig));
+        const test::Run r =
+            test::run_vuk_unread(std::vector<std::string>{""} + optimise.typed, sig, 1 << 17, optimise.files, true);
+        std::size_t shown = 0;
+        for (const std::string& line : r.lines) shown += line.size() + 1;
+        ASSERT_GE(shown, std::size_t{65536}) << "the console pipe was not full at the signal";
+        ASSERT_EQ(r.status, 128 + sig);
+        EXPECT_GE(r.signal_delay, 0.0);
+        EXPECT_LT(r.signal_delay, kBound);
+        EXPECT_EQ(test::plot_file_faults(r.dir + "/" + optimise.plot), "");
+    }
+}
+
+// A named pipe at the plot file's default name (nobody reads it: the
+// drawing would wait in a write for ever) is refused, the name asked again;
+// the search then draws into the file named instead and the signal ends it
+// as it begins.
+TEST(EndSignal, PlotFileThatIsANamedPipeIsRefused) {
+    const test::Run r = test::run_vuk_signalled(
+        std::vector<std::string>{""} + test::read_columns("site.txt") +
+            std::vector<std::string>{"250", "63", "1000000", "100", "", "", "", "other.ps"},
+        SIGTERM, "  1: CM <-> DE updating (plot file open)", 1, {test::site_file(), {"random.tensor.ps", "", true}});
+    ASSERT_EQ(r.status, 128 + SIGTERM);
+    EXPECT_LT(r.signal_delay, kBound);
+    EXPECT_LINES(r.lines, {" EXISTING FILE KEPT: random.tensor.ps", " IT IS NOT A PostScript plot FILE",
+                           " ===> GIVE ANOTHER NAME"});
+    struct stat st;
+    ASSERT_EQ(::lstat((r.dir + "/random.tensor.ps").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(test::plot_file_faults(r.dir + "/other.ps"), "");
+}
+
+// The report of the analysis (main-menu 300, code 100: every matrix of 600
+// faults by 2999 tensors, some hundred MB) stopped by a signal while it is
+// written: its last line says that it is incomplete, whatever row it cut.
+TEST(EndSignal, AReportCutShortSaysSoInItsLastLine) {
+    const test::Run r = test::run_vuk_signalled(
+        std::vector<std::string>{""} + test::read_columns("many.txt") +
+            std::vector<std::string>{"250", "63", "3000", "62", "2999", "14", "0", "100", "99", "300", "100", ""},
+        SIGTERM, " OPENING result output FILE", 1, {many_faults()});
+    ASSERT_EQ(r.status, 128 + SIGTERM);
+    EXPECT_LT(r.signal_delay, kBound);
+    const std::string report = r.file("fsxstt_out.txt");
+    ASSERT_GT(report.size(), 1000u);
+    EXPECT_EQ(report.substr(report.rfind('\n', report.size() - 2) + 1), kReportStopped + "\n");
+    // It was stopped indeed: the last matrix is not there.
+    EXPECT_EQ(report.find("GLOBAL ERROR IN DEGREES"), std::string::npos);
 }
 
 }  // namespace

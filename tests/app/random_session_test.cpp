@@ -7,13 +7,18 @@
 // or a sanitizer report, with no "nan" or "inf" among the numbers of the
 // files it wrote, with the files found in its folder untouched, and with
 // every plot file closed by its trailer and rendering in Ghostscript.
+// Stopped sessions run with the console output going into a pipe that
+// nobody reads and named pipes at the plot files' names, and are ended by
+// a signal once blocked: within about a second, with the signal's status.
 //
 // A failure names the seed and the session's typed lines, so that it can be
 // replayed by hand (`vuk < typed`).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <atomic>
 #include <cstdint>
@@ -44,6 +49,12 @@ const std::vector<std::string> kGuards = {"site.txt_fs_sdr.csv", "hash.txt_fps_2
                                           "vuk_fs.txt", "vuk.stt.dat", "fsxstt_out.txt"};
 const std::vector<std::string> kQueryFiles = {"cpu_info_tmp_001.txt", "sys_version_tmp_001.txt"};
 
+// File names longer than the 80 characters a name field holds: refused and
+// asked again wherever a file name is asked, never opened cut (the cut name
+// would be another file, its extension lost).
+const std::vector<std::string> kLongNames = {std::string(85, 'n') + "_fs.txt", "long_" + std::string(80, 'p') + ".ps",
+                                             "sub/" + std::string(79, 'q') + ".dat"};
+
 // Typed lines that walk a road far enough for the menus behind it.
 const std::vector<std::vector<std::string>> kRoads = {
     test::read_columns("site.txt"),
@@ -61,6 +72,8 @@ const std::vector<std::vector<std::string>> kRoads = {
     {"211", "100", "", "", "20", "", "99"},                            // a tensor stereonet
     {"300", "100", "", "", "", "99"},                                  // an analysis to its report
     {"10", "", ""},                                                    // the main plot file opened
+    {"101", "", kLongNames[0], "", "", "", ""},                        // faults written, a long name first
+    {"10", kLongNames[1], "", "", ""},                                 // a plot file, a long name first
 };
 
 // Seeds from here on walk the edge roads too: a command file that ends on a
@@ -94,7 +107,7 @@ const std::vector<std::string> kAnswers = {"",     "",     "",   "",    "0",   "
                                            "112",  "121",  "122", "205", "206", "215",  "221",   "222", "223",
                                            "230",  "302",  "303", "401", "3000", "site.txt",
                                            "hash.txt", "eu.txt", "bad_hash.txt", "cmd380.txt", "out.txt", "vuk_fs.txt",
-                                           "fsxstt_out.txt"};
+                                           "fsxstt_out.txt", kLongNames[0], kLongNames[1], kLongNames[2]};
 const std::vector<std::string> kJunk = {"abc",   "1e39",   "-1e39", "nan",        "inf",       "-inf",
                                         "2147483648", "-2147483649", "99999999999999999999", "1.5.5", " ", "\t",
                                         "0x10",  "1,2,3",  "-0",    ",",          "*",         "'",
@@ -161,6 +174,32 @@ bool has_nan_or_inf(const std::string& content) {
     return false;
 }
 
+// What is wrong with the long names of a session: a long name echoed by a
+// file-name question must be refused (the box says why) and asked again;
+// no file may bear a cut long name.
+std::string long_name_faults(const std::vector<std::string>& lines, const std::vector<std::string>& names) {
+    std::string faults;
+    for (const auto& name : names)
+        for (const auto& l : kLongNames)
+            if (name.size() < l.size() && l.compare(0, name.size(), name) == 0)
+                faults += "a long name written cut: " + name + "\n";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        bool echoed = false;
+        for (const auto& l : kLongNames) echoed = echoed || lines[i].rfind(" New value = " + l.substr(0, 80), 0) == 0;
+        if (!echoed) continue;
+        std::size_t q = i;
+        while (q > 0 && lines[q].rfind(" Enter ", 0) != 0) --q;
+        if (lines[q].find(" file n") == std::string::npos) continue;  // not a file name
+        bool refused = false, asked = false;
+        for (std::size_t k = i + 1; k < lines.size() && k < i + 40 && !asked; ++k) {
+            refused = refused || lines[k].rfind(" FILE NAME LONGER THAN ", 0) == 0;
+            asked = refused && lines[k] == lines[q];
+        }
+        if (!asked) faults += "a long name not refused and asked again at [" + lines[q] + "]\n";
+    }
+    return faults;
+}
+
 // How a session may end, each with the line that shows it and its exit
 // status: quitting (main-menu 9999, or 5003 of the command-file menu) with
 // the tail report and 0; input that runs out, at any question, with the
@@ -214,9 +253,9 @@ const std::string kGoodDefaults = "  3 'Landscape A4'\n \n";
 bool full_disk(std::uint32_t seed) { return seed % 4 == 3; }
 bool damaged_defaults(std::uint32_t seed) { return seed % 8 == 5 || seed % 8 == 7; }
 
-// The faults of one session; empty when it passed.
-std::string check_session(std::uint32_t seed) {
-    const auto typed = session(seed);
+// The files of session `seed`'s folder; `fifos` names the named pipes
+// among them.
+std::vector<test::FileSpec> session_files(std::uint32_t seed, const std::vector<std::string>& fifos = {}) {
     std::vector<test::FileSpec> files = {test::site_file(), test::hash_file(), test::euler_file(),
                                          {"cmd380.txt", kCommands}, {"yesno.txt", kYesNoCommands}};
     for (std::size_t i = 0; i < 3; ++i)
@@ -226,38 +265,48 @@ std::string check_session(std::uint32_t seed) {
         for (const auto& g : kQueryFiles) files.push_back({g, "planted " + g + "\n"});
     if (damaged_defaults(seed)) files.push_back({kDefaults, test::corrupt(kGoodDefaults, seed)});
     else if (full_disk(seed)) files.push_back({kDefaults, kGoodDefaults});
-    const auto r = test::run_vuk_for(60, typed, files, full_disk(seed) ? 0 : -1);
+    for (const auto& f : fifos) files.push_back({f, "", true});
+    return files;
+}
 
+// What is wrong with the files a run left: a file found there changed or
+// removed (a named pipe that is no longer one), bytes written on a full
+// disk, a plot file without its trailer or that does not render, a
+// temporary file left beside another file.
+std::string file_faults(const test::Run& r, const std::vector<test::FileSpec>& files, bool full, bool rewritten) {
     std::string faults;
-    if (r.timed_out) faults += "hangs (stopped after 60 s)\n";
-    else faults += ending_fault(r.lines, r.status);
-    for (const auto& l : r.lines) {
-        if (l.find("Sanitizer") != std::string::npos || l.find("runtime error:") != std::string::npos) {
-            faults += "sanitizer: " + l + "\n";
-            break;
-        }
-        if (full_disk(seed) && (l == " WRITING COMPLETED" || l == " tarvo9_ini.txt updated or created")) {
-            faults += "a write reported done on a full disk: " + l + "\n";
-            break;
-        }
-    }
     for (const auto& f : files) {
-        if (damaged_defaults(seed) && !full_disk(seed) && f.name == kDefaults) continue;  // rewritten
+        if (rewritten && f.name == kDefaults) continue;
+        if (f.fifo) {
+            if (!std::filesystem::is_fifo(r.dir + "/" + f.name)) faults += "named pipe " + f.name + " replaced\n";
+            continue;
+        }
         const std::string now = r.file(f.name);
         if (now != f.content) faults += "file " + f.name + (r.exists(f.name) ? " changed\n" : " removed\n");
     }
-    for (const auto& name : r.names()) {
+    const std::vector<std::string> names = r.names();
+    faults += long_name_faults(r.lines, names);
+    for (const auto& name : names) {
         const std::string content = r.file(name);
         const bool planted = std::any_of(files.begin(), files.end(),
                                          [&](const test::FileSpec& f) { return f.name == name && f.content == content; });
         if (planted) continue;
-        if (full_disk(seed) && !content.empty()) faults += "bytes written on a full disk: " + name + "\n";
+        if (full && !content.empty()) faults += "bytes written on a full disk: " + name + "\n";
         if (content.rfind("%!", 0) == 0) {
             const std::string ps = test::plot_file_faults(r.dir + "/" + name);
             if (!ps.empty()) faults += "plot file " + name + ": " + ps.substr(0, 400) + "\n";
         }
+        const std::size_t dot = name.size() > 7 ? name.size() - 7 : 0;
+        if (dot > 0 && name[dot] == '.' && std::binary_search(names.begin(), names.end(), name.substr(0, dot)))
+            faults += "temporary file left: " + name + "\n";
     }
-    if (faults.empty()) return {};
+    return faults;
+}
+
+// The account of a session that failed: its seed, its faults, what was
+// typed and the last console lines.
+std::string session_report(std::uint32_t seed, const std::string& faults, const std::vector<std::string>& typed,
+                           const test::Run& r) {
     std::string report = "session " + std::to_string(seed) + ":\n" + faults + "typed:\n";
     for (const auto& l : typed) report += "[" + l + "] ";
     report += "\n";
@@ -267,8 +316,77 @@ std::string check_session(std::uint32_t seed) {
     return report;
 }
 
+// Sanitizer reports among the console lines, or (on a full disk) a write
+// reported done.
+std::string console_faults(const std::vector<std::string>& lines, bool full) {
+    for (const auto& l : lines) {
+        if (l.find("Sanitizer") != std::string::npos || l.find("runtime error:") != std::string::npos)
+            return "sanitizer: " + l + "\n";
+        if (full && (l == " WRITING COMPLETED" || l == " tarvo9_ini.txt updated or created"))
+            return "a write reported done on a full disk: " + l + "\n";
+    }
+    return {};
+}
+
+// The faults of one session; empty when it passed.
+std::string check_session(std::uint32_t seed) {
+    const auto typed = session(seed);
+    const std::vector<test::FileSpec> files = session_files(seed);
+    const auto r = test::run_vuk_for(60, typed, files, full_disk(seed) ? 0 : -1);
+
+    std::string faults;
+    if (r.timed_out) faults += "hangs (stopped after 60 s)\n";
+    else faults += ending_fault(r.lines, r.status);
+    faults += console_faults(r.lines, full_disk(seed));
+    faults += file_faults(r, files, full_disk(seed), damaged_defaults(seed) && !full_disk(seed));
+    if (faults.empty()) return {};
+    return session_report(seed, faults, typed, r);
+}
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr double kStopBound = 3.0;  // seconds: the sanitizer build runs several times slower
+#else
+constexpr double kStopBound = 1.0;
+#endif
+
+// The plot files' default names, named pipes in the stopped sessions.
+const std::vector<std::string> kPlotPipes = {"vuk.ps", "random.tensor.ps", "sttoptim.ps", "fsxstt.ps",
+                                             "opt.ps", "cps.ps",        "site.vuk.ps"};
+
+// A stopped session: the session's lines without a quit at the end, typed
+// into an input left open, the console output going into a pipe that
+// nobody reads (of one page to 1 MB: the session may wait in a console
+// write or for an answer), named pipes at the plot files' default names
+// (the full-disk sessions on a sound disk here); one of the end signals is
+// sent once the run is blocked. The run must end within the bound with
+// status 128 + the signal (or, if it ended by itself before, in one of its
+// own ways), its files sound.
+std::string check_stopped_session(std::uint32_t seed) {
+    auto typed = session(seed);
+    if (typed.size() >= 2 && typed[typed.size() - 2] == "9999") typed.resize(typed.size() - 2);
+    std::mt19937 rng(seed);
+    const int pipe_bytes = std::vector<int>{4096, 16384, 65536, 1 << 20}[next(rng, 4)];
+    const int sig = std::vector<int>{SIGINT, SIGTERM, SIGHUP}[next(rng, 3)];
+    const std::vector<test::FileSpec> files = session_files(seed, kPlotPipes);
+    const auto r = test::run_vuk_unread(typed, sig, pipe_bytes, files);
+
+    std::string faults;
+    if (r.signal_delay < 0) {
+        faults += ending_fault(r.lines, r.status);
+    } else {
+        if (r.status != 128 + sig)
+            faults += "signal " + std::to_string(sig) + " ends it with status " + std::to_string(r.status) + "\n";
+        if (r.signal_delay >= kStopBound)
+            faults += "the signal ended it after " + std::to_string(r.signal_delay) + " s\n";
+    }
+    faults += console_faults(r.lines, false);
+    faults += file_faults(r, files, false, damaged_defaults(seed));
+    if (faults.empty()) return {};
+    return session_report(seed, faults + "console pipe of " + std::to_string(pipe_bytes) + " bytes\n", typed, r);
+}
+
 // Runs the sessions first .. first + count - 1 on a few threads.
-void run_block(std::uint32_t first, std::uint32_t count) {
+void run_block(std::uint32_t first, std::uint32_t count, std::string (*check)(std::uint32_t) = check_session) {
     std::atomic<std::uint32_t> at{first};
     std::mutex m;
     std::vector<std::string> reports;
@@ -277,7 +395,7 @@ void run_block(std::uint32_t first, std::uint32_t count) {
     for (unsigned i = 0; i < nthreads; ++i)
         pool.emplace_back([&] {
             for (std::uint32_t s; (s = at++) < first + count;) {
-                std::string rep = check_session(s);
+                std::string rep = check(s);
                 if (!rep.empty()) {
                     std::lock_guard<std::mutex> lock(m);
                     reports.push_back(std::move(rep));
@@ -304,6 +422,17 @@ class EdgeSessions : public ::testing::TestWithParam<std::uint32_t> {};
 TEST_P(EdgeSessions, EndCleanlyAndLeaveSoundFiles) { run_block(kEdgeSeeds + GetParam() * kBlock, kBlock); }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, EdgeSessions, ::testing::Range(0u, 1u));
+
+// Blocks of sessions stopped by a signal while blocked.
+class StoppedSessions : public ::testing::TestWithParam<std::uint32_t> {};
+
+constexpr std::uint32_t kStoppedSeeds = 7000, kStoppedBlock = 20;
+
+TEST_P(StoppedSessions, EndWithinASecondOfTheSignalAndLeaveSoundFiles) {
+    run_block(kStoppedSeeds + GetParam() * kStoppedBlock, kStoppedBlock, check_stopped_session);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, StoppedSessions, ::testing::Range(0u, 2u));
 
 // The checker itself: nan and inf are found as numbers, not inside texts.
 TEST(RandomSessionChecks, NanAndInfAreFoundAmongNumbersOnly) {

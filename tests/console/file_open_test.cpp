@@ -205,6 +205,102 @@ TEST_F(FileOpening, RetryQuestionAnsweredAtTheKeyboardDuringACommandFile) {
     EXPECT_LINES(con.lines(), {" ===> HIT RETURN TO RESUME COMMANDS", " New value =  Yes"});
 }
 
+// A typed name that does not fit is refused with its reason and asked
+// again; it is never opened cut (the cut name would be another file, its
+// extension lost). A typed answer holds 80 characters; a file to be
+// written must also fit the caller's name text, which offers it next time.
+TEST_F(FileOpening, NameLongerThanItsFieldIsRefusedAndAskedAgain) {
+    const std::string n80 = rep('a', 76) + ".txt", n81 = rep('b', 77) + ".txt", n51 = rep('c', 47) + ".dat";
+    write(n80.substr(0, 79) + "x", "");  // an old file of 80 characters, to be read
+    struct Case {
+        int opener;  // 1 or 2: opef1 or opef2
+        std::string status, typed;
+        int room;
+        std::string limit;  // the number in the refusal, empty when accepted
+    };
+    const Case cases[] = {
+        {2, "new", n81, 80, "80"},      {2, "new", "sub/" + n80, 250, "80"},   // 84 typed, cut at 80
+        {2, "new", n80, 80, ""},        {2, "old", n80.substr(0, 79) + "x", 80, ""},
+        {2, "old", n81 + "yy", 80, "80"}, {1, "unknown", n51, 50, "50"},
+        {1, "unknown", n51.substr(1), 50, ""}, {1, "unknown", rep('d', 90), 250, "80"},
+    };
+    fs::create_directory("sub");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string fallback = c.status == "old" ? n80.substr(0, 79) + "x" : "fallback.txt";
+        test::Console con({c.typed, "", ""});
+        FText<250> name(fallback);
+        TextRef ref(name.c, c.room);
+        int ierr = 0;
+        if (c.opener == 2) opef2(ref, "data", 12, c.status, 0);
+        else opef1(ref, "PostScript plot", 50, c.status, "write", 0, -1, ierr);
+        EXPECT_EQ(ierr, 0);
+        host::close_all();
+        const std::string refusal = " FILE NAME LONGER THAN " + c.limit + " CHARACTERS";
+        if (c.limit.empty()) {
+            EXPECT_FALSE(test::has_subsequence(con.lines(), {" ===> ASKING AGAIN"}));
+            EXPECT_EQ(std::string(ref.view().substr(0, c.typed.size())), fs::path(c.typed).filename().string());
+            continue;
+        }
+        // Refused, then Return takes the default offered again: the caller's.
+        EXPECT_LINES(con.lines(), {refusal, " ===> ASKING AGAIN", " Default = " + fallback});
+        EXPECT_EQ(trim(ref.view()), fallback);
+        for (const auto& e : fs::recursive_directory_iterator(".")) {
+            const std::string path = e.path().lexically_relative(".").string();
+            if (!e.is_directory()) EXPECT_NE(c.typed.rfind(path, 0), 0u) << "written cut: " << path;
+        }
+        fs::remove(fallback);
+    }
+}
+
+// After a refused name the question offers a name that can be used: the
+// default offered before when it can, else the first free name numbered
+// after it. A file to be read keeps its default; a failed opening that is
+// not a refusal (no such folder) offers the failed name again.
+TEST_F(FileOpening, RefusedNameIsNotOfferedAgain) {
+    write("report.txt", "a report\n");
+    write("old.ps", "%!PS\n");
+    write("vuk_1.ps", "another report\n");
+    write("in.txt", "x");
+    fs::create_symlink("report.txt", "link.ps");
+    fs::create_symlink("report.txt", "vuk.ps");
+    struct Case {
+        const char* what;
+        std::vector<std::string> typed;
+        std::string def;
+        bool plot;  // the plot file (opef1, PostScript files replaced), else a data file (opef2)
+        std::string status, want;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"a link typed, then Return: the caller's default, which can be used", {"link.ps", "", ""}, "old.ps", true,
+         "unknown", "old.ps", {" EXISTING FILE KEPT: link.ps", " ===> GIVE ANOTHER NAME", " Default = old.ps"}},
+        {"the default itself a link, vuk_1.ps a report: vuk_2.ps", {"", "", ""}, "vuk.ps", true, "unknown",
+         "vuk_2.ps", {" EXISTING FILE KEPT: vuk.ps", " Default = vuk_2.ps"}},
+        {"an existing report under new: the next free name", {"", "", ""}, "report.txt", false, "new",
+         "report_1.txt", {" COULD NOT OPEN data FILE", " ===> RETRYING", " Default = report_1.txt"}},
+        {"a control byte, then Return: the default before", {"x\x01y.txt", "", ""}, "in.txt", false, "old",
+         "in.txt", {" FILE NAME HOLDS A CONTROL CHARACTER", " Default = in.txt"}},
+        {"no such folder: the failed name again (it may be made meanwhile)", {"nodir/x.ps", "", "", "good.ps"},
+         "vuk.ps", true, "unknown", "good.ps", {" New value =  Yes", " Default = nodir/x.ps"}},
+    };
+    const auto plot = [](std::string_view p) { return host::file_starts_with(p, "%!"); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Console con(c.typed);
+        FText<50> name(c.def);
+        int ierr = 0;
+        if (c.plot) opef1(name, "PostScript plot", 50, c.status, "write", 0, -1, ierr, plot);
+        else opef2(name, "data", 12, c.status, 0);
+        EXPECT_EQ(ierr, 0);
+        EXPECT_EQ(name.trimmed(), c.want);
+        EXPECT_LINES(con.lines(), c.lines);
+        host::close_all();
+    }
+    EXPECT_EQ(test::read_file("report.txt"), "a report\n");
+    EXPECT_EQ(test::read_file("vuk_1.ps"), "another report\n");
+}
+
 TEST_F(FileOpening, EndOfKeyboardInputAtTheNameQuestion) {
     FText<50> name("x");
     EXPECT_EXIT(test::typed_to_stderr({}, [&] { opef2(name, "data", 12, "old", 0); }), testing::ExitedWithCode(2),

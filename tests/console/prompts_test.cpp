@@ -75,6 +75,38 @@ TEST(IntegerPrompt, IntervalRefusesOutsideValuesAndTheDefault) {
                   " run info code = " + int12("4"), " outside [0,3]", " New value =  " + int12("3")});
 }
 
+// A default outside the interval is refused like a typed value; the
+// question then offers the bound nearest to it, so that Return is taken.
+// The typed lines: Return (refused), the box's pause, Return; two more
+// Returns and a value that lies inside would follow if Return were refused
+// again.
+TEST(IntervalPrompt, RefusedDefaultGivesWayToTheNearestBound) {
+    const std::vector<std::string> typed = {"", "", "", "", "2"};
+    struct IntCase {
+        int def, lo, hi, want;
+    };
+    for (const IntCase& c : {IntCase{5, 0, 3, 3}, IntCase{-2, 0, 3, 0}, IntCase{7, 7, 7, 7}}) {
+        test::Console con(typed);
+        int v = 0, st;
+        inintegvindef(v, "count", c.def, c.lo, c.hi, st);
+        EXPECT_EQ(v, c.want) << "default " << c.def;
+        if (c.def != c.want) EXPECT_LINES(con.lines(), {" outside [0,3]", " Default = " + int12(std::to_string(c.want))});
+    }
+    struct RealCase {
+        float def, want;
+        std::string shown;  // the second default line
+    };
+    for (const RealCase& c : {RealCase{1.0e38f, 90.0f, " Default =  90.000"},
+                              RealCase{-10.0f, 0.0f, " Default =   0.000"}}) {
+        test::Console con(typed);
+        float v = 45.0f;
+        int st;
+        inrealvindef(v, "friction angle in degrees in [0,90]", c.def, 0.0f, 90.0f, st);
+        EXPECT_EQ(v, c.want) << "default " << c.def;
+        EXPECT_LINES(con.lines(), {" outside [  0.000, 90.000]", c.shown});
+    }
+}
+
 TEST(IntegerPrompt, IntervalBoundsShownInFull) {
     struct Case {
         int lo, hi;

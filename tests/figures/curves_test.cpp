@@ -239,6 +239,25 @@ TEST(LevelParameter, DerivationTable) {
     }
 }
 
+// A refused increment or count is not offered again: Return after the box
+// takes the value held before. (Were the refused value offered, Return would
+// be refused again and the 2 typed after would be taken.)
+TEST(LevelParameter, RefusedValueIsNotOfferedAgain) {
+    float i = 0, f = 1, d = 0.1f;
+    int n = 11, t = 1;
+    FText<35> nm("level");
+    {
+        Console con({"12", "0", "", "", "", "2", "99"});
+        sclevel2(i, f, d, n, t, nm, 0);
+        EXPECT_EQ(d, 0.1f);
+        EXPECT_LINES(con.lines(), {" Increment MUST be non zero", " ==> BACK TO QUERY"});
+    }
+    Console con({"14", "-3", "", "", "", "2", "99"});
+    sclevel2(i, f, d, n, t, nm, 0);
+    EXPECT_EQ(n, 11);
+    EXPECT_LINES(con.lines(), {" MUST BE > 0", " ==> BACK TO QUERY"});
+}
+
 TEST(LevelParameter, MenuCodesAndStoredTexts) {
     // 12 with 0: asked again; 0.25 accepted; 20 single level 2.5; exit.
     Console con({"12", "0", "", "0.25", "20", "2.5", "99"});

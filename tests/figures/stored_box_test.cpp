@@ -2,8 +2,14 @@
 // edited settings on a real plot file.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "figures/axes.hpp"
 #include "plot_capture.hpp"
+#include "pstext.hpp"
 
 namespace vuk::test {
 namespace {
@@ -138,6 +144,118 @@ TEST(StoredBox, DrawnWithDefaultAndEditedSettings) {
     EXPECT_EQ(xzero, 1);
     // The box label is not drawn.
     for (const auto& t : d.texts) EXPECT_NE(t.text, "My box");
+}
+
+// Stored axis k over 0..len user units (cm on the unit map of
+// draw_stored_box), annotated w1..w2 every inc with ndig decimals at size
+// 0.5 cm (annotations 0.4 cm high, drawn in 11 pt), every tick annotated.
+void long_axis(int k, float len, float w1, float w2, float inc, int ndig) {
+    float usa1 = 0, usa2 = len, size = 0.5f;
+    FText<30> lab(k == 1 ? "X" : "Y");
+    int nsub = 1, nlab = 1;
+    s1axis1(usa1, usa2, w1, w2, inc, size, lab, ndig, nsub, nlab, k, 1);
+}
+
+// The numbers written w1, w1 + step, ... up to w2 and then w2 itself when
+// it is not among them, with ndig decimals.
+std::vector<std::string> every(float w1, float w2, float step, int ndig) {
+    std::vector<std::string> r;
+    char b[32];
+    for (float v = w1; v <= w2 + 0.5f * step; v += step) {
+        std::snprintf(b, sizeof b, "%.*f", ndig, static_cast<double>(v > w2 ? w2 : v));
+        r.push_back(b);
+    }
+    if (r.back() != (std::snprintf(b, sizeof b, "%.*f", ndig, static_cast<double>(w2)), std::string(b)))
+        r.push_back(b);
+    return r;
+}
+
+struct ThinCase {
+    const char* name;
+    float xlen, x1, x2, xinc;
+    int xdig;
+    float ylen, y1, y2, yinc;
+    int ydig;
+    std::vector<std::string> xshown, yshown;  // on each side, in order
+};
+
+TEST(StoredBox, AnnotationsThinnedWhereTheyWouldRunTogether) {
+    // By hand: annotations 0.4 cm high are drawn in 11 pt (0.38806 cm), a
+    // digit 0.556 of that wide (0.21576 cm), a minus sign 0.333, a point
+    // 0.278; their ink 0.8 of the height tall. They run together when two on
+    // one line come closer than a quarter of the height (0.0970 cm) or two
+    // lines overlap; then every j-th is kept from the first, the last too,
+    // the smallest j keeping them 0.0970 cm apart every way.
+    const ThinCase cases[] = {
+        // 150 ticks in 6 cm (0.04 cm apart) read as a bar: j = 11 stacks
+        // them 0.44 cm apart (0.1296 cm between inks; j = 10: 0.0896). The
+        // 13th (237600) is followed by 270000, 18 ticks on; 257400 is left
+        // out, 7 ticks (0.28 cm) before the last.
+        {"cumulative error of 3000 data", 10, 0, 10, 5, 0, 6, 0, 270000, 1800, 0, {"0", "5", "10"},
+         every(0, 237600, 19800, 0) + std::vector<std::string>{"270000"}},
+        // Four digits 0.863 cm wide every 0.333 cm: j = 3 puts them 1 cm
+        // apart, 0.137 between (j = 2: they overlap).
+        {"four-digit counts along 10 cm", 10, 0, 3000, 100, 0, 6, 0, 10, 5, 0, every(0, 3000, 300, 0),
+         {"0", "5", "10"}},
+        // Near but apart, all drawn as before: "-90.0" 0.884 cm wide every
+        // 1 cm (0.116 between, more than a quarter of the height), and
+        // thirteen lines 0.333 cm apart with 0.023 cm between their inks.
+        {"close but apart", 6, -90, 90, 30, 1, 4, -180, 180, 30, 0, every(-90, 90, 30, 1),
+         every(-180, 180, 30, 0)},
+    };
+    for (const ThinCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            Console con;
+            snaxis(5);
+            Box b;
+            b.set(1, 5);
+            long_axis(1, c.xlen, c.x1, c.x2, c.xinc, c.xdig);
+            long_axis(2, c.ylen, c.y1, c.y2, c.yinc, c.ydig);
+        }
+        Console con(returns());
+        PlotCapture pc("thin");
+        float xc = 3, yc = 3, xx = 1, xy = 0, yx = 0, yy = 1;
+        sus2cm1(xc, yc, xx, xy, yx, yy, 1);
+        d1bx2d(1);
+        std::string gs;
+        const PsDoc d = pc.finish(gs);
+        EXPECT_EQ(gs, "");
+        EXPECT_EQ(text_layout_faults(pc.path()), "");
+        // The annotations of each side, in the order drawn (from the first):
+        // those of Y stand 0.3 cm out from the sides, those of X centred on
+        // their ticks (the file moves to the centre) 0.3 cm out.
+        const float xr = 3 + c.xlen, yt = 3 + c.ylen;
+        std::vector<std::string> bottom, top, left, right;
+        for (const PsText& t : d.texts) {
+            if (t.text.empty() || t.text == "X" || t.text == "Y") continue;
+            if (t.at.x < 2.9f) left.push_back(t.text);
+            else if (t.at.x > xr + 0.1f) right.push_back(t.text);
+            else if (t.at.y < 2.9f) bottom.push_back(t.text);
+            else if (t.at.y > yt + 0.1f) top.push_back(t.text);
+        }
+        EXPECT_EQ(bottom, c.xshown);
+        EXPECT_EQ(top, c.xshown);
+        EXPECT_EQ(left, c.yshown);
+        EXPECT_EQ(right, c.yshown);
+        // Every tick stays: 0.2 cm long out of each side.
+        int ticks[4] = {0, 0, 0, 0};
+        for (const PsPath& p : d.paths) {
+            if (p.pts.size() != 2) continue;
+            const Pt a = p.pts[0], e = p.pts[1];
+            if (std::fabs(a.x - e.x) < 0.005f && std::fabs(std::fabs(a.y - e.y) - 0.2f) < 0.005f) {
+                ticks[std::fabs(a.y - 3) < 0.005f ? 0 : 1] += 1;
+            } else if (std::fabs(a.y - e.y) < 0.005f && std::fabs(std::fabs(a.x - e.x) - 0.2f) < 0.005f) {
+                ticks[std::fabs(a.x - 3) < 0.005f ? 2 : 3] += 1;
+            }
+        }
+        const int nx = static_cast<int>(std::lround((c.x2 - c.x1) / c.xinc)) + 1;
+        const int ny = static_cast<int>(std::lround((c.y2 - c.y1) / c.yinc)) + 1;
+        EXPECT_EQ(ticks[0], nx);
+        EXPECT_EQ(ticks[1], nx);
+        EXPECT_EQ(ticks[2], ny);
+        EXPECT_EQ(ticks[3], ny);
+    }
 }
 
 }  // namespace

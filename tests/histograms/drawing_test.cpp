@@ -462,7 +462,10 @@ std::pair<float, float> x_extent(const TextBox& t) {
 // room of descenders and the glyphs' height), beside the right ones 0.585
 // (a descender's depth more, its capitals facing the annotations), beside
 // bare ticks from their 0.2 cm end. A Y range 0..9 (ticks every 1) gives
-// one digit, 0..90 two, 0..900 three, 0..9000 four; each has 10 ticks.
+// one digit, 0..90 two, 0..900 three, 0..9000 four; each has 10 ticks,
+// every second annotated from 0, the top one not. 0..100 (ticks every 10)
+// and 0..1000 (every 100) have 11, the top one annotated and a digit wider
+// than the others.
 struct YRoomCase {
     const char* name;
     float ymax;
@@ -471,11 +474,13 @@ struct YRoomCase {
     float title_pt;     // its height, points
     bool annotated_left, annotated_right;
     bool inside;  // every text within the rooms
+    int ticks = 10;  // on each side
 };
 
 TEST_F(Drawing, YTextsOfAnXYFrameKeepToTheRoomsBesideIt) {
     constexpr float kNone = kHstNoRoomLimit;
     constexpr float kFull = 0.5f * 72.0f / 2.54f;  // 0.5 cm in points
+    constexpr float kClear = 0.05f * 72.0f / 2.54f;  // annotations stop 0.05 cm before a room's end
     const YRoomCase cases[] = {
         // A box of the right column, half a 2 cm gap to its left.
         {"one digit, title fits the half gap (0.997 cm)", 9, 1.0f, kNone, 'L', kFull, true, true, true},
@@ -493,6 +498,12 @@ TEST_F(Drawing, YTextsOfAnXYFrameKeepToTheRoomsBesideIt) {
         // them; the title goes beside the bare right ticks at half height,
         // the least it is shrunk to (it then passes the room).
         {"annotations fill both rooms", 9, 0.5f, 0.4f, 'R', 0.5f * kFull, true, false, false},
+        // The top annotation is the widest: "100" needs 1.017 cm, more
+        // than 0.9 (the others 0.795); "1000" needs 1.24, more than 1.1 (the
+        // others 1.017). The title beside the left ticks would fit (0.675),
+        // but the annotated side holds it.
+        {"top annotation widest, right column", 100, 0.9f, kNone, 'R', kFull, false, true, true, 11},
+        {"top annotation widest, left column", 1000, kNone, 1.1f, 'L', kFull, true, false, true, 11},
     };
     for (const YRoomCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -526,9 +537,12 @@ TEST_F(Drawing, YTextsOfAnXYFrameKeepToTheRoomsBesideIt) {
             const auto [lo, hi] = x_extent(t);
             // The texts beside the Y axes (the X annotations at the box's
             // corners straddle its sides).
+            // The annotations keep their clearance to the room's end, the
+            // title keeps within it (to the file's 0.01 pt).
             if (c.inside && (hi <= bx[0] || lo >= bx[1])) {
-                EXPECT_GE(lo, bx[0] - left - 0.05f) << t.describe();
-                EXPECT_LE(hi, bx[1] + right + 0.05f) << t.describe();
+                const float keep = t.text == "N" ? 0.0f : kClear;
+                EXPECT_GE(lo, bx[0] - left + keep - 0.01f) << t.describe();
+                EXPECT_LE(hi, bx[1] + right - keep + 0.01f) << t.describe();
             }
             if (t.text == "N") {
                 ++titles;
@@ -545,7 +559,7 @@ TEST_F(Drawing, YTextsOfAnXYFrameKeepToTheRoomsBesideIt) {
         EXPECT_EQ(titles, 1);
         EXPECT_EQ(zeros_left, c.annotated_left ? 1 : 0);
         EXPECT_EQ(zeros_right, c.annotated_right ? 1 : 0);
-        // Ten ticks 0.2 cm long out from each side, annotated or not.
+        // Ticks 0.2 cm long out from each side, annotated or not.
         int ticks[2] = {0, 0};
         for (const PsPath& p : doc.paths) {
             if (p.pts.size() != 2 || std::fabs(p.pts[0].y - p.pts[1].y) > 1e-3f) continue;
@@ -554,8 +568,8 @@ TEST_F(Drawing, YTextsOfAnXYFrameKeepToTheRoomsBesideIt) {
             if (std::fabs(x1 - 6.0f) < 1e-3f) ++ticks[0];
             if (std::fabs(x0 - 12.0f) < 1e-3f) ++ticks[1];
         }
-        EXPECT_EQ(ticks[0], 10);
-        EXPECT_EQ(ticks[1], 10);
+        EXPECT_EQ(ticks[0], c.ticks);
+        EXPECT_EQ(ticks[1], c.ticks);
     }
 }
 

@@ -107,6 +107,19 @@ TEST_F(HstSetup, IntervalWidthDialogue) {
     }
 }
 
+// A refused width is not offered again: Return after the box takes the
+// width held before (10 bins of 1). Were -1 offered, Return would be refused
+// again and the 4 typed after would be taken (2 bins).
+TEST_F(HstSetup, RefusedWidthIsNotOfferedAgain) {
+    Ax a;
+    a.x1 = 0, a.x2 = 10, a.nbin = 10, a.ntic = 1, a.nlab = 1;
+    a.set(1);
+    start({"500", "-1", "", "", "", "4", "", "", "99"});
+    a.set(2);
+    EXPECT_EQ(a.nbin, 10);
+    EXPECT_LINES(lines(), {" REQUIRED interval size > 0", " Default =  1.00000    ", " adjusted interval width        1.000"});
+}
+
 TEST_F(HstSetup, AxisSharedByTwoHistogramsAndBadNumber) {
     int ix = 4, n = 9;
     shstxind(ix, n, 1);

@@ -1,16 +1,19 @@
 // The orderly stop from another thread, as the signal thread makes it: it
 // waits for the record being written and for nothing more, however busy the
 // writing thread is and however slowly its file takes the records; the stop
-// functions' records come last and whole.
+// functions' records come last and whole. A console write that never ends
+// (nobody reads the console) is given up.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -139,6 +142,43 @@ TEST(Stop, FromAnotherThreadWaitsForOneRecordAtMost) {
     ::munmap(page, sizeof(long));
     EXPECT_LE(late.size(), 1u) << "runs with 1000 records or more written after the stop began: " << late.size()
                                << ", the first " << (late.empty() ? 0 : late.front());
+}
+
+// The child: the console output is a pipe of one page that nobody reads;
+// a thread writes console lines until it waits in the write for ever,
+// holding the write lock; then the stop comes from this thread.
+int stop_while_console_blocked() {
+    int p[2];
+    if (::pipe(p) != 0) return 91;
+    ::fcntl(p[1], F_SETPIPE_SZ, 4096);
+    if (::dup2(p[1], 1) < 0) return 92;
+    if (!host::open_channel(kUnit, kSink, "unknown", "write")) return 90;
+    host::at_stop(last_record);
+    std::thread([] {
+        for (;;) host::write_line(6, std::string(99, 'x'));
+    }).detach();
+    int held = 0;
+    for (int i = 0; i < 2000 && held < 4096; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ::ioctl(p[0], FIONREAD, &held);
+    }
+    if (held < 4096) return 93;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the writer is in write(2) now
+    host::stop(7);
+}
+
+TEST(Stop, GivesUpAConsoleThatNobodyReads) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const test::ChildEnd end = test::run_in_child(stop_while_console_blocked, 10);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    ASSERT_FALSE(end.timed_out) << "the stop waited for the console for ever";
+    ASSERT_TRUE(end.exited);
+    EXPECT_EQ(end.status, 7);
+    EXPECT_LT(seconds, 1.0);
+    std::ifstream f(kSink);
+    std::string line, last;
+    while (std::getline(f, line)) last = line;
+    EXPECT_EQ(last, "END");  // the stop functions wrote their records
 }
 
 }  // namespace

@@ -265,6 +265,26 @@ TEST_F(MapsTest, PacificGraticuleStaysOnTheMapAndBreaksAtTheMeridianOppositeTheC
     }
 }
 
+// A refused increment is not offered again: Return after the box takes the
+// increment held before. (Were 0 offered, Return would be refused again and
+// the 7 typed after would be taken.)
+TEST_F(MapsTest, RefusedIncrementIsNotOfferedAgain) {
+    struct Case {
+        std::string code, refused;
+    };
+    for (const Case& c : {Case{"13", "0"}, Case{"23", "-1"}}) {
+        Grat s;
+        s.latinc = 15;
+        s.loninc = 25;
+        Console con({c.code, c.refused, "", "", "", "7", "99"});
+        sllgrid3(s.latmin, s.latmax, s.lonmin, s.lonmax, s.latinc, s.loninc, s.nptline, s.tick, s.npttick, s.type,
+                 s.ndec, 0);
+        EXPECT_EQ(s.latinc, 15.0f) << c.code;
+        EXPECT_EQ(s.loninc, 25.0f) << c.code;
+        EXPECT_LINES(con.lines(), {" increment must be > 0"});
+    }
+}
+
 TEST_F(MapsTest, MenuRefusesIncrementsAndCountsThatWouldDivideByZero) {
     // 13 with 0 then -5 (refused, asked again) then 5; 31 with 0 (outside
     // [1, 1000], asked again) then 4; 10 with a zero increment (refused)

@@ -168,6 +168,55 @@ TEST_F(MenuTest, OneValueMenuModes) {
     EXPECT_EQ(con.unread(), "");
 }
 
+// The angles are taken within their intervals: longitudes within a turn
+// either way, latitudes between the poles, the central angle within a
+// turn. A value outside is refused and the question, asked again, offers
+// the value held before; the bounds themselves are taken.
+TEST_F(MenuTest, ProjectionAnglesStayInsideTheirIntervals) {
+    struct Row {
+        void (*fn)(float&, int);
+        float typed;
+        bool taken;
+        std::string interval;
+    };
+    const std::string lon = " inside  [-360.00, 360.00]", lat = " inside  [-90.000, 90.000]",
+                      angle = " inside  [   0.00, 360.00]";
+    const Row rows[] = {
+        {slong1, 1.0e38f, false, lon}, {slong1, -360.0f, true, lon}, {slong1, 360.5f, false, lon},
+        {slong2, -1.0e38f, false, lon}, {slong2, 360.0f, true, lon},
+        {slat1, 90.5f, false, lat},    {slat1, -90.0f, true, lat},   {slat2, -1.0e38f, false, lat},
+        {slat2, 90.0f, true, lat},     {sangle1, -1.0f, false, angle}, {sangle1, 360.0f, true, angle},
+        {sangle1, 1.0e38f, false, angle},
+    };
+    for (const Row& w : rows) {
+        char typed[32];
+        std::snprintf(typed, sizeof typed, "%g", static_cast<double>(w.typed));
+        SCOPED_TRACE(typed);
+        Dialogue con({"1", typed, "", "99"});  // refused: Return takes the value held before
+        float v = 12.5f;
+        w.fn(v, 0);
+        EXPECT_EQ(v, w.taken ? w.typed : 12.5f);
+        EXPECT_LINES(con.lines(), {w.interval});
+        EXPECT_EQ(contains(con.lines(), " outside ["), !w.taken);
+    }
+    // The origin and the oblique centre alike.
+    struct PairRow {
+        void (*fn)(float&, float&, int);
+        std::string code, typed;
+        float lon, lat;
+    };
+    for (const PairRow& w : {PairRow{sllorig, "1", "1e38", 10, 20}, PairRow{sllorig, "2", "-91", 10, 20},
+                             PairRow{soblique, "1", "-1e38", 10, 20}, PairRow{soblique, "2", "90.001", 10, 20},
+                             PairRow{soblique, "1", "-360", -360, 20}, PairRow{soblique, "2", "-90", 10, -90}, PairRow{sllorig, "2", "-89", 10, -89}}) {
+        SCOPED_TRACE(w.typed);
+        Dialogue con({w.code, w.typed, "", "99"});
+        float lo = 10, la = 20;
+        w.fn(lo, la, 0);
+        EXPECT_EQ(lo, w.lon);
+        EXPECT_EQ(la, w.lat);
+    }
+}
+
 // ---- origin and oblique centre ----
 
 TEST_F(MenuTest, OriginOffsetsFollowTheProjection) {
@@ -379,6 +428,58 @@ TEST_F(MenuTest, ImpossibleSettingsAreRefused) {
     EXPECT_EQ(llpparam.PLAT1, r(45.0f));
     EXPECT_TRUE(std::isfinite(forimwpoly.IMWQY));
     EXPECT_EQ(con.unread(), "");
+}
+
+// After a refused view angle or pair of parallels, the dialogue offers the
+// value held before (or the safe one), not the refused one: leaving the
+// menu at once then gives a projection.
+TEST_F(MenuTest, RefusedSettingsAreNotOfferedAgain) {
+    {
+        // Mercator: the pole refused as origin gives way to the origin held
+        // before, which leaving at once keeps.
+        Dialogue con({"2", "90", "99", "99", "2", "40", "99"});
+        float lo = 0, la = 0;
+        sllorig(lo, la, 2);
+        EXPECT_EQ(la, 45.0f);
+        EXPECT_LINES(con.lines(), {" ==> CHOOSE ANOTHER ORIGIN", "  central latitude  .....................2   45.000"});
+    }
+    {
+        // Perspective oblique: 0 typed and refused; the menu asked again
+        // offers 90, which leaving at once keeps. (Were 0 offered again, the
+        // lines after would set 60 in a second round.)
+        Dialogue con({"12", "99", "1", "0", "99", "99", "1", "60", "99", "99", "99"});
+        int k = 0;
+        sprojll2(k, 2);
+        EXPECT_EQ(llpparam.PANGLE, r(90.0f));
+        EXPECT_LINES(con.lines(), {" ==> ENTER ANOTHER ANGLE", "  central angle .........................1   90.000"});
+    }
+    struct Case {
+        float lat1, lat2;           // the stored pair before
+        bool typed;                 // -50 and 50 typed in the first round, else both left
+        float want1, want2;         // the pair after the second round, left at once
+    };
+    // Conic: a pair symmetric about the equator is refused. Before: 20 and
+    // 50 (usable, offered again), or 25 and -25 (refused too: 30 and 60).
+    // The pair offered goes through degrees and back: a rounding apart.
+    for (const Case& c : {Case{20, 50, true, 20, 50}, Case{25, -25, false, 30, 60}}) {
+        SCOPED_TRACE(c.lat1);
+        float v = c.lat1;
+        slat1(v, 1);
+        v = c.lat2;
+        slat2(v, 1);
+        std::vector<std::string> typed = {"3", "99", "99"};  // the menu, the central longitude
+        if (c.typed) typed.insert(typed.end(), {"1", "-50", "99", "1", "50", "99"});
+        else typed.insert(typed.end(), {"99", "99"});
+        // Refused; both left at once; the origin. Lines for a third round
+        // follow in case the refused pair came back.
+        typed.insert(typed.end(), {"99", "99", "99", "1", "40", "99", "99", "99"});
+        Dialogue con(typed);
+        int k = 0;
+        sprojll2(k, 2);
+        EXPECT_LINES(con.lines(), {" PARALLELS SYMMETRIC ABOUT THE EQUATOR: NO CONE", " ==> ENTER OTHER PARALLELS"});
+        EXPECT_NEAR(llpparam.PLAT1, r(c.want1), 1e-6f);
+        EXPECT_NEAR(llpparam.PLAT2, r(c.want2), 1e-6f);
+    }
 }
 
 // The whole dialogue of one choice: ellipsoidal Mercator on the Clarke 1880

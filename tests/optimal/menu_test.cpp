@@ -25,6 +25,23 @@ TEST_F(OptimalMenus, FrictionSettingsAsShown) {
     EXPECT_EQ(c.unread(), "");
 }
 
+// The friction angle is taken inside the interval its prompt shows: 1e38
+// and -1 are refused and asked again. 90 degrees, the upper bound, gives
+// theta 0 and the huge positive tangent of a right angle (tan of 90 degrees
+// rounded to float would be negative).
+TEST_F(OptimalMenus, FrictionAngleStaysInsideItsInterval) {
+    faults(100, {{0, 60, -90}});
+    Console c({"81", "1e38", "", "-1", "", "90", "99"});
+    fs2steff(0);
+    EXPECT_LINES(c.lines(), {" inside  [  0.000, 90.000]", " friction angle in degrees in [0,90] = 0.100000E+39",
+                             " outside [  0.000, 90.000]", " friction angle in degrees in [0,90] = -1.00000    ",
+                             " friction angle in deg .................81 90.000"});
+    EXPECT_EQ(c.unread(), "");
+    EXPECT_EQ(fs2steffset.com.phideg, 90.0f);
+    EXPECT_GT(fs2steffset.com.mu, 1.0e7f);
+    EXPECT_EQ(fs2steffset.com.phi, 1.57079637f);  // pi/2 rounded to float
+}
+
 // Friction 0: theta = 45 degrees, and the optimal stress is the P, B, T
 // frame, bit for bit; in the optimal-plane menu the conjugate planes are the
 // nodal planes.

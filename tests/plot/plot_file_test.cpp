@@ -1,7 +1,10 @@
 // Opening, paging and closing of the plot file, the page-format defaults
 // file, and the closing at the end of a run.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include "filelimit.hpp"
 #include "plot_fixture.hpp"
@@ -24,6 +27,11 @@ const std::vector<std::string> kTrailer1 = {"showpage", "%%End Page", "%%Trailer
 void write_file(const std::string& name, const std::string& content) {
     std::ofstream f(name);
     f << content;
+}
+
+std::string read_file(const std::string& name) {
+    std::ifstream f(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
 using PlotFile = PlotTest;
@@ -247,19 +255,91 @@ TEST_F(PlotFile, HeaderTellsViewersTheOrientationAndThePageSize) {
 }
 
 TEST_F(PlotFile, WriteErrorIsReportedAndNoSuccessLine) {
-    // /dev/full takes the opening and refuses every write: the error shows
-    // when the file is written out at its closing.
+    // A full disk takes the opening of a new file and refuses every write:
+    // the error shows when the file is written out at its closing.
+    write_file("tarvo9_ini.txt", "  1 'Portrait A4'\n \n");
     Console con({"", "", ""});
-    FText<50> name("/dev/full");
-    plinit(name, 5);
-    ASSERT_TRUE(iocom.LPLOTOPEN);
-    float x[2] = {1, 2}, y[2] = {1, 2};
-    cmline(x, y, 2);
-    plend();
+    FText<50> name("t.ps");
+    {
+        const FileSizeLimit full(0);
+        ASSERT_TRUE(full.ok());
+        plinit(name, 5);
+        ASSERT_TRUE(iocom.LPLOTOPEN);
+        float x[2] = {1, 2}, y[2] = {1, 2};
+        cmline(x, y, 2);
+        plend();
+    }
     EXPECT_FALSE(iocom.LPLOTOPEN);
-    EXPECT_LINES(con.lines(), {" COULD NOT WRITE THE PLOT FILE (DISK FULL OR WRITE ERROR)", " File name = full",
+    EXPECT_LINES(con.lines(), {" COULD NOT WRITE THE PLOT FILE (DISK FULL OR WRITE ERROR)", " File name = t.ps",
                                " ==> THE PLOT FILE IS INCOMPLETE"});
     EXPECT_EQ(count_lines(con.lines(), " The PostScript plot file is closed"), 0);
+}
+
+// Lines drawn until the open plot file holds at least `bytes`.
+void draw_lines(long bytes, const char* name) {
+    float x[2] = {1, 2}, y[2] = {1, 2};
+    for (int i = 0; std::filesystem::file_size(name) < static_cast<std::uintmax_t>(bytes); ++i) {
+        for (int k = 0; k < 50; ++k) {
+            x[1] = 2.0f + 0.01f * static_cast<float>(i * 50 + k);
+            cmline(x, y, 2);
+        }
+        intnewpage();  // writes the page out
+    }
+}
+
+TEST_F(PlotFile, FailedWriteOverAnEarlierPlotFileKeepsIt) {
+    // A valid plot of some 21 kB, then a plot over it on a disk that takes
+    // 32 kB per file: the failure is reported, the earlier plot stays whole
+    // and no temporary file is left.
+    write_file("tarvo9_ini.txt", "  1 'Portrait A4'\n \n");
+    {
+        Console con({"", "keep.ps", ""});
+        open_default("keep.ps");
+        draw_lines(21000, "keep.ps");
+        plend();
+    }
+    const std::string earlier = read_file("keep.ps");
+    ASSERT_GE(earlier.size(), 21000u);
+    ASSERT_EQ(plot_file_faults(path("keep.ps")), "");
+    Console con({"", "keep.ps", "", "", ""});
+    {
+        const FileSizeLimit small(32768);
+        ASSERT_TRUE(small.ok());
+        open_default("keep.ps");
+        ASSERT_TRUE(iocom.LPLOTOPEN);
+        float x[2] = {1, 2}, y[2] = {1, 2};
+        for (int i = 0; i < 2000; ++i) cmline(x, y, 2);  // some 60 kB
+        plend();
+    }
+    EXPECT_LINES(con.lines(), {" COULD NOT WRITE THE PLOT FILE (DISK FULL OR WRITE ERROR)", " File name = keep.ps",
+                               " ==> THE PLOT FILE IS INCOMPLETE"});
+    EXPECT_EQ(read_file("keep.ps"), earlier);
+    EXPECT_EQ(folder_names(), (std::vector<std::string>{"keep.ps", "tarvo9_ini.txt"}));
+}
+
+TEST_F(PlotFile, AnEarlierPlotFileIsReplacedAtTheClosing) {
+    // Until the closing the earlier plot stays at its name; then the new one
+    // takes its place with its permissions. A new file is written at its
+    // name from the opening, where a viewer may follow it.
+    write_file("old.ps", "%!\nold drawing\n");
+    std::filesystem::permissions("old.ps", std::filesystem::perms(0640));
+    Console con({"", "old.ps", "0", "", "", "new.ps", "0", ""});
+    open_default("old.ps");
+    float x[2] = {1, 2}, y[2] = {1, 2};
+    cmline(x, y, 2);
+    newpage();
+    EXPECT_EQ(read_file("old.ps"), "%!\nold drawing\n");
+    plend();
+    EXPECT_EQ(file_lines("old.ps")[0], "%!PS-Adobe-3.0");
+    EXPECT_EQ(plot_file_faults(path("old.ps")), "");
+    EXPECT_EQ(std::filesystem::status("old.ps").permissions(), std::filesystem::perms(0640));
+    open_default("new.ps");
+    cmline(x, y, 2);
+    newpage();
+    EXPECT_EQ(file_lines("new.ps")[0], "%!PS-Adobe-3.0");
+    plend();
+    EXPECT_EQ(plot_file_faults(path("new.ps")), "");
+    EXPECT_EQ(folder_names(), (std::vector<std::string>{"new.ps", "old.ps", "tarvo9_ini.txt"}));
 }
 
 TEST_F(PlotFile, OnlyAnEarlierPlotFileIsReplaced) {
@@ -310,6 +390,31 @@ TEST_F(PlotFile, ALinkIsNeverWrittenThroughAndAnEmptyFileIsReplaced) {
     EXPECT_EQ(file_lines("old.ps"), (std::vector<std::string>{"%!", "old drawing"}));
     EXPECT_EQ(file_lines("empty.ps")[0], "%!PS-Adobe-3.0");
     EXPECT_EQ(plot_file_faults(path("empty.ps")), "");
+}
+
+TEST_F(PlotFile, NamedPipesAndDevicesAreRefusedLikeLinks) {
+    // A write to a named pipe or a device could wait for ever (nobody reads
+    // it): the name is asked again; without dialogue the opening fails.
+    ASSERT_EQ(::mkfifo("pipe.ps", 0600), 0);
+    Console con({"", "pipe.ps", "", "/dev/null", "", "good.ps", ""});
+    FText<50> name("t.ps");
+    plinit(name, 2);
+    ASSERT_TRUE(iocom.LPLOTOPEN);
+    EXPECT_EQ(name.trimmed(), "good.ps");
+    plend();
+    EXPECT_EQ(con.unread(), "");
+    EXPECT_LINES(con.lines(), {" EXISTING FILE KEPT: pipe.ps", " IT IS NOT A PostScript plot FILE",
+                               " ===> GIVE ANOTHER NAME", " EXISTING FILE KEPT: /dev/null",
+                               " IT IS NOT A PostScript plot FILE", " ===> GIVE ANOTHER NAME",
+                               " The PostScript plot file is closed"});
+    EXPECT_TRUE(std::filesystem::is_fifo("pipe.ps"));
+    EXPECT_EQ(plot_file_faults(path("good.ps")), "");
+
+    Console silent({"", "", "n", ""});
+    FText<50> fifo("pipe.ps");
+    plinit(fifo, 5);
+    EXPECT_FALSE(iocom.LPLOTOPEN);
+    EXPECT_TRUE(std::filesystem::is_fifo("pipe.ps"));
 }
 
 TEST_F(PlotFile, EmptyNameIsRefusedAndAskedAgain) {
@@ -370,12 +475,20 @@ void draw_until_input_ends() {
 }
 
 TEST_F(PlotFile, EndOfInputClosesTheOpenFileWithItsTrailer) {
-    EXPECT_EXIT(draw_until_input_ends(), ::testing::ExitedWithCode(2), "");
-    const auto ps = file_lines("t.ps");
-    ASSERT_FALSE(ps.empty());
-    EXPECT_LINES(ps, {"%%Page:   2   2", "stroke", "showpage", "%%Trailer", "%%Pages:   2", "%%EOF"});
-    EXPECT_EQ(ps.back(), "%%EOF");
-    EXPECT_EQ(ghostscript_errors(path("t.ps")), "");
+    // A new file, then one that replaces an earlier plot file: put in its
+    // place by the stop, no temporary file left.
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "replacing" : "new");
+        std::filesystem::remove("t.ps");
+        if (earlier) write_file("t.ps", "%!\nold drawing\n");
+        EXPECT_EXIT(draw_until_input_ends(), ::testing::ExitedWithCode(2), "");
+        const auto ps = file_lines("t.ps");
+        ASSERT_FALSE(ps.empty());
+        EXPECT_LINES(ps, {"%!PS-Adobe-3.0", "%%Page:   2   2", "stroke", "showpage", "%%Trailer", "%%Pages:   2", "%%EOF"});
+        EXPECT_EQ(ps.back(), "%%EOF");
+        EXPECT_EQ(ghostscript_errors(path("t.ps")), "");
+        EXPECT_EQ(folder_names(), (std::vector<std::string>{"t.ps", "tarvo9_ini.txt"}));
+    }
 }
 
 }  // namespace

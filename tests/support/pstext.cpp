@@ -3,6 +3,7 @@
 #include "pstext.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -68,8 +69,7 @@ struct Graphics {
 
 class Reader {
 public:
-    PlotTexts run(const std::string& content) {
-        std::istringstream in(content);
+    PlotTexts run(std::istream& in) {
         std::string line;
         while (std::getline(in, line) && out_.error.empty()) {
             ++lineno_;
@@ -191,14 +191,14 @@ private:
                 std::size_t e = pos;
                 while (e < s.size() && std::string_view(" \t\r()[]{}<>%").find(s[e]) == std::string_view::npos) ++e;
                 if (e == pos) ++e;
-                const std::string tok = s.substr(pos, e - pos);
+                const std::string_view tok = std::string_view(s).substr(pos, e - pos);
                 pos = e;
                 word(tok);
             }
         }
     }
 
-    void word(const std::string& tok) {
+    void word(std::string_view tok) {
         if (tok[0] == '/') {
             Obj o;
             o.kind = Obj::name;
@@ -206,13 +206,15 @@ private:
             stack_.push_back(o);
             return;
         }
-        char* end = nullptr;
-        const double v = std::strtod(tok.c_str(), &end);
-        if (end != tok.c_str() && *end == '\0') {
+        // A number is the whole token (from_chars takes no leading '+').
+        const std::string_view digits = tok[0] == '+' ? tok.substr(1) : tok;
+        double v = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+        if (ec == std::errc() && end == digits.data() + digits.size() && !digits.empty()) {
             push_number(v);
             return;
         }
-        operate(tok);
+        operate(std::string(tok));
     }
 
     void show_text(const std::string& text) {
@@ -500,18 +502,20 @@ std::string TextBox::describe() const {
     return s + ", line " + std::to_string(line) + ") from " + point({x1, y1}) + " to " + point({x2, y2});
 }
 
-PlotTexts read_plot_texts(const std::string& content) { return Reader().run(content); }
+PlotTexts read_plot_texts(const std::string& content) {
+    std::istringstream in(content);
+    return Reader().run(in);
+}
 
 PlotTexts read_plot_texts_file(const std::string& path) {
+    // Read line by line: the file of a large page runs to hundreds of megabytes.
     std::ifstream f(path, std::ios::binary);
     if (!f) {
         PlotTexts r;
         r.error = "cannot read " + path;
         return r;
     }
-    std::stringstream s;
-    s << f.rdbuf();
-    return read_plot_texts(s.str());
+    return Reader().run(f);
 }
 
 std::string text_overlaps(const PageTexts& page, float tol) {
@@ -570,9 +574,14 @@ std::string texts_off_page(const PageTexts& page, float tol) {
 }
 
 std::string text_layout_faults(const std::string& path, float tol) {
-    const PlotTexts all = read_plot_texts_file(path);
+    PlotTexts all = read_plot_texts_file(path);
+    if (!all.error.empty()) all.error = path + ": " + all.error;
+    return text_layout_faults(all, tol);
+}
+
+std::string text_layout_faults(const PlotTexts& all, float tol) {
     std::string r;
-    if (!all.error.empty()) r += path + ": " + all.error + "\n";
+    if (!all.error.empty()) r += all.error + "\n";
     for (const PageTexts& p : all.pages) {
         const std::string head = "page " + std::to_string(p.page) + ": ";
         std::istringstream lines(text_overlaps(p, tol) + texts_run_together(p, 0.25f, tol) + texts_off_page(p));

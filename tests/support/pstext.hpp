@@ -95,5 +95,7 @@ std::string texts_off_page(const PageTexts& page, float tol = 0.0f);
 // The three checks on every page of a plot file, and its read error: "" when the
 // file reads whole and every page is clean. Lines begin with "page N: ".
 std::string text_layout_faults(const std::string& path, float tol = 0.5f);
+// The same on texts already read (a large file is read once).
+std::string text_layout_faults(const PlotTexts& all, float tol = 0.5f);
 
 }  // namespace vuk::test

@@ -1,15 +1,21 @@
 #include "scenario.hpp"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #ifndef VUK_BINARY
 #error "VUK_BINARY must name the built program"
@@ -34,7 +40,13 @@ std::string slurp(const std::string& path) {
 
 }  // namespace
 
-std::string Run::file(const std::string& name) const { return slurp(dir + "/" + name); }
+// A named pipe or a device reads as empty: opening one would wait for a writer.
+std::string Run::file(const std::string& name) const {
+    const std::string path = dir + "/" + name;
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return {};
+    return slurp(path);
+}
 
 bool Run::exists(const std::string& name) const { return access((dir + "/" + name).c_str(), F_OK) == 0; }
 
@@ -69,6 +81,10 @@ Run prepare(const std::vector<std::string>& typed, const std::vector<FileSpec>& 
     r.folder = std::make_shared<TempDir>("vuk_run");
     r.dir = r.folder->path();
     for (const auto& f : files) {
+        if (f.fifo) {
+            ::mkfifo((r.dir + "/" + f.name).c_str(), 0600);
+            continue;
+        }
         std::ofstream o(r.dir + "/" + f.name, std::ios::binary);
         o << f.content;
     }
@@ -115,6 +131,97 @@ Run run_vuk_signalled(const std::vector<std::string>& typed, int signal, const s
     launch(r, script);
     const std::string ns = slurp(r.dir + "/.delay");
     if (!ns.empty()) r.signal_delay = std::atof(ns.c_str()) * 1e-9;
+    return r;
+}
+
+Run run_vuk_unread(const std::vector<std::string>& typed, int signal, int pipe_bytes,
+                   const std::vector<FileSpec>& files, bool until_full) {
+    using Clock = std::chrono::steady_clock;
+    using std::chrono::milliseconds;
+    Run r = prepare(typed, files);
+    // Both pipes close on exec: a program started at the same time by
+    // another test thread must not hold their ends.
+    int in[2], out[2];
+    if (::pipe2(in, O_CLOEXEC) != 0) return r;
+    if (::pipe2(out, O_CLOEXEC) != 0) {
+        ::close(in[0]);
+        ::close(in[1]);
+        return r;
+    }
+    ::fcntl(out[1], F_SETPIPE_SZ, pipe_bytes);
+    // A pipe is full when its pages are taken, each by a write of a page
+    // or less: it may hold half its size then.
+    const int capacity = ::fcntl(out[1], F_GETPIPE_SZ);
+    // The typed lines (a few kB) wait in the input pipe, which stays open.
+    std::string text;
+    for (const auto& l : typed) text += l + '\n';
+    for (std::size_t at = 0; at < text.size();) {
+        const ssize_t n = ::write(in[1], text.data() + at, text.size() - at);
+        if (n <= 0) break;
+        at += static_cast<std::size_t>(n);
+    }
+    const std::string dir = r.dir;
+    const pid_t pid = ::fork();
+    if (pid == 0) {  // only calls that are safe after a fork in a threaded process
+        if (::chdir(dir.c_str()) != 0) ::_exit(126);
+        ::dup2(in[0], 0);
+        ::dup2(out[1], 1);
+        ::dup2(out[1], 2);
+        ::execl(VUK_BINARY, VUK_BINARY, static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    if (pid < 0) {
+        ::close(in[1]);
+        ::close(out[0]);
+        return r;
+    }
+    int status = 0;
+    bool ended = false;
+    const Clock::time_point start = Clock::now();
+    Clock::time_point changed = start;
+    int held = -1;
+    while (!ended) {
+        if (::waitpid(pid, &status, WNOHANG) == pid) {
+            ended = true;
+            break;
+        }
+        int n = 0;
+        ::ioctl(out[0], FIONREAD, &n);
+        const Clock::time_point now = Clock::now();
+        if (n != held) {
+            held = n;
+            changed = now;
+        } else if (now - changed >= milliseconds(300) && (!until_full || 2 * n >= capacity)) {
+            break;
+        }
+        if (now - start >= std::chrono::seconds(30)) break;
+        std::this_thread::sleep_for(milliseconds(10));
+    }
+    if (!ended) {
+        const Clock::time_point t0 = Clock::now();
+        ::kill(pid, signal);
+        // A program that outlives the signal by 10 s is killed.
+        while (::waitpid(pid, &status, WNOHANG) != pid) {
+            if (Clock::now() - t0 >= std::chrono::seconds(10)) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(milliseconds(5));
+        }
+        r.signal_delay = std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+    ::close(in[1]);
+    ::fcntl(out[0], F_SETFL, O_NONBLOCK);
+    std::string shown;
+    char buf[65536];
+    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) shown.append(buf, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    std::istringstream s(shown);
+    for (std::string l; std::getline(s, l);) r.lines.push_back(mask_line(l));
     return r;
 }
 

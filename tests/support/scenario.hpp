@@ -24,6 +24,7 @@ struct Run {
 struct FileSpec {
     std::string name;
     std::string content;
+    bool fifo = false;  // a named pipe at the name instead (content unused)
 };
 
 // Typed lines one after the other.
@@ -49,6 +50,18 @@ Run run_vuk_for(int seconds, const std::vector<std::string>& typed, const std::v
 // The status is what the shell reports (128 + the signal if it killed it).
 Run run_vuk_signalled(const std::vector<std::string>& typed, int signal, const std::string& wait_for, int times = 1,
                       const std::vector<FileSpec>& files = {});
+
+// Runs `vuk` with its input left open and its console output (with its
+// errors) going into a pipe of `pipe_bytes` (at least a page) that nobody
+// reads, as behind a pager left at a page. Once the pipe has taken nothing
+// new for 0.3 s (it is full, or the program waits for an answer or
+// computes), or with `until_full` once it is also full (more than half
+// its size: the program waits in a console write), sends the signal and waits for the end (signal_delay as
+// for run_vuk_signalled; -1 when the program had ended by itself before).
+// The signal comes after 30 s at the latest. `lines` holds what the pipe
+// took.
+Run run_vuk_unread(const std::vector<std::string>& typed, int signal, int pipe_bytes,
+                   const std::vector<FileSpec>& files = {}, bool until_full = false);
 
 // Runs `vuk` with its console output read by `head -n <lines>`, which closes
 // the pipe after that many lines; the status is vuk's own.
