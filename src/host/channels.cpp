@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -71,14 +72,10 @@ bool stopping() { return g_stopper.load() != std::thread::id{}; }
 bool stopper() { return g_stopper.load() == std::this_thread::get_id(); }
 bool given_up(int unit) { return g_lock_given_up.load() && g_given_up.load() == unit; }
 
-// A thread other than the stopping one waits here until the process ends.
-// The stopping thread may itself wait for ever in its last console write
-// (nobody reads the console) once the files are closed: a thread that came
-// to stop too (the signal thread, for a signal sent then) ends the process
-// in its place.
-[[noreturn]] void wait_for_the_end(bool may_end = false) {
-    if (!may_end)
-        for (;;) ::pause();
+// The stopping thread may wait for ever in its last console write (nobody
+// reads the console) once the files are closed: this ends the process in
+// its place when that write has not ended after kGiveUpAfter.
+[[noreturn]] void end_when_the_console_blocks() {
     auto since = std::chrono::steady_clock::now();
     for (;;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -86,6 +83,14 @@ bool given_up(int unit) { return g_lock_given_up.load() && g_given_up.load() == 
         if (!g_files_closed.load() || g_writing.load() != kConsoleOut) since = now;
         else if (now - since >= kGiveUpAfter) std::_Exit(g_exit_status.load());
     }
+}
+
+// A thread other than the stopping one waits here until the process ends;
+// one that came to stop too (the signal thread, for a signal sent then)
+// watches the stopping thread's last console write.
+[[noreturn]] void wait_for_the_end(bool may_end = false) {
+    if (may_end) end_when_the_console_blocks();
+    for (;;) ::pause();
 }
 
 // Takes the write lock for a write to `unit`, or waits for the end once a
@@ -516,6 +521,13 @@ void stop(int exit_status) {
         WriteLock lock(kNoUnit);
         close_files(lock);
         g_files_closed = true;
+        // The console's last lines may never be taken even when the stop
+        // took the write lock (the run was between two records when the
+        // pipe filled): a watcher ends the process if they block.
+        try {
+            std::thread(end_when_the_console_blocks).detach();
+        } catch (const std::system_error&) {
+        }
         flush_console(lock);
         // Not fflush(nullptr): it would wait for the console input's lock,
         // held by a thread that waits for a keyboard line when a signal stops

@@ -167,18 +167,38 @@ int stop_while_console_blocked() {
     host::stop(7);
 }
 
+// The child: the console output is a full pipe of one page that nobody
+// reads, and a console line waits in the output buffer; no thread writes
+// when the stop comes, so the stop takes the write lock and then finds its
+// own last console flush blocked.
+int stop_with_console_lines_pending() {
+    int p[2];
+    if (::pipe(p) != 0) return 91;
+    ::fcntl(p[1], F_SETPIPE_SZ, 4096);
+    const std::string page(4096, 'x');
+    if (::write(p[1], page.data(), page.size()) != static_cast<ssize_t>(page.size())) return 94;
+    if (::dup2(p[1], 1) < 0) return 92;
+    if (!host::open_channel(kUnit, kSink, "unknown", "write")) return 90;
+    host::at_stop(last_record);
+    host::write_line(6, "a line the console never takes");
+    host::stop(7);
+}
+
 TEST(Stop, GivesUpAConsoleThatNobodyReads) {
-    const auto t0 = std::chrono::steady_clock::now();
-    const test::ChildEnd end = test::run_in_child(stop_while_console_blocked, 10);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    ASSERT_FALSE(end.timed_out) << "the stop waited for the console for ever";
-    ASSERT_TRUE(end.exited);
-    EXPECT_EQ(end.status, 7);
-    EXPECT_LT(seconds, 1.0);
-    std::ifstream f(kSink);
-    std::string line, last;
-    while (std::getline(f, line)) last = line;
-    EXPECT_EQ(last, "END");  // the stop functions wrote their records
+    for (int (*child)() : {stop_while_console_blocked, stop_with_console_lines_pending}) {
+        SCOPED_TRACE(child == stop_while_console_blocked ? "writer blocked" : "stop's own flush blocked");
+        const auto t0 = std::chrono::steady_clock::now();
+        const test::ChildEnd end = test::run_in_child(child, 10);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ASSERT_FALSE(end.timed_out) << "the stop waited for the console for ever";
+        ASSERT_TRUE(end.exited);
+        EXPECT_EQ(end.status, 7);
+        EXPECT_LT(seconds, 1.0);
+        std::ifstream f(kSink);
+        std::string line, last;
+        while (std::getline(f, line)) last = line;
+        EXPECT_EQ(last, "END");  // the stop functions wrote their records
+    }
 }
 
 }  // namespace
