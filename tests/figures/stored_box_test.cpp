@@ -72,8 +72,10 @@ TEST(StoredBox, MenuChangesAxisNumberAndBorders) {
     EXPECT_EQ(axisblk7b.WBOXLAB(1).str(), padded("Frame", 25));
 }
 
-// Draws the stored box on sub-plot 1 mapped with origin (3, 3) and unit scale.
-PsDoc draw_stored_box(std::vector<std::string>* lines = nullptr) {
+// Draws the stored box on sub-plot 1 mapped with origin (3, 3) and unit
+// scale; `layout` takes the texts that overprint, run together or leave
+// the page.
+PsDoc draw_stored_box(std::vector<std::string>* lines = nullptr, std::string* layout = nullptr) {
     Console con(returns());
     PlotCapture pc("sbox");
     float xc = 3, yc = 3, xx = 1, xy = 0, yx = 0, yy = 1;
@@ -83,6 +85,7 @@ PsDoc draw_stored_box(std::vector<std::string>* lines = nullptr) {
     PsDoc d = pc.finish(gs);
     EXPECT_EQ(gs, "");
     if (lines) *lines = con.lines();
+    if (layout) *layout = text_layout_faults(pc.path());
     return d;
 }
 
@@ -213,15 +216,9 @@ TEST(StoredBox, AnnotationsThinnedWhereTheyWouldRunTogether) {
             long_axis(1, c.xlen, c.x1, c.x2, c.xinc, c.xdig);
             long_axis(2, c.ylen, c.y1, c.y2, c.yinc, c.ydig);
         }
-        Console con(returns());
-        PlotCapture pc("thin");
-        float xc = 3, yc = 3, xx = 1, xy = 0, yx = 0, yy = 1;
-        sus2cm1(xc, yc, xx, xy, yx, yy, 1);
-        d1bx2d(1);
-        std::string gs;
-        const PsDoc d = pc.finish(gs);
-        EXPECT_EQ(gs, "");
-        EXPECT_EQ(text_layout_faults(pc.path()), "");
+        std::string layout;
+        const PsDoc d = draw_stored_box(nullptr, &layout);
+        EXPECT_EQ(layout, "");
         // The annotations of each side, in the order drawn (from the first):
         // those of Y stand 0.3 cm out from the sides, those of X centred on
         // their ticks (the file moves to the centre) 0.3 cm out.
