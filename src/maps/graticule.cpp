@@ -190,8 +190,22 @@ void line(float lon0, float lat0, float dlon, float dlat, int n) {
     }
 }
 
-// One tick from (lon0, lat0) in n steps (slon, slat).
+// One tick from (lon0, lat0) in n steps (slon, slat). On a map cut along
+// the meridian opposite the centre, a tick along a parallel that would
+// reach beyond the cut (out from an outer meridian that is the cut) stops
+// at it: the pen would otherwise take the rest in from the opposite edge.
 void tick(float lon0, float lat0, float slon, float slat, int n) {
+    if (slon != 0.0f && n > 0 && cut_opposite_central_meridian()) {
+        const float l0 = llpparam.PLONG1;
+        const double d0 = from_central_meridian(lon0, l0);
+        const double d1 = d0 + static_cast<double>(slon) * n;
+        constexpr double kHalfTurn = 3.14159265358979323846;
+        if (std::fabs(d1) > kHalfTurn) {
+            const double edge = d1 > 0.0 ? kHalfTurn : -kHalfTurn;  // the cut on the tick's own side
+            slon = static_cast<float>((edge - d0) / n);
+            if ((edge - d0) * d1 <= 0.0) return;  // starts on the cut or beyond: nothing to draw
+        }
+    }
     MapPen p;
     p.to(lon0, lat0, 0);
     for (int j = 0; j <= n; ++j) {

@@ -265,6 +265,51 @@ TEST_F(MapsTest, PacificGraticuleStaysOnTheMapAndBreaksAtTheMeridianOppositeTheC
     }
 }
 
+// The ticks out from the parallels' ends, on Mollweide about 0: where the
+// outer meridians are the cut (180W to 180E) a tick there would reach across
+// it and come in from the opposite edge; it stops at the cut instead (and
+// so draws nothing). With outer meridians 170W and 170E the ticks stand
+// beyond their parallels' ends, as always. A point (x, y) of the map lies
+// at |d| = pi |x| / (2 cos theta) from the central meridian, y = sin theta.
+TEST_F(MapsTest, TicksOfParallelsNeverComeInFromTheOppositeEdge) {
+    struct Case {
+        float lon;  // the outer meridians, +-lon (degrees)
+        bool ticks; // ticks expected along the parallels
+    };
+    for (const Case& c : {Case{180.0f, false}, Case{170.0f, true}}) {
+        for (const int type : {1, 2}) {
+            SCOPED_TRACE(std::to_string(c.lon) + " type " + std::to_string(type));
+            Grat s;
+            s.latmin = -60, s.latmax = 60, s.latinc = 30, s.lonmin = -c.lon, s.lonmax = c.lon, s.loninc = 30;
+            s.nptline = 36, s.tick = 5, s.type = type;
+            store(s);
+            {
+                Console quiet;
+                float lc = 0.0f;
+                slong1(lc, 1);
+            }
+            PsDoc d;
+            draw(d, 0.0f, 24);
+            // Ticks along a parallel: short paths of one height (y depends on
+            // the latitude alone); npttick 2 gives up to 4 points.
+            int ticks = 0, short_of_the_end = 0;
+            for (const PsPath& p : d.paths) {
+                if (p.pts.size() < 2 || p.pts.size() > 4) continue;
+                std::vector<Pt> u(p.pts.size());
+                for (std::size_t i = 0; i < u.size(); ++i) cm2us(&u[i].x, &u[i].y, &p.pts[i].x, &p.pts[i].y, 1);
+                if (std::fabs(u.front().y - u.back().y) > 1e-5f) continue;
+                ++ticks;
+                for (const Pt& q : u) {
+                    const double lon = 180.0 * std::fabs(q.x) / (2.0 * std::sqrt(1.0 - double(q.y) * q.y));
+                    short_of_the_end += lon < c.lon - 0.5;  // the file keeps 0.01 pt: some 0.02 degree here
+                }
+            }
+            EXPECT_EQ(short_of_the_end, 0) << "tick points inside their parallel's end";
+            EXPECT_EQ(ticks > 0, c.ticks);
+        }
+    }
+}
+
 // A refused increment is not offered again: Return after the box takes the
 // increment held before. (Were 0 offered, Return would be refused again and
 // the 7 typed after would be taken.)
