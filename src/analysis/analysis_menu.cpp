@@ -74,9 +74,7 @@ void friction_from_mu(FsxsttAnalyseSet& s) {
 
 void friction_from_angle(FsxsttAnalyseSet& s) {
     s.fricphi = rad(s.fricphideg);
-    // tan of the angle in double: rad(90) in float lies beyond pi/2 and its
-    // tangent would be negative; 90 degrees gives a huge positive mu.
-    s.fricmu = static_cast<float>(std::tan(static_cast<double>(s.fricphideg) * (3.14159265358979323846 / 180.0)));
+    s.fricmu = tan_deg(s.fricphideg);
 }
 
 void set_defaults() {

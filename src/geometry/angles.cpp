@@ -64,6 +64,10 @@ void trigoset() {
 float deg(float x) { return x * anglerad.deg_per_rad; }
 float rad(float x) { return x * anglerad.rad_per_deg; }
 
+float tan_deg(float degrees) {
+    return static_cast<float>(std::tan(static_cast<double>(degrees) * (3.14159265358979323846 / 180.0)));
+}
+
 void deg2rad(float* out, const float* in, int n) {
     const float f = anglerad.rad_per_deg;
     for (int i = 0; i < n; ++i) out[i] = f * in[i];

@@ -32,6 +32,11 @@ void deg2rad(float* out, const float* in, int n);
 void deg2rad1(float& out, float in);
 void rad2deg(float* out, const float* in, int n);
 
+// The tangent of an angle in degrees, computed in double: rad(90) in float
+// lies beyond pi/2 and its tangent would be negative; 90 gives a huge
+// positive value (a friction coefficient from its angle).
+float tan_deg(float degrees);
+
 // Reductions; out may be in. m > 0.
 void modulr(float* out, const float* in, float m, int n);            // into [0, m)
 void moducr(float* out, const float* in, float m, int n);            // into (-m/2, m/2]

@@ -93,9 +93,7 @@ void friction_from_mu(OptimalSettings& s, float mu) {
 void friction_from_deg(OptimalSettings& s, float d) {
     s.phideg = d;
     s.phi = rad(d);
-    // tan of the angle in double: rad(90) in float lies beyond pi/2 and its
-    // tangent would be negative; 90 degrees gives a huge positive mu.
-    s.mu = static_cast<float>(std::tan(static_cast<double>(d) * (3.14159265358979323846 / 180.0)));
+    s.mu = tan_deg(d);
 }
 
 float optimal_theta(float phi) { return anglerad.pi_4 - 0.5f * phi; }
