@@ -9,10 +9,10 @@
 //
 // Lines written here: rules of 92 '=' or '-' from the first column; every
 // other line begins with one blank; fields are right-aligned numbers
-// (asterisks when too wide) or texts (headings right-aligned and cut,
-// values from their first character and cut); `csep` between fields. A
-// matrix line holds at most 1000 columns; the rest continue on lines that
-// begin with the separator.
+// (written in full when too wide: the line widens) or texts (headings
+// right-aligned and cut, values from their first character and cut); `csep`
+// between fields. A matrix line holds at most 1000 columns; the rest
+// continue on lines that begin with the separator.
 //
 // Departures from the dialogue as first designed: a failing write (full
 // disk, I/O error) is detected after each section and at the close: an
@@ -20,10 +20,9 @@
 // printed; a report cut short by the end of the run (a signal) ends with a
 // line that says so; a silent call with the format choice asks once and
 // returns, and a silent call with a code it does not know returns at once.
-// A number too wide for its field (an r0 to match of 1000, a dip read as
-// 1e38) is never written as asterisks: the report stops before the line
-// that would hold it, the file is closed and an error box names the datum
-// and the value; no success line is printed.
+// A number too wide for its field (a six-digit id, an r0 to match of 1000)
+// is written in full rather than as asterisks: the report is read by
+// people, and nothing reads it back by its columns.
 #include "analysis/analysis_report.hpp"
 
 #include <atomic>
@@ -119,12 +118,7 @@ Layout layout(bool ltab, int ntan) {
 }
 
 // ---- Lines of the report.
-// The numbers of the data tables; once one did not fit, no line is written.
-FileFields g_fields;
-
-void put(std::string_view line) {
-    if (g_fields.fitted()) host::write_line(kUnit, line);
-}
+void put(std::string_view line) { host::write_line(kUnit, line); }
 void rule_eq() { put(std::string(kRuleLen, '=')); }
 void rule_dash() { put(std::string(kRuleLen, '-')); }
 void text(std::string_view t) { put(" " + std::string(t)); }
@@ -185,13 +179,12 @@ void fault_table(const Layout& l, int ifs1, int ifs2) {
     const int jid = b.JFSACOL(b.IVIDFS);
     for (int i = ifs1; i <= ifs2; ++i) {
         Row r{l.csep};
-        r.add(g_fields.i(i, "index", i, 5));
-        r.add(g_fields.i(i, "id", b.IFS(i, jid), 5));
+        r.add(fi_wide(i, 5));
+        r.add(fi_wide(b.IFS(i, jid), 5));
         for (int p = 1; p <= np; ++p) {
-            const std::string plane = np == 2 ? " of plane " + std::to_string(p) : "";
-            r.add(g_fields.f(i, "strike" + plane, deg(b.RFS(i, b.JFSACOL(b.IVAZI(p)))), 6, 1));
-            r.add(g_fields.f(i, "dip" + plane, deg(b.RFS(i, b.JFSACOL(b.IVDIP(p)))), 6, 1));
-            r.add(g_fields.f(i, "rake" + plane, deg(b.RFS(i, b.JFSACOL(b.IVRAK(p)))), 6, 1));
+            r.add(ff_wide(deg(b.RFS(i, b.JFSACOL(b.IVAZI(p)))), 6, 1));
+            r.add(ff_wide(deg(b.RFS(i, b.JFSACOL(b.IVDIP(p)))), 6, 1));
+            r.add(ff_wide(deg(b.RFS(i, b.JFSACOL(b.IVRAK(p)))), 6, 1));
         }
         put(r.s);
     }
@@ -230,15 +223,14 @@ std::string tensor_heading(TF f) {
 
 std::string tensor_value(TF f, int t) {
     const SttBlk1& b = sttblk1;
-    const std::string what = "tensor " + std::string(trim(tensor_heading(f)));
-    auto angle = [&](int v) { return g_fields.f(t, what, deg(b.RSTT(t, sttcol(v))), 8, 3); };
+    auto angle = [&](int v) { return ff_wide(deg(b.RSTT(t, sttcol(v))), 8, 3); };
     switch (f) {
-        case TF::index: return g_fields.i(t, what, t, 5);
-        case TF::id: return g_fields.i(t, what, b.ISTT(t, sttcol(b.IVIDSTT)), 5);
+        case TF::index: return fi_wide(t, 5);
+        case TF::id: return fi_wide(b.ISTT(t, sttcol(b.IVIDSTT)), 5);
         case TF::theta: return angle(b.IVEUSTT(1));
         case TF::phi: return angle(b.IVEUSTT(2));
         case TF::psi: return angle(b.IVEUSTT(3));
-        case TF::r0: return g_fields.f(t, what, b.RSTT(t, sttcol(b.IVR0STT)), 8, 5);
+        case TF::r0: return ff_wide(b.RSTT(t, sttcol(b.IVR0STT)), 8, 5);
         case TF::az1: return angle(b.IVAZSTT(1));
         case TF::pl1: return angle(b.IVPLSTT(1));
         case TF::az2: return angle(b.IVAZSTT(2));
@@ -312,7 +304,6 @@ struct Member {
     bool fault_lines;  // data on the lines and tensors in the columns
     int slot_of_plane; // 0 KERR; 1 KDRAKE, 2 KPRAKE, 3 KR0MATCH, 4 KTAU, 5 KSIGN
     int decimals;
-    const char* name;  // of its values, in the report of a value too wide
 };
 
 int slot(int which, int p) {
@@ -356,23 +347,17 @@ void matrix(const Layout& l, const Member& m, int ntan, int itt1, int itt2, int 
             const int c1 = (b - 1) * size + 1;
             const int c2 = std::min(c1 + size - 1, ncol);
             rule_dash();
-            const std::string col_kind = m.fault_lines ? "tensor" : "fault";
-            matrix_line(l.csep, field(" ", 5), field("\\indx", 5), c1, c2,
-                        [&](int c) { return g_fields.i(c, col_kind + " index", c, 7); });
-            matrix_line(l.csep, field("indx", 5), field("id\\id ", 5), c1, c2, [&](int c) {
-                return g_fields.i(c, col_kind + " id", m.fault_lines ? tensor_id(c) : fault_id(c), 7);
-            });
+            matrix_line(l.csep, field(" ", 5), field("\\indx", 5), c1, c2, [](int c) { return fi_wide(c, 7); });
+            matrix_line(l.csep, field("indx", 5), field("id\\id ", 5), c1, c2,
+                        [&](int c) { return fi_wide(m.fault_lines ? tensor_id(c) : fault_id(c), 7); });
             const int r1 = m.fault_lines ? ifs1 : itt1, r2 = m.fault_lines ? ifs2 : itt2;
             for (int r = r1; r <= r2; ++r) {
                 const int id = m.fault_lines ? fault_id(r) : tensor_id(r);
-                const std::string row_kind = m.fault_lines ? "fault" : "tensor";
-                matrix_line(l.csep, g_fields.i(r, row_kind + " index", r, 5), g_fields.i(r, row_kind + " id", id, 5),
-                            c1, c2, [&](int c) {
-                                const int i = m.fault_lines ? r : c, t = m.fault_lines ? c : r;
-                                const float v = x.RFSXSTT(i, t, k);
-                                return g_fields.f(i, std::string(m.name) + " with tensor " + std::to_string(t),
-                                                  rake ? deg(v) : v, 7, m.decimals);
-                            });
+                matrix_line(l.csep, fi_wide(r, 5), fi_wide(id, 5), c1, c2, [&](int c) {
+                    const int i = m.fault_lines ? r : c, t = m.fault_lines ? c : r;
+                    const float v = x.RFSXSTT(i, t, k);
+                    return ff_wide(rake ? deg(v) : v, 7, m.decimals);
+                });
             }
         }
     }
@@ -380,27 +365,27 @@ void matrix(const Layout& l, const Member& m, int ntan, int itt1, int itt2, int 
 
 const Member kFaultLineError{{"INDIVIDUAL ERROR IN DEGREES & IN [0,180]", "PER  FAULT DATA       &    STRESS TENSOR",
                               "     FAULT <-> LINE        STRESS <-> COLUMNS"},
-                             false, true, 0, 3, "error"};
+                             false, true, 0, 3};
 const Member kTensorLineError{{"INDIVIDUAL ERROR IN DEGREES & IN [0,180]", "PER  STRESS TENSOR    &    FAULT DATA",
                                "     STRESS <-> LINE       FAULT <-> COLUMNS"},
-                              false, false, 0, 3, "error"};
+                              false, false, 0, 3};
 const Member kQuantities[5] = {
     {{"ANGLE BETWEEN SHEAR STRESS AND SLIP", "IN DEGREES & IN [0,180]", "PER  STRESS TENSOR    &    FAULT DATA",
       "     STRESS <-> LINE"},
-     true, false, 1, 3, "angle shear-slip"},
+     true, false, 1, 3},
     {{"RAKE PREDICTED FROM SHEAR STRESS", "IN DEGREES & IN [-180,+180]", "PER  STRESS TENSOR    &    FAULT DATA",
       "     STRESS <-> LINE"},
-     true, false, 2, 2, "predicted rake"},
+     true, false, 2, 2},
     {{"r0 TO MATCH RAKE WITH GIVEN ORIENTATION", "r0 = (sig1-sig2)/ (sig1-sig3) IN [0,1]", "with sig1 > sig2 > sig3",
       "r0 outside [0,1] => match is impossible", "PER  STRESS TENSOR    &    FAULT DATA",
       "     STRESS <-> LINE       FAULT <-> COLUMNS"},
-     true, false, 3, 4, "r0 to match"},
+     true, false, 3, 4},
     {{"NORMALISED SHEAR STRESS IN [0,1]", "PER  STRESS TENSOR    &    FAULT DATA",
       "     STRESS <-> LINE       FAULT <-> COLUMNS"},
-     true, false, 4, 4, "shear stress"},
+     true, false, 4, 4},
     {{"NORMALISED NORMAL STRESS IN [0,1]", "PER  STRESS TENSOR    &    FAULT DATA",
       "     STRESS <-> LINE       FAULT <-> COLUMNS"},
-     true, false, 5, 4, "normal stress"},
+     true, false, 5, 4},
 };
 
 void global_error(const Layout& l, int itt1, int itt2) {
@@ -420,9 +405,9 @@ void global_error(const Layout& l, int itt1, int itt2) {
     const int jftm = sttcol(b.IVFTMSTT);
     for (int t = itt1; t <= itt2; ++t) {
         Row r{l.csep};
-        r.add(g_fields.i(t, "tensor index", t, 5));
-        r.add(g_fields.i(t, "tensor id", tensor_id(t), 5));
-        r.add(g_fields.f(t, "tensor " + std::string(trim(name)), b.RSTT(t, jftm), 7, 3));
+        r.add(fi_wide(t, 5));
+        r.add(fi_wide(tensor_id(t), 5));
+        r.add(ff_wide(b.RSTT(t, jftm), 7, 3));
         put(r.s);
     }
 }
@@ -479,20 +464,11 @@ bool output(Call& c) {
         titled("APPENDED OUTPUT");
     }
     const Layout l = layout(s.ltab, c.ntan);
-    g_fields = FileFields{};
-    // Each section, then the checks that its numbers fitted and that it
-    // reached the file.
+    // Each section, then the check that it reached the file.
     auto section = [&](int n, auto body) {
         if (!c.lopen) return;
         if (!writes(option, n)) return;
         body();
-        if (!g_fields.fitted()) {
-            host::close_channel(kUnit);
-            c.lopen = false;
-            field_overflow_box(kId, g_fields.first(),
-                               {"File name = " + std::string(s.fnout.trimmed()), kReportIncomplete});
-            return;
-        }
         if (!host::channel_ok(kUnit)) write_failed(c);
     };
     host::at_stop(mark_stopped_report);

@@ -58,17 +58,8 @@ std::string quoted(std::string_view t) { return kQuote + std::string(trim(t)) + 
 // i3 when it fits, else the digits it needs (TAB-separated layouts only).
 std::string id_field(int id) { return id >= -99 && id <= 999 ? fi(id, 3) : std::to_string(id); }
 
-// f11.4, widened when the value needs more than 11 characters. A value that
-// is not a number stays asterisks.
-std::string coord_field(float v) {
-    std::string s = ff(v, 11, 4);
-    if (s[0] != '*' || !std::isfinite(v)) return s;
-    for (int w = 12; w <= 48; ++w) {
-        s = ff(v, w, 4);
-        if (s[0] != '*') return s;
-    }
-    return s;
-}
+// f11.4, widened when the value needs more than 11 characters.
+std::string coord_field(float v) { return ff_wide(v, 11, 4); }
 
 // Degrees come back from float radians within about 1e-4 of the value
 // read (359.5 as 359.49997: four roundings of 2^-24 relative at 360), and
@@ -77,10 +68,11 @@ std::string coord_field(float v) {
 // file is given to 1e-4 degree, so no other value moves.
 constexpr float kHalfSlack = 1.0e-4f;
 
-// Nearest whole degree, halves away from zero, in an iw field of record i;
-// a value far beyond any angle (or not a number) does not fit.
+// Nearest whole degree, halves away from zero, in an iw field of record i.
+// A value far beyond any angle, an infinity or not a number fits no field of
+// whole degrees (ff would write "Inf" or "NaN" in three columns).
 std::string whole_degrees(FileFields& fields, int i, std::string_view what, float v, int w) {
-    if (!(std::fabs(v) < 1.0e6f)) return fields.f(i, what, v, w, 0);
+    if (!(std::fabs(v) < 1.0e6f)) return fields.too_wide(i, what, v, w);
     const float a = std::fabs(v);
     const float whole = std::floor(a);
     const int n = static_cast<int>(whole) + (a - whole + kHalfSlack >= 0.5f ? 1 : 0);  // a - whole: exact

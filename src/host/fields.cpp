@@ -10,6 +10,11 @@ namespace {
 
 std::string stars(int w) { return std::string(static_cast<std::size_t>(w > 0 ? w : 0), '*'); }
 
+// A field of w > 0 characters that is all asterisks did not hold its value.
+bool all_stars(const std::string& field) {
+    return !field.empty() && field.find_first_not_of('*') == std::string::npos;
+}
+
 std::string right(const std::string& s, int w) {
     if (static_cast<int>(s.size()) > w) return stars(w);
     return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
@@ -140,10 +145,22 @@ std::string fl(bool v, int w) {
     return std::string(static_cast<std::size_t>(w - 1), ' ') + (v ? "T" : "F");
 }
 
-// A field of w > 0 characters that is all asterisks did not hold its value.
-bool FileFields::overflows(const std::string& field) const {
-    return !first_.found && !field.empty() && field.find_first_not_of('*') == std::string::npos;
+std::string fi_wide(int v, int w) {
+    const std::string s = fi(v, w);
+    return all_stars(s) ? std::to_string(v) : s;
 }
+
+std::string ff_wide(float v, int w, int d) {
+    const std::string s = ff(v, w, d);
+    if (!all_stars(s) || d < 0) return s;
+    // Room for every float: a sign, 39 integer digits, the point and the
+    // decimals.
+    std::string full = ff(v, d + 48, d);
+    full.erase(0, full.find_first_not_of(' '));
+    return full;
+}
+
+bool FileFields::overflows(const std::string& field) const { return !first_.found && all_stars(field); }
 
 std::string FileFields::i(int record, std::string_view what, int v, int w) {
     std::string field = fi(v, w);
@@ -153,15 +170,22 @@ std::string FileFields::i(int record, std::string_view what, int v, int w) {
 
 // The value in the report: 7 significant digits in a field that holds every
 // float (the exponent form needs at most 14 characters).
+std::string FileFields::noted(float v) {
+    std::string value = fg(v, 15, 7);
+    value.erase(0, value.find_first_not_of(' '));
+    value.erase(value.find_last_not_of(' ') + 1);
+    return value;
+}
+
 std::string FileFields::f(int record, std::string_view what, float v, int w, int d) {
     std::string field = ff(v, w, d);
-    if (overflows(field)) {
-        std::string value = fg(v, 15, 7);
-        value.erase(0, value.find_first_not_of(' '));
-        value.erase(value.find_last_not_of(' ') + 1);
-        first_ = {true, record, std::string(what), value};
-    }
+    if (overflows(field)) first_ = {true, record, std::string(what), noted(v)};
     return field;
+}
+
+std::string FileFields::too_wide(int record, std::string_view what, float v, int w) {
+    if (!first_.found) first_ = {true, record, std::string(what), noted(v)};
+    return stars(w);
 }
 
 }  // namespace vuk

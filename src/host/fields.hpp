@@ -14,6 +14,13 @@ std::string fe(float v, int w, int d);
 std::string fg(float v, int w, int d);
 std::string fl(bool v, int w);
 
+// The same fields, widened where the value needs more room: the value right-
+// aligned in w characters when it fits, else with the characters it needs
+// (never asterisks). For texts read by people, and for fields that a reader
+// finds by their separators rather than by their columns.
+std::string fi_wide(int v, int w);
+std::string ff_wide(float v, int w, int d);
+
 // The first value of a data file's records that did not fit its field.
 struct FieldOverflow {
     bool found = false; // false: every value fitted
@@ -32,11 +39,16 @@ class FileFields {
 public:
     std::string i(int record, std::string_view what, int v, int w);
     std::string f(int record, std::string_view what, float v, int w, int d);
+    // Notes v as not fitting its w-character field (a value that no field of
+    // that width can hold, whatever ff would make of it) and returns the
+    // field as w asterisks.
+    std::string too_wide(int record, std::string_view what, float v, int w);
     bool fitted() const { return !first_.found; }
     const FieldOverflow& first() const { return first_; }
 
 private:
     bool overflows(const std::string& field) const;
+    static std::string noted(float v);
     FieldOverflow first_;
 };
 

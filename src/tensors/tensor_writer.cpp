@@ -2,12 +2,13 @@
 // with one blank; a block is a title line ('title'), a line of quoted column
 // names and one record per tensor, the label last between quotes. Angles
 // are written in degrees (8.3), r0 as stored (8.3), coordinates as stored
-// (11.4), iSv in 2 and Svqual and id in 4 characters. A block is made in
-// memory: a value too wide for its field (an r0 or a coordinate read as
-// 1e38) is reported with its tensor and nothing is written, so that no file
-// holds a field of asterisks. The misfit is not written. The layouts
-// are read back by the column reader with read format 1 of the type whose
-// leading columns they share.
+// (11.4, widened when the value needs more room: metres of a UTM northing),
+// iSv in 2 and Svqual and id in 4 characters. A block is made in memory: a
+// value too wide for its field (an r0 read as 1e38) is reported with its
+// tensor and nothing is written, so that no file holds a field of
+// asterisks. The misfit is not written. The layouts are read back by the
+// column reader with read format 1 of the type whose leading columns they
+// share.
 #include "tensors/tensor_writer.hpp"
 
 #include <string>
@@ -88,9 +89,10 @@ std::string field(FileFields& f, C c, int i) {
         case C::phi: return angle(b.IVEUSTT(2));
         case C::psi: return angle(b.IVEUSTT(3));
         case C::r0: return f.f(i, what, r(b.IVR0STT), 8, 3);
-        case C::x: return f.f(i, what, r(b.IVCCSTT(1)), 11, 4);
-        case C::y: return f.f(i, what, r(b.IVCCSTT(2)), 11, 4);
-        case C::z: return f.f(i, what, r(b.IVCCSTT(3)), 11, 4);
+        // The reader finds the coordinates by the TABs: a wider field reads back.
+        case C::x: return ff_wide(r(b.IVCCSTT(1)), 11, 4);
+        case C::y: return ff_wide(r(b.IVCCSTT(2)), 11, 4);
+        case C::z: return ff_wide(r(b.IVCCSTT(3)), 11, 4);
         case C::az1: return angle(b.IVAZSTT(1));
         case C::pl1: return angle(b.IVPLSTT(1));
         case C::az2: return angle(b.IVAZSTT(2));

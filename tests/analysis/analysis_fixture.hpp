@@ -80,19 +80,21 @@ inline Resolved resolve(const Stress& st, const Fault& f) {
 }
 
 // What is wrong with a printed result row: a blank, index and id in 5
-// columns with a separator between them (`head`, the first 12 characters),
-// then per value the same separator and the value in 7 columns with
-// `decimals` decimals. Each value must lie within half a unit of its last
-// decimal plus its slack of the reference. Empty when the row is sound.
+// columns (an id wider than 5 in full) with a separator between them
+// (`head`, the first 12 characters or more), then per value the same
+// separator and the value in 7 columns with `decimals` decimals. Each value
+// must lie within half a unit of its last decimal plus its slack of the
+// reference. Empty when the row is sound.
 inline std::string row_fault(const std::string& line, const std::string& head, const std::vector<Ref>& want,
                              int decimals) {
     const std::string shown = "[" + (line.size() > 100 ? line.substr(0, 100) + "..." : line) + "]: ";
-    if (line.size() != 12 + 8 * want.size()) return shown + "not " + std::to_string(want.size()) + " values";
-    if (line.compare(0, 12, head) != 0) return shown + "does not start with [" + head + "]";
+    const std::size_t h = head.size();
+    if (line.size() != h + 8 * want.size()) return shown + "not " + std::to_string(want.size()) + " values";
+    if (line.compare(0, h, head) != 0) return shown + "does not start with [" + head + "]";
     const std::regex number(" *-?[0-9]+\\.[0-9]{" + std::to_string(decimals) + "}");
     const double half = 0.5 * std::pow(10.0, -decimals);
     for (std::size_t k = 0; k < want.size(); ++k) {
-        const std::size_t at = 12 + 8 * k;
+        const std::size_t at = h + 8 * k;
         const std::string field = line.substr(at + 1, 7);
         if (line[at] != head[6] || !std::regex_match(field, number))
             return shown + "value " + std::to_string(k + 1) + " is not a field of 7 with " +

@@ -379,26 +379,6 @@ TEST(AnalysisReport, FailedWriteIsReportedNotCompleted) {
     EXPECT_LE(test::read_file("fsxstt_out.txt").size(), 1024u);
 }
 
-// A dip of 12345.6 degrees does not fit the f6.1 of the fault table: the
-// report stops before its line, the file is closed, the error box names
-// datum 2 and its dip (7 significant digits), and no success line is
-// printed; nothing of the file is a field of asterisks.
-TEST(AnalysisReport, AValueTooWideStopsTheReportBeforeIt) {
-    test::Console con({"", ""});
-    load();
-    fsblk1.RFS(2, 2) = static_cast<float>(rad_d(12345.6));
-    int ntan = 2, itt1 = 1, itt2 = 2, ifs1 = 1, ifs2 = 3, iopt = 302;
-    fsxsttwrite(ntan, itt1, itt2, ifs1, ifs2, iopt, 1);
-    const std::vector<std::string> lines = con.lines();
-    EXPECT_LINES(lines, {" VALUE TOO WIDE FOR ITS FIELD", " data number  =      2", " dip = 12345.60",
-                         " File name = fsxstt_out.txt", " ==> OUTPUT FILE CLOSED, REPORT INCOMPLETE"});
-    for (const std::string& l : lines) EXPECT_EQ(l.find("WRITING COMPLETED"), std::string::npos);
-    const std::string file = test::read_file("fsxstt_out.txt");
-    EXPECT_NE(file.find("FAULT & SLIP DATA"), std::string::npos);
-    EXPECT_EQ(file.find("******"), std::string::npos);
-    EXPECT_EQ(file.find("STRESS TENSOR"), std::string::npos);  // the sections after the fault table
-}
-
 // Lines of the file between the line `from` and the next line starting
 // with `stop` (both excluded).
 std::vector<std::string> between(const std::vector<std::string>& lines, const std::string& from,
@@ -408,6 +388,55 @@ std::vector<std::string> between(const std::vector<std::string>& lines, const st
     while (i < lines.size() && lines[i] != from) ++i;
     for (++i; i < lines.size() && lines[i].rfind(stop, 0) != 0; ++i) r.push_back(lines[i]);
     return r;
+}
+
+// Values wider than their fields: a fault id of six digits (a field sample
+// number, 240511) in the fields of 5 of the fault table and of the
+// fault-line matrix, and a dip of 12345.6 degrees in the 6 of the fault
+// table, are written in full, their lines widening; the report goes on to
+// its end. A column header of 7 holds the id as it is. Lines by hand.
+TEST(AnalysisReport, ValuesWiderThanTheirFieldsAreWrittenInFull) {
+    for (bool ltab : {true, false}) {
+        SCOPED_TRACE(ltab ? "tabulated" : "printing");
+        const std::string s = ltab ? "\t" : " ";
+        test::Console con({""});
+        load();
+        fsblk1.IFS(2, 1) = 240511;
+        fsblk1.RFS(3, 2) = static_cast<float>(rad_d(12345.6));
+        fsxsttwriteset.ltab = ltab;
+        int ntan = 2, itt1 = 1, itt2 = 2, ifs1 = 1, ifs2 = 3, iopt = 302;
+        fsxsttwrite(ntan, itt1, itt2, ifs1, ifs2, iopt, 1);
+        const std::vector<std::string> console = con.lines();
+        EXPECT_LINES(console, {" OUTPUT FILE NAME = fsxstt_out.txt", " WRITING COMPLETED",
+                               " output file fsxstt_out.txt closed"});
+        for (const std::string& l : console) EXPECT_EQ(l.find("INCOMPLETE"), std::string::npos) << l;
+        const std::string file = test::read_file("fsxstt_out.txt");
+        EXPECT_EQ(file.find('*'), std::string::npos);
+        std::vector<std::string> lines;
+        std::istringstream in(file);
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        // Every line of the report, as many as with ids of five digits.
+        EXPECT_EQ(masked(lines).size(), expected(s[0], ltab).size());
+        // The fault table up to the rule of the next section.
+        EXPECT_EQ(between(lines, " final   fault data    :     3", "="),
+                  (std::vector<std::string>{kDash, " index" + s + "   id" + s + "strike" + s + "   dip" + s + "  rake",
+                                            "     1" + s + "   11" + s + " 250.0" + s + "  35.0" + s + " 100.0",
+                                            "     2" + s + "240511" + s + "  10.0" + s + "  50.0" + s + " -80.0",
+                                            "     3" + s + "   13" + s + " 200.0" + s + "12345.6" + s + "  70.0"}));
+        // Fault-line error matrix: its row of datum 2; the tensor-line error
+        // matrix: its id header.
+        const auto at = [&](const std::string& l) {
+            return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), l) - lines.begin());
+        };
+        const std::size_t f = at("      FAULT <-> LINE        STRESS <-> COLUMNS");
+        ASSERT_LT(f + 5, lines.size());
+        EXPECT_EQ(test::row_fault(lines[f + 5], "     2" + s + "240511", {resolved(2, 1).angle, resolved(2, 2).angle}, 3),
+                  "");
+        const std::size_t t = at("      STRESS <-> LINE       FAULT <-> COLUMNS");
+        ASSERT_LT(t + 3, lines.size());
+        EXPECT_EQ(lines[t + 3], "  indx" + s + "id\\id" + s + "     11" + s + " 240511" + s + "     13");
+        std::remove("fsxstt_out.txt");
+    }
 }
 
 // Printing layout, 12 data: the tensor-line error matrix in blocks of 10

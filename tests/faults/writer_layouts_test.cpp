@@ -3,7 +3,9 @@
 // definitions of the layouts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -222,6 +224,62 @@ TEST_F(Layouts, WholeDegreesRoundHalvesAwayFromZero) {
         ASSERT_EQ(planes.size(), std::size(rows) + 2);
         for (std::size_t k = 0; k < std::size(rows); ++k)
             EXPECT_EQ(planes[k + 1].substr(0, 11), columns({{3, rows[k].strike}, {10, rows[k].dip}}));
+    }
+}
+
+// A value that no field of whole degrees holds refuses the fixed-column
+// layouts (their reader takes the columns as they stand): strike beyond
+// three columns, dip beyond two, values far beyond any angle, infinities
+// and NaN, in every angle of EF and EFP. Nothing is written and the value
+// is named with its datum: in whole degrees when it is an angle, else with
+// 7 significant digits. 1e5 radians are 5729577.5 degrees (1e5 times the
+// float 57.29577637 of 180 / pi, to the float step of 0.5), 5729578 to 7
+// digits; 1e38 radians are beyond every float: infinity.
+TEST_F(Layouts, AngleBeyondItsWholeDegreeFieldRefusesTheFixedColumns) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::nanf("");
+    struct Row {
+        int type;
+        double s, d, r;       // degrees
+        float raw;            // an angle as stored, in radians
+        const char* which;    // the angle that takes raw: s, d, r, or none
+        const char *what, *value;
+    };
+    const Row rows[] = {
+        {100, 1000, 45, 20, 0, "", "strike", "1000"},
+        {100, -100, 45, 20, 0, "", "strike", "-100"},
+        {100, 30, 100, 20, 0, "", "dip", "100"},
+        {100, 30, -10, 20, 0, "", "dip", "-10"},
+        {100, 0, 45, 20, 1.0e5f, "s", "strike", "5729578."},
+        {100, 0, 45, 20, 1.0e38f, "s", "strike", "Infinity"},
+        {100, 0, 45, 20, nan, "s", "strike", "NaN"},
+        {100, 30, 0, 20, -1.0e38f, "d", "dip", "-Infinity"},
+        {100, 30, 45, 0, nan, "r", "slip", "NaN"},
+        {100, 30, 45, 0, inf, "r", "slip", "NaN"},  // no rake band: the slip is not a number
+        {400, 1000, 45, 0, 0, "", "strike", "1000"},
+        {400, 0, 45, 0, -1.0e38f, "s", "strike", "-Infinity"},
+        {400, 30, 0, 0, nan, "d", "dip", "NaN"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.type) + " " + row.what + " " + row.value);
+        set_type(row.type);
+        fsblk2.TITLEFS = "beyond";
+        put_plane(1, 1, 30, 60, 20);
+        put_id(1, 1);
+        put_plane(2, 1, row.s, row.d, row.r);
+        put_id(2, 2);
+        FsBlk1& b = fsblk1;
+        if (row.which[0] != '\0') {
+            const int var = row.which[0] == 's' ? b.IVAZI(1) : row.which[0] == 'd' ? b.IVDIP(1) : b.IVRAK(1);
+            b.RFS(2, b.JFSACOL(var)) = row.raw;
+        }
+        b.NFS = 2;
+        LayoutResult r;
+        EXPECT_EQ(written(4, &r), std::vector<std::string>{});
+        EXPECT_FALSE(r.written);
+        EXPECT_TRUE(r.overflow.found);
+        EXPECT_EQ(r.overflow.record, 2);
+        EXPECT_EQ(r.overflow.what, row.what);
+        EXPECT_EQ(r.overflow.value, row.value);
     }
 }
 

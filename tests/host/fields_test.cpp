@@ -91,5 +91,26 @@ TEST(IntegerAndLogicalFields, RightAlignedOrStars) {
     EXPECT_EQ(fl(false, 1), "F");
 }
 
+// Widened fields: the ordinary field when the value fits, else the value
+// with the characters it needs, never asterisks.
+TEST(WidenedFields, FitOrTakeTheRoomTheyNeed) {
+    const RealCase reals[] = {
+        {-0.5f, 6, 1, "  -0.5"},
+        {12345.6f, 6, 1, "12345.6"},
+        {999999.875f, 11, 4, "999999.8750"},     // fills the field exactly
+        {4123456.75f, 11, 4, "4123456.7500"},
+        {-1234567.5f, 11, 4, "-1234567.5000"},
+        {1.0e10f, 7, 3, "10000000000.000"},
+        {0.5f, 3, 2, ".50"},                      // fits without its zero
+        {std::nanf(""), 2, 0, "NaN"},
+        {-std::numeric_limits<float>::infinity(), 2, 0, "-Infinity"},
+    };
+    for (const auto& c : reals) EXPECT_EQ(ff_wide(c.v, c.w, c.d), c.want) << c.v << " f" << c.w << "." << c.d;
+    EXPECT_EQ(fi_wide(7, 5), "    7");
+    EXPECT_EQ(fi_wide(240511, 5), "240511");
+    EXPECT_EQ(fi_wide(-10000, 5), "-10000");
+    EXPECT_EQ(fi_wide(99999, 5), "99999");
+}
+
 }  // namespace
 }  // namespace vuk

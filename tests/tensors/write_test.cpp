@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -97,7 +98,7 @@ TEST_F(Write, CoordinatesAndShColumns) {
         stttype(213, 11);
     }
     SttBlk1& b = sttblk1;
-    // 999999.9 still fits 11.4; 7 digits, or 6 and a minus sign, do not.
+    // 999999.9 still fits 11.4; 7 digits, or 6 and a minus sign, widen it.
     const float v[15] = {10, 20, 30, 0.5f, -12.34567f, 1234567.0f, -123456.0f, 1, 2, 3, 4, 5, 6, 0, 45};
     for (int c = 1; c <= 14; ++c) b.RSTT(1, c) = v[c - 1];
     for (int c : {1, 2, 3, 8, 9, 10, 11, 12, 13, 15}) b.RSTT(1, c) = rad(v[c - 1]);
@@ -109,12 +110,12 @@ TEST_F(Write, CoordinatesAndShColumns) {
     sttblk2.TITLESTT = "";
     b.NSTT = 1;
     ASSERT_TRUE(host::open_channel(56, "sh.csv", "new", "write"));
-    // 1234567 (y), -123456 (z) and -10 (iSv) do not fit: y, the first, is
-    // named and nothing is written; values that fit are written.
+    // -10 (iSv) does not fit: it is named and nothing is written; values
+    // that fit are written.
     const SttBlock refused = sttmakeblock(1);
     EXPECT_EQ(refused.overflow.record, 1);
-    EXPECT_EQ(refused.overflow.what, "y-lat");
-    EXPECT_EQ(refused.overflow.value, "1234567.");
+    EXPECT_EQ(refused.overflow.what, "iSv");
+    EXPECT_EQ(refused.overflow.value, "-10");
     EXPECT_FALSE(sttwriteblock(56, 1));
     b.RSTT(1, 6) = 999999.9f;
     b.RSTT(1, 7) = -99999.9f;
@@ -284,6 +285,54 @@ TEST_F(Write, EachLayoutReadsBackToTheSameSet) {
             for (int k = 1; k <= ncc; ++k) EXPECT_NEAR(b.RSTT(i, sttcol(b.IVCCSTT(k))), cc[i - 1][k - 1], 5e-5f);
         }
     }
+}
+
+// Coordinates in metres (UTM eastings and northings, depths) need more than
+// the 11 characters of their field: the field widens, the set is written
+// through the menu and reads back with the same coordinates. The written
+// fields are the floats nearest to the values given, worked out by hand:
+// 512345.3 is 512345.3125 (steps of 1/32), 4123456.7 is 4123456.75 (1/4),
+// 999999.9 is 999999.875 (1/16), -99999.9 is -99999.8984375 (1/128);
+// -1234567.5, 9999999 and 1000000 are floats already.
+TEST_F(Write, MetreCoordinatesWidenTheirFieldsAndReadBack) {
+    random_set(203, 3);
+    sttblk2.FNAMESTT = "utm";
+    const float coords[3][3] = {{512345.3f, 4123456.7f, -1234.5f},
+                                {-1234567.5f, 9999999.0f, 0.25f},
+                                {999999.9f, 1000000.0f, -99999.9f}};
+    const char* const fields[3][3] = {{"512345.3125", "4123456.7500", " -1234.5000"},
+                                      {"-1234567.5000", "9999999.0000", "     0.2500"},
+                                      {"999999.8750", "1000000.0000", "-99999.8984"}};
+    SttBlk1& b = sttblk1;
+    for (int i = 1; i <= 3; ++i)
+        for (int k = 1; k <= 3; ++k) b.RSTT(i, sttcol(b.IVCCSTT(k))) = coords[i - 1][k - 1];
+    {
+        // Write with the offered command, name and closing; leave.
+        Console con({"", "", "", "99", "99"});
+        sttwrite0(0);
+        EXPECT_LINES(con.lines(), {" OUTPUT FILE NAME = utm_3er3c.csv", " WRITING COMPLETED",
+                                   " NUMBER OF SAVED DATA =      3", " output file utm_3er3c.csv closed"});
+    }
+    // Records: theta, phi, psi, r0, then x, y, z between TABs.
+    std::istringstream in(read_file("utm_3er3c.csv"));
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 5u);
+    for (int i = 1; i <= 3; ++i) {
+        std::vector<std::string> f;
+        std::istringstream rec(lines[static_cast<std::size_t>(i) + 1]);
+        for (std::string x; std::getline(rec, x, '\t');) f.push_back(x);
+        ASSERT_GT(f.size(), 7u);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(f[static_cast<std::size_t>(4 + k)], fields[i - 1][k]) << i << " " << k;
+    }
+    test::set_tensor_type(203);
+    sttblk1.IFMTRSTT = 1;
+    Console con({"1000", "utm_3er3c.csv", "99", "99", "1000", "99"});
+    sttread0(0);
+    ASSERT_EQ(con.unread(), "");
+    ASSERT_EQ(b.NSTT, 3);
+    for (int i = 1; i <= 3; ++i)
+        for (int k = 1; k <= 3; ++k) EXPECT_EQ(b.RSTT(i, sttcol(b.IVCCSTT(k))), coords[i - 1][k - 1]) << i << " " << k;
 }
 
 }  // namespace
