@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -198,22 +199,43 @@ std::FILE* open_fresh(const std::string& path) {
     return open_file(path, O_RDWR | kCreate | O_TRUNC, "w+");
 }
 
+// Six letters and digits, others at every call, for a temporary file name.
+std::string six_letters() {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::atomic<unsigned long long> calls{0};
+    unsigned long long v = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                           (static_cast<unsigned long long>(::getpid()) << 40) ^ (++calls * 0x9E3779B97F4A7C15ULL);
+    std::string s(6, 'x');
+    for (char& c : s) {
+        c = kLetters[v % 62];
+        v /= 62;
+    }
+    return s;
+}
+
 // A temporary file beside `path` for the channel that replaces it, made
-// exclusively (never through a link); it takes the permissions of the
-// regular file it replaces.
+// exclusively (never through a link) as a new file is made, its mode from
+// the user's umask; over a regular file it takes that file's permissions.
+// Null, with errno set, when none could be made.
 std::FILE* open_temporary(const std::string& path, std::string& temp) {
-    std::string pattern = path + ".XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return nullptr;
+    std::string name;
+    int fd = -1;
+    for (int tries = 0; fd < 0; ++tries) {
+        name = path + "." + six_letters();
+        fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || tries == 100)) return nullptr;
+    }
     struct stat earlier;
     if (::lstat(path.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode)) ::fchmod(fd, earlier.st_mode & 0777);
     std::FILE* f = ::fdopen(fd, "w+");
     if (!f) {
+        const int err = errno;
         ::close(fd);
-        ::unlink(pattern.c_str());
+        ::unlink(name.c_str());
+        errno = err;
         return nullptr;
     }
-    temp = pattern;
+    temp = name;
     return f;
 }
 

@@ -342,6 +342,32 @@ TEST_F(PlotFile, AnEarlierPlotFileIsReplacedAtTheClosing) {
     EXPECT_EQ(folder_names(), (std::vector<std::string>{"new.ps", "old.ps", "tarvo9_ini.txt"}));
 }
 
+TEST_F(PlotFile, NewDefaultsFileTakesItsModeFromTheUmask) {
+    // Made as any new file: 0666 less the umask's bits (by hand: 022 gives
+    // 0644, 002 gives 0664, 027 gives 0640). A rewritten file keeps its mode.
+    namespace fs = std::filesystem;
+    struct Case {
+        mode_t umask;
+        unsigned mode;
+    };
+    for (const Case c : {Case{022, 0644}, Case{002, 0664}, Case{027, 0640}}) {
+        fs::remove("tarvo9_ini.txt");
+        const mode_t before = ::umask(c.umask);
+        Console con({"", "t.ps", ""});
+        open_default();
+        plend();
+        ::umask(before);
+        EXPECT_EQ(static_cast<unsigned>(fs::status("tarvo9_ini.txt").permissions()), c.mode)
+            << std::oct << "umask " << c.umask << ": mode " << c.mode;
+    }
+    fs::permissions("tarvo9_ini.txt", fs::perms(0604));
+    Console con({"n", "3", "", ""});
+    open_default();
+    plend();
+    EXPECT_EQ(file_lines("tarvo9_ini.txt")[0], "  3 'Landscape A4'");
+    EXPECT_EQ(static_cast<unsigned>(fs::status("tarvo9_ini.txt").permissions()), 0604u);
+}
+
 TEST_F(PlotFile, OnlyAnEarlierPlotFileIsReplaced) {
     write_file("cmd.txt", "10\n20\n");
     write_file("old.ps", "%!\nold drawing\n");
