@@ -33,6 +33,9 @@ struct Channel {
     // (after waiting for the data to reach the disk when `sync`).
     std::string replaces, temp;
     bool sync = false;
+    // Opened "renew" over an earlier file written in place (no file could
+    // be made beside it).
+    bool in_place = false;
 };
 
 Channel g_units[kMaxUnit];
@@ -267,6 +270,7 @@ bool end_file(Channel& c, bool commit) {
     c.temp.clear();
     c.replaces.clear();
     c.sync = false;
+    c.in_place = false;
     return ok;
 }
 
@@ -331,11 +335,16 @@ bool open_channel(int unit, std::string_view name, std::string_view status, std:
     } else if (st == "renew") {
         // A plot file may be hundreds of MB: the end of the run does not
         // wait for it to reach the disk. A file the user may not write is
-        // kept, as by a new opening.
+        // kept, as by a new opening. In a folder the user may not write no
+        // file can be made beside it: it is emptied and written in place.
         struct stat earlier;
         if (::lstat(path.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode)) {
             if (::access(path.c_str(), W_OK) != 0) return false;
             f = open_replacing(c, path, false);
+            if (!f && (errno == EACCES || errno == EPERM)) {
+                f = open_file(path, O_RDWR | O_TRUNC | O_NOFOLLOW, "w+");
+                c.in_place = f != nullptr;
+            }
         } else {
             f = open_fresh(path);
         }
@@ -367,6 +376,10 @@ bool is_open(int unit) {
     if (console_in(unit) || console_out(unit)) return true;
     return valid(unit) && g_units[unit].f != nullptr;
 }
+
+bool writes_beside(int unit) { return valid(unit) && g_units[unit].f && !g_units[unit].temp.empty(); }
+
+bool writes_in_place(int unit) { return valid(unit) && g_units[unit].f && g_units[unit].in_place; }
 
 bool is_regular_file(std::string_view name) {
     struct stat st;

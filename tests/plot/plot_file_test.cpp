@@ -8,6 +8,7 @@
 
 #include "filelimit.hpp"
 #include "plot_fixture.hpp"
+#include "unprivileged.hpp"
 
 namespace vuk::test {
 namespace {
@@ -312,7 +313,7 @@ TEST_F(PlotFile, FailedWriteOverAnEarlierPlotFileKeepsIt) {
         plend();
     }
     EXPECT_LINES(con.lines(), {" COULD NOT WRITE THE PLOT FILE (DISK FULL OR WRITE ERROR)", " File name = keep.ps",
-                               " ==> THE PLOT FILE IS INCOMPLETE"});
+                               " ==> THE EARLIER PLOT FILE IS KEPT AS IT WAS"});
     EXPECT_EQ(read_file("keep.ps"), earlier);
     EXPECT_EQ(folder_names(), (std::vector<std::string>{"keep.ps", "tarvo9_ini.txt"}));
 }
@@ -340,6 +341,36 @@ TEST_F(PlotFile, AnEarlierPlotFileIsReplacedAtTheClosing) {
     plend();
     EXPECT_EQ(plot_file_faults(path("new.ps")), "");
     EXPECT_EQ(folder_names(), (std::vector<std::string>{"new.ps", "old.ps", "tarvo9_ini.txt"}));
+}
+
+TEST_F(PlotFile, InAFolderTheUserMayNotWriteTheEarlierPlotIsWrittenInPlace) {
+    // No file can be made beside the earlier plot: it is written over in
+    // place, with a notice that says why (no pause: nothing is asked). On a
+    // thread without privileges, as root writes any folder.
+    namespace fs = std::filesystem;
+    write_file("tarvo9_ini.txt", "  1 'Portrait A4'\n \n");
+    fs::create_directory("ro");
+    write_file("ro/old.ps", "%!\nold drawing\n");
+    fs::permissions("ro", fs::perms(0555));
+    // The answers after the closing's Return serve only an opening that
+    // fails (pause, no retry, go on), so that it fails this test and does
+    // not end the run.
+    Console con({"", "ro/old.ps", "", "", "0", "n", ""});
+    const bool ran = without_privileges([] {
+        open_default("ro/old.ps");
+        float x[2] = {1, 2}, y[2] = {1, 2};
+        cmline(x, y, 2);
+        plend();
+    });
+    fs::permissions("ro", fs::perms(0755));
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(count_lines(con.lines(), " ===> HIT RETURN TO CONTINUE"), 0);
+    EXPECT_LINES(con.lines(), {" " + std::string(50, '/'), " THE FOLDER OF THE PLOT FILE CANNOT BE WRITTEN",
+                               " File name = old.ps", " ==> THE EARLIER PLOT FILE IS WRITTEN OVER IN PLACE",
+                               " ==> A FAILED WRITE LEAVES IT INCOMPLETE", " " + std::string(50, '/'),
+                               " The PostScript plot file is closed"});
+    EXPECT_EQ(plot_file_faults(path("ro/old.ps")), "");
+    EXPECT_EQ(std::distance(fs::directory_iterator("ro"), fs::directory_iterator()), 1);
 }
 
 TEST_F(PlotFile, NewDefaultsFileTakesItsModeFromTheUmask) {
