@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,9 @@ struct Channel {
     // (after waiting for the data to reach the disk when `sync`).
     std::string replaces, temp;
     bool sync = false;
+    // Opened "renew" over an earlier file written in place (no file could
+    // be made beside it).
+    bool in_place = false;
 };
 
 Channel g_units[kMaxUnit];
@@ -198,22 +202,43 @@ std::FILE* open_fresh(const std::string& path) {
     return open_file(path, O_RDWR | kCreate | O_TRUNC, "w+");
 }
 
+// Six letters and digits, others at every call, for a temporary file name.
+std::string six_letters() {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::atomic<unsigned long long> calls{0};
+    unsigned long long v = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                           (static_cast<unsigned long long>(::getpid()) << 40) ^ (++calls * 0x9E3779B97F4A7C15ULL);
+    std::string s(6, 'x');
+    for (char& c : s) {
+        c = kLetters[v % 62];
+        v /= 62;
+    }
+    return s;
+}
+
 // A temporary file beside `path` for the channel that replaces it, made
-// exclusively (never through a link); it takes the permissions of the
-// regular file it replaces.
+// exclusively (never through a link) as a new file is made, its mode from
+// the user's umask; over a regular file it takes that file's permissions.
+// Null, with errno set, when none could be made.
 std::FILE* open_temporary(const std::string& path, std::string& temp) {
-    std::string pattern = path + ".XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return nullptr;
+    std::string name;
+    int fd = -1;
+    for (int tries = 0; fd < 0; ++tries) {
+        name = path + "." + six_letters();
+        fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || tries == 100)) return nullptr;
+    }
     struct stat earlier;
     if (::lstat(path.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode)) ::fchmod(fd, earlier.st_mode & 0777);
     std::FILE* f = ::fdopen(fd, "w+");
     if (!f) {
+        const int err = errno;
         ::close(fd);
-        ::unlink(pattern.c_str());
+        ::unlink(name.c_str());
+        errno = err;
         return nullptr;
     }
-    temp = pattern;
+    temp = name;
     return f;
 }
 
@@ -245,6 +270,7 @@ bool end_file(Channel& c, bool commit) {
     c.temp.clear();
     c.replaces.clear();
     c.sync = false;
+    c.in_place = false;
     return ok;
 }
 
@@ -309,11 +335,16 @@ bool open_channel(int unit, std::string_view name, std::string_view status, std:
     } else if (st == "renew") {
         // A plot file may be hundreds of MB: the end of the run does not
         // wait for it to reach the disk. A file the user may not write is
-        // kept, as by a new opening.
+        // kept, as by a new opening. In a folder the user may not write no
+        // file can be made beside it: it is emptied and written in place.
         struct stat earlier;
         if (::lstat(path.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode)) {
             if (::access(path.c_str(), W_OK) != 0) return false;
             f = open_replacing(c, path, false);
+            if (!f && (errno == EACCES || errno == EPERM)) {
+                f = open_file(path, O_RDWR | O_TRUNC | O_NOFOLLOW, "w+");
+                c.in_place = f != nullptr;
+            }
         } else {
             f = open_fresh(path);
         }
@@ -345,6 +376,10 @@ bool is_open(int unit) {
     if (console_in(unit) || console_out(unit)) return true;
     return valid(unit) && g_units[unit].f != nullptr;
 }
+
+bool writes_beside(int unit) { return valid(unit) && g_units[unit].f && !g_units[unit].temp.empty(); }
+
+bool writes_in_place(int unit) { return valid(unit) && g_units[unit].f && g_units[unit].in_place; }
 
 bool is_regular_file(std::string_view name) {
     struct stat st;

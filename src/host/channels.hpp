@@ -19,7 +19,9 @@ void bind_console(std::istream* in, std::ostream* out);
 // written and has reached the disk; the earlier file stays otherwise),
 // "renew" (as "replace" over an earlier regular file, which the user must
 // be allowed to write, without waiting for the disk; a new file is written
-// at its name as by "unknown"); access: "read", "write" or empty (both). A file made or emptied for writing is never reached through
+// at its name as by "unknown"; an earlier file in a folder the user may not
+// write, where nothing can be made beside it, is emptied and written in
+// place); access: "read", "write" or empty (both). A file made or emptied for writing is never reached through
 // a symbolic link: a link at the name makes the opening fail ("replace"
 // replaces the link itself). Leading and trailing blanks of the name are
 // ignored; an empty name and a name holding a control byte (a NUL would cut
@@ -27,6 +29,14 @@ void bind_console(std::istream* in, std::ostream* out);
 bool open_channel(int unit, std::string_view name, std::string_view status,
                   std::string_view access = {});
 bool is_open(int unit);
+// True while a channel writes beside the file it replaces ("replace", or
+// "renew" over an earlier file): that file stays as it was unless the
+// channel closes with everything written.
+bool writes_beside(int unit);
+// True while a "renew" channel writes over the earlier file itself, in a
+// folder where nothing could be made beside it: a failed write leaves it
+// incomplete.
+bool writes_in_place(int unit);
 // True when the name is an existing regular file (not a folder, a device).
 bool is_regular_file(std::string_view name);
 // True when the name is something other than a regular file or a folder:

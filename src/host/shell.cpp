@@ -2,10 +2,15 @@
 
 #include <sys/utsname.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace vuk::host {
 namespace {
@@ -27,6 +32,38 @@ std::string redirected_query(const std::string& cmd, std::string_view query) {
     rest = trimmed(std::string_view(rest).substr(1));
     if (rest.empty() || rest.find_first_of(" \t;&|<>") != std::string::npos) return {};
     return rest;
+}
+
+// "rm NAME...": the names when the command only removes files named
+// plainly (no option, nothing the shell would expand or redirect), else none.
+std::vector<std::string> removed_files(const std::string& cmd) {
+    static constexpr std::string_view kPlain =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._/+,-=@%:";
+    std::vector<std::string> names;
+    if (cmd.compare(0, 3, "rm ") != 0 && cmd.compare(0, 3, "rm\t") != 0) return names;
+    for (std::size_t b = cmd.find_first_not_of(" \t", 2); b != std::string::npos;
+         b = cmd.find_first_not_of(" \t", b)) {
+        const std::size_t e = std::min(cmd.find_first_of(" \t", b), cmd.size());
+        const std::string word = cmd.substr(b, e - b);
+        if (word[0] == '-' || word.find_first_not_of(kPlain) != std::string::npos) return {};
+        names.push_back(word);
+        b = e;
+    }
+    return names;
+}
+
+// Removes the files as rm would (exit status 1 when one of them could not
+// be removed), without a shell: no program found first on the PATH runs in
+// its place, and the end signals stay with the program meanwhile (the
+// shell service ignores SIGINT while it waits).
+void remove_files(const std::vector<std::string>& names, int& exitstat, int& cmdstat, std::string& cmdmsg) {
+    exitstat = 0;
+    cmdstat = 0;
+    for (const std::string& name : names) {
+        if (::unlink(name.c_str()) == 0) continue;  // a folder fails, as with rm
+        exitstat = 1;
+        cmdmsg = "cannot remove " + name + ": " + std::generic_category().message(errno);
+    }
 }
 
 std::string cpu_model_name() {
@@ -76,6 +113,10 @@ void execute_command_line(std::string_view command, bool wait, int& exitstat, in
     }
     if (std::string f = redirected_query(cmd, "sw_vers -productVersion"); !f.empty()) {
         answer(f, kernel_release(), exitstat, cmdstat, cmdmsg);
+        return;
+    }
+    if (const std::vector<std::string> names = removed_files(cmd); !names.empty()) {
+        remove_files(names, exitstat, cmdstat, cmdmsg);
         return;
     }
     const std::string line = wait ? cmd : cmd + " &";

@@ -11,6 +11,8 @@ namespace vuk::host {
 // Two information queries of another system are answered from this one:
 // "sysctl -n machdep.cpu.brand_string > FILE" writes the processor's model
 // name into FILE, "sw_vers -productVersion > FILE" the kernel release.
+// "rm NAME..." with plain names removes those files without a shell, with
+// rm's exit status (1 when one could not be removed, cmdmsg saying why).
 void execute_command_line(std::string_view command, bool wait, int& exitstat, int& cmdstat,
                           std::string& cmdmsg);
 

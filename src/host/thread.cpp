@@ -319,8 +319,36 @@ int cgroup_cpu_limit(const std::string& root, std::string_view self) {
     return limit;
 }
 
+namespace {
+
+// Where the kernel shows the control groups and the process's own groups.
+constexpr const char* kCgroupRoot = "/sys/fs/cgroup";
+constexpr const char* kSelfCgroup = "/proc/self/cgroup";
+
+// Where they are read from (a test may set others), and the quota once
+// read (-1: not yet).
+std::mutex g_cgroup_lock;
+std::string g_cgroup_root = kCgroupRoot;
+std::string g_cgroup_self = kSelfCgroup;
+int g_quota = -1;
+
+int cgroup_quota() {
+    const std::lock_guard<std::mutex> lk(g_cgroup_lock);
+    if (g_quota < 0) g_quota = cgroup_cpu_limit(g_cgroup_root, file_text(g_cgroup_self));
+    return g_quota;
+}
+
+}  // namespace
+
+void set_cgroup_files(std::string_view root, std::string_view self) {
+    const std::lock_guard<std::mutex> lk(g_cgroup_lock);
+    g_cgroup_root = root.empty() ? kCgroupRoot : std::string(root);
+    g_cgroup_self = self.empty() ? kSelfCgroup : std::string(self);
+    g_quota = -1;
+}
+
 int usable_cpus() {
-    static const int quota = cgroup_cpu_limit("/sys/fs/cgroup", file_text("/proc/self/cgroup"));
+    const int quota = cgroup_quota();
     const int n = affinity_cpus();
     return std::max(1, quota > 0 ? std::min(n, quota) : n);
 }

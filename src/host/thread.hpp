@@ -46,6 +46,10 @@ template <class S, class O> void run_beside(int nthreads, S& side, O& own) {
 // allows less; at least 1. The mask is read at every call, as it may change
 // while the program runs; the quota once.
 int usable_cpus();
+// For tests: the control groups read from the folder `root` and the file
+// `self` in place of /sys/fs/cgroup and /proc/self/cgroup (an empty text
+// gives the platform's back); the quota is read again at the next call.
+void set_cgroup_files(std::string_view root, std::string_view self);
 
 // The CPUs a control group's quota allows, rounded up (a quota of 1.5 CPUs
 // gives 2), or 0 when no quota is set or the text cannot be read. From the

@@ -24,8 +24,10 @@ const Ident kIntnewpage{"intnewpage", " 9.0", "2016-02-10"};
 constexpr int kPsUnit = 50;
 constexpr const char* kDefaultsFile = "tarvo9_ini.txt";
 
-// The plot file's name as opened, for the write-error box.
+// The plot file's name as opened, for the write-error box, and whether it
+// is written beside an earlier file, which a failed write keeps.
 FText<250> g_name;
+bool g_beside = false;
 
 // A plot file may replace an earlier plot file, never any other file (the
 // command file being read, a data file typed by mistake). An empty file
@@ -40,8 +42,21 @@ void write_error(const Ident& id) {
     errorhead(id);
     say(u, "COULD NOT WRITE THE PLOT FILE (DISK FULL OR WRITE ERROR)");
     say(u, "File name =", g_name.trimmed());
-    say(u, "==> THE PLOT FILE IS INCOMPLETE");
+    say(u, g_beside ? "==> THE EARLIER PLOT FILE IS KEPT AS IT WAS" : "==> THE PLOT FILE IS INCOMPLETE");
     errortail00();
+}
+
+// The notice of an earlier plot file written over in place: its folder
+// takes no file beside it, so a failed write cannot keep the earlier plot.
+// Nothing is asked: a box without pause.
+void in_place_notice() {
+    const int u = iocom.IUNITERROUT;
+    warninghead(kIntplinit);
+    say(u, "THE FOLDER OF THE PLOT FILE CANNOT BE WRITTEN");
+    say(u, "File name =", g_name.trimmed());
+    say(u, "==> THE EARLIER PLOT FILE IS WRITTEN OVER IN PLACE");
+    say(u, "==> A FAILED WRITE LEAVES IT INCOMPLETE");
+    wline(u, " " + rule('/', 50));
 }
 
 
@@ -214,10 +229,13 @@ void intplinit(TextRef plotfile, int mode, int& ierr) {
     ierr = 0;
     // An earlier plot file is replaced at the closing (also at a stop) by
     // the new one, written beside it: a failed write keeps it. A new file
-    // is written at its name, where a viewer may follow it.
+    // is written at its name, where a viewer may follow it, and so is an
+    // earlier file in a folder that takes no file beside it (with a notice).
     opef1(plotfile, "PostScript plot", kPsUnit, "renew", "write", mode % 2, 1, ierr, replaceable);
     if (ierr != 0) return;  // the user went on without a plot file
     g_name = plotfile.view();
+    g_beside = host::writes_beside(kPsUnit);
+    if (host::writes_in_place(kPsUnit)) in_place_notice();
     PsParams90& p = psparams_90;
     p.NPAGEPS = 1;
     p.LPATHOPEN = false;

@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "console_harness.hpp"
 #include "host/shell.hpp"
 #include "host/system_time.hpp"
+#include "tempdir.hpp"
 
 namespace vuk {
 namespace {
@@ -260,6 +263,27 @@ TEST(SystemInfoLinux, RealQueriesGiveValuesWithoutWarning) {
     EXPECT_EQ(con.lines().size(), 0u) << con.text();
     EXPECT_NE(cpu.trimmed(), "Macintosh");
     EXPECT_EQ(os.view().substr(0, 6), "Linux_");
+}
+
+// The query files are removed without a shell: a program named rm first on
+// the PATH (here one that only notes that it ran and removes nothing) never
+// runs, and both files are gone without a warning.
+TEST(SystemInfoLinux, QueryFilesAreRemovedWithoutAProgramOfThePath) {
+    const test::TempDir bin("vuk_bin");
+    std::ofstream(bin / "rm") << "#!/bin/sh\necho \"$@\" >> '" << bin / "ran" << "'\n";
+    std::filesystem::permissions(bin / "rm", std::filesystem::perms(0755));
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+    ::setenv("PATH", (bin.path() + ":" + path).c_str(), 1);
+    Console con;
+    FText<30> cpu;
+    FText<13> os;
+    hardinfo(cpu);
+    osversion(os);
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_FALSE(std::ifstream(bin / "ran").good()) << "the PATH's rm ran for: " << test::read_file(bin / "ran");
+    for (const char* f : {"cpu_info_tmp_001.txt", "sys_version_tmp_001.txt"}) EXPECT_FALSE(std::ifstream(f).good()) << f;
+    EXPECT_EQ(con.lines().size(), 0u) << con.text();
+    EXPECT_NE(cpu.trimmed(), "Macintosh");
 }
 
 TEST(DateTime, FormsOfTheDateAndTime) {

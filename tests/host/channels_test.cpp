@@ -8,8 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "tempdir.hpp"
 #include "host/channels.hpp"
+#include "tempdir.hpp"
+#include "unprivileged.hpp"
 
 namespace vuk {
 namespace {
@@ -110,6 +111,47 @@ TEST_F(Channels, UnknownForWritingStartsAnEmptyFile) {
     host::write_line(30, "x");
     host::close_channel(30);
     EXPECT_EQ(get("w.txt"), "x\n");
+}
+
+// An earlier file renewed where the user may not write, on a thread that
+// holds no privilege (root would write anything): a file the user may not
+// write is kept and the opening fails; in a folder the user may not write,
+// where nothing can be made beside it, a file the user may write is
+// emptied and written in place. Beside a file of a folder the user may
+// write, the channel writes beside it.
+TEST_F(Channels, RenewWhereTheUserMayNotWrite) {
+    namespace fs = std::filesystem;
+    fs::create_directory("ro");
+    put("locked.ps", "%!\nearlier\n");
+    put("free.ps", "%!\nearlier\n");
+    put("ro/open.ps", "%!\nearlier\n");
+    fs::permissions("locked.ps", fs::perms(0444));
+    fs::permissions("ro", fs::perms(0555));
+    struct Seen {
+        bool opened = false, beside = false, in_place = false, closed = false;
+    };
+    Seen locked, free, in_ro;
+    const auto renew = [](const char* name, Seen& s) {
+        s.opened = host::open_channel(30, name, "renew", "write");
+        s.beside = host::writes_beside(30);
+        s.in_place = host::writes_in_place(30);
+        host::write_line(30, "%!PS-Adobe-3.0");
+        s.closed = host::close_channel(30) && s.opened;
+    };
+    const bool ran = test::without_privileges([&] {
+        renew("locked.ps", locked);
+        renew("free.ps", free);
+        renew("ro/open.ps", in_ro);
+    });
+    fs::permissions("ro", fs::perms(0755));
+    ASSERT_TRUE(ran);
+    EXPECT_FALSE(locked.opened);
+    EXPECT_EQ(get("locked.ps"), "%!\nearlier\n");
+    EXPECT_TRUE(free.opened && free.beside && !free.in_place && free.closed);
+    EXPECT_EQ(get("free.ps"), "%!PS-Adobe-3.0\n");
+    EXPECT_TRUE(in_ro.opened && !in_ro.beside && in_ro.in_place && in_ro.closed);
+    EXPECT_EQ(get("ro/open.ps"), "%!PS-Adobe-3.0\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator("ro"), fs::directory_iterator()), 1);
 }
 
 }  // namespace

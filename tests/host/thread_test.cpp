@@ -207,5 +207,32 @@ TEST(UsableCpus, FollowTheAffinityMask) {
     EXPECT_EQ(host::usable_cpus(), quota > 0 ? std::min(whole, quota) : whole);
 }
 
+// A process whose control group allows fewer CPUs than its affinity mask
+// holds sizes its work to the quota: a group tree written by the test, with
+// the process's group list naming it. Expected by hand: min(mask, quota),
+// the quota rounded up (150000/100000 = 1.5 -> 2, 50000/100000 = 0.5 -> 1);
+// no quota leaves the mask.
+TEST(UsableCpus, TheGroupQuotaCapsTheMask) {
+    const std::vector<int> allowed = test::allowed_cpus();
+    const int k = std::min(static_cast<int>(allowed.size()), 4);
+    if (k < 2) GTEST_SKIP() << "a quota below the mask needs a mask of 2 CPUs or more";
+    struct Case {
+        const char* cpu_max;
+        int quota;  // 0: none
+    };
+    for (const Case c : {Case{"50000 100000\n", 1}, Case{"150000 100000\n", 2}, Case{"max 100000\n", 0}}) {
+        SCOPED_TRACE(c.cpu_max);
+        const test::TempDir root;
+        std::filesystem::create_directories(root / "app.slice");
+        std::ofstream(root / "app.slice/cpu.max") << c.cpu_max;
+        std::ofstream(root / "cgroup") << "0::/app.slice\n";
+        host::set_cgroup_files(root.path(), root / "cgroup");
+        int seen = 0;
+        EXPECT_TRUE(test::on_first_cpus(allowed, k, [&] { seen = host::usable_cpus(); }));
+        EXPECT_EQ(seen, c.quota > 0 ? std::min(k, c.quota) : k) << k << " CPUs in the mask";
+    }
+    host::set_cgroup_files("", "");
+}
+
 }  // namespace
 }  // namespace vuk

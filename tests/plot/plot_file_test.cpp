@@ -8,6 +8,7 @@
 
 #include "filelimit.hpp"
 #include "plot_fixture.hpp"
+#include "unprivileged.hpp"
 
 namespace vuk::test {
 namespace {
@@ -312,7 +313,7 @@ TEST_F(PlotFile, FailedWriteOverAnEarlierPlotFileKeepsIt) {
         plend();
     }
     EXPECT_LINES(con.lines(), {" COULD NOT WRITE THE PLOT FILE (DISK FULL OR WRITE ERROR)", " File name = keep.ps",
-                               " ==> THE PLOT FILE IS INCOMPLETE"});
+                               " ==> THE EARLIER PLOT FILE IS KEPT AS IT WAS"});
     EXPECT_EQ(read_file("keep.ps"), earlier);
     EXPECT_EQ(folder_names(), (std::vector<std::string>{"keep.ps", "tarvo9_ini.txt"}));
 }
@@ -340,6 +341,62 @@ TEST_F(PlotFile, AnEarlierPlotFileIsReplacedAtTheClosing) {
     plend();
     EXPECT_EQ(plot_file_faults(path("new.ps")), "");
     EXPECT_EQ(folder_names(), (std::vector<std::string>{"new.ps", "old.ps", "tarvo9_ini.txt"}));
+}
+
+TEST_F(PlotFile, InAFolderTheUserMayNotWriteTheEarlierPlotIsWrittenInPlace) {
+    // No file can be made beside the earlier plot: it is written over in
+    // place, with a notice that says why (no pause: nothing is asked). On a
+    // thread without privileges, as root writes any folder.
+    namespace fs = std::filesystem;
+    write_file("tarvo9_ini.txt", "  1 'Portrait A4'\n \n");
+    fs::create_directory("ro");
+    write_file("ro/old.ps", "%!\nold drawing\n");
+    fs::permissions("ro", fs::perms(0555));
+    // The answers after the closing's Return serve only an opening that
+    // fails (pause, no retry, go on), so that it fails this test and does
+    // not end the run.
+    Console con({"", "ro/old.ps", "", "", "0", "n", ""});
+    const bool ran = without_privileges([] {
+        open_default("ro/old.ps");
+        float x[2] = {1, 2}, y[2] = {1, 2};
+        cmline(x, y, 2);
+        plend();
+    });
+    fs::permissions("ro", fs::perms(0755));
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(count_lines(con.lines(), " ===> HIT RETURN TO CONTINUE"), 0);
+    EXPECT_LINES(con.lines(), {" " + std::string(50, '/'), " THE FOLDER OF THE PLOT FILE CANNOT BE WRITTEN",
+                               " File name = old.ps", " ==> THE EARLIER PLOT FILE IS WRITTEN OVER IN PLACE",
+                               " ==> A FAILED WRITE LEAVES IT INCOMPLETE", " " + std::string(50, '/'),
+                               " The PostScript plot file is closed"});
+    EXPECT_EQ(plot_file_faults(path("ro/old.ps")), "");
+    EXPECT_EQ(std::distance(fs::directory_iterator("ro"), fs::directory_iterator()), 1);
+}
+
+TEST_F(PlotFile, NewDefaultsFileTakesItsModeFromTheUmask) {
+    // Made as any new file: 0666 less the umask's bits (by hand: 022 gives
+    // 0644, 002 gives 0664, 027 gives 0640). A rewritten file keeps its mode.
+    namespace fs = std::filesystem;
+    struct Case {
+        mode_t umask;
+        unsigned mode;
+    };
+    for (const Case c : {Case{022, 0644}, Case{002, 0664}, Case{027, 0640}}) {
+        fs::remove("tarvo9_ini.txt");
+        const mode_t before = ::umask(c.umask);
+        Console con({"", "t.ps", ""});
+        open_default();
+        plend();
+        ::umask(before);
+        EXPECT_EQ(static_cast<unsigned>(fs::status("tarvo9_ini.txt").permissions()), c.mode)
+            << std::oct << "umask " << c.umask << ": mode " << c.mode;
+    }
+    fs::permissions("tarvo9_ini.txt", fs::perms(0604));
+    Console con({"n", "3", "", ""});
+    open_default();
+    plend();
+    EXPECT_EQ(file_lines("tarvo9_ini.txt")[0], "  3 'Landscape A4'");
+    EXPECT_EQ(static_cast<unsigned>(fs::status("tarvo9_ini.txt").permissions()), 0604u);
 }
 
 TEST_F(PlotFile, OnlyAnEarlierPlotFileIsReplaced) {
