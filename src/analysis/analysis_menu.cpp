@@ -15,7 +15,8 @@
 // whose interval is then empty; codes 81, 83 and 85 enforce the intervals
 // their prompts show, and a friction angle of 90 degrees gives the (huge,
 // positive) tangent of a right angle rather than the negative tangent of
-// its float rounding.
+// its float rounding; the menu shows that coefficient as Inf, and one too
+// large for 3 decimals with fewer.
 #include "analysis/analysis_menu.hpp"
 
 #include <algorithm>
@@ -240,7 +241,7 @@ void menu_body(const AnalysisVisit& v) {
     inversion_status_block();
     say(u, "Modify inversion parameters............70");
     say(u, "Friction angle in deg .................81", ff(s.fricphideg, 6, 3));
-    say(u, "Friction coefficient ..................82", ff(s.fricmu, 6, 3));
+    say(u, "Friction coefficient ..................82", friction_coefficient_field(s.fricmu));
     say(u, "s0 when fixed (for mu) ................83", ff(s.s0fixed, 6, 3));
     say(u, "Number of friction lines ..............84", fi(s.nfricline, 3));
     if (s.nfricline > 2) say(u, "s0 fracture (intermediate) ............85", ff(s.s0fract, 6, 3));

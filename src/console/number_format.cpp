@@ -122,6 +122,32 @@ void real2charf1size(int& m, int& nchar, int n, float value) {
     nchar = width_sum(n, extra);
 }
 
+namespace {
+
+// The decimals real2charf1 writes v with, given its integer digits m and
+// width nchar, which becomes the maximum when it passes it; below 0 when the
+// value cannot be written.
+int fitted_decimals(float v, int n, int maximum, int m, int& nchar) {
+    int d = n;
+    if (nchar > maximum) {
+        nchar = maximum;
+        d = maximum - m - 2;  // keeps room for a sign
+        // With fewer decimals the rounding may carry into one more integer
+        // digit (-9999.96 with one decimal is -10000.0): one decimal less.
+        while (d >= 0 && fixed_len(v, d) > nchar) --d;
+    }
+    return d;
+}
+
+}  // namespace
+
+bool real2charf1fits(int decimals, int maximum, float value) {
+    if (std::isnan(value) || std::isinf(value)) return false;
+    int m = 0, nchar = 0;
+    real2charf1size(m, nchar, decimals, value);
+    return fitted_decimals(value, decimals, maximum, m, nchar) >= 0;
+}
+
 void real2charf1(TextRef text, int& nchar, int decimals, int maximum, float value) {
     const int n = decimals;
     const float v = value;
@@ -139,14 +165,7 @@ void real2charf1(TextRef text, int& nchar, int decimals, int maximum, float valu
     } else {
         real2charf1size(m, nchar, n, v);
     }
-    int d = n;
-    if (nchar > maximum) {
-        nchar = maximum;
-        d = maximum - m - 2;  // keeps room for a sign
-        // With fewer decimals the rounding may carry into one more integer
-        // digit (-9999.96 with one decimal is -10000.0): one decimal less.
-        while (d >= 0 && fixed_len(v, d) > nchar) --d;
-    }
+    const int d = fitted_decimals(v, n, maximum, m, nchar);
     if (d < 0) {
         no_room(kReal2charf1, "Cannot write real =", ff(v, 30, 5), maximum, text, true, v < 0.0f);
         nchar = maximum;

@@ -15,6 +15,9 @@ void intg2char(TextRef text, int& nchar, int maximum, int value);
 // The real in fixed-point form with `decimals` decimals and the smallest
 // width (nchar), fewer decimals when the width would pass the maximum.
 void real2charf1(TextRef text, int& nchar, int decimals, int maximum, float value);
+// True when real2charf1 writes the value without its error box: finite and
+// within the maximum with the decimals it may drop.
+bool real2charf1fits(int decimals, int maximum, float value);
 // The integer digits m and the width nchar that real2charf1 gives a finite
 // value with n decimals before any reduction to its maximum (a guard of one
 // unit in the last decimal lets a carry add an integer digit). Any n may be

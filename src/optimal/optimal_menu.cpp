@@ -19,6 +19,7 @@
 #include "stereo/axis_symbols.hpp"
 #include "stereo/frame.hpp"
 #include "stereo/projection.hpp"
+#include "tensordisplay/mohr.hpp"
 #include "tensordisplay/stress_axis_symbols.hpp"
 #include "tensors/tensor_set.hpp"
 
@@ -124,7 +125,7 @@ void optimal_friction_lines(const OptimalSettings& s) {
     say(u, dashline());
     say(u, "COMPUTATION PARAMETERS");
     say(u, "friction angle in deg .................81", ff(s.phideg, 6, 3));
-    say(u, "friction coefficient ..................82", ff(s.mu, 6, 3));
+    say(u, "friction coefficient ..................82", friction_coefficient_field(s.mu));
 }
 
 void optimal_run_lines(std::string_view line100, std::string_view line110) {

@@ -1,5 +1,7 @@
 #include "tensordisplay/mohr.hpp"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "console/boxes.hpp"
@@ -38,6 +40,16 @@ std::string caption(const char* name, float v) {
     return std::string(name) + std::string(t.view().substr(0, static_cast<std::size_t>(n)));
 }
 
+// "mu = x.xx" while real2charf1 can write the coefficient in its 4
+// characters, else the coefficient as the menus show it: a steep line's
+// coefficient then reads without an error box and without the 9999 that
+// stands for a number that does not fit.
+std::string mu_caption(float mu) {
+    if (real2charf1fits(2, 4, mu) || !(mu > 0.0f)) return caption("mu = ", mu);
+    const std::string f = friction_coefficient_field(mu);
+    return "mu = " + f.substr(f.find_first_not_of(' '));
+}
+
 void set_align(int a) { stextalign(a, 1); }
 void set_angle(float a) { stextangle(a, 1); }
 
@@ -55,6 +67,33 @@ void menu(TextRef xlab, TextRef ylab, TextRef glab, int npts, int itype) {
     say(u, dashline());
     say(u, "EXIT ..........................99");
     menutail();
+}
+
+// The ends of a steep friction line (mu >= kSteepFriction, s != 0) inside
+// the frame, into entries 1 and 2 of the curve buffer, whose entry 1 holds
+// the line's point at sigma_n = 0. The line tau = mu (sigma_n - c), with
+// c = 1 - 1/s where it crosses tau = 0, enters the frame at sigma_n = 0
+// when c <= 0, else on tau = 0; it leaves it on the top edge, or at
+// sigma_n = 1 when it reaches that first (s above mu / 0.53). False when it
+// misses the frame: it passes above the top left corner (tau above the top
+// at sigma_n = 0), or s < 0 puts it below tau = 0 over the whole frame.
+// The points kept are products of mu with factors below 1, so a
+// coefficient near the largest float gives no infinite end.
+bool steep_ends(float mu, float s, Cc2dBuff& cb) {
+    if (s < 0.0f || cb.YP(1) > kTop) return false;
+    if (cb.YP(1) < 0.0f) {  // s > 1: below tau = 0 at sigma_n = 0
+        cb.XP(1) = 1.0f - 1.0f / s;
+        cb.YP(1) = 0.0f;
+    }
+    const float xtop = 1.0f + kTop / mu - 1.0f / s;  // where tau reaches the top edge
+    if (xtop < 1.0f) {
+        cb.XP(2) = xtop;
+        cb.YP(2) = kTop;
+    } else {
+        cb.XP(2) = 1.0f;
+        cb.YP(2) = mu / s;
+    }
+    return true;
 }
 
 }  // namespace
@@ -139,6 +178,19 @@ void repmohr2(float r0) {
     stextalign(align0, 1);
 }
 
+std::string friction_coefficient_field(float mu) {
+    constexpr int kWidth = 6, kDecimals = 3;
+    constexpr float kRightAngle = 999999.5f;  // first coefficient whose whole number passes the field
+    std::string f = ff(mu, kWidth, kDecimals);
+    if (f.find('*') == std::string::npos || !(mu > 0.0f)) return f;
+    if (mu >= kRightAngle) return ff(std::numeric_limits<float>::infinity(), kWidth, kDecimals);
+    for (int d = kDecimals - 1; d >= 1; --d) {
+        f = ff(mu, kWidth, d);
+        if (f.find('*') == std::string::npos) return f;
+    }
+    return fi(static_cast<int>(std::lround(mu)), kWidth);
+}
+
 void s0line(float mu, const float* s0, int n) {
     const int u = iocom.IUNITOUT;
     int align0 = 0;
@@ -151,13 +203,14 @@ void s0line(float mu, const float* s0, int n) {
     cb.XP(1) = 0.02f;
     cb.YP(1) = 0.48f;
     set_align(-5);
-    ustext2(cb.XP(1), cb.YP(1), caption("mu = ", mu));
+    ustext2(cb.XP(1), cb.YP(1), mu_caption(mu));
     set_align(-1);
 
     // A line starts above the top edge when s0 < k and meets the top edge
     // before sigma_n = 1 when s0 < h.
     const float h = mu / kTop;
     const float k = h / (1.0f + h);
+    const bool steep = mu >= kSteepFriction;
     for (int i = 1; i <= n; ++i) {
         const float s = s0[i - 1];
         if (s == 0.0f) {
@@ -170,7 +223,9 @@ void s0line(float mu, const float* s0, int n) {
         }
         cb.XP(1) = 0.0f;
         cb.YP(1) = mu * (1.0f / s - 1.0f);  // tau at sigma_n = 0
-        if (s < k) {
+        if (steep) {
+            if (!steep_ends(mu, s, cb)) continue;
+        } else if (s < k) {
             cb.XP(2) = 0.1f;
             cb.YP(2) = mu * (1.0f / s - 1.0f + 0.1f);
         } else if (s < h) {

@@ -5,6 +5,8 @@
 // coefficient mu and value s0 is tau = mu (sigma_n - 1 + 1/s0): it crosses
 // tau = 0 at sigma_n = 1 - 1/s0 and reaches tau = mu/s0 at sigma_n = 1.
 #pragma once
+#include <string>
+
 #include "base/fixed_text.hpp"
 
 namespace vuk {
@@ -32,9 +34,32 @@ void repmohr2(float r0);
 // friction line of coefficient mu from sigma_n = 0 up to where it leaves the
 // frame (tau = 0.53, or sigma_n = 1), labelled "s0 = x.xx"; a line that
 // starts above the frame is drawn as a short piece of sigma_n length 0.1.
-// An s0 of exactly 0 (a vertical line) is skipped with a warning; n <= 0
-// draws only the caption. The full frame adds each line's mirror image.
-// Leaves the running point's number of points at 3; restores the alignment.
+// A steep line (mu of kSteepFriction or more, a friction angle above 89.4
+// degrees) is drawn only inside the frame: from where it enters it (at
+// sigma_n = 0, or on tau = 0) to where it leaves it; a line that misses the
+// frame is not drawn, nor labelled. At a friction angle of 90 degrees the
+// line of s0 = 1 is the tau axis. A coefficient too large for "x.xx" is
+// written as friction_coefficient_field writes it ("mu = Inf" at 90
+// degrees). An s0 of exactly 0 (a vertical line) is skipped with a warning;
+// n <= 0 draws only the caption. The full frame adds each line's mirror
+// image. mu is finite. Leaves the running point's number of points at 3;
+// restores the alignment.
 void s0line(float mu, const float* s0, int n);
+
+// From this friction coefficient on (a friction angle above 89.4 degrees)
+// the piece of sigma_n length 0.1 that marks a line starting above the frame
+// would rise ten units or more, far off the page (and near 90 degrees beyond
+// the plot file's coordinates): such lines are cut at the frame instead.
+inline constexpr float kSteepFriction = 100.0f;
+
+// The friction coefficient in the 6 characters of the menus' field: with 3
+// decimals while it fits (0.600, 57.290), else with as many decimals as fit
+// (114.59 at 89.5 degrees, 5728.4 at 89.99), then as a whole number up to
+// 999999; from 999999.5 on, the coefficient of an angle within 0.0001
+// degree of 90 (shown as 90.000), it reads "   Inf": the tangent of a right
+// angle is infinite, and the float held for it (1.6e16) says nothing more.
+// A coefficient that fits with 3 decimals, or is not above 0, reads as ff
+// writes it.
+std::string friction_coefficient_field(float mu);
 
 }  // namespace vuk

@@ -186,6 +186,38 @@ TEST(AnalysisMenu, FrictionPromptsKeepTheirIntervals) {
     EXPECT_GT(fsxsttanalyseset.fricmu, 1e6f);
 }
 
+// The coefficient line of the menu in its 6 characters, after an angle
+// (81) or a coefficient (82). References: tan 60 = sqrt 3 = 1.73205; the
+// typed 89.5 and 89.99 are the floats 89.5 and 89.98999786, whose tangents
+// are 1 / tan 0.5 = 114.58865 and 1 / tan 0.01000214 = 5728.354; tan 90 is
+// infinite. A coefficient too large for 3 decimals keeps as many as fit,
+// then its whole number; from 999999.5 on (an angle within 0.0001 degree of
+// 90) it reads as the infinite one. The angle line keeps its form.
+TEST(AnalysisMenu, FrictionCoefficientFitsItsField) {
+    struct Case {
+        std::vector<std::string> typed;
+        std::string angle, coefficient;
+    };
+    const Case cases[] = {
+        {{"81", "60"}, "60.000", " 1.732"},         {{"81", "89.5"}, "89.500", "114.59"},
+        {{"81", "89.99"}, "89.990", "5728.4"},      {{"81", "90"}, "90.000", "   Inf"},
+        {{"82", "99.9994"}, "89.427", "99.999"},    {{"82", "57296.4"}, "89.999", " 57296"},
+        {{"82", "999999"}, "90.000", "999999"},     {{"82", "1e6"}, "90.000", "   Inf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed[1]);
+        std::vector<std::string> typed = c.typed;
+        typed.push_back("99");
+        test::Console con(typed);
+        load(2);
+        fsxsttanalyse(0);
+        EXPECT_LINES(con.lines(), {" Friction angle in deg .................81 " + c.angle,
+                                   " Friction coefficient ..................82 " + c.coefficient});
+        EXPECT_FALSE(test::has_message_box(con.lines()));
+        EXPECT_EQ(con.unread(), "");
+    }
+}
+
 TEST(AnalysisMenu, MisfitClassOfAnError) {
     // Default bounds 0, 5, 15, 30, 180.001 and colours 7 (none), 4, 6, 3, 8.
     struct Case {

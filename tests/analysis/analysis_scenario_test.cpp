@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "console_harness.hpp"
 #include "picture.hpp"
+#include "pstext.hpp"
 #include "scenario.hpp"
 #include "analysis_fixture.hpp"
 #include "search_fixture.hpp"
@@ -157,6 +159,57 @@ TEST(AnalysisScenario, RangeDrivesTheComputationAndPagesRender) {
         }
     }
     EXPECT_GT(checked, 70);
+}
+
+// Every one-tensor page of main-menu 300 with the friction angle (code 81)
+// at 90 degrees, and with 89.99: the answers hold one answer per question
+// (the opening of the plot file on the first page, the new-page question on
+// each later one, the Return that closes the file) and no Return for a
+// pause, so a message box would take the next answer and a page would be
+// lost. The same answers at an ordinary angle show that they fit the
+// dialogue.
+TEST(AnalysisScenario, OneTensorPagesAtARightFrictionAngleDoNotPause) {
+    const std::vector<std::string> pages = {"300", "301", "310", "320", "330", "340", "345",
+                                            "346", "350", "351", "352", "360", "370"};
+    // The coefficient in the menu and in the caption of the Mohr diagrams
+    // (pages 300, 301, 340, 345, 346): tan 90 is infinite; 89.99 is read as
+    // the float 89.98999786, whose tangent is 1 / tan 0.01000214 = 5728.354;
+    // tan 30 = 1 / sqrt 3 = 0.57735.
+    struct Case {
+        const char* angle;
+        std::string field, caption;
+    };
+    const Case cases[] = {{"90", "   Inf", "mu = Inf"}, {"89.99", "5728.4", "mu = 5728.4"}, {"30", " 0.577", "mu = 0.58"}};
+    for (const Case& c : cases) {
+        const char* angle = c.angle;
+        SCOPED_TRACE(angle);
+        std::vector<std::string> typed = {"",    "100", "1000", "known.txt", "", "", "", "99",  // faults
+                                          "200", "1000", "tens.txt", "99", "99", "1000", "99",  // tensors
+                                          "300", "81", angle, "62", "1"};
+        for (std::size_t k = 0; k < pages.size(); ++k) {
+            typed.push_back(pages[k]);
+            if (k == 0) typed.push_back("");  // the default page format; the file name follows
+            typed.push_back("");
+        }
+        for (const char* a : {"20", "", "99", "9999"}) typed.push_back(a);
+        const test::Run r = test::run_vuk_for(50, typed, files());
+        ASSERT_FALSE(r.timed_out);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_FALSE(test::has_message_box(r.lines));
+        // Every page drawn: one console block of tensor 1 per page.
+        EXPECT_EQ(std::count(r.lines.begin(), r.lines.end(), " Stress tensor no.      1"),
+                  static_cast<std::ptrdiff_t>(pages.size()));
+        // The main menu took the last answer, 9999, and the run ended there.
+        EXPECT_LINES(r.lines, {" New value =          9999", " @ TERMINATED ON: YYYY-MM-DD AT hh:mm:ss"});
+        EXPECT_LINES(r.lines, {" Friction coefficient ..................82 " + c.field});
+        EXPECT_EQ(test::plot_file_faults(r.dir + "/fsxstt.ps"), "");
+        const test::PlotTexts pt = test::read_plot_texts_file(r.dir + "/fsxstt.ps");
+        ASSERT_EQ(pt.error, "");
+        int captions = 0;
+        for (const test::PageTexts& p : pt.pages)
+            for (const test::TextBox& t : p.texts) captions += t.text == c.caption;
+        EXPECT_EQ(captions, 5);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 
 #include "base/fixed_text.hpp"
 #include "console/console_block.hpp"
@@ -137,6 +138,32 @@ TEST(FixedText, NoRoomKeepsTheMinusSign) {
     real2charf1(t, n, 1, 3, -9.5f);  // "-9.5" and "-10." need 4 characters
     EXPECT_EQ(t.view(), "-99de");
     EXPECT_EQ(n, 3);
+}
+
+// Whether a value fits tells in advance whether real2charf1 gives its error
+// box. By hand: 99.5 with no decimal is "100." in 4; 100 needs "100." plus
+// a character kept for a sign; 567.8 and -9.5 as in the cases above; 9999.96
+// in 6 is "10000."; NaN and infinity have no size.
+TEST(FixedText, FitsTellsWhetherTheBoxComes) {
+    struct Case {
+        float v;
+        int decimals, maximum;
+        bool fits;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {0.6f, 2, 4, true},     {99.5f, 2, 4, true},       {100.0f, 2, 4, false},         {567.8f, 1, 3, false},
+        {-9.5f, 1, 3, false},   {9999.96f, 2, 6, true},    {std::nanf(""), 2, 10, false}, {inf, 2, 10, false},
+        {5728.354f, 2, 4, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(real2charf1fits(c.decimals, c.maximum, c.v), c.fits) << c.v;
+        test::Console con({""});  // the Return of a box
+        FText<10> t;
+        int n = 0;
+        real2charf1(t, n, c.decimals, c.maximum, c.v);
+        EXPECT_EQ(test::has_message_box(con.lines()), !c.fits) << c.v;
+    }
 }
 
 TEST(FixedText, NotANumberReportedAndWritten) {

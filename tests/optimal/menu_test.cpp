@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "optimal_fixture.hpp"
 
@@ -40,6 +42,25 @@ TEST_F(OptimalMenus, FrictionAngleStaysInsideItsInterval) {
     EXPECT_EQ(fs2steffset.com.phideg, 90.0f);
     EXPECT_GT(fs2steffset.com.mu, 1.0e7f);
     EXPECT_EQ(fs2steffset.com.phi, 1.57079637f);  // pi/2 rounded to float
+}
+
+// The coefficient line of both menus at and near a right angle: tan 90 is
+// infinite; the typed 89.99 is the float 89.98999786, whose tangent is
+// 1 / tan 0.01000214 = 5728.354, written with the one decimal that fits;
+// tan 30 = 1 / sqrt 3 keeps its 3 decimals.
+TEST_F(OptimalMenus, FrictionCoefficientNearARightAngleFitsItsField) {
+    faults(100, {{0, 60, -90}});
+    tensors({{{1, 0, 0}, {0, 1, 0}}});
+    const std::pair<const char*, const char*> cases[] = {{"90", "   Inf"}, {"89.99", "5728.4"}, {"30", " 0.577"}};
+    for (const auto& [angle, field] : cases) {
+        for (void (*menu)(int) : {&fs2steff, &stt2cps}) {
+            SCOPED_TRACE(angle);
+            Console c({"81", angle, "99"});
+            menu(0);
+            EXPECT_LINES(c.lines(), {" friction coefficient ..................82 " + std::string(field)});
+            EXPECT_EQ(c.unread(), "");
+        }
+    }
 }
 
 // Friction 0: theta = 45 degrees, and the optimal stress is the P, B, T

@@ -3,8 +3,11 @@
 // precision.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "display_support.hpp"
 #include "plot_capture.hpp"
@@ -180,6 +183,84 @@ TEST(FrictionLines, EndsAndLabelsAgainstTheLineEquation) {
     EXPECT_LINES(texts, {"mu = 0.60", "s0 = 1.00", "s0 = 2.00", "s0 = 0.50", "s0 = 0.68"});
     EXPECT_LINES(lines, {" i=   4", " s0(i)=   0.000", " ===> skipping line plot"});
     EXPECT_EQ(ptblock.np, 3);
+}
+
+// The part of the line tau = mu (sigma_n - c), c = 1 - 1/s0 (s0 > 0), that
+// lies in the frame 0 <= sigma_n <= 1, 0 <= tau <= 0.53, in double
+// precision: the sigma_n where 0 <= tau <= 0.53, [c, c + 0.53/mu], cut to
+// [0, 1]. Each end's tau is taken from the edge it lies on (0 or 0.53), not
+// as mu times a difference that the rounding of c would swamp at 1e16.
+// Empty (false) when the line misses the frame.
+bool clipped_ends(double mu, double s0, std::array<double, 4>& e) {
+    const double c = 1 - 1 / s0;
+    const double lo = std::max(0.0, c), top = c + 0.53 / mu;
+    const double tau_lo = c > 0 ? 0.0 : mu * (1 / s0 - 1);
+    if (tau_lo > 0.53 || lo > 1) return false;
+    if (top < 1)
+        e = {lo, tau_lo, top, 0.53};
+    else
+        e = {lo, tau_lo, 1, mu / s0};
+    return true;
+}
+
+// Friction angles at and near 90 degrees: a steep line is cut at the frame
+// (at 90 the line of s0 = 1 is the tau axis, that of s0 = 1.25 the vertical
+// sigma_n = 0.2, that of s0 = 0.8 lies left of the frame and is not drawn),
+// its coefficient reads without an error box, and nothing pauses. Just below
+// a coefficient of 100 a line above the frame is still marked by its short
+// piece. Coefficients: the float of tan(pi/2) in double (1.6e16); the
+// tangent of the float 89.98999786 (89.99 typed), 1 / tan 0.01000214 =
+// 5728.354; 100; 99.9.
+TEST(FrictionLines, SteepLinesAreCutAtTheFrame) {
+    struct Row {
+        float mu;
+        std::vector<float> s0;
+        std::vector<std::string> texts;
+        bool steep;
+    };
+    const Row rows[] = {
+        {static_cast<float>(std::tan(kPi / 2)), {1.0f, 0.8f, 1.25f}, {"mu = Inf", "s0 = 1.00", "s0 = 1.25"}, true},
+        {5728.354f, {0.99995f, 0.8f, 2.0f}, {"mu = 5728.4", "s0 = 1.00", "s0 = 2.00"}, true},
+        {100.0f, {0.8f, 0.999f}, {"mu = 100.00", "s0 = 1.00"}, true},
+        {99.9f, {0.8f}, {"mu = 100.", "s0 = 0.80"}, false},
+    };
+    for (const int frame : {kMohrHalf, kMohrFull}) {
+        set_frame(frame);
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.texts[0] + (frame == kMohrFull ? ", full frame" : ", half frame"));
+            std::vector<std::string> lines;
+            const PsDoc d = draw([&] { s0line(r.mu, r.s0.data(), static_cast<int>(r.s0.size())); }, &lines);
+            EXPECT_FALSE(has_message_box(lines));
+            std::vector<std::array<double, 4>> want;
+            for (const float s : r.s0) {
+                std::array<double, 4> e;
+                if (!r.steep)
+                    want.push_back(friction_ends(r.mu, s));
+                else if (clipped_ends(r.mu, s, e))
+                    want.push_back(e);
+            }
+            std::vector<const PsPath*> segs;
+            for (const PsPath& p : d.paths)
+                if (p.pts.size() == 2) segs.push_back(&p);
+            const std::size_t per = frame == kMohrFull ? 2 : 1;  // each line, then its mirror image
+            ASSERT_EQ(segs.size(), per * want.size());
+            for (std::size_t i = 0; i < want.size(); ++i) {
+                const auto& e = want[i];
+                for (std::size_t m = 0; m < per; ++m) {
+                    const float sign = m == 0 ? 1.0f : -1.0f;
+                    const PsPath& p = *segs[per * i + m];
+                    EXPECT_TRUE(near(to_user(p.pts[0]), static_cast<float>(e[0]), sign * static_cast<float>(e[1]), 2e-3f))
+                        << i << " " << m;
+                    EXPECT_TRUE(near(to_user(p.pts[1]), static_cast<float>(e[2]), sign * static_cast<float>(e[3]), 2e-3f))
+                        << i << " " << m;
+                }
+            }
+            std::vector<std::string> texts;
+            for (const PsText& t : d.texts) texts.push_back(t.text);
+            EXPECT_EQ(texts, r.texts);
+        }
+    }
+    set_frame(kMohrHalf);
 }
 
 TEST(MohrSetUp, MenuChangesPointsAndFrameType) {
