@@ -95,10 +95,9 @@ void draw_box_plain_right() {
 }
 
 // Box 1 on axes (kAxR0, iy) in sub-plot sp; the y bounds from axis iy, or
-// ylo..yhi when given; the box drawn (its right side plain in the left
-// column), then the curve (x, y).
-void curve_box(int sp, int iy, const float* x, const float* y, bool left_column, bool fixed_y = false,
-               float ylo = 0, float yhi = 0) {
+// ylo..yhi when given; the box drawn, its right side plain in the left
+// column.
+void frame_box(int sp, int iy, bool left_column, bool fixed_y = false, float ylo = 0, float yhi = 0) {
     ssubplot(sp, 1);
     int ix = kAxR0;
     s1bx2ax(ix, iy, 1, 1);
@@ -115,26 +114,41 @@ void curve_box(int sp, int iy, const float* x, const float* y, bool left_column,
     sus2cm3(x0, y0, xl, yl, u1, u2, v1, v2, ixy, 1);
     if (left_column) draw_box_plain_right();
     else d1bx2d(1);
+}
+
+// The box of frame_box, then the curve (x, y) of the kN samples.
+void curve_box(int sp, int iy, const float* x, const float* y, bool left_column, bool fixed_y = false,
+               float ylo = 0, float yhi = 0) {
+    frame_box(sp, iy, left_column, fixed_y, ylo, yhi);
     usline(x, y, kN);
 }
 
-// The observed rake (radians) marked once in the rake box, the current
-// sub-plot: a filled symbol -4 (a square on its corner) centred one symbol
-// size inside the box's left side, so that the whole symbol stands within
-// the frame. Beyond the sides a mark would fall on the box's Y annotations
-// or, past the right side, in the gap before the s0 box, where it belongs to
-// no box. A box of no width gets the mark on its left side.
-void observed_rake_mark(float rake) {
-    float x0 = 0, y0 = 0, xl = 0, yl = 0, u1 = 0, u2 = 0, v1 = 0, v2 = 0;
-    int ixy = 0;
-    sus2cm3(x0, y0, xl, yl, u1, u2, v1, v2, ixy, 3);
-    float size = 0;
-    ssymbolsize(size, 3);
-    const float x = xl > 0.0f ? u1 + size * (u2 - u1) / xl : u1;
-    int kept = 0, filled = -4;
+// The curve of n angles y (radians, reduced into (-pi, pi]) against x, in
+// the current sub-plot. Two neighbours more than pi apart lie on both sides
+// of the wrap at +-pi, not a jump of the angle: a stroke between them would
+// cross the whole box, so the curve is broken there (a sample alone between
+// two breaks is a path of one point, which leaves no visible ink).
+void angle_curve(const float* x, const float* y, int n) {
+    const float half_turn = rad(180.0f);
+    int first = 0;
+    for (int k = 1; k <= n; ++k) {
+        if (k < n && !(std::fabs(y[k] - y[k - 1]) > half_turn)) continue;
+        usline(x + first, y + first, k - first);
+        first = k;
+    }
+}
+
+// The observed rake (radians) marked by two filled squares on their corners
+// (symbol -4, the current size) at r0 = -0.1 and 1.1, just outside both ends
+// of the r0 axis (0 to 1) in the rake box's window: the level that the rake
+// curve meets where the predicted rake is the observed one. The symbol type
+// is put back.
+void observed_rake_marks(float rake) {
+    int kept = 0, square = -4;
     ssymboltype(kept, 3);
-    ssymboltype(filled, 1);
-    ussymbol(&x, &rake, 1);
+    ssymboltype(square, 1);
+    const float sx[2] = {-0.1f, 1.1f}, sy[2] = {rake, rake};
+    ussymbol(sx, sy, 2);
     ssymboltype(kept, 1);
 }
 
@@ -221,8 +235,9 @@ void stt1onfs1(int& ifs, int& itt, int& kind, int& unused1, float& mu, int& unus
 
     FText<kAxisLabLen> rakelab{"Rake"};
     s1axlabel(rakelab, kAxRake, 1);
-    curve_box(kSpRake, kAxRake, c.r0, c.rake, true);
-    observed_rake_mark(f.RFS(i, jrak));
+    frame_box(kSpRake, kAxRake, true);
+    angle_curve(c.r0, c.rake, kN);
+    observed_rake_marks(f.RFS(i, jrak));
     curve_box(kSpS0, kAxS0, c.r0, c.s0, false);
 
     if (kind == 1) {

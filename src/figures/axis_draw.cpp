@@ -152,18 +152,17 @@ void draw_axis(const Ident& id, float x0, float y0, float x1, float y1, float ti
     if (tics) {
         // 4. Tick count; N that is no number (zero increment with equal
         // bounds) gives no tick at all.
-        const AxisTicks k = axis_ticks(n, nsubint);
-        const int ntics = k.ntics;
+        const AxisTicks tk = axis_ticks(n, nsubint);
+        const int ntics = tk.ntics;
         float dax[2] = {0.0f, 0.0f};
         if (std::isfinite(n)) {
             dax[0] = vax[0] / n;
             dax[1] = vax[1] / n;
         }
-        // 5. Ticks and sub-ticks.
         const float dtic[2] = {kAxisTickLength * size * vt[0], kAxisTickLength * size * vt[1]};
-        cmtic2(oax, dax, dtic, kAxisSubTickRatio, ntics, k.nsub, k.nafter);
 
-        // 7. Annotations, read from left to right on the tick side.
+        // 7.1 Text angle and justification of the annotations, set with
+        // their height (7.2) before their places are weighed.
         float aa = 0;
         int jj = 0;
         if (iorient != 2) {
@@ -202,6 +201,25 @@ void draw_axis(const Ident& id, float x0, float y0, float x1, float y1, float ti
             lab.push_back({ax, ay, annotation(v, ndig)});
         }
         const std::vector<char> shown = shown_annotations(lab, aa, jj, hs);
+
+        // 5. Ticks and sub-ticks. Ticks closer together than the blank the
+        // annotations keep on a line (a quarter of their drawn height) run
+        // into a bar: then only the ticks of the annotations shown are
+        // drawn, and no sub-tick (closer still). Else every tick and
+        // sub-tick.
+        if (ntics > 1 && std::hypot(dax[0], dax[1]) < 0.25f * drawn_text_height_cm(hs)) {
+            for (std::size_t k = 0; k < lab.size(); ++k) {
+                if (!shown[k]) continue;
+                const float fi1 = static_cast<float>(static_cast<int>(k) * step);
+                const float fx = oax[0] + fi1 * dax[0], fy = oax[1] + fi1 * dax[1];
+                const float tx[2] = {fx, fx + dtic[0]}, ty[2] = {fy, fy + dtic[1]};
+                cmline(tx, ty, 2);
+            }
+        } else {
+            cmtic2(oax, dax, dtic, kAxisSubTickRatio, ntics, tk.nsub, tk.nafter);
+        }
+
+        // 7.3 Annotations, read from left to right on the tick side.
         for (std::size_t k = 0; k < lab.size(); ++k)
             if (shown[k]) cmtext2(lab[k].x, lab[k].y, lab[k].text);
     }

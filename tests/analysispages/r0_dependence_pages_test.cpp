@@ -1,7 +1,8 @@
 // r0 dependence of one datum under one tensor: the console table of a_j and
 // b_j against a double-precision computation written here, the sampled rake
 // and s0 curves found on the rendered page where that computation puts
-// them, the observed rake marked once inside the rake box, both page kinds
+// them, the rake curve broken where the predicted rake passes +-180, the
+// observed rake marked on both sides of the rake box, both page kinds
 // rendered cleanly, and the refusals.
 #include <gtest/gtest.h>
 
@@ -53,6 +54,17 @@ void coefficients(const Fault& f, const Tens& x, double a[3], double b[3]) {
     }
 }
 
+// The predicted rake (radians, in (-pi, pi]) of sample k = 1..100, r0 =
+// (k - 1) / 99: the observed rake less the direction of the in-plane
+// traction (F_1, F_2) from the slip towards e2.
+double predicted_rake(const Fault& f, const double a[3], const double b[3], int k) {
+    const double r = (k - 1) / 99.0;
+    double rake = rad_d(f.rake) - std::atan2(a[1] - r * b[1], a[0] - r * b[0]);
+    while (rake > kPi) rake -= 2 * kPi;
+    while (rake <= -kPi) rake += 2 * kPi;
+    return rake;
+}
+
 class R0Dependence : public ::testing::Test {
 protected:
     void SetUp() override { analysis_startup(); }
@@ -99,7 +111,7 @@ TEST_F(R0Dependence, CurvesStandWhereTheTractionPutsThem) {
         r0_page(4, 1, kind, 0.6f);
         double a[3], b[3];
         coefficients(kFaults[3], kTens[0], a, b);
-        const double obs = rad_d(kFaults[3].rake), pi = kPi;
+        const double obs = rad_d(kFaults[3].rake);
         std::vector<std::pair<float, float>> dev;
         auto at = [&](int sub, double x, double y) {
             float xd, yd;
@@ -110,10 +122,7 @@ TEST_F(R0Dependence, CurvesStandWhereTheTractionPutsThem) {
             const double r = (k - 1) / 99.0;
             const double f1 = a[0] - r * b[0], f2 = a[1] - r * b[1], f3 = a[2] - r * b[2];
             const double tau = std::hypot(f1, f2);
-            double rake = obs - std::atan2(f2, f1);
-            while (rake > pi) rake -= 2 * pi;
-            while (rake <= -pi) rake += 2 * pi;
-            at(7, r, rake);
+            at(7, r, predicted_rake(kFaults[3], a, b, k));
             const double d = tau + 0.6 * (1 - f3);
             const double s0 = d == 0 || 0.6 / d > 1 ? 1.08 : 0.6 / d;
             if (s0 >= 0.6) at(10, r, s0);
@@ -124,15 +133,10 @@ TEST_F(R0Dependence, CurvesStandWhereTheTractionPutsThem) {
                 at(11, f3, tau);
             }
         }
-        // The observed rake's mark one symbol size inside the rake box's
-        // left side; beyond its right side, before the s0 box, nothing at
-        // that level.
-        float size = 0, lx = 0, ly = 0;
-        ssymbolsize(size, 3);
-        user2device(7, 0.0f, static_cast<float>(obs), lx, ly);
-        dev.emplace_back(lx + size * 28.35f, ly);
-        float bx = 0, by = 0;
-        user2device(7, 1.1f, static_cast<float>(obs), bx, by);
+        // The observed rake's marks, a tenth of the r0 axis beyond both
+        // sides of the rake box.
+        at(7, -0.1, obs);
+        at(7, 1.1, obs);
         std::string gs;
         cap.finish(gs);
         EXPECT_EQ(gs, "");
@@ -142,7 +146,6 @@ TEST_F(R0Dependence, CurvesStandWhereTheTractionPutsThem) {
             const auto [x, y] = dev[k];
             EXPECT_GT(pic.marked(x - 3, y - 3, x + 3, y + 3), 0) << "kind " << kind << " mark " << k;
         }
-        EXPECT_EQ(pic.marked(bx - 3, by - 3, bx + 3, by + 3), 0) << "kind " << kind;
     }
 }
 
@@ -173,11 +176,35 @@ std::vector<std::vector<std::pair<float, float>>> filled_outlines(const std::str
     return out;
 }
 
-// The observed rake is marked once on the page, inside the rake box
-// (sub-plot 7, r0 from 0 to 1 across, rake from -pi to pi up): a filled
-// diamond, symbol -4 of the current size, centred one symbol size right of
-// the box's left side at the observed rake, every corner within the frame.
-TEST_F(R0Dependence, ObservedRakeIsMarkedOnceInsideTheRakeBox) {
+// The pages of a plot file, each from its "%%Page:" line.
+std::vector<std::string> pages_of(const std::string& raw) {
+    std::vector<std::string> pages;
+    for (std::size_t at = raw.find("%%Page:"); at != std::string::npos;) {
+        const std::size_t next = raw.find("%%Page:", at + 1);
+        pages.push_back(raw.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        at = next;
+    }
+    return pages;
+}
+
+// The rake box as every page leaves it (sub-plot 7, r0 from 0 to 1 across,
+// rake from -pi to pi up), device points.
+struct RakeBox {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    RakeBox() {
+        user2device(7, 0.0f, static_cast<float>(-kPi), left, bottom);
+        user2device(7, 1.0f, static_cast<float>(kPi), right, top);
+    }
+    // Device point of (r0, rake) by the linear map of the box's sides.
+    float x(double r0) const { return left + static_cast<float>(r0) * (right - left); }
+    float y(double rake) const { return bottom + static_cast<float>((rake + kPi) / (2 * kPi)) * (top - bottom); }
+};
+
+// The observed rake is marked on both sides of the rake box: filled
+// diamonds, symbol -4 of the current size, centred at r0 = -0.1 and 1.1 (a
+// tenth of the box's width beyond its left and its right side) at the
+// height of the observed rake.
+TEST_F(R0Dependence, ObservedRakeIsMarkedOnBothSidesOfTheRakeBox) {
     float size = 0;  // cm
     ssymbolsize(size, 3);
     const float r = 0.5f * size * 28.35f;  // centre to corner, device points
@@ -188,28 +215,20 @@ TEST_F(R0Dependence, ObservedRakeIsMarkedOnceInsideTheRakeBox) {
         if (page > 0) newpage();
         r0_page(page % 4 + 1, 1, page / 4 + 1, 0.6f);
     }
-    // The rake box as every page leaves it.
-    float left = 0, bottom = 0, right = 0, top = 0;
-    user2device(7, 0.0f, static_cast<float>(-kPi), left, bottom);
-    user2device(7, 1.0f, static_cast<float>(kPi), right, top);
-    const float cx = left + size * 28.35f;
+    const RakeBox box;
+    const float width = box.right - box.left;
+    const float cx[2] = {box.left - 0.1f * width, box.right + 0.1f * width};
     std::string gs;
     const PsDoc doc = cap.finish(gs);
     EXPECT_EQ(gs, "");
-    std::vector<std::string> pages;
-    for (std::size_t at = doc.raw.find("%%Page:"); at != std::string::npos;) {
-        const std::size_t next = doc.raw.find("%%Page:", at + 1);
-        pages.push_back(doc.raw.substr(at, next == std::string::npos ? std::string::npos : next - at));
-        at = next;
-    }
+    const std::vector<std::string> pages = pages_of(doc.raw);
     ASSERT_EQ(pages.size(), 8u);
     for (int page = 0; page < 8; ++page) {
         const int i = page % 4 + 1;
         SCOPED_TRACE("kind " + std::to_string(page / 4 + 1) + ", datum " + std::to_string(i));
-        float xobs = 0, yobs = 0;
-        user2device(7, 0.0f, static_cast<float>(rad_d(kFaults[i - 1].rake)), xobs, yobs);
+        const float yobs = box.y(rad_d(kFaults[i - 1].rake));
         // The filled diamonds of the symbol's size (page kind 2 also fills
-        // the triangle of the shear vector's path).
+        // the triangle of the shear vector's path), from left to right.
         std::vector<std::vector<std::pair<float, float>>> outlines;
         for (const auto& o : filled_outlines(pages[static_cast<std::size_t>(page)])) {
             float x1 = 1e9f, x2 = -1e9f, y1 = 1e9f, y2 = -1e9f;
@@ -217,18 +236,98 @@ TEST_F(R0Dependence, ObservedRakeIsMarkedOnceInsideTheRakeBox) {
             if (o.size() == 5 && std::fabs(x2 - x1 - 2 * r) < 0.05f && std::fabs(y2 - y1 - 2 * r) < 0.05f)
                 outlines.push_back(o);
         }
-        ASSERT_EQ(outlines.size(), 1u);
-        // Top, left, bottom, right corners and the top again.
-        const std::pair<float, float> want[5] = {{cx, yobs + r}, {cx - r, yobs}, {cx, yobs - r}, {cx + r, yobs}, {cx, yobs + r}};
-        const auto& got = outlines[0];
-        for (int k = 0; k < 5; ++k) {
-            EXPECT_NEAR(got[k].first, want[k].first, 0.02f) << "corner " << k;
-            EXPECT_NEAR(got[k].second, want[k].second, 0.02f) << "corner " << k;
-            EXPECT_GT(got[k].first, left) << "corner " << k;
-            EXPECT_LT(got[k].first, right) << "corner " << k;
-            EXPECT_GT(got[k].second, bottom) << "corner " << k;
-            EXPECT_LT(got[k].second, top) << "corner " << k;
+        ASSERT_EQ(outlines.size(), 2u);
+        std::sort(outlines.begin(), outlines.end());
+        for (int m = 0; m < 2; ++m) {
+            SCOPED_TRACE(m == 0 ? "left" : "right");
+            // Top, left, bottom, right corners and the top again.
+            const float c = cx[m];
+            const std::pair<float, float> want[5] = {{c, yobs + r}, {c - r, yobs}, {c, yobs - r}, {c + r, yobs}, {c, yobs + r}};
+            const auto& got = outlines[static_cast<std::size_t>(m)];
+            for (int k = 0; k < 5; ++k) {
+                EXPECT_NEAR(got[k].first, want[k].first, 0.02f) << "corner " << k;
+                EXPECT_NEAR(got[k].second, want[k].second, 0.02f) << "corner " << k;
+            }
+            // The centre outside the box, on its side.
+            if (m == 0) EXPECT_LT(got[0].first, box.left);
+            else EXPECT_GT(got[0].first, box.right);
         }
+    }
+}
+
+struct WrapCase {
+    Fault fault;
+    int tensor, kind;
+    int last;  // the last sample before the predicted rake passes +-180
+};
+
+// A fault of rake 176 whose predicted rake passes from -180 to 180 (or
+// back) as r0 grows: the rake curve stops at the sample before and goes on
+// from the sample after; nothing joins them across the box.
+TEST_F(R0Dependence, RakeCurveIsBrokenWhereThePredictedRakePassesTheWrap) {
+    // Samples 8 (-177.4) and 9 (178.8) under tensor 1; 96 (176.6) and 97
+    // (-177.4) under tensor 2 (a double computation, as below).
+    const WrapCase cases[] = {{{45, 30, 176}, 1, 1, 8}, {{300, 60, 176}, 2, 2, 96}};
+    for (const WrapCase& c : cases) {
+        SCOPED_TRACE("tensor " + std::to_string(c.tensor));
+        analysis_startup();
+        fault_frame(1, 1, c.fault);
+        Console con(returns());
+        AnalysisPage cap("wrap" + std::to_string(c.tensor));
+        r0_page(1, c.tensor, c.kind, 0.6f);
+        const RakeBox box;
+        double a[3], b[3];
+        coefficients(c.fault, kTens[c.tensor - 1], a, b);
+        // Where the break falls: neighbours more than 180 degrees apart.
+        double rake[101];
+        std::vector<int> breaks;
+        for (int k = 1; k <= 100; ++k) {
+            rake[k] = predicted_rake(c.fault, a, b, k);
+            if (k > 1 && std::fabs(rake[k] - rake[k - 1]) > kPi) breaks.push_back(k - 1);
+        }
+        ASSERT_EQ(breaks, std::vector<int>{c.last});
+        // The samples on the page, cm.
+        std::vector<Pt> at(101);
+        for (int k = 1; k <= 100; ++k) at[static_cast<std::size_t>(k)] = de2cm(box.x((k - 1) / 99.0), box.y(rake[k]));
+        std::string gs;
+        const PsDoc doc = cap.finish(gs);
+        EXPECT_EQ(gs, "");
+        // The two pieces, 1..last and last + 1..100, each a path of its own.
+        auto is_piece = [&](const PsPath& p, int k1, int k2) {
+            if (p.pts.size() != static_cast<std::size_t>(k2 - k1 + 1)) return false;
+            for (int k = k1; k <= k2; ++k) {
+                const Pt w = at[static_cast<std::size_t>(k)];
+                if (!near(p.pts[static_cast<std::size_t>(k - k1)], w.x, w.y, 0.01f)) return false;
+            }
+            return true;
+        };
+        int first = 0, second = 0;
+        for (const PsPath& p : doc.paths) first += is_piece(p, 1, c.last), second += is_piece(p, c.last + 1, 100);
+        EXPECT_EQ(first, 1);
+        EXPECT_EQ(second, 1);
+        // No stroke inside the box spans half its height: the rake curve
+        // moves by a few degrees between samples but at the wrap.
+        const Pt lo = de2cm(box.left, box.bottom), hi = de2cm(box.right, box.top);
+        auto inside = [&](Pt q) { return q.x > lo.x + 0.01f && q.x < hi.x - 0.01f && q.y >= lo.y - 0.01f && q.y <= hi.y + 0.01f; };
+        for (const PsPath& p : doc.paths) {
+            for (std::size_t k = 1; k < p.pts.size(); ++k) {
+                const Pt u = p.pts[k - 1], v = p.pts[k];
+                if (inside(u) && inside(v)) {
+                    EXPECT_LT(std::fabs(v.y - u.y), 0.5f * (hi.y - lo.y)) << u.x << " " << u.y << " to " << v.x << " " << v.y;
+                }
+            }
+        }
+        // As an image: the marks on both sides at the observed rake, and
+        // nothing halfway up the box between the samples of the break.
+        const Picture pic = render(cap.path(), cap.dir() + "/w.pgm", 100);
+        ASSERT_GT(pic.w, 0);
+        const float yobs = box.y(rad_d(c.fault.rake));
+        const float width = box.right - box.left;
+        for (const float x : {box.left - 0.1f * width, box.right + 0.1f * width})
+            EXPECT_GT(pic.marked(x - 2, yobs - 2, x + 2, yobs + 2), 0) << x;
+        const float xm = 0.5f * (box.x((c.last - 1) / 99.0) + box.x(c.last / 99.0));
+        const float ym = 0.5f * (box.bottom + box.top);
+        EXPECT_EQ(pic.marked(xm - 2, ym - 2, xm + 2, ym + 2), 0);
     }
 }
 

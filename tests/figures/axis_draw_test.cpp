@@ -179,6 +179,109 @@ TEST(AxisDrawing, VerticalAxisAnnotationsAlongTheTicksAndLabelUpright) {
     EXPECT_TRUE(near(lab->at, 2 - 1.24f, 9.5f)) << lab->at.x << " " << lab->at.y;
 }
 
+// Two-point paths of the given length starting on the axis line x = xaxis
+// (vertical axis) and pointing along dir (+1 right, -1 left): their y.
+std::vector<float> ticks_v(const PsDoc& d, float xaxis, float len, float dir) {
+    std::vector<float> ys;
+    for (const auto& p : d.paths) {
+        if (p.pts.size() != 2) continue;
+        const Pt a = p.pts[0], b = p.pts[1];
+        if (std::fabs(a.x - xaxis) < 0.005f && std::fabs(a.y - b.y) < 0.005f &&
+            std::fabs((b.x - a.x) - dir * len) < 0.005f)
+            ys.push_back(a.y);
+    }
+    return ys;
+}
+
+// By hand, for size 0.5: annotations 0.4 cm high are drawn in whole points,
+// 11 pt of 11.339 (0.38806 cm); their ink 0.8 of that tall (0.31045 cm), a
+// digit 0.556 of it wide (0.21576 cm); the blank they keep on a line a
+// quarter of it (0.09701 cm).
+constexpr float kDigit = 0.215760f, kBlank = 0.097014f;
+
+struct TouchCase {
+    const char* name;
+    float gap;  // between the inks of neighbouring annotations, cm
+    std::vector<std::string> shown;
+};
+
+TEST(AxisDrawing, AnnotationsThatTouchOnALineAreThinned) {
+    // Annotations 0 to 9, one digit each, centred on ticks kDigit + gap
+    // apart along a horizontal axis. Closer than a blank, every second is
+    // kept from the first, and the last in place of the 8 (a digit from the
+    // 9): 6 and 9 stand two digits apart.
+    const std::vector<TouchCase> cases = {
+        {"inks touching", 0.0f, {"0", "2", "4", "6", "9"}},
+        {"inks a hair apart", 0.001f, {"0", "2", "4", "6", "9"}},
+        {"inks a blank and a hair apart", kBlank + 0.002f, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+    };
+    for (const TouchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Console con(returns());
+        PlotCapture pc("touch");
+        const float step = kDigit + c.gap;
+        cmaxis11(2, 2, 2 + 9 * step, 2, -90, 1, 1, 0, 9, 1, 0, 0.5f, 2, "lab");
+        std::string gs;
+        const PsDoc d = pc.finish(gs);
+        EXPECT_EQ(gs, "");
+        std::vector<std::string> want = c.shown;
+        want.push_back("lab");
+        EXPECT_EQ(texts(d), want);
+        // The ticks, more than a blank apart, all stay.
+        EXPECT_EQ(ticks_h(d, 2, 0.2f, -1).size(), 10u);
+    }
+}
+
+struct BarCase {
+    const char* name;
+    float w2, inc;  // annotations 0 to w2 every inc along 6 cm
+    int nlab, nsub;
+    std::vector<float> ticks;  // annotation values of the ticks drawn
+    int subticks;
+};
+
+TEST(AxisDrawing, TicksThatRunTogetherStayOnlyAtTheShownAnnotations) {
+    // Vertical axes from (2, 2) to (2, 8), annotations horizontal, stacked
+    // 0.31045 cm tall: thinned to every j-th with the smallest j that leaves
+    // a blank between them. Ticks closer than a blank stand only at the
+    // annotations shown, without sub-ticks.
+    // a, a + s, ... up to b, then `last` when given.
+    auto from = [](float a, float b, float s, float last = -1) {
+        std::vector<float> r;
+        for (float v = a; v <= b + 0.5f * s; v += s) r.push_back(v);
+        if (last >= 0) r.push_back(last);
+        return r;
+    };
+    const std::vector<BarCase> cases = {
+        // Ticks 0.04 cm apart: j = 11 (0.44 cm, 0.1296 between inks; j = 10
+        // leaves 0.0896); the last (270000) replaces 237600 + 19800, seven
+        // ticks before it.
+        {"cumulative error of 3000 data", 270000, 1800, 1, 5, from(0, 237600, 19800, 270000), 0},
+        // An annotation every 10th tick, 0.4 cm apart: the lines do not
+        // overlap, all 16 stay and so do their ticks.
+        {"an annotation every 10th tick", 270000, 1800, 10, 5, from(0, 270000, 18000), 0},
+        // Ticks 0.0923 cm apart, less than a blank: j = 5 (0.4615 cm).
+        {"ticks just closer than a blank", 65, 1, 1, 2, from(0, 65, 5), 0},
+        // Ticks 0.1 cm apart, more than a blank: every tick and sub-tick
+        // stays while the annotations are thinned to every 5th (j = 4
+        // leaves 0.0896 between inks).
+        {"ticks just farther than a blank", 60, 1, 1, 2, from(0, 60, 1), 60},
+    };
+    for (const BarCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Console con(returns());
+        PlotCapture pc("bar");
+        cmaxis11(2, 2, 2, 8, 90, c.nsub, c.nlab, 0, c.w2, c.inc, 0, 0.5f, 1, "lab");
+        std::string gs;
+        const PsDoc d = pc.finish(gs);
+        EXPECT_EQ(gs, "");
+        std::vector<float> want;
+        for (const float v : c.ticks) want.push_back(2 + 6 * v / c.w2);
+        expect_xs(ticks_v(d, 2, 0.2f, -1), want);
+        EXPECT_EQ(ticks_v(d, 2, 0.1f, -1).size(), static_cast<std::size_t>(c.subticks));
+    }
+}
+
 // Helvetica advance widths (per unit of text height) of the characters of
 // the annotations: digits 0.556, minus 0.584, point 0.278.
 float helvetica_width(const std::string& s, float h) {

@@ -151,11 +151,12 @@ TEST(StoredBox, DrawnWithDefaultAndEditedSettings) {
 
 // Stored axis k over 0..len user units (cm on the unit map of
 // draw_stored_box), annotated w1..w2 every inc with ndig decimals at size
-// 0.5 cm (annotations 0.4 cm high, drawn in 11 pt), every tick annotated.
-void long_axis(int k, float len, float w1, float w2, float inc, int ndig) {
+// 0.5 cm (annotations 0.4 cm high, drawn in 11 pt), every tick annotated,
+// nsub sub-intervals between ticks.
+void long_axis(int k, float len, float w1, float w2, float inc, int ndig, int nsub = 1) {
     float usa1 = 0, usa2 = len, size = 0.5f;
     FText<30> lab(k == 1 ? "X" : "Y");
-    int nsub = 1, nlab = 1;
+    int nlab = 1;
     s1axis1(usa1, usa2, w1, w2, inc, size, lab, ndig, nsub, nlab, k, 1);
 }
 
@@ -180,6 +181,9 @@ struct ThinCase {
     float ylen, y1, y2, yinc;
     int ydig;
     std::vector<std::string> xshown, yshown;  // on each side, in order
+    int ysub;       // sub-intervals of Y
+    bool ybar;      // Y ticks closer than the blank: only those of the shown annotations stay
+    int subticks;   // sub-ticks on the four sides
 };
 
 TEST(StoredBox, AnnotationsThinnedWhereTheyWouldRunTogether) {
@@ -188,23 +192,28 @@ TEST(StoredBox, AnnotationsThinnedWhereTheyWouldRunTogether) {
     // 0.278; their ink 0.8 of the height tall. They run together when two on
     // one line come closer than a quarter of the height (0.0970 cm) or two
     // lines overlap; then every j-th is kept from the first, the last too,
-    // the smallest j keeping them 0.0970 cm apart every way.
+    // the smallest j keeping them 0.0970 cm apart every way. Ticks closer
+    // than that same blank would make a bar: only the ticks of the shown
+    // annotations stay, without sub-ticks; else every tick stays.
     const ThinCase cases[] = {
         // 150 ticks in 6 cm (0.04 cm apart) read as a bar: j = 11 stacks
         // them 0.44 cm apart (0.1296 cm between inks; j = 10: 0.0896). The
         // 13th (237600) is followed by 270000, 18 ticks on; 257400 is left
-        // out, 7 ticks (0.28 cm) before the last.
+        // out, 7 ticks (0.28 cm) before the last. The ticks, 0.04 cm apart,
+        // stay at these 14 alone.
         {"cumulative error of 3000 data", 10, 0, 10, 5, 0, 6, 0, 270000, 1800, 0, {"0", "5", "10"},
-         every(0, 237600, 19800, 0) + std::vector<std::string>{"270000"}},
+         every(0, 237600, 19800, 0) + std::vector<std::string>{"270000"}, 5, true, 0},
         // Four digits 0.863 cm wide every 0.333 cm: j = 3 puts them 1 cm
-        // apart, 0.137 between (j = 2: they overlap).
+        // apart, 0.137 between (j = 2: they overlap). Its ticks, 0.333 cm
+        // apart, all stay.
         {"four-digit counts along 10 cm", 10, 0, 3000, 100, 0, 6, 0, 10, 5, 0, every(0, 3000, 300, 0),
-         {"0", "5", "10"}},
+         {"0", "5", "10"}, 1, false, 0},
         // Near but apart, all drawn as before: "-90.0" 0.884 cm wide every
         // 1 cm (0.116 between, more than a quarter of the height), and
-        // thirteen lines 0.333 cm apart with 0.023 cm between their inks.
+        // thirteen lines 0.333 cm apart with 0.023 cm between their inks;
+        // Y's two sub-ticks in each of its 12 intervals stay (0.111 cm apart).
         {"close but apart", 6, -90, 90, 30, 1, 4, -180, 180, 30, 0, every(-90, 90, 30, 1),
-         every(-180, 180, 30, 0)},
+         every(-180, 180, 30, 0), 3, false, 2 * 2 * 12},
     };
     for (const ThinCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,7 +223,7 @@ TEST(StoredBox, AnnotationsThinnedWhereTheyWouldRunTogether) {
             Box b;
             b.set(1, 5);
             long_axis(1, c.xlen, c.x1, c.x2, c.xinc, c.xdig);
-            long_axis(2, c.ylen, c.y1, c.y2, c.yinc, c.ydig);
+            long_axis(2, c.ylen, c.y1, c.y2, c.yinc, c.ydig, c.ysub);
         }
         std::string layout;
         const PsDoc d = draw_stored_box(nullptr, &layout);
@@ -235,23 +244,42 @@ TEST(StoredBox, AnnotationsThinnedWhereTheyWouldRunTogether) {
         EXPECT_EQ(top, c.xshown);
         EXPECT_EQ(left, c.yshown);
         EXPECT_EQ(right, c.yshown);
-        // Every tick stays: 0.2 cm long out of each side.
-        int ticks[4] = {0, 0, 0, 0};
+        // The ticks, 0.2 cm long out of each side, by their place along it,
+        // and the sub-ticks, 0.1 cm long.
+        std::vector<float> ticks[4];
+        int subticks = 0;
         for (const PsPath& p : d.paths) {
             if (p.pts.size() != 2) continue;
             const Pt a = p.pts[0], e = p.pts[1];
             if (std::fabs(a.x - e.x) < 0.005f && std::fabs(std::fabs(a.y - e.y) - 0.2f) < 0.005f) {
-                ticks[std::fabs(a.y - 3) < 0.005f ? 0 : 1] += 1;
+                ticks[std::fabs(a.y - 3) < 0.005f ? 0 : 1].push_back(a.x);
             } else if (std::fabs(a.y - e.y) < 0.005f && std::fabs(std::fabs(a.x - e.x) - 0.2f) < 0.005f) {
-                ticks[std::fabs(a.x - 3) < 0.005f ? 2 : 3] += 1;
+                ticks[std::fabs(a.x - 3) < 0.005f ? 2 : 3].push_back(a.y);
+            } else if (std::fabs(std::hypot(a.x - e.x, a.y - e.y) - 0.1f) < 0.005f) {
+                ++subticks;
             }
         }
-        const int nx = static_cast<int>(std::lround((c.x2 - c.x1) / c.xinc)) + 1;
-        const int ny = static_cast<int>(std::lround((c.y2 - c.y1) / c.yinc)) + 1;
-        EXPECT_EQ(ticks[0], nx);
-        EXPECT_EQ(ticks[1], nx);
-        EXPECT_EQ(ticks[2], ny);
-        EXPECT_EQ(ticks[3], ny);
+        EXPECT_EQ(subticks, c.subticks);
+        // Where each tick must stand: every increment, or, on a bar, the
+        // values of the annotations shown.
+        auto places = [](float len, float w1, float w2, float inc, const std::vector<std::string>* at) {
+            std::vector<float> r;
+            if (at) {
+                for (const std::string& v : *at) r.push_back(3 + len * (std::stof(v) - w1) / (w2 - w1));
+            } else {
+                const int n = static_cast<int>(std::lround((w2 - w1) / inc));
+                for (int k = 0; k <= n; ++k) r.push_back(3 + len * static_cast<float>(k) / static_cast<float>(n));
+            }
+            return r;
+        };
+        const std::vector<float> xat = places(c.xlen, c.x1, c.x2, c.xinc, nullptr);
+        const std::vector<float> yat = places(c.ylen, c.y1, c.y2, c.yinc, c.ybar ? &c.yshown : nullptr);
+        for (int side = 0; side < 4; ++side) {
+            SCOPED_TRACE(side);
+            const std::vector<float>& want = side < 2 ? xat : yat;
+            ASSERT_EQ(ticks[side].size(), want.size());
+            for (std::size_t k = 0; k < want.size(); ++k) EXPECT_NEAR(ticks[side][k], want[k], 0.002f) << k;
+        }
     }
 }
 
