@@ -1,5 +1,6 @@
 #include "tensordisplay/mohr.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -221,6 +222,9 @@ void s0line(float mu, const float* s0, int n) {
             warningtail00();
             continue;
         }
+        // An s0 met before is the same line with the same label (at a
+        // friction angle of 90 degrees the optimal line's s0 is 1): drawn once.
+        if (std::find(s0, s0 + (i - 1), s) != s0 + (i - 1)) continue;
         cb.XP(1) = 0.0f;
         cb.YP(1) = mu * (1.0f / s - 1.0f);  // tau at sigma_n = 0
         if (steep) {

@@ -220,6 +220,8 @@ TEST(FrictionLines, SteepLinesAreCutAtTheFrame) {
     };
     const Row rows[] = {
         {static_cast<float>(std::tan(kPi / 2)), {1.0f, 0.8f, 1.25f}, {"mu = Inf", "s0 = 1.00", "s0 = 1.25"}, true},
+        // At 90 degrees the optimal line (s0 = 1) is the s0 = 1 line: one line, one label.
+        {static_cast<float>(std::tan(kPi / 2)), {1.0f, 1.0f, 1.25f}, {"mu = Inf", "s0 = 1.00", "s0 = 1.25"}, true},
         {5728.354f, {0.99995f, 0.8f, 2.0f}, {"mu = 5728.4", "s0 = 1.00", "s0 = 2.00"}, true},
         {100.0f, {0.8f, 0.999f}, {"mu = 100.00", "s0 = 1.00"}, true},
         {99.9f, {0.8f}, {"mu = 100.", "s0 = 0.80"}, false},
@@ -232,7 +234,9 @@ TEST(FrictionLines, SteepLinesAreCutAtTheFrame) {
             const PsDoc d = draw([&] { s0line(r.mu, r.s0.data(), static_cast<int>(r.s0.size())); }, &lines);
             EXPECT_FALSE(has_message_box(lines));
             std::vector<std::array<double, 4>> want;
-            for (const float s : r.s0) {
+            for (std::size_t j = 0; j < r.s0.size(); ++j) {
+                const float s = r.s0[j];
+                if (std::find(r.s0.begin(), r.s0.begin() + j, s) != r.s0.begin() + j) continue;  // drawn once
                 std::array<double, 4> e;
                 if (!r.steep)
                     want.push_back(friction_ends(r.mu, s));
