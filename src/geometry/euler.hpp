@@ -18,7 +18,11 @@ void eu2neu(float* theta, float* phi, float* psi, int n);
 void eu2s13upeu(float* theta, float* phi, float* psi, int n);
 
 // Euler angles back from the frames of eu2se123 / eu2se231. A test element
-// drifted beyond +-1 is reset to +-1 in SE with a warning or error box.
+// drifted beyond +-1 is reset to +-1 in SE with a warning or error box. A
+// test column vertical in float (its horizontal part h with h^2 <= 2^-24,
+// its element within 8 roundings of +-1) gives the angles of an element of
+// exactly +-1: theta 0, phi 0 or pi, the whole turn in psi; no report, SE
+// unchanged.
 void se1232eu(float* THETA, float* PHI, float* PSI, float* SE, int n, int nmax);
 void se2312eu(float* THETA, float* PHI, float* PSI, float* SE, int n, int nmax);
 

@@ -109,6 +109,40 @@ TEST_F(Rotation, BeddedFaultsThroughMainMenu130) {
     EXPECT_EQ(b.NFS, 4);
 }
 
+// Faults that slip along their own bedding (strike and dip of the fault
+// equal those of the bed), every 10 degrees of strike: turned back they lie
+// flat. The product of the rotation and the fault frame leaves the
+// vertical component of the normal a rounding or two from 1: above 1 it is
+// reset with a warning, below 1 it is the case looked at here. A horizontal
+// plane has strike 0 and dip 0 (the degenerate angles), and its rake is
+// minus the azimuth of the slip. The slip, at the rake r from the strike in
+// the plane, turns with the plane about the strike, so it lies r from the
+// strike towards the rising side (s - 90): azimuth s - r, rake r - s.
+// 1e-4 degree: a few float roundings (1.7e-6 radian).
+TEST_F(Rotation, BeddingParallelFaultsComeBackFlat) {
+    for (const double dip : {30.0, 45.0, 60.0}) {
+        for (const double rake : {-90.0, 30.0, 150.0}) {
+            std::vector<Datum> data;
+            for (int s = 0; s < 360; s += 10) data.push_back({double(s), dip, rake, double(s), dip});
+            load_bedded(data);
+            const int n = static_cast<int>(data.size());
+            FsBlk1& b = fsblk1;
+            float s2[36], d2[36], r2[36], E2[9 * 36], bs[36], bd[36];
+            for (int i = 1; i <= n; ++i) bs[i - 1] = b.RFS(i, 4), bd[i - 1] = b.RFS(i, 5);
+            Console con;  // warnings of a normal a rounding beyond the vertical, reset to it
+            stratrotate(s2, d2, r2, E2, nullptr, nullptr, nullptr, b.EGFS.at(1, 1, 1, 1), bs, bd, n, 36);
+            for (int i = 0; i < n; ++i) {
+                const double s = data[i].s;
+                const std::string what = std::to_string(int(s)) + "/" + std::to_string(int(dip)) + "/" +
+                                         std::to_string(int(rake));
+                EXPECT_EQ(s2[i], 0.0f) << what;
+                EXPECT_LT(d2[i] / kD2R, 1e-4) << what;
+                EXPECT_LT(test::angle_gap(r2[i] / kD2R, rake - s), 1e-4) << what;
+            }
+        }
+    }
+}
+
 TEST_F(Rotation, RefusedWithoutBeddedDataAndEmptySetExtended) {
     const FsBlk1& b = fsblk1;
     for (int id : {0, 100}) {

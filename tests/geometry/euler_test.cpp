@@ -284,6 +284,75 @@ TEST_F(Euler, TensorFrameInverseNamesS1) {
     EXPECT_EQ(S[2], 1.0f);
 }
 
+// Frames whose test column is vertical but for rounding, as products of
+// float frames make them: the test element one to four roundings inside +-1
+// (2^-24 each), a horizontal part of noise, and noise in the vertical
+// components of the other columns, which the general formulas would divide
+// by the sine 3.5e-4 of acos(0.99999994). They are R(0, 0, q) or R(0, pi, q)
+// and must give theta 0, phi 0 or pi and psi q, with no report and the frame
+// left as it is. A horizontal part of 2^-12 is the boundary: the cosine of
+// such a unit column, 1 - 2^-25, rounds to 1. A column 2.5e-4 from the
+// vertical (cosine 0.99999994 as well) is a true tilt and keeps the general
+// case: theta pi/2 for a horizontal part towards north (column 3 =
+// (sin theta sin phi, -cos theta sin phi, cos phi)), phi = acos(0.99999994),
+// psi q from the vertical components (sin q, cos q) sin phi. Each row is
+// taken by both inverses, se2312eu with the columns 3, 1, 2.
+TEST_F(Euler, ColumnVerticalInFloatIsTheDegenerateCase) {
+    const double pi = M_PI;
+    struct Row {
+        double q;       // turn about the vertical
+        float c;        // test element
+        float hx, hy;   // horizontal part of the test column
+        float n1, n2;   // vertical components of columns 1 and 2
+        bool vertical;  // expected: degenerate case
+    };
+    const float one = 0x1p-24f;  // a rounding below 1
+    const float h = 0x1p-12f;
+    const Row rows[] = {
+        {0.9, 1 - one, 3e-8f, -5e-8f, 4e-8f, -7e-8f, true},
+        {-2.5, 1 - 2 * one, 0, 0, -1e-7f, 2e-8f, true},
+        {3.0, 1 - 4 * one, 1e-7f, 1e-7f, 0, 6e-8f, true},
+        {0.2, -(1 - one), -4e-8f, 2e-8f, 5e-8f, 5e-8f, true},
+        {-1.7, -(1 - 2 * one), 0, -1e-7f, 0, -3e-8f, true},
+        {1.3, 1 - one, 0, h, 1e-7f, 0, true},        // boundary
+        {1.3, -(1 - one), h, 0, 0, 1e-7f, true},     // boundary
+        {0.9, 1 - one, 2.5e-4f, 0, float(std::sin(0.9) * 2.5e-4), float(std::cos(0.9) * 2.5e-4), false},
+    };
+    for (const Row& r : rows) {
+        const double p = r.c > 0 ? 0.0 : pi;
+        double R[9];
+        rotation(R, 0.0, p, r.q);
+        float F[9];
+        for (int e = 0; e < 9; ++e) F[e] = static_cast<float>(R[e]);
+        F[6] = r.hx, F[7] = r.hy, F[8] = r.c, F[2] = r.n1, F[5] = r.n2;
+        float S[9];
+        for (int k = 0; k < 3; ++k) S[k] = F[6 + k], S[3 + k] = F[k], S[6 + k] = F[3 + k];
+        const float F0[9] = {F[0], F[1], F[2], F[3], F[4], F[5], F[6], F[7], F[8]};
+        const float S0[9] = {S[0], S[1], S[2], S[3], S[4], S[5], S[6], S[7], S[8]};
+        Console con;
+        float t[2], ph[2], q[2];
+        se1232eu(t, ph, q, F, 1, 1);
+        se2312eu(t + 1, ph + 1, q + 1, S, 1, 1);
+        EXPECT_TRUE(con.lines().empty());
+        for (int e = 0; e < 9; ++e) {
+            EXPECT_EQ(F[e], F0[e]);
+            EXPECT_EQ(S[e], S0[e]);
+        }
+        for (int k = 0; k < 2; ++k) {
+            const std::string what = "q " + std::to_string(r.q) + " c " + std::to_string(r.c) + (k ? " se2312eu" : "");
+            if (r.vertical) {
+                EXPECT_EQ(t[k], 0.0f) << what;
+                EXPECT_NEAR(ph[k], p, 2e-7) << what;
+                EXPECT_NEAR(q[k], r.q, 3e-7) << what;
+            } else {
+                EXPECT_NEAR(t[k], pi / 2, 2e-7) << what;
+                EXPECT_NEAR(ph[k], std::acos(double(r.c)), 1e-9) << what;
+                EXPECT_NEAR(q[k], r.q, 1e-6) << what;
+            }
+        }
+    }
+}
+
 // S1 (or any axis) of azimuth az and plunge pl as a vector.
 void axis(double az, double pl, double* v) {
     v[0] = std::cos(az) * std::cos(pl);

@@ -265,6 +265,100 @@ TEST_F(OptimalPlanes, RoundTripGivesTheFaultBack) {
     }
 }
 
+// Faults with a vertical axis (P, B or T; S1, S2 or S3), every 10 degrees
+// of strike s. Their axes, worked out by hand as lines: along the strike
+// (s), across it (s + 90), down, and for vertical strike-slip faults at an
+// angle either side of the strike.
+//   code 110: s/45/-90: P down, B along, T across; s/45/90: P across,
+//     B along, T down; s/90/0: P at s - 45, B down, T at s + 45 (s/90/180
+//     the other way round);
+//   code 100 with a friction angle of 30 degrees (theta = 30): s/60/-90:
+//     S1 down, S2 along, S3 across; s/30/90: S1 across, S2 along, S3 down;
+//     s/90/0: S1 at s - 30 (theta from the slip s towards the normal
+//     s - 90), S2 down, S3 at s + 60.
+// The frames are products of float frames, so a vertical axis comes with a
+// vertical component a rounding from 1. Each axis must be the expected line
+// to a few float roundings (1e-4 degree, 1.7e-6 radian, under the 5e-4 of
+// an angle written with three decimals), and the planes computed back from
+// the tensor (same code and friction) must be the fault and the other plane
+// through B, by hand: s/45/-90 and s+180/45/-90, s/45/90 and s+180/45/90,
+// s/90/0 and the vertical plane across it slipping along s - 90 (rake 180 on
+// strike s + 90), s/90/180 the same with rake 0, s/60/-90 and
+// s+180/60/-90, s/30/90 and s+180/30/90; for code 100 s/90/0 and the
+// dextral vertical plane of strike s - 60 (rake 180).
+TEST_F(OptimalPlanes, VerticalAxesOfDipSlipAndStrikeSlipFaults) {
+    constexpr double kTolExact = 1e-4;
+    faults(100, {{0, 60, -90}});
+    {
+        Console c({"81", "30", "99"});
+        fs2steff(0);
+    }
+    {
+        Console quiet;
+        fs2steff_compute(110, 1, 1);  // tensors, for the optimal-plane menu to open
+    }
+    {
+        Console c({"81", "30", "99"});
+        stt2cps(0);
+    }
+    ASSERT_EQ(fs2steffset.com.phideg, 30.0f);
+    ASSERT_EQ(stt2cpsset.com.phideg, 30.0f);
+    const V3 down{0, 0, 1};
+    struct Row {
+        int code;
+        double dip, rake;
+        double axis[3];   // azimuth of S1, S2, S3 from the strike; NaN: down
+        double other[3];  // the other plane: strike from the strike, dip, rake
+    };
+    const double D = std::nan("");
+    const Row table[] = {
+        {110, 45, -90, {D, 0, 90}, {180, 45, -90}},
+        {110, 45, 90, {90, 0, D}, {180, 45, 90}},
+        {110, 90, 0, {-45, D, 45}, {90, 90, 180}},
+        {110, 90, 180, {45, D, -45}, {90, 90, 0}},
+        {100, 60, -90, {D, 0, 90}, {180, 60, -90}},
+        {100, 30, 90, {90, 0, D}, {180, 30, 90}},
+        {100, 90, 0, {-30, D, 60}, {-60, 90, 180}},
+    };
+    for (const Row& r : table) {
+        for (int s = 0; s < 360; s += 10) {
+            faults(100, {{double(s), r.dip, r.rake}});
+            Console quiet;
+            fs2steff_compute(r.code, 1, 1);
+            const std::string what = std::to_string(r.code) + ": " + std::to_string(s) + "/" +
+                                     std::to_string(int(r.dip)) + "/" + std::to_string(int(r.rake));
+            for (int j = 1; j <= 3; ++j) {
+                const bool vertical = std::isnan(r.axis[j - 1]);
+                const V3 want = vertical ? down : axis(s + r.axis[j - 1], 0);
+                EXPECT_LT(line_angle(frame_axis(1, j), want), kTolExact) << what << " axis " << j;
+                EXPECT_LT(line_angle(axis(az_deg(1, j), pl_deg(1, j)), want), kTolExact) << what << " axis " << j;
+                if (vertical) {
+                    EXPECT_NEAR(std::fabs(pl_deg(1, j)), 90.0, kTolExact) << what << " axis " << j;
+                }
+            }
+
+            stt2cps_compute(r.code, 1, 1);
+            ASSERT_EQ(fsblk1.NFS, 1);
+            const F want[2] = {{double(s), r.dip, r.rake}, {s + r.other[0], r.other[1], r.other[2]}};
+            for (const F& w : want) {
+                // One of the two planes is w: same normal and slip up to one
+                // common sign (a vertical plane may be described from its
+                // other block).
+                const V3 n0 = normal_of(w.strike, w.dip), e0 = slip_of(w.strike, w.dip, w.rake);
+                double best = 1e9;
+                for (int p = 1; p <= 2; ++p) {
+                    const V3 n = normal_of(strike_deg(1, p), dip_deg(1, p));
+                    const V3 e = slip_of(strike_deg(1, p), dip_deg(1, p), rake_deg(1, p));
+                    const double side = dot(n, n0) >= 0.0 ? 1.0 : -1.0;
+                    const double slip = std::acos(std::fmin(1.0, side * dot(e, e0))) / kD;
+                    best = std::fmin(best, std::fmax(line_angle(n, n0), slip));
+                }
+                EXPECT_LT(best, kTolExact) << what << ", plane " << w.strike << "/" << w.dip << "/" << w.rake;
+            }
+        }
+    }
+}
+
 // The new fault-slip set: type 320, or 323 with the coordinates of tensors
 // of type 203; ids and labels of the tensors, whatever their sign; column
 // names; title and file name.

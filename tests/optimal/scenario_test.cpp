@@ -91,6 +91,77 @@ TEST(OptimalScenario, StressesAndPlanesWrittenAndReadBack) {
     EXPECT_EQ(pic.marked(dev(13.8f), dev(6.05f), dev(14.3f), dev(6.4f), 250), 0);
 }
 
+// Fields of a written line, blanks around each field removed.
+std::vector<std::string> fields(const std::string& line) {
+    std::vector<std::string> f;
+    std::istringstream in(line);
+    std::string x;
+    while (std::getline(in, x, '\t')) {
+        const auto a = x.find_first_not_of(' '), b = x.find_last_not_of(' ');
+        f.push_back(a == std::string::npos ? "" : x.substr(a, b - a + 1));
+    }
+    return f;
+}
+
+bool one_of(const std::string& v, std::initializer_list<const char*> set) {
+    return std::any_of(set.begin(), set.end(), [&](const char* s) { return v == s; });
+}
+
+// A pure normal fault 30/45/-90 and a pure reverse fault 30/45/90: 255 code
+// 110 (no plot) puts P, B, T on them, written with 201 in both layouts; the
+// layout with the axes first is read back with 200 (type 250) and 155 code
+// 110 gives the nodal planes, written with 101.
+// By hand: the normal fault slips down-dip towards 120 at 45 degrees and
+// its normal plunges 45 towards 300, so P = (e1 + e3)/sqrt 2 is straight
+// down and B = e3 x e1 lies along the strike, -(cos 30, sin 30, 0). The
+// frame of a vertical S1 has theta 0, phi 0 and psi the azimuth of S2,
+// -150 brought into [-90, 90] by reversing S2 and S3: 30. Then S2 points to
+// 30, S3 = S1 x S2 to 120, and S1 = (0, 0, 1) has the azimuth 0. For the
+// reverse fault T is straight down and P, B horizontal across and along
+// the strike. The nodal planes of both are the fault and the plane of the
+// same dip and rake striking 210.
+TEST(OptimalScenario, VerticalPOrTOfDipSlipFaults) {
+    const std::string ap = "f.txt_PBT_p1_3(ap)r.csv";
+    const auto r = test::run_vuk(
+        {"",    "100", "1000", "f.txt", "", "", "", "99",                          // read faults
+         "255", "14",  "0",    "110",   "99",                                      // P, B, T, no plot
+         "201", "1",   "1000", "er.csv", "", "99",                                 // write them, Euler first
+         "201", "2",   "1000", ap,      "", "99",                                  // and axes first
+         "200", "100", "250",  "99",    "1000", ap, "99", "99", "1000", "99",     // read the axes back
+         "155", "14",  "0",    "110",   "99",                                      // nodal planes, no plot
+         "101", "",    "np.csv", "", "",                                          // write them
+         "9999"},
+        {{"f.txt", "'Two faults'\n'strike'\t'dip'\t'rake'\n30\t45\t-90\n30\t45\t90\n"}});
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(std::count(r.lines.begin(), r.lines.end(), " Actually read   :     2 lines"), 2);
+
+    EXPECT_EQ(line_of(r.file("er.csv"), 2),
+              "    0.000\t   0.000\t  30.000\t   0.500\t   1\t   0.000\t  90.000\t  30.000\t   0.000\t 120.000\t"
+              "   0.000\t'PBT<-fs.1'");
+    // The reverse fault: S1 across the strike, S2 along it, S3 down (the
+    // azimuth of a vertical axis is left unchecked); axes first, then r0,
+    // id and the Euler angles.
+    const auto rev = fields(line_of(r.file(ap), 3));
+    ASSERT_EQ(rev.size(), 12u);
+    EXPECT_TRUE(one_of(rev[0], {"120.000", "300.000"})) << rev[0];
+    EXPECT_TRUE(one_of(rev[1], {"0.000", "-0.000"})) << rev[1];
+    EXPECT_TRUE(one_of(rev[2], {"30.000", "210.000"})) << rev[2];
+    EXPECT_TRUE(one_of(rev[3], {"0.000", "-0.000"})) << rev[3];
+    EXPECT_EQ(rev[5], "90.000");
+
+    const std::string planes = r.file("np.csv");
+    for (int row = 2; row <= 3; ++row) {
+        const auto f = fields(line_of(planes, row));
+        ASSERT_GE(f.size(), 6u) << row;
+        const char* rake = row == 2 ? "-90.0" : "90.0";
+        const bool first = f[0] == "30.0";
+        EXPECT_EQ(f[0], first ? "30.0" : "210.0") << row;
+        EXPECT_EQ(f[3], first ? "210.0" : "30.0") << row;
+        for (int k : {1, 4}) EXPECT_EQ(f[k], "45.0") << row;
+        for (int k : {2, 5}) EXPECT_EQ(f[k], rake) << row;
+    }
+}
+
 // Each menu offers a plot file name of its own at its first opening, as the
 // other drawing menus do: accepting it (Return) opens that file.
 TEST(OptimalScenario, FirstOpeningOffersEachMenusOwnPlotFileName) {
