@@ -80,6 +80,29 @@ std::string show(const std::vector<Stroke>& strokes) {
 
 constexpr float kFile = 1e-3f;  // the plot file's rounding and more
 
+// A line along the equator from 170 to 190 degrees east of the centre (as
+// typed: in the turn of the centre) crosses the cut between its third and
+// fourth points: two strokes, the first from x(170) to the eastern edge, the
+// second from the western edge to x(-170); none across the map.
+TEST_F(MapsTest, LinesAcrossTheCutAreBrokenThere) {
+    for (const Cut& c : kCuts)
+        for (const float lc : {0.0f, 170.0f, -170.0f})
+            for (const bool pen : {true, false}) {
+                SCOPED_TRACE(std::string(c.name) + (pen ? " pen" : " polyline") + " about " + std::to_string(lc));
+                const auto s = draw_equator(c.iproj, lc, {lc + 170, lc + 175, lc + 178, lc + 182, lc + 186, lc + 190}, pen);
+                ASSERT_EQ(s.size(), 2u) << show(s);
+                const double x170 = c.edge * 170.0 / 180.0;  // every formula is linear in d on the equator
+                ASSERT_EQ(s[0].size(), 4u) << show(s);
+                ASSERT_EQ(s[1].size(), 4u) << show(s);
+                EXPECT_NEAR(s[0].front().x, x170, kFile);
+                EXPECT_NEAR(s[0].back().x, c.edge, kFile);
+                EXPECT_NEAR(s[1].front().x, -c.edge, kFile);
+                EXPECT_NEAR(s[1].back().x, -x170, kFile);
+                for (const Stroke& k : s)
+                    for (const Pt& p : k) EXPECT_NEAR(p.y, 0.0f, kFile);
+            }
+}
+
 // Lines drawn to the cut, their last point within 2 seconds of arc of it
 // (e = 0.0003 degree, 1.08"): the line ends on its own edge, whichever way
 // its last longitude is typed: 180 + e beyond the cut (which as a single
