@@ -88,7 +88,7 @@ void tme2(float* x, float* y, const float* lon, const float* lat, int n) {
     for (int i = 0; i < n; ++i) {
         // The series holds near the central meridian only: a longitude given
         // in another turn is brought into [-pi, pi] from it first.
-        const float d = from_central_meridian(lon[i], llpparam.PLONG1), f = lat[i];
+        const float d = reduced_longitude(lon[i], llpparam.PLONG1), f = lat[i];
         const float sf = std::sin(f), cf = std::cos(f), tf = std::tan(f);
         const float N = nu(sf);
         const float T = tf * tf;
@@ -128,7 +128,7 @@ void slcce2() {
 void lcce2(float* x, float* y, const float* lon, const float* lat, int n) {
     const float nc = llpparam.PCONST(1), F = llpparam.PCONST(2);
     for (int i = 0; i < n; ++i) {
-        const float d = from_central_meridian(lon[i], llpparam.PLONG1), f = lat[i];
+        const float d = reduced_longitude(lon[i], llpparam.PLONG1), f = lat[i];
         // t(-f) = 1/t(f): south of the equator t^n is taken as t(-f)^-n, for
         // the float nearest -pi/2 lies beyond the pole, where t(f) turns
         // negative (no power) while t(-f) is exactly 0. 0 or infinity at the
@@ -157,7 +157,7 @@ void simwpoly2() {
     // South first: the northern parallel is placed above the southern one.
     P.LAT00[0] = std::fmin(llpparam.PLAT1, llpparam.PLAT2);
     P.LAT00[1] = std::fmax(llpparam.PLAT1, llpparam.PLAT2);
-    const float l1 = from_central_meridian(llpparam.PLONG2, llpparam.PLONG1);
+    const float l1 = reduced_longitude(llpparam.PLONG2, llpparam.PLONG1);
     float X00[2], Y00[2];
     for (int k = 0; k < 2; ++k) {
         const float f = P.LAT00[k];
@@ -182,7 +182,7 @@ void simwpoly2() {
 void imwpoly2(float* x, float* y, const float* lon, const float* lat, int n) {
     const ForImwPoly& P = forimwpoly;
     for (int i = 0; i < n; ++i) {
-        const float d = from_central_meridian(lon[i], llpparam.PLONG1), f = lat[i];
+        const float d = reduced_longitude(lon[i], llpparam.PLONG1), f = lat[i];
         const float M = arc(f);
         const float xa = P.IMWPX + P.IMWQX * M;  // the parallel f on the meridian of true scale
         const float ya = P.IMWPY + P.IMWQY * M;

@@ -3,7 +3,11 @@
 // non-finite reaches the plot file. Where the map is cut along the meridian
 // opposite the central one (cut_opposite_central_meridian), a segment whose
 // ends lie on either side of that meridian, the shorter way round, is drawn
-// up to it from each end: never across the map.
+// up to it from each end: never across the map. A point of a line within 2
+// seconds of arc of that meridian lies on it, on the side of the line drawn
+// towards it (a line's first point, on the side it is given on): the end of
+// a line drawn to the cut stays on its own edge, where a single point
+// projected alone is reduced as the projections reduce it.
 #pragma once
 
 namespace vuk {
@@ -20,7 +24,10 @@ public:
 private:
     void to_xy(float x, float y, int pen);
     bool down_ = false;
-    float lon_ = 0, lat_ = 0;  // the point the pen is at, when down
+    // The point the pen is at, when down: its difference from the central
+    // meridian as drawn (its side) and its latitude.
+    double d_ = 0;
+    float lat_ = 0;
 };
 
 // True when the map in force is cut along the meridian opposite the central

@@ -17,18 +17,36 @@ inline void put_projected(float& x, float& y, float X, float Y) {
     y = Y - llorig.ORIGYOFF;
 }
 
-// Beyond +-pi by at most this much (radians, 2 seconds of arc), a longitude
-// difference keeps its side: 180 degrees in single precision lies 8.7e-8
-// beyond pi, and the meridian opposite the central one, given on one side
-// (the 180th of a map centred on 0, or the cut reached by map_pen), must
-// not jump to the other edge of the map.
+// The projections reduce lon - lon0 into [-pi, pi] as PROJ does; PROJ lets
+// the difference overshoot pi by 1e-12, the rounding of its doubles, so
+// that a point on the cut keeps the side it is given on. The angles here are
+// floats: a float longitude of the cut (lon0 +- pi rounded, or 180 typed)
+// lies within half a unit in the last place of a float up to 3 pi (4.8e-7)
+// of it. Beyond by at most this much (radians, 0.2 second of arc), a
+// difference is the cut itself and keeps its sign; farther, it is reduced.
+inline constexpr double kCutRounding = 1.0e-6;
+
+// lon - lon0 (radians) as the projections take it: reduced into [-pi, pi],
+// a difference within kCutRounding beyond +-pi kept as it is. The
+// difference of two floats is exact in double and the reduction by the
+// double 2 pi adds no error, so the float result is the difference rounded
+// once; where it is not reduced it is the plain float difference, bit for
+// bit.
+inline float reduced_longitude(float lon, float lon0) {
+    constexpr double kPi = 3.14159265358979323846, kTwoPi = 2.0 * kPi;
+    const double d = static_cast<double>(lon) - static_cast<double>(lon0);
+    return static_cast<float>(std::fabs(d) <= kPi + kCutRounding ? d : std::remainder(d, kTwoPi));
+}
+
+// Beyond +-pi by at most this much (radians, 2 seconds of arc), a point of
+// a line lies at the cut: the computed longitudes of a line (a graticule's
+// steps, the cut reached by map_pen) carry a few roundings, and the end of a
+// line drawn towards the cut must not jump to the other edge of the map.
 inline constexpr float kCutSlack = 1.0e-5f;
 
-// lon - lon0 (radians) reduced into [-pi, pi], a difference within
-// kCutSlack beyond +-pi kept as it is. The difference of two floats is exact
-// in double and the reduction by the double 2 pi adds no error, so the
-// float result is the difference rounded once; where it is not reduced it
-// is the plain float difference, bit for bit.
+// lon - lon0 (radians) as a point of a line is given: reduced into
+// [-pi, pi], a difference within kCutSlack beyond +-pi kept as it is, so
+// that its sign is the side the point is given on.
 inline float from_central_meridian(float lon, float lon0) {
     constexpr double kPi = 3.14159265358979323846, kTwoPi = 2.0 * kPi;
     const double d = static_cast<double>(lon) - static_cast<double>(lon0);

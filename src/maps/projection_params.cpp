@@ -3,9 +3,10 @@
 // everything else already in force) and the oblique centre.
 //
 // The angles are asked inside intervals: longitudes within a turn either
-// way, latitudes between the poles, the central angle within a turn. A
-// value beyond (such as 1e38, whose sine and cosine are noise) would only
-// draw a degenerate map.
+// way, latitudes between the poles, the central angle (an angular distance
+// from the centre, or an angle of view) within half a turn. A value beyond
+// (such as 1e38, whose sine and cosine are noise) would only draw a
+// degenerate map.
 #include "maps/projection_params.hpp"
 
 #include <string>
@@ -33,7 +34,7 @@ struct Range {
 };
 constexpr Range kLongitudes{-360.0f, 360.0f};
 constexpr Range kLatitudes{-90.0f, 90.0f};
-constexpr Range kCentralAngles{0.0f, 360.0f};
+constexpr Range kCentralAngles{0.0f, 180.0f};
 
 void ask_angle(float& value, const char* prompt, Range r) {
     int st = 0;

@@ -1,6 +1,6 @@
 // Forward projections of the unit sphere (radius 1). Below, l and f are the
 // longitude and latitude of a point, d = l - PLONG1 its longitude from the
-// central meridian reduced into [-pi, pi] (from_central_meridian), X and Y
+// central meridian reduced into [-pi, pi] (reduced_longitude), X and Y
 // the map coordinates before the origin offsets.
 //
 // Departures from the textbook forms, all for single precision: the
@@ -53,7 +53,7 @@ void tm2(float* x, float* y, const float* lon, const float* lat, int n) {
     for (int i = 0; i < n; ++i) {
         // The half is chosen from the reduced difference: a point 340 degrees
         // east of the central meridian lies 20 degrees west of it.
-        const float d = from_central_meridian(lon[i], llpparam.PLONG1), f = lat[i];
+        const float d = reduced_longitude(lon[i], llpparam.PLONG1), f = lat[i];
         const float B = std::sin(d) * std::cos(f);
         // B = +-1: the point lies 90 degrees from the central meridian on
         // the equator, at infinite x.
@@ -133,7 +133,7 @@ float mollweide_theta_deg(float latdeg) {
 
 void mollw2(float* x, float* y, const float* lon, const float* lat, int n) {
     for (int i = 0; i < n; ++i) {
-        const float d = from_central_meridian(lon[i], llpparam.PLONG1), f = lat[i];
+        const float d = reduced_longitude(lon[i], llpparam.PLONG1), f = lat[i];
         if (!std::isfinite(f)) {
             put_projected(x[i], y[i], kNoProjection, kNoProjection);
             continue;
@@ -169,7 +169,7 @@ void slcc2() {
 void lcc2(float* x, float* y, const float* lon, const float* lat, int n) {
     const float nc = llpparam.PCONST(1), F = llpparam.PCONST(2);
     for (int i = 0; i < n; ++i) {
-        const float d = from_central_meridian(lon[i], llpparam.PLONG1), f = lat[i];
+        const float d = reduced_longitude(lon[i], llpparam.PLONG1), f = lat[i];
         // t^n with t = tan(pi/4 - f/2), written (tan(pi/4 + f/2))^-n south of
         // the equator: the float nearest -pi/2 lies 4e-8 beyond the pole,
         // where pi/4 - f/2 passes pi/2 and the tangent turns negative (no
@@ -258,7 +258,7 @@ void wernesphe2(float* x, float* y, const float* lon, const float* lat, int n) {
 
 void polyco2(float* x, float* y, const float* lon, const float* lat, int n) {
     for (int i = 0; i < n; ++i) {
-        const float d = from_central_meridian(lon[i], llpparam.PLONG1), f = lat[i];
+        const float d = reduced_longitude(lon[i], llpparam.PLONG1), f = lat[i];
         if (f == 0.0f) {
             put_projected(x[i], y[i], d, 0.0f);
             continue;
@@ -318,7 +318,7 @@ void persobl2(float* x, float* y, const float* lon, const float* lat, int n) {
 void grinte2(float* x, float* y, const float* lon, const float* lat, int n) {
     const double pi = kPiD;
     for (int i = 0; i < n; ++i) {
-        double d = from_central_meridian(lon[i], llpparam.PLONG1);
+        double d = reduced_longitude(lon[i], llpparam.PLONG1);
         const double f = lat[i];
         if (std::fabs(d) < kVdgBand) d = 0.0;
         double X = 0.0, Y = 0.0;

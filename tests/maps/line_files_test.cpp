@@ -335,6 +335,36 @@ TEST_F(LineFileTest, MapPointsAreProjectedListedAndDrawn) {
     EXPECT_GT(pic.dark(dx, dy, 2), 0);
 }
 
+// A point typed 0.0003 degree (1.08 seconds of arc) beyond the meridian
+// opposite the centre, on Mollweide about 170: -10.0003 lies 179.9997
+// degrees east of 170, so x = (2 / pi) d = 2 - 3e-6 and y = 0 (the
+// equator): listed as 2.000, drawn at the eastern edge.
+TEST_F(LineFileTest, MapPointJustBeyondTheCutLiesOnTheFarEdge) {
+    bool lproj = true;
+    Console con({"", "10", "-10.0003", "20", "0", "100", "99", ""});
+    PlotCapture cap("beyond");
+    iocom.LPAUSE = false;
+    float x0 = 2, y0 = 2, lx = 17, ly = 10, xa = -2.2f, xb = 2.2f, ya = -1.1f, yb = 1.1f;
+    int equal = 1;
+    sus2cm3(x0, y0, lx, ly, xa, xb, ya, yb, equal, 1);
+    float lc = 170.0f;
+    slong1(lc, 1);
+    use_raw(24);
+    mappoint(lproj, 0);
+    std::string gs;
+    cap.finish(gs);
+    EXPECT_EQ(gs, "");
+    EXPECT_EQ(con.unread(), "");
+    EXPECT_TRUE(has_subsequence(con.lines(), {" Plotted coordinates:", " |  1|   2.000|   0.000|"})) << con.text();
+    const Picture pic = render(cap.path(), cap.dir() + "/p.pgm", 72);
+    ASSERT_GT(pic.w, 0);
+    float ux = 2.0f, uy = 0.0f, ex = -2.0f, ey = 0.0f, dx, dy, wx, wy;
+    us2de(&dx, &dy, &ux, &uy, 1);
+    us2de(&wx, &wy, &ex, &ey, 1);
+    EXPECT_GT(pic.dark(dx, dy, 2), 0) << "no symbol at the eastern edge";
+    EXPECT_EQ(pic.dark(wx, wy, 2), 0) << "a symbol at the western edge";
+}
+
 }  // namespace
 }  // namespace vuk::test
 

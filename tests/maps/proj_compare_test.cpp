@@ -371,5 +371,89 @@ TEST_F(MapsTest, EveryProjectionAgreesWithProj) {
     }
 }
 
+// Single points just beyond the meridian opposite the centre, by 0.5, 1.08
+// and 1.9 seconds of arc, typed in the turn where they lie beyond it: PROJ
+// reduces their longitude from the central meridian into [-180, 180], so
+// they lie just inside the opposite edge of the map (Mollweide about 170:
+// -10.0003 0 at x = +2.000). Each projection cut there, centred at 170,
+// -170 and 0, at four latitudes; the tolerances are those of the rows above,
+// while a point on the wrong edge is off by the width of the map.
+TEST_F(MapsTest, PointsJustBeyondTheCutLieWhereProjPutsThem) {
+    struct Row {
+        int iproj;
+        std::function<void(float)> setup;  // the central meridian given
+        std::function<std::string()> proj;
+        double tol;
+    };
+    const auto conic = [](float lc) { setf(slong1, lc); setf(slat1, 30.0f); setf(slat2, 60.0f); slcc2(); };
+    const auto conic_e = [](float lc) { setf(slong1, lc); setf(slat1, 44.0f); setf(slat2, 49.0f); slcce2(); };
+    const auto cm = [](float lc) { setf(slong1, lc); };
+    const auto lcc = [](std::string (*earth)()) {
+        return [earth] {
+            return "+proj=lcc +lat_0=0 +lat_1=" + prad(llpparam.PLAT1) + " +lat_2=" + prad(llpparam.PLAT2) + lon0() +
+                   earth();
+        };
+    };
+    const Row rows[] = {
+        {3, conic, lcc(sphere), kSingle},
+        {4, conic_e, lcc(ell), kSingle},
+        {13, cm, [] { return "+proj=poly +lat_0=0" + lon0() + sphere(); }, kSingle},
+        {24, cm, [] { return "+proj=moll" + lon0() + " +R=" + pnum(std::sqrt(0.5)); }, kRounded},
+        {25, cm, [] { return "+proj=vandg" + lon0() + " +R=" + pnum(1.0 / kPi); }, kRounded},
+    };
+    struct Run {
+        int iproj;
+        float lc;
+        double tol;
+        std::vector<float> x, y;
+    };
+    std::vector<Run> ours;
+    std::vector<ProjRun> ref;
+    for (const Row& w : rows)
+        for (const float lc : {170.0f, -170.0f, 0.0f}) {
+            ProjRun pr;
+            {
+                Console quiet;
+                int e1 = 1;
+                sellipsoid(e1, 1);
+                w.setup(lc);
+                use_raw(w.iproj);
+                pr.def = w.proj();
+            }
+            std::vector<float> lon, lat;
+            // As typed in degrees: in [-180, 180] about 170 and -170 (-10.0003
+            // about 170), so on one side only; beyond 180 on either side about 0.
+            std::vector<float> beyond;
+            for (const float e : {0.5f, 1.08f, 1.9f}) {
+                const float d = 180.0f + e / 3600.0f;
+                if (lc != 0.0f) beyond.push_back(lc > 0.0f ? lc - d : lc + d);
+                else beyond.insert(beyond.end(), {d, -d});
+            }
+            for (const float typed : beyond)
+                for (const float f : {-50.0f, 0.0f, 30.0f, 60.0f}) {
+                    lon.push_back(rad(typed));
+                    lat.push_back(rad(f));
+                    pr.lonlat.push_back({static_cast<double>(lon.back()), static_cast<double>(lat.back())});
+                }
+            Run r{w.iproj, lc, w.tol, std::vector<float>(lon.size()), std::vector<float>(lon.size())};
+            projlln(r.x.data(), r.y.data(), lon.data(), lat.data(), static_cast<int>(lon.size()));
+            ours.push_back(std::move(r));
+            ref.push_back(std::move(pr));
+        }
+    std::string err;
+    ASSERT_TRUE(proj_forward(ref, err)) << err;
+    for (std::size_t j = 0; j < ours.size(); ++j) {
+        const Run& r = ours[j];
+        const ProjRun& p = ref[j];
+        for (std::size_t i = 0; i < p.lonlat.size(); ++i) {
+            const double size = std::max(1.0, std::hypot(p.xy[i][0], p.xy[i][1]));
+            EXPECT_NEAR(r.x[i], p.xy[i][0], r.tol * size)
+                << r.iproj << " about " << r.lc << " at " << p.lonlat[i][0] / kDeg << " " << p.lonlat[i][1] / kDeg;
+            EXPECT_NEAR(r.y[i], p.xy[i][1], r.tol * size)
+                << r.iproj << " about " << r.lc << " at " << p.lonlat[i][0] / kDeg << " " << p.lonlat[i][1] / kDeg;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vuk::test

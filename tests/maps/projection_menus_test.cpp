@@ -169,9 +169,10 @@ TEST_F(MenuTest, OneValueMenuModes) {
 }
 
 // The angles are taken within their intervals: longitudes within a turn
-// either way, latitudes between the poles, the central angle within a
-// turn. A value outside is refused and the question, asked again, offers
-// the value held before; the bounds themselves are taken.
+// either way, latitudes between the poles, the central angle (a distance
+// from the centre or an angle of view) within half a turn. A value outside
+// is refused and the question, asked again, offers the value held before;
+// the bounds themselves are taken.
 TEST_F(MenuTest, ProjectionAnglesStayInsideTheirIntervals) {
     struct Row {
         void (*fn)(float&, int);
@@ -180,13 +181,13 @@ TEST_F(MenuTest, ProjectionAnglesStayInsideTheirIntervals) {
         std::string interval;
     };
     const std::string lon = " inside  [-360.00, 360.00]", lat = " inside  [-90.000, 90.000]",
-                      angle = " inside  [   0.00, 360.00]";
+                      angle = " inside  [   0.00, 180.00]";
     const Row rows[] = {
         {slong1, 1.0e38f, false, lon}, {slong1, -360.0f, true, lon}, {slong1, 360.5f, false, lon},
         {slong2, -1.0e38f, false, lon}, {slong2, 360.0f, true, lon},
         {slat1, 90.5f, false, lat},    {slat1, -90.0f, true, lat},   {slat2, -1.0e38f, false, lat},
-        {slat2, 90.0f, true, lat},     {sangle1, -1.0f, false, angle}, {sangle1, 360.0f, true, angle},
-        {sangle1, 1.0e38f, false, angle},
+        {slat2, 90.0f, true, lat},     {sangle1, -1.0f, false, angle}, {sangle1, 180.0f, true, angle},
+        {sangle1, 200.0f, false, angle}, {sangle1, 360.0f, false, angle}, {sangle1, 1.0e38f, false, angle},
     };
     for (const Row& w : rows) {
         char typed[32];
@@ -381,6 +382,22 @@ TEST_F(MenuTest, ImpossibleSettingsAreRefused) {
         EXPECT_LINES(con.lines(), {" Current angle =  180.000", "  central angle .........................1   90.000"});
         EXPECT_FALSE(contains(con.lines(), " OUTSIDE ]0,180[ DEGREES"));
         EXPECT_EQ(con.unread(), "");
+    }
+    {
+        // An angle of view of 200 degrees is refused at its prompt, which
+        // shows the interval [0, 180], and asked again there: 60 is taken.
+        // (Two spare lines: were 200 taken, the menu would read 60 as a
+        // code, and the refusal of the view angle would ask for more.)
+        Dialogue con({"11", "99", "1", "200", "60", "99", "99", "99", "99"});
+        int k = 0;
+        sprojll2(k, 2);
+        EXPECT_EQ(llpparam.PANGLE, r(60.0f));
+        EXPECT_TRUE(has_subsequence(con.lines(), {" Enter central angle in degrees", " inside  [   0.00, 180.00]",
+                                                  " outside [   0.00, 180.00]", " Enter central angle in degrees",
+                                                  " inside  [   0.00, 180.00]"}))
+            << con.text();
+        EXPECT_FALSE(contains(con.lines(), " OUTSIDE ]0,180[ DEGREES"));
+        EXPECT_EQ(con.unread(), "99\n99\n");
     }
     {
         // A typed angle of 0 is refused and asked again.
