@@ -156,7 +156,7 @@ void readreal6(int& status, TextRef title, TextRef fname, std::string_view label
     const bool dialogue = m % 2 == 0;
 
     for (;;) {  // opening
-        opef2(fname, label, unit, "old", dialogue ? 0 : 1);
+        opef2(fname, label, unit, "old", dialogue ? 0 : 1, ReadFrom::regular_file);
         for (;;) {  // one attempt on the open file
             const std::string name(trim(fname.view()));
             const char* reason = nullptr;
@@ -206,6 +206,7 @@ void readreal6(int& status, TextRef title, TextRef fname, std::string_view label
             if (head) {
                 errorhead(kIdRead);
                 say(err, reason);
+                say_line_too_long(err, unit);
             }
             say(err, "IN FILE:", name);
             say(err, rule('-', 30));

@@ -155,7 +155,7 @@ void hand_back(TextRef name, const FText<kNameLen>& local) {
 
 }  // namespace
 
-void opef2(TextRef name, std::string_view label, int unit, std::string_view status, int mode) {
+void opef2(TextRef name, std::string_view label, int unit, std::string_view status, int mode, ReadFrom from) {
     FText<kNameLen> local(name.view());
     const FText<40> question = question_text(label);
     const NameRules rules = rules_for(name.n, status, nullptr);
@@ -163,9 +163,20 @@ void opef2(TextRef name, std::string_view label, int unit, std::string_view stat
     for (;;) {
         if (mode != 7) announce(kOpef2, label);
         if (mode == 0 && !ask_name(kOpef2, rules, local, question.view(), offered)) continue;
-        if (host::open_channel(unit, local.view(), status)) {
+        // Checked before the opening: opening a named pipe may itself wait.
+        const bool refused = from == ReadFrom::regular_file && host::is_special_file(local.view());
+        if (!refused && host::open_channel(unit, local.view(), status)) {
             hand_back(name, local);
             return;
+        }
+        if (mode == 0 && refused) {
+            warninghead(kOpef2);
+            say(iocom.IUNITOUT, "NOT A REGULAR FILE:", trim(local.view()));
+            say(iocom.IUNITOUT, "IT IS NOT A", trim(label), "FILE");
+            say(iocom.IUNITOUT, "===> GIVE ANOTHER NAME");
+            warningtail00();
+            offered = usable_default(rules, offered);
+            continue;
         }
         if (mode == 0) {
             warninghead(kOpef2);
@@ -186,6 +197,11 @@ void opef2(TextRef name, std::string_view label, int unit, std::string_view stat
         sorryface();
         host::stop(kStoppedAfterError);
     }
+}
+
+void say_line_too_long(int out, int unit) {
+    if (host::line_too_long(unit))
+        say(out, "LINE LONGER THAN", std::to_string(host::kMaxLineLength), "CHARACTERS");
 }
 
 void opef1(TextRef name, std::string_view label, int unit, std::string_view status, std::string_view access,

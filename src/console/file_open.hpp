@@ -8,10 +8,23 @@
 
 namespace vuk {
 
+// What a file opened to be read may be: any file that opens, or only a
+// regular file (the data files: reading a named pipe waits for a writer for
+// ever, a device such as /dev/zero never ends).
+enum class ReadFrom { any_file, regular_file };
+
 // Insists: asks again after a failure in a dialogue (mode 0); stops the
 // program when a silent opening fails. On return the channel is open and
-// name holds the base name of the file.
-void opef2(TextRef name, std::string_view label, int unit, std::string_view status, int mode);
+// name holds the base name of the file. With ReadFrom::regular_file a name
+// found to be something else (a named pipe, a device, a socket) is refused
+// with its own warning and asked again (mode 0), or fails as an opening
+// that does not succeed.
+void opef2(TextRef name, std::string_view label, int unit, std::string_view status, int mode,
+           ReadFrom from = ReadFrom::any_file);
+
+// After a read that failed: the line that says so when the last line read
+// on the channel was longer than any record (it was not read whole).
+void say_line_too_long(int out, int unit);
 
 // Lets the caller go on: after a failure offers a retry (mode 0); when it
 // gives up, ierr = 1 and either the stop level (>= 0) or a notice follows.

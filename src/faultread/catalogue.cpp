@@ -10,8 +10,12 @@
 // without a warning; lines that are wholly blank are passed over in every
 // format (they once became events at 0, 0 with a horizontal plane, or CMT
 // events whose two planes were 0/0/0); CMT data of type 300, which carry
-// no label, are labelled 1..n as the column formats label theirs.
+// no label, are labelled 1..n as the column formats label theirs; FPFIT
+// lines that hold a TAB among the columns read are named after the reading
+// (their planes were stored as 270/0/0 without a word when the TABs cut the
+// line short of the plane's columns).
 #include <string>
+#include <vector>
 
 #include "base/fixed_text.hpp"
 #include "console/boxes.hpp"
@@ -187,9 +191,14 @@ struct Fields {
     }
 };
 
+// Last column read from an FPFIT line.
+constexpr std::size_t kFpfitWidth = 93;
+
 // One FPFIT line: date and time, position in degrees and minutes with
-// hemisphere letters, depth, dip direction, dip and rake of plane 1.
-Event read_fpfit(const CatCols& c, int i) {
+// hemisphere letters, depth, dip direction, dip and rake of plane 1. A TAB
+// among the columns read (an editor replaced blanks by TABs) is noted in
+// `tabbed`: the line may still read, with its fields shifted.
+Event read_fpfit(const CatCols& c, int i, std::vector<int>& tabbed) {
     std::string l;
     const Event e = read_nonblank(l);
     if (e != Event::ok) return e;
@@ -210,6 +219,7 @@ Event read_fpfit(const CatCols& c, int i) {
     else if (ew != 'E' && ew != 'e') coordinate_box(false, latdeg, latmin, londeg, lonmin, ew);
 
     store_event(c, i, {x, y, depth}, {dipdir - 90.0f, dip, rake}, date_label(year, month, day, hour, minute, sec));
+    if (l.find('\t') < kFpfitWidth) tabbed.push_back(i);
     return Event::ok;
 }
 
@@ -272,7 +282,8 @@ PathEnd read_catalogue(ReadContext& c) {
         c.second_plane = 0;
         if (end == PathEnd::success && type == 300) number_labels();
     } else {
-        end = event_loop(c, full, [&](int i) { return format == 5 ? read_fpfit(cols, i) : read_hash(cols, i); });
+        end = event_loop(c, full,
+                         [&](int i) { return format == 5 ? read_fpfit(cols, i, c.tabbed) : read_hash(cols, i); });
         c.second_plane = 1;
     }
     c.degrees = 1;

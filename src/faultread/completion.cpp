@@ -112,7 +112,7 @@ void fscomplete(const ReadContext& c) {
         for (int i = 1; i <= n; ++i) b.IFS(i, j) = i;
     }
     menutail();
-    fscheckread();
+    fscheckread(c);
 }
 
 }  // namespace vuk

@@ -3,7 +3,10 @@
 // read, and no writer could write it back), and fault-plane solutions whose
 // two nodal planes are not perpendicular (a file of one plane a line read
 // with a two-plane format pairs the planes of consecutive events; blanks
-// replaced by TABs in fixed columns give planes such as 175/0/0 and 0/0/0).
+// replaced by TABs in fixed columns give planes such as 175/0/0 and 0/0/0),
+// and data read from a fixed-column line that holds a TAB: FPFIT gives one
+// plane, whose columns such a line shifts or cuts off (270/0/0 from a line
+// that ends before them), and no second plane shows it.
 // The perpendicularity tolerances are those of the tensor reader's
 // orthogonality check: beyond about 1 degree a note, beyond about 1.5
 // degrees a warning box.
@@ -12,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "console/boxes.hpp"
 #include "console/console_block.hpp"
@@ -75,6 +79,13 @@ Found planes_not_perpendicular() {
     return f;
 }
 
+// The data whose line held a TAB, as the reader found them.
+Found tabbed_lines(const std::vector<int>& data) {
+    Found f;
+    for (const int i : data) f.add(i, 2);
+    return f;
+}
+
 void numbers(const Found& f) {
     std::string s;
     for (int k = 0; k < std::min(f.count, kShown); ++k) s += fi(f.first[static_cast<std::size_t>(k)], 6);
@@ -97,7 +108,7 @@ void report(const Found& f, const char* what, std::initializer_list<std::string>
 
 }  // namespace
 
-void fscheckread() {
+void fscheckread(const ReadContext& c) {
     report(dips_outside(), "DIP OUTSIDE [0,90] DEGREES IN",
            {"==> DATA KEPT AS READ", "==> NEED TO CORRECT INPUT FILE"});
     const bool coords = fsblk1.IDTYPFS(fsblk1.ITYPFS) == 313;
@@ -105,6 +116,9 @@ void fscheckread() {
            {"==> PLANES OF DIFFERENT EVENTS OR MISREAD COLUMNS",
             std::string("==> ONE PLANE A LINE: READ WITH FORMAT ") + (coords ? "SDR3C" : "SDR"),
             "==> DATA KEPT AS READ"});
+    report(tabbed_lines(c.tabbed), "TAB IN FIXED COLUMNS IN",
+           {"==> BLANKS REPLACED BY TABS SHIFT THE COLUMNS", "==> DATA KEPT AS READ",
+            "==> NEED TO CORRECT INPUT FILE"});
 }
 
 }  // namespace vuk

@@ -3,6 +3,8 @@
 // reading context that a path fills before it hands over to the exits and
 // to the completion of the set.
 #pragma once
+#include <vector>
+
 #include "base/fixed_text.hpp"
 #include "console/io.hpp"
 
@@ -39,6 +41,7 @@ struct ReadContext {
     int record = 0;        // record being read (record entry of the read-error exit)
     FText<35> message;     // message of the read-error exit (message entry)
     FText<35> role;        // opening role: type name and " data input"
+    std::vector<int> tabbed;  // data whose fixed-column line holds a TAB among the columns read (FPFIT)
 };
 
 // How a reading path ends.
@@ -57,11 +60,12 @@ enum class PathEnd {
 void fscomplete(const ReadContext& c);
 
 // Checks of the completed set, after its report: the data with a dip outside
-// [0, 90] degrees, and the fault-plane solutions whose nodal planes are not
-// perpendicular, each counted with its first data numbers (a warning box,
-// or a note for planes between about 1 and 1.5 degrees off). The data stay
-// as read.
-void fscheckread();
+// [0, 90] degrees, the fault-plane solutions whose nodal planes are not
+// perpendicular, and the data read from fixed-column lines that hold a TAB
+// (c.tabbed), each counted with its first data numbers (a warning box, or a
+// note for planes between about 1 and 1.5 degrees off). The data stay as
+// read.
+void fscheckread(const ReadContext& c);
 
 // Column formats, including the two that give a dip direction: prepares and
 // runs the column reader for the loaded type and format.

@@ -185,6 +185,7 @@ void read_error_exit(const ReadContext& c) {
     const int u = iocom.IUNITOUT;
     errorhead(kFsRead);
     say(u, c.message.view());
+    say_line_too_long(u, kFsReadUnit);
     host::close_channel(kFsReadUnit);
     say(u, "Input file", fsblk2.FNAMEFS.trimmed(), "has been closed");
     errortail00();
@@ -242,7 +243,9 @@ void read(const Chosen& ch) {
 
 }  // namespace
 
-void open_input(const ReadContext& c) { opef2(fsblk2.FNAMEFS, c.role.view(), kFsReadUnit, "old", 0); }
+void open_input(const ReadContext& c) {
+    opef2(fsblk2.FNAMEFS, c.role.view(), kFsReadUnit, "old", 0, ReadFrom::regular_file);
+}
 
 void fsread0(int mode) {
     FsBlk1& b = fsblk1;

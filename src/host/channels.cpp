@@ -36,6 +36,11 @@ struct Channel {
     // Opened "renew" over an earlier file written in place (no file could
     // be made beside it).
     bool in_place = false;
+    // The last read stopped at a line longer than kMaxLineLength
+    // (too_long); the reads after it first pass over the rest of that line
+    // (skip_rest).
+    bool too_long = false;
+    bool skip_rest = false;
 };
 
 Channel g_units[kMaxUnit];
@@ -271,6 +276,7 @@ bool end_file(Channel& c, bool commit) {
     c.replaces.clear();
     c.sync = false;
     c.in_place = false;
+    c.too_long = c.skip_rest = false;
     return ok;
 }
 
@@ -369,6 +375,7 @@ bool open_channel(int unit, std::string_view name, std::string_view status, std:
     c.f = f;
     c.readwrite = readwrite;
     c.cut_on_write = c.readwrite;
+    c.too_long = c.skip_rest = false;
     return true;
 }
 
@@ -439,7 +446,10 @@ void rewind_channel(int unit) {
     if (!valid(unit) || !g_units[unit].f) return;
     std::rewind(g_units[unit].f);
     g_units[unit].cut_on_write = g_units[unit].readwrite;
+    g_units[unit].skip_rest = false;
 }
+
+bool line_too_long(int unit) { return valid(unit) && g_units[unit].f && g_units[unit].too_long; }
 
 ReadStatus read_line(int unit, std::string& line) {
     line.clear();
@@ -459,19 +469,37 @@ ReadStatus read_line(int unit, std::string& line) {
         return ReadStatus::ok;
     }
     if (!valid(unit) || !g_units[unit].f) return ReadStatus::error;
-    std::FILE* f = g_units[unit].f;
-    const bool at_start = std::ftell(f) == 0;
-    int ch;
-    bool any = false;
+    Channel& c = g_units[unit];
+    std::FILE* f = c.f;
+    c.too_long = false;
     // A line ends with LF, CR LF or a lone CR, so that text files written on
     // other systems read line by line.
+    const auto line_end = [f](int ch) {
+        if (ch == '\n') return true;
+        if (ch != '\r') return false;
+        const int next = std::getc(f);
+        if (next != '\n' && next != EOF) std::ungetc(next, f);
+        return true;
+    };
+    int ch;
+    // The rest of a line too long, passed over as far as a read may go: a
+    // device that never ends gives errors, never a read without end.
+    for (std::size_t n = 0; c.skip_rest; ++n) {
+        if ((ch = std::getc(f)) == EOF || line_end(ch)) {
+            c.skip_rest = false;
+        } else if (n >= static_cast<std::size_t>(kMaxLineLength)) {
+            c.too_long = true;
+            return ReadStatus::error;
+        }
+    }
+    const bool at_start = std::ftell(f) == 0;
+    bool any = false;
     while ((ch = std::getc(f)) != EOF) {
         any = true;
-        if (ch == '\n') break;
-        if (ch == '\r') {
-            const int next = std::getc(f);
-            if (next != '\n' && next != EOF) std::ungetc(next, f);
-            break;
+        if (line_end(ch)) break;
+        if (line.size() >= static_cast<std::size_t>(kMaxLineLength)) {
+            c.too_long = c.skip_rest = true;
+            return ReadStatus::error;
         }
         line.push_back(static_cast<char>(ch));
     }

@@ -62,10 +62,21 @@ bool close_channel(int unit);
 bool channel_ok(int unit);
 void rewind_channel(int unit);
 
+// The longest line read from a file channel: longer than any record of the
+// files read (a line of 99 numbers takes a few thousand characters).
+constexpr int kMaxLineLength = 65536;
+
 // Read one record (without its line end). The console output is flushed
 // before a console read. A console output that can no longer be written
-// (closed by its reader) ends the run as the end of the input does.
+// (closed by its reader) ends the run as the end of the input does. A file
+// line longer than kMaxLineLength is not read whole (a file of one endless
+// line would fill the memory): the read stops there with an error, and the
+// next reads pass over the rest of that line first, each at most
+// kMaxLineLength characters of it and failing as long as it goes on.
 ReadStatus read_line(int unit, std::string& line);
+// True when the last read of the file channel stopped at a line longer than
+// kMaxLineLength (until the next read, opening or closing).
+bool line_too_long(int unit);
 // Write one record and a line end.
 void write_line(int unit, std::string_view line);
 // False when the buffered records could not be written.

@@ -193,6 +193,7 @@ void read_error(int i) {
     int nc = 0;
     intg2char(num, nc, 10, i);
     say(u, "WHILE READING DATA NUMBER " + std::string(num.view().substr(0, static_cast<std::size_t>(nc))));
+    say_line_too_long(u, kUnit);
     host::close_channel(kUnit);
     say(u, "Input file", sttblk2.FNAMESTT.trimmed(), "has been closed");
     errortail00();
@@ -234,7 +235,7 @@ bool sttreadfixed(int ifmt, float r0arb) {
     SttBlk2& t = sttblk2;
     const int id = b.IDTYPSTT(b.ITYPSTT);
     const std::string role = std::string(t.TYPSTTNAM(b.ITYPSTT).trimmed()) + " data input";
-    opef2(t.FNAMESTT, FText<35>(role).view(), kUnit, "old", 0);
+    opef2(t.FNAMESTT, FText<35>(role).view(), kUnit, "old", 0, ReadFrom::regular_file);
     const Cols c = columns();
     name_columns(c);
 

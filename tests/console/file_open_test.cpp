@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -127,6 +128,37 @@ TEST_F(FileOpening, InsistingOpeningWithoutDialogueStops) {
                 " ===> STOPPING EXECUTION\n ===> HIT RETURN TO CONTINUE\n \\*{50}\n.*&&&&.*\n  \n$");
     EXPECT_EXIT(test::typed_to_stderr({""}, [&] { opef2(name, "colour table", 20, "old", 1); }),
                 testing::ExitedWithCode(1), "OPENING colour table FILE.*STOPPING EXECUTION");
+}
+
+// A data file must be a regular file: reading a named pipe waits for a
+// writer for ever, a device such as /dev/zero never ends. Such a name is
+// refused and asked again, the default offered before kept (only the user
+// knows another name); a link to a regular file is read. Without dialogue
+// the opening fails and the run stops, as for a file that does not open.
+TEST_F(FileOpening, DataFileThatIsNotARegularFileIsRefused) {
+    ASSERT_EQ(::mkfifo("pipe.txt", 0600), 0);
+    write("data.txt", "first line");
+    fs::create_symlink("pipe.txt", "topipe.txt");
+    fs::create_symlink("data.txt", "link.txt");
+    test::Console con({"pipe.txt", "", "/dev/zero", "", "topipe.txt", "", "link.txt"});
+    FText<80> name("data.txt");
+    opef2(name, "FAULT+SLIP data input", 12, "old", 0, ReadFrom::regular_file);
+    EXPECT_EQ(con.unread(), "");
+    ASSERT_EQ(name.trimmed(), "link.txt");  // else reading the pipe would wait for ever
+    EXPECT_EQ(read_first(12), "first line");
+    std::vector<std::string> want;
+    for (const std::string typed : {"pipe.txt", "/dev/zero", "topipe.txt"}) {
+        want.insert(want.end(), {" New value = " + typed + sp(250 - static_cast<int>(typed.size())),
+                                 " NOT A REGULAR FILE: " + typed, " IT IS NOT A FAULT+SLIP data input FILE",
+                                 " ===> GIVE ANOTHER NAME", " ===> HIT RETURN TO CONTINUE",
+                                 " OPENING FAULT+SLIP data input FILE", " Default = data.txt"});
+    }
+    EXPECT_LINES(con.lines(), want);
+    EXPECT_TRUE(fs::is_fifo("pipe.txt"));
+
+    FText<80> fifo("pipe.txt");
+    EXPECT_EXIT(test::typed_to_stderr({""}, [&] { opef2(fifo, "data", 12, "old", 1, ReadFrom::regular_file); }),
+                testing::ExitedWithCode(1), "OPENING data FILE.*COULD NOT OPEN data FILE.*STOPPING EXECUTION");
 }
 
 TEST_F(FileOpening, GivingUpWithNegativeStopLevelProceeds) {

@@ -121,5 +121,62 @@ TEST_F(ReadChecks, TwoPlaneSolutionsWhosePlanesAreNotPerpendicular) {
     EXPECT_FALSE(has_message_box(note));
 }
 
+// `line` as an editor that replaces blanks by TABs (tab stops every 8
+// columns) writes it: each run of two or more blanks that reaches a tab
+// stop becomes a TAB.
+std::string blanks_to_tabs(const std::string& line) {
+    std::string out;
+    std::size_t run = 0;  // blanks held back, ending at column out.size() + run
+    std::size_t col = 0;  // columns of the line as written so far
+    for (const char ch : line) {
+        if (ch == ' ') {
+            ++run;
+            ++col;
+            if (col % 8 == 0) {
+                out += run >= 2 ? std::string("\t") : std::string(run, ' ');
+                run = 0;
+            }
+            continue;
+        }
+        out += std::string(run, ' ');
+        run = 0;
+        out += ch;
+        ++col;
+    }
+    return out + std::string(run, ' ');
+}
+
+TEST_F(ReadChecks, FixedColumnLinesWithTabsAreReportedLikeMisreadPlanes) {
+    // An FPFIT line whose blanks became TABs: the 38 skipped columns before
+    // the plane shrink to 5 TABs and 4 blanks, the line ends before column
+    // 84 and the plane reads as dip direction 0, dip 0, rake 0 (strike 270
+    // once reduced). The depth 112.50 leaves no TAB in the fields before.
+    std::string good = fpfit_line("12", 'S', "30.00", "12", ' ', "30.00", 45, 60, -90);
+    good.replace(38, 7, " 112.50");
+    const std::string tabbed = blanks_to_tabs(good.substr(0, good.size() - 1)) + "\n";
+    ASSERT_EQ(tabbed.find('\t'), 45u);
+    ASSERT_LT(tabbed.size(), 84u);
+    const std::vector<CheckCase> cases = {
+        {"the second of three lines", 313, 5, good + tabbed + good, {}, 1,
+         {" TAB IN FIXED COLUMNS IN      1 DATA", " data numbers:     2",
+          " ==> BLANKS REPLACED BY TABS SHIFT THE COLUMNS", " ==> DATA KEPT AS READ"}},
+        {"every line", 313, 5, tabbed + tabbed, {}, 1,
+         {" TAB IN FIXED COLUMNS IN      2 DATA", " data numbers:     1     2"}},
+        {"a TAB past the columns read", 313, 5, good.substr(0, good.size() - 1) + "\t \n", {}, 0, {}},
+    };
+    for (const CheckCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto lines = read_as(c.type, c.format, c.file, c.answers, c.pauses);
+        EXPECT_MESSAGES(lines, c.messages);
+        EXPECT_EQ(fsblk1.IDTYPFS(fsblk1.ITYPFS), c.type);
+    }
+    // Kept as read: the first case again, datum 2 of strike 270, dip 0.
+    read_as(313, 5, cases[0].file, {}, 1);
+    ASSERT_EQ(fsblk1.NFS, 3);
+    EXPECT_NEAR(stored(2, fsblk1.IVAZI(1)) / kD2R, 270, 1e-3);
+    EXPECT_EQ(stored(2, fsblk1.IVDIP(1)), 0.0f);
+    EXPECT_NEAR(stored(1, fsblk1.IVAZI(1)) / kD2R, 315, 1e-3);
+}
+
 }  // namespace
 }  // namespace vuk::test

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "host/channels.hpp"
 #include "tempdir.hpp"
@@ -159,6 +160,58 @@ TEST_F(Channels, RenewWhereTheUserMayNotWrite) {
 
 namespace vuk {
 namespace {
+
+// A file line is read up to 65536 characters, more than any record of the
+// files read takes. A longer one is not read whole (one endless line would
+// fill the memory): the read fails and says why, the reads after it pass
+// over the rest of the line, failing while each finds more than 65536
+// characters of it, and the line after it is read as usual, whatever its
+// line end.
+TEST_F(Channels, ALineLongerThanAnyRecordIsNotReadWhole) {
+    constexpr std::size_t kBound = 65536;
+    const std::string at_bound(kBound, 'a'), huge(3'000'000, 'c');
+    put("long.txt", at_bound + "\n" + std::string(kBound + 1, 'b') + "\r\nnext\n" + huge + "\rlast\n" + huge);
+    ASSERT_TRUE(host::open_channel(30, "long.txt", "old", "read"));
+    std::string l;
+    ASSERT_EQ(host::read_line(30, l), host::ReadStatus::ok);
+    EXPECT_TRUE(l == at_bound) << l.size() << " characters read";
+    EXPECT_FALSE(host::line_too_long(30));
+    // Reads until one that does not fail: how many failed.
+    const auto failures = [&l] {
+        int n = 0;
+        host::ReadStatus st;
+        while ((st = host::read_line(30, l)) == host::ReadStatus::error) {
+            ++n;
+            EXPECT_TRUE(host::line_too_long(30));
+            EXPECT_LE(l.capacity(), 4 * kBound) << "the line was read whole";
+            if (n > 100) break;
+        }
+        EXPECT_FALSE(host::line_too_long(30));
+        return std::make_pair(n, st);
+    };
+    // The line one character too long: one failure, then "next". The line
+    // of 3 000 000 characters, passed over 65536 characters a read (and one
+    // more that a read may look at): 45 reads fail, 46 at the most.
+    using P = std::pair<int, host::ReadStatus>;
+    EXPECT_EQ(failures(), P(1, host::ReadStatus::ok));
+    EXPECT_TRUE(l == "next") << l.substr(0, 20) << "... of " << l.size() << " characters";
+    const P past_huge = failures();
+    EXPECT_GE(past_huge.first, 45);
+    EXPECT_LE(past_huge.first, 46);
+    EXPECT_EQ(past_huge.second, host::ReadStatus::ok);
+    EXPECT_TRUE(l == "last") << l.substr(0, 20) << "... of " << l.size() << " characters";
+    EXPECT_EQ(failures().second, host::ReadStatus::eof);  // the file ends inside a line too long
+    host::close_channel(30);
+    EXPECT_FALSE(host::line_too_long(30));
+
+    // A device that never ends gives a line too long at every read.
+    ASSERT_TRUE(host::open_channel(30, "/dev/zero", "old", "read"));
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(host::read_line(30, l), host::ReadStatus::error);
+        EXPECT_TRUE(host::line_too_long(30));
+        EXPECT_LE(l.capacity(), 4 * kBound);
+    }
+}
 
 TEST_F(Channels, LineEndsOfOtherSystemsAndAByteOrderMark) {
     put("mac.txt", "\xEF\xBB\xBFtitle\rstrike\tdip\r\n10 20\r30 40");
