@@ -7,6 +7,7 @@
 // leaves just below a whole number (10.999999) count as that number.
 #include "maps/graticule.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -178,10 +179,11 @@ int intervals(float lo, float hi, float inc) {
     return q >= 1.0f && q < static_cast<float>(kMaxCount) + 1.0f ? static_cast<int>(q) : -1;
 }
 
-// One line from (lon0, lat0) in n equal steps of (dlon, dlat)/n: pen up at
-// the start, then pen down at the start again and at every step.
-void line(float lon0, float lat0, float dlon, float dlat, int n) {
-    MapPen p;
+// One line from (lon0, lat0) in n equal steps of (dlon, dlat)/n through the
+// pen p (a MapPen, or the trace of the page's strokes): pen up at the start,
+// then pen down at the start again and at every step.
+template <class Pen>
+void line(Pen& p, float lon0, float lat0, float dlon, float dlat, int n) {
     p.to(lon0, lat0, 0);
     const float fn = static_cast<float>(n);
     for (int j = 0; j <= n; ++j) {
@@ -190,29 +192,142 @@ void line(float lon0, float lat0, float dlon, float dlat, int n) {
     }
 }
 
-// One tick from (lon0, lat0) in n steps (slon, slat). On a map cut along
-// the meridian opposite the centre, a tick along a parallel that would
-// reach beyond the cut (out from an outer meridian that is the cut) stops
-// at it: the pen would otherwise take the rest in from the opposite edge.
-void tick(float lon0, float lat0, float slon, float slat, int n) {
+constexpr double kHalfTurn = 3.14159265358979323846;
+
+// One tick from (lon0, lat0) in n steps (slon, slat) through the pen p. On
+// a map cut along the meridian opposite the centre, a tick along a
+// parallel that would reach beyond the cut (out from an outer meridian that
+// is the cut) stops at it: the pen would otherwise take the rest in from
+// the opposite edge.
+template <class Pen>
+void tick(Pen& p, float lon0, float lat0, float slon, float slat, int n) {
     if (slon != 0.0f && n > 0 && cut_opposite_central_meridian()) {
         const float l0 = llpparam.PLONG1;
         const double d0 = from_central_meridian(lon0, l0);
         const double d1 = d0 + static_cast<double>(slon) * n;
-        constexpr double kHalfTurn = 3.14159265358979323846;
         if (std::fabs(d1) > kHalfTurn) {
             const double edge = d1 > 0.0 ? kHalfTurn : -kHalfTurn;  // the cut on the tick's own side
             slon = static_cast<float>((edge - d0) / n);
             if ((edge - d0) * d1 <= 0.0) return;  // starts on the cut or beyond: nothing to draw
         }
     }
-    MapPen p;
     p.to(lon0, lat0, 0);
     for (int j = 0; j <= n; ++j) {
         const float fj = static_cast<float>(j);
         p.to(lon0 + slon * fj, lat0 + slat * fj, 1);
     }
 }
+
+// A graticule point on the page (cm); ok false when it has no projection.
+struct PagePoint {
+    float x = 0, y = 0;
+    bool ok = false;
+};
+
+PagePoint on_page(float lon, float lat) {
+    PagePoint q;
+    float x, y;
+    projlln(&x, &y, &lon, &lat, 1);
+    if (!has_projection(x, y)) return q;
+    us2cm(&q.x, &q.y, &x, &y, 1);
+    q.ok = true;
+    return q;
+}
+
+// True when the segment from a to b meets the box r grown by pad on every
+// side (the segment clipped to it, Liang-Barsky).
+bool meets(const PagePoint& a, const PagePoint& b, const LabelBox& r, float pad) {
+    const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {static_cast<double>(a.x) - (r.x0 - pad), static_cast<double>(r.x1 + pad) - a.x,
+                         static_cast<double>(a.y) - (r.y0 - pad), static_cast<double>(r.y1 + pad) - a.y};
+    double t0 = 0.0, t1 = 1.0;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;  // parallel to this side and outside it
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// The strokes of the graticule on the page (cm), traced as MapPen draws
+// them: broken at points without projection and, on a map cut opposite
+// its central meridian, at the cut, which a segment across it reaches from
+// either end. Labels are tested against them.
+class StrokeTrace {
+public:
+    // A new line: its first point starts a stroke.
+    StrokeTrace& start() {
+        down_ = false;
+        return *this;
+    }
+    void to(float lon, float lat, int pen) {
+        if (pen == 1 && down_ && cut_opposite_central_meridian()) {
+            // Across the cut (the differences from the central meridian of
+            // the two ends differ in sign and by more than a half turn): up
+            // to it from this side, on from the other, at the latitude
+            // taken along the segment in (longitude, latitude).
+            const float l0 = llpparam.PLONG1;
+            const double dp = from_central_meridian(lon_, l0), dq = from_central_meridian(lon, l0);
+            if (dp * dq < 0.0 && std::fabs(dq - dp) > kHalfTurn) {
+                const double s = dp > 0.0 ? 1.0 : -1.0;
+                const double t = std::clamp((s * kHalfTurn - dp) / (dq + 2.0 * s * kHalfTurn - dp), 0.0, 1.0);
+                const float lat_c = static_cast<float>(lat_ + t * (static_cast<double>(lat) - lat_));
+                at(static_cast<float>(l0 + s * kHalfTurn), lat_c, true);
+                at(static_cast<float>(l0 - s * kHalfTurn), lat_c, false);
+            }
+        }
+        at(lon, lat, pen == 1);
+        lon_ = lon;
+        lat_ = lat;
+    }
+    // True when no stroke comes within pad (cm) of the box.
+    bool clear(const LabelBox& b, float pad) const {
+        for (const Stroke& s : strokes_) {
+            if (!labels_near(s.bound, b, pad)) continue;
+            for (std::size_t i = 1; i < s.p.size(); ++i)
+                if (meets(s.p[i - 1], s.p[i], b, pad)) return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kStrokePoints = 32;  // points of a piece of a stroke
+    struct Stroke {
+        std::vector<PagePoint> p;
+        LabelBox bound;
+    };
+    void at(float lon, float lat, bool draw) {
+        const PagePoint q = on_page(lon, lat);
+        if (!q.ok) {
+            down_ = false;
+            return;
+        }
+        if (draw && down_ && strokes_.back().p.size() < kStrokePoints) {
+            Stroke& s = strokes_.back();
+            s.p.push_back(q);
+            s.bound = {std::fmin(s.bound.x0, q.x), std::fmin(s.bound.y0, q.y), std::fmax(s.bound.x1, q.x),
+                       std::fmax(s.bound.y1, q.y)};
+        } else if (draw && down_) {
+            // A long stroke goes on in a piece of its own, from its last
+            // point, so that a label is tested against the pieces near it.
+            const PagePoint from = strokes_.back().p.back();
+            strokes_.push_back({{from, q}, {std::fmin(from.x, q.x), std::fmin(from.y, q.y), std::fmax(from.x, q.x),
+                                            std::fmax(from.y, q.y)}});
+        } else {
+            strokes_.push_back({{q}, {q.x, q.y, q.x, q.y}});
+        }
+        down_ = true;
+    }
+    std::vector<Stroke> strokes_;
+    bool down_ = false;
+    float lon_ = 0, lat_ = 0;
+};
 
 // The label of a line: its value in degrees in 9 characters. A line spread
 // onto 0 from other limits lies a rounding off it: a value that rounds to
@@ -263,11 +378,6 @@ Anchor beyond_end(float end, float lat, float gap) {
     return {2.0f * e.x - in.x, 2.0f * e.y - in.y, true};
 }
 
-// The label of a line at the anchor a.
-void label(const Anchor& a, float value, int ndec) {
-    if (a.ok) ustext2(a.x, a.y, label_text(value, ndec).view());
-}
-
 void align(int a) { stextalign(a, 1); }
 
 // The edges in the order they are drawn.
@@ -281,14 +391,15 @@ bool proper(const GridLl& g, int m, int p) {
 
 // The lines of the stored graticule: m meridian and p parallel intervals,
 // the tick lengths on meridians (in latitude) and on parallels (in
-// longitude), each limited to its share of the range, the label gaps, and
+// longitude), each limited to its share of the range, their steps (out
+// from the graticule for types 1 and 2, into it for 3), the label gaps, and
 // the longitudes where the parallels end on the map, east and west: the
 // graticule's limits, or the cut of the map where it lies between them
 // (the parallels run on to the map's edges there).
 struct Lines {
     const GridLl& g;
     int m = -1, p = -1;
-    float dlon = 0, dlat = 0, tklat = 0, tklon = 0, gaplat = 0, gaplon = 0, east = 0, west = 0;
+    float dlon = 0, dlat = 0, tklat = 0, tklon = 0, slat = 0, slon = 0, gaplat = 0, gaplon = 0, east = 0, west = 0;
     explicit Lines(const GridLl& grid) : g(grid) {
         m = intervals(g.GRIDLONGMIN, g.GRIDLONGMAX, g.GRIDLONGINC);
         p = intervals(g.GRIDLATMIN, g.GRIDLATMAX, g.GRIDLATINC);
@@ -296,6 +407,9 @@ struct Lines {
         dlat = g.GRIDLATMAX - g.GRIDLATMIN;
         tklat = limited_tick(g.GRIDTICK, dlat);
         tklon = limited_tick(g.GRIDTICK, dlon);
+        const float sign = g.GRIDTYPE == 3 ? 1.0f : -1.0f, nt = static_cast<float>(g.GRIDNPTTICK);
+        slat = sign * tklat / nt;
+        slon = sign * tklon / nt;
         gaplat = kTickLabelGap * tklat;
         gaplon = kTickLabelGap * tklon;
         if (!cut_between(g.GRIDLONGMIN, g.GRIDLONGMAX, east, west)) {
@@ -306,7 +420,66 @@ struct Lines {
     bool drawable() const { return proper(g, m, p); }
     float meridian(int k) const { return g.GRIDLONGMAX - dlon * static_cast<float>(k) / static_cast<float>(m); }
     float parallel(int k) const { return g.GRIDLATMIN + dlat * static_cast<float>(k) / static_cast<float>(p); }
+    // The number of intervals along edge s: its lines are 0 to that.
+    int count(std::size_t s) const { return s <= 1 ? m : p; }
 };
+
+// The lines drawn: type 1 every meridian and parallel, types 2 and 3 the
+// outer ones only, each from its first sample in n steps of (dlon, dlat).
+template <class F>
+void each_meridian_line(const Lines& L, F&& f) {
+    const GridLl& g = L.g;
+    if (g.GRIDTYPE == 1) {
+        for (int k = 0; k <= L.m; ++k) f(L.meridian(k), g.GRIDLATMIN, 0.0f, L.dlat);
+    } else {
+        f(g.GRIDLONGMAX, g.GRIDLATMIN, 0.0f, L.dlat);
+        f(g.GRIDLONGMIN, g.GRIDLATMIN, 0.0f, L.dlat);
+    }
+}
+
+template <class F>
+void each_parallel_line(const Lines& L, F&& f) {
+    const GridLl& g = L.g;
+    if (g.GRIDTYPE == 1) {
+        for (int k = 0; k <= L.p; ++k) f(g.GRIDLONGMAX, L.parallel(k), -L.dlon, 0.0f);
+    } else {
+        f(g.GRIDLONGMAX, g.GRIDLATMIN, -L.dlon, 0.0f);
+        f(g.GRIDLONGMAX, g.GRIDLATMAX, -L.dlon, 0.0f);
+    }
+}
+
+// Line k crosses edge s at (lon, lat), its label's value; its tick goes
+// from there in steps (slon, slat).
+struct EdgePoint {
+    float lon, lat, value, slon, slat;
+};
+
+EdgePoint edge_point(const Lines& L, std::size_t s, int k) {
+    const GridLl& g = L.g;
+    switch (s) {
+        case kSouth: return {L.meridian(k), g.GRIDLATMIN, L.meridian(k), 0.0f, L.slat};
+        case kNorth: return {L.meridian(k), g.GRIDLATMAX, L.meridian(k), 0.0f, -L.slat};
+        case kEast: return {g.GRIDLONGMAX, L.parallel(k), L.parallel(k), -L.slon, 0.0f};
+        default: return {g.GRIDLONGMIN, L.parallel(k), L.parallel(k), L.slon, 0.0f};
+    }
+}
+
+// The strokes of every line and tick of the graticule on the page.
+StrokeTrace traced(const Lines& L) {
+    StrokeTrace t;
+    const int n = L.g.GRIDNPTLINE;
+    const auto one = [&](float lon0, float lat0, float dlon, float dlat) {
+        line(t.start(), lon0, lat0, dlon, dlat, n);
+    };
+    each_meridian_line(L, one);
+    each_parallel_line(L, one);
+    for (const std::size_t s : {kSouth, kNorth, kEast, kWest})
+        for (int k = 0; k <= L.count(s); ++k) {
+            const EdgePoint e = edge_point(L, s, k);
+            tick(t.start(), e.lon, e.lat, e.slon, e.slat, L.g.GRIDNPTTICK);
+        }
+    return t;
+}
 
 // The anchor of the label of line k on edge s: a meridian's a label gap
 // beyond the southern or northern limit, a parallel's a label gap beyond
@@ -323,41 +496,15 @@ Anchor label_anchor(const Lines& L, std::size_t s, int k) {
 // Two projected points this close (cm) are one point of the page.
 constexpr float kSamePoint = 0.01f;
 
-// A graticule point on the page (cm); ok false when it has no projection.
-struct PagePoint {
-    float x = 0, y = 0;
-    bool ok = false;
-};
-
-PagePoint on_page(float lon, float lat) {
-    PagePoint q;
-    float x, y;
-    projlln(&x, &y, &lon, &lat, 1);
-    if (!has_projection(x, y)) return q;
-    us2cm(&q.x, &q.y, &x, &y, 1);
-    q.ok = true;
-    return q;
-}
-
 bool same_point(const PagePoint& a, const PagePoint& b) {
     return a.ok && b.ok && std::fabs(a.x - b.x) <= kSamePoint && std::fabs(a.y - b.y) <= kSamePoint;
 }
 
-// The labels of one edge: label k of line k anchored at anchor[k] with the
-// alignment `align`, its box on the page and whether it is shown.
-struct EdgeLabels {
-    int align = 0;
-    std::vector<Anchor> anchor;
-    std::vector<float> value;
-    std::vector<LabelBox> box;
-    std::vector<char> show;
-};
-
 // Meridians that are drawn as one line: on a map that goes once round the
-// globe the western and eastern limits often are. Flags the meridians that
-// repeat the line of an earlier one (compared at the southern and northern
-// limits and half-way between).
-std::vector<char> repeated_meridians(const Lines& L) {
+// globe the western and eastern limits often are. For each meridian the
+// earlier one whose line it repeats (compared at the southern and northern
+// limits and half-way between), or -1.
+std::vector<int> repeated_meridians(const Lines& L) {
     const std::size_t n = static_cast<std::size_t>(L.m) + 1;
     const float mid = 0.5f * (L.g.GRIDLATMIN + L.g.GRIDLATMAX);
     std::vector<std::array<PagePoint, 3>> at(n);
@@ -365,12 +512,12 @@ std::vector<char> repeated_meridians(const Lines& L) {
         const float lon = L.meridian(static_cast<int>(k));
         at[k] = {on_page(lon, L.g.GRIDLATMIN), on_page(lon, mid), on_page(lon, L.g.GRIDLATMAX)};
     }
-    std::vector<char> repeated(n, 0);
+    std::vector<int> repeats(n, -1);
     for (std::size_t k = 1; k < n; ++k)
-        for (std::size_t j = 0; j < k && !repeated[k]; ++j)
-            repeated[k] = same_point(at[j][0], at[k][0]) && same_point(at[j][1], at[k][1]) &&
-                          same_point(at[j][2], at[k][2]);
-    return repeated;
+        for (std::size_t j = 0; j < k && repeats[k] < 0; ++j)
+            if (same_point(at[j][0], at[k][0]) && same_point(at[j][1], at[k][1]) && same_point(at[j][2], at[k][2]))
+                repeats[k] = static_cast<int>(j);
+    return repeats;
 }
 
 // True when every meridian with a projection meets the parallel `lat` at
@@ -389,90 +536,345 @@ bool meridians_meet(const Lines& L, float lat) {
     return met >= 2;
 }
 
-// Which labels of the four edges are shown. A label without projection,
-// the meridian labels of an edge where all meridians meet, and the label
-// of a meridian drawn on the line of an earlier one are never shown. Each
-// edge is thinned on its own (thinned_labels); then, a third of the text
-// height apart, the meridian labels of the southern and northern edges
-// are placed, then the labels of the edge parallels on the eastern and
-// western edges, then the inner parallels' labels, each left out when it
-// would run into one placed before. An edge parallel's label takes the
-// place of corner meridian labels in its way whose meridians are labelled
-// at their other end too.
-void plan_labels(std::array<EdgeLabels, 4>& e, const Lines& L, int ndec) {
-    float h = 0.0f;
-    stextsize(h, 3);
-    const float pad = h / 3.0f;
-    const std::vector<char> repeated = repeated_meridians(L);
-    const bool meet[2] = {meridians_meet(L, L.g.GRIDLATMIN), meridians_meet(L, L.g.GRIDLATMAX)};
-    std::array<std::vector<char>, 4> own;
-    for (std::size_t s = 0; s < 4; ++s) {
-        EdgeLabels& l = e[s];
-        const std::size_t n = l.anchor.size();
-        l.box.assign(n, LabelBox{});
-        l.show.assign(n, 0);
+// A direction on the page; ok false where the two points that give it are
+// one or lack a projection.
+struct Dir {
+    float x = 0, y = 0;
+    bool ok = false;
+    Dir operator-() const { return {-x, -y, ok}; }
+};
+
+// The unit direction from a to b, and the distance between them.
+Dir toward(const PagePoint& a, const PagePoint& b, float* dist = nullptr) {
+    if (!a.ok || !b.ok) return {};
+    const float dx = b.x - a.x, dy = b.y - a.y, d = std::hypot(dx, dy);
+    if (dist != nullptr) *dist = d;
+    if (!(d > 1.0e-5f)) return {};
+    return {dx / d, dy / d, true};
+}
+
+// Label boxes are the ink of their digits, as label_box takes it: from
+// 0.05 of the text height below the baseline to 0.75 above it.
+constexpr float kInk = 0.8f, kBelowBase = 0.05f;
+
+// Half the extent of a box w x hh along the unit direction d.
+float half_extent(const Dir& d, float w, float hh) { return 0.5f * (std::fabs(d.x) * w + std::fabs(d.y) * hh); }
+
+// The box of a label w wide in text height h whose centre lies on the ray
+// from e along t, the box wholly beyond the line across t at distance g
+// from e: a label standing out from the end of a line, whatever the
+// line's direction there.
+LabelBox beyond(const PagePoint& e, const Dir& t, float g, float w, float h) {
+    const float hh = kInk * h, r = g + half_extent(t, w, hh);
+    const float cx = e.x + t.x * r, cy = e.y + t.y * r;
+    return {cx - 0.5f * w, cy - 0.5f * hh, cx + 0.5f * w, cy + 0.5f * hh};
+}
+
+// The box of such a label in the corner at e between two lines that run
+// along t and n: beyond the line across t by gt and beyond the line across
+// n by gn.
+LabelBox cornered(const PagePoint& e, const Dir& t, const Dir& n, float gt, float gn, float w, float h) {
+    const float hh = kInk * h, rt = gt + half_extent(t, w, hh), rn = gn + half_extent(n, w, hh);
+    const float cx = e.x + t.x * rt + n.x * rn, cy = e.y + t.y * rt + n.y * rn;
+    return {cx - 0.5f * w, cy - 0.5f * hh, cx + 0.5f * w, cy + 0.5f * hh};
+}
+
+// Where a label is drawn: its anchor (user units) and alignment, and its
+// box on the page (cm).
+struct Place {
+    Anchor a;
+    int align = 0;
+    LabelBox box{};
+};
+
+// The label anchored at a (user units) with the alignment `al`.
+Place anchored(const Anchor& a, int al, float w, float h) {
+    Place q{a, al, {}};
+    if (!a.ok) return q;
+    float x, y;
+    us2cm(&x, &y, &a.x, &a.y, 1);
+    q.box = label_box(x, y, w, h, al);
+    return q;
+}
+
+// The label drawn in the box b: from the start of its baseline (alignment
+// -1, left and bottom, blanks left out).
+Place boxed(const LabelBox& b, float h) {
+    Place q{{}, -1, b};
+    float x = b.x0, y = b.y0 + kBelowBase * h;
+    cm2us(&q.a.x, &q.a.y, &x, &y, 1);
+    q.a.ok = has_projection(q.a.x, q.a.y);
+    return q;
+}
+
+// One label: its value, whether it has a place and is shown.
+struct Label {
+    float value = 0;
+    bool has = false;
+    Place at;
+    char show = 0;
+};
+
+// Which labels of a ring of boxes (an edge that goes once round, its last
+// label next to its first) are shown: every j-th from the first, with the
+// smallest j that keeps the shown ones pad apart, the last shown and the
+// first included; the first alone when none is.
+std::vector<char> ring_thinned(const std::vector<LabelBox>& box, float pad) {
+    const std::size_t n = box.size();
+    std::vector<char> shown(n, 0);
+    for (std::size_t j = 1; j <= n; ++j) {
+        std::vector<std::size_t> pick;
+        for (std::size_t i = 0; i < n; i += j) pick.push_back(i);
+        bool apart = true;
+        for (std::size_t i = 1; i < pick.size() && apart; ++i)
+            apart = !labels_near(box[pick[i - 1]], box[pick[i]], pad);
+        if (pick.size() > 1) apart = apart && !labels_near(box[pick.back()], box[pick.front()], pad);
+        if (!apart) continue;
+        for (const std::size_t i : pick) shown[i] = 1;
+        return shown;
+    }
+    return shown;
+}
+
+// The gap (a share of the text height) between a label and the lines it
+// stands off.
+constexpr float kAside = 0.25f;
+// Lines nearer to a label than this (cm) strike it: half the widest line
+// of the page and the rounding of the plot file.
+constexpr float kLineClear = 0.02f;
+
+// The plan of the labels of the four edges: label k of edge s in e[s][k].
+// Each label takes the first of its places that no line or tick of the
+// graticule strikes; with none it is left out:
+// - a meridian's, at the southern or northern limit: a label gap beyond
+//   it, centred below or above, else beyond the meridian's end along its
+//   own direction there (a conic's or a polar map's curved edge);
+// - a parallel's, at its eastern or western end: a label gap beyond it,
+//   starting right of it or ending left of it, else beyond the end along
+//   the parallel's direction there (where a conic is cut the parallels
+//   run steeply), else beside the line of the parallel beyond its end
+//   (where the outline of a world map runs on past it), else further out;
+// - a parallel whose two ends are one point of the page (it goes once
+//   round, as on a polar map): its two labels either side of the meridian
+//   there, off the parallel on the side away from the pole, else toward it;
+// - a pole (all meridians meet there): one label, beyond the pole in the
+//   middle of the widest sector free of the meridians, none where they
+//   come from all round (less than a half turn free);
+// - the meridians of a graticule whose meridians meet at both limits (a
+//   world map from pole to pole): once each, beside the parallel nearest
+//   the equator (the southern one of two) on its side toward the equator
+//   (south of the equator itself), in the corner east of the meridian,
+//   else west of it, else on the parallel's other side; only where also
+//   clear of the labels placed before.
+// A meridian drawn on the line of an earlier one gets none. Each edge is
+// thinned on its own (thinned_labels; an edge whose last meridian repeats
+// its first is a ring, whose first and last labels must be apart too);
+// then, a third of the text height apart, the labels of the edge parallels
+// are placed, then the meridian labels of the southern and northern
+// edges, then the inner parallels', then the meridian labels inside the
+// map, each left out when it would run into one of another edge placed
+// before: at a crowded corner the meridian's label gives way to the edge
+// parallel's.
+class LabelPlan {
+public:
+    LabelPlan(const Lines& lines, int ndec)
+        : L(lines), ndec_(ndec), trace_(traced(lines)), repeats_(repeated_meridians(lines)) {
+        stextsize(h_, 3);
+        pad_ = h_ / 3.0f;
+        aside_ = kAside * h_;
+        meet_[0] = meridians_meet(L, L.g.GRIDLATMIN);
+        meet_[1] = meridians_meet(L, L.g.GRIDLATMAX);
+        for (std::size_t s = 0; s < 4; ++s) {
+            e[s].assign(static_cast<std::size_t>(L.count(s)) + 1, Label{});
+            for (int k = 0; k <= L.count(s); ++k) e[s][index(k)].value = edge_point(L, s, k).value;
+        }
+        for (const std::size_t s : {kSouth, kNorth})
+            if (!meet_[s])
+                for (int k = 0; k <= L.m; ++k) meridian_end(s, k);
+        for (int k = 0; k <= L.p; ++k) parallel_ends(k);
+        const std::size_t last = index(L.p);
+        std::vector<std::size_t> all, inner;
+        for (std::size_t k = 0; k <= index(L.m); ++k) all.push_back(k);
+        for (std::size_t k = 1; k < last; ++k) inner.push_back(k);
+        for (const std::size_t s : {kEast, kWest}) place(s, {0, last});
+        for (const std::size_t s : {kSouth, kNorth}) place(s, all);
+        for (const std::size_t s : {kEast, kWest}) place(s, inner);
+        if (meet_[0] && meet_[1]) meridians_inside();
+    }
+
+    std::array<std::vector<Label>, 4> e;
+
+private:
+    static std::size_t index(int k) { return static_cast<std::size_t>(k); }
+    float width(const Label& l) const { return label_width_cm(label_text(l.value, ndec_).view()); }
+    bool pole(int k) const { return (k == 0 && meet_[0]) || (k == L.p && meet_[1]); }
+    bool clear(const Place& q) const { return q.a.ok && trace_.clear(q.box, kLineClear); }
+    bool free(const LabelBox& b) const {
+        for (const LabelBox& q : placed_)
+            if (labels_near(b, q, pad_)) return false;
+        return true;
+    }
+    // The first of the places clear of the lines.
+    void take(Label& l, std::initializer_list<Place> places) const {
+        for (const Place& q : places) {
+            if (!clear(q)) continue;
+            l.at = q;
+            l.has = true;
+            return;
+        }
+    }
+
+    void meridian_end(std::size_t s, int k) {
+        if (repeats_[index(k)] >= 0) return;
+        Label& l = e[s][index(k)];
+        const float lat = s == kSouth ? L.g.GRIDLATMIN : L.g.GRIDLATMAX, in = s == kSouth ? L.gaplat : -L.gaplat;
+        const float lon = L.meridian(k), w = width(l);
+        const PagePoint end = on_page(lon, lat);
+        float gap = 0.0f;
+        const Dir out = -toward(end, on_page(lon, lat + in), &gap);
+        gap = std::fmax(gap, aside_);  // a meridian that ends flat on the page (cylindrical at a pole)
+        take(l, {anchored(label_anchor(L, s, k), s == kSouth ? -10 : -2, w, h_),
+                 out.ok ? boxed(beyond(end, out, gap, w, h_), h_) : Place{}});
+    }
+
+    void parallel_ends(int k) {
+        if (pole(k)) return pole_label(k);
+        const float lat = L.parallel(k);
+        const PagePoint pe = on_page(L.east, lat), pw = on_page(L.west, lat);
+        const bool round = same_point(pe, pw);
+        for (const std::size_t s : {kEast, kWest}) {
+            Label& l = e[s][index(k)];
+            const float end = s == kEast ? L.east : L.west, in = s == kEast ? -L.gaplon : L.gaplon, w = width(l);
+            const PagePoint at = s == kEast ? pe : pw;
+            float gap = 0.0f;
+            const Dir out = -toward(at, on_page(end + in, lat), &gap);
+            gap = std::fmax(gap, aside_);
+            const Place old = anchored(label_anchor(L, s, k), s == kEast ? -5 : -7, w, h_);
+            if (!out.ok) {
+                take(l, {old});
+            } else if (!round) {
+                const Dir up{-out.y, out.x, true}, poleward = (lat >= 0.0f) == (up.y >= 0.0f) ? up : -up;
+                const float near = kLineClear + 0.5f * kBelowBase * h_;
+                take(l, {old, boxed(beyond(at, out, gap, w, h_), h_),
+                         boxed(cornered(at, out, poleward, gap, near, w, h_), h_),
+                         boxed(cornered(at, out, -poleward, gap, near, w, h_), h_),
+                         boxed(beyond(at, out, gap + aside_, w, h_), h_),
+                         boxed(beyond(at, out, gap + 2.0f * aside_, w, h_), h_)});
+            } else {
+                // Off the parallel away from the pole (toward the latitude
+                // nearer the equator); near the pole the cells between the
+                // meridians are narrow, further off they widen.
+                const Dir away = -toward(at, on_page(end, lat + (lat >= 0.0f ? L.gaplat : -L.gaplat)));
+                if (!away.ok) continue;
+                const float a = aside_;
+                take(l, {old, boxed(cornered(at, out, away, a, a, w, h_), h_),
+                         boxed(cornered(at, out, away, a, 2.0f * a, w, h_), h_),
+                         boxed(cornered(at, out, away, a, 3.0f * a, w, h_), h_),
+                         boxed(cornered(at, out, away, a, 4.0f * a, w, h_), h_),
+                         boxed(cornered(at, out, -away, a, a, w, h_), h_)});
+            }
+        }
+    }
+
+    // The pole of parallel k: one label, on the eastern edge's list.
+    void pole_label(int k) {
+        Label& l = e[kEast][index(k)];
+        const float lat = L.parallel(k), in = k == 0 ? L.gaplat : -L.gaplat, w = width(l);
+        const PagePoint at = on_page(L.meridian(0), lat);
+        std::vector<double> angle;  // of the meridians leaving the pole
+        for (int j = 0; j <= L.m; ++j) {
+            if (repeats_[index(j)] >= 0) continue;
+            const Dir to = toward(at, on_page(L.meridian(j), lat + in));
+            if (to.ok) angle.push_back(std::atan2(to.y, to.x));
+        }
+        if (angle.empty()) return;
+        std::sort(angle.begin(), angle.end());
+        double widest = angle.front() + 2.0 * kHalfTurn - angle.back(), from = angle.back();
+        for (std::size_t i = 1; i < angle.size(); ++i)
+            if (angle[i] - angle[i - 1] > widest) widest = angle[i] - angle[i - 1], from = angle[i - 1];
+        if (widest < kHalfTurn) return;
+        const double mid = from + 0.5 * widest;
+        const Dir out{static_cast<float>(std::cos(mid)), static_cast<float>(std::sin(mid)), true};
+        take(l, {boxed(beyond(at, out, aside_, w, h_), h_), boxed(beyond(at, out, 2.0f * aside_, w, h_), h_),
+                 boxed(beyond(at, out, 3.0f * aside_, w, h_), h_)});
+    }
+
+    // Shows the labels `which` of edge s that its own thinning keeps and
+    // that are free of the labels of the other edges placed before.
+    void place(std::size_t s, const std::vector<std::size_t>& which) {
         std::vector<LabelBox> box;
         std::vector<std::size_t> at;
-        for (std::size_t k = 0; k < n; ++k) {
-            if (s <= kNorth && (meet[s] || repeated[k])) continue;
-            if (!l.anchor[k].ok) continue;
-            PagePoint q;
-            us2cm(&q.x, &q.y, &l.anchor[k].x, &l.anchor[k].y, 1);
-            l.box[k] = label_box(q.x, q.y, label_width_cm(label_text(l.value[k], ndec).view()), h, l.align);
-            box.push_back(l.box[k]);
+        for (std::size_t k = 0; k < e[s].size(); ++k) {
+            if (!e[s][k].has) continue;
+            box.push_back(e[s][k].at.box);
             at.push_back(k);
         }
         std::vector<LabelBox> none;
-        const std::vector<char> thin = thinned_labels(box, pad, none);
-        own[s].assign(n, 0);
-        for (std::size_t i = 0; i < at.size(); ++i) own[s][at[i]] = thin[i];
+        const bool ring = s <= kNorth && repeats_.back() == 0;
+        const std::vector<char> thin = ring ? ring_thinned(box, pad_) : thinned_labels(box, pad_, none);
+        std::vector<std::size_t> shown;
+        for (const std::size_t k : which) {
+            const auto i = std::find(at.begin(), at.end(), k);
+            if (i != at.end() && thin[static_cast<std::size_t>(i - at.begin())] && free(e[s][k].at.box))
+                shown.push_back(k);
+        }
+        for (const std::size_t k : shown) {
+            e[s][k].show = 1;
+            placed_.push_back(e[s][k].at.box);
+        }
     }
-    struct Placed {
-        std::size_t edge, k;
-    };
-    std::vector<Placed> placed;
-    const auto in_way = [&](std::size_t s, std::size_t k) {
-        std::vector<std::size_t> w;
-        for (std::size_t i = 0; i < placed.size(); ++i) {
-            const Placed& q = placed[i];
-            if (labels_near(e[s].box[k], e[q.edge].box[q.k], pad))
-                w.push_back(i);
-        }
-        return w;
-    };
-    const auto place = [&](std::size_t s, std::size_t k) {
-        e[s].show[k] = 1;
-        placed.push_back({s, k});
-    };
-    for (const std::size_t s : {kSouth, kNorth})
-        for (std::size_t k = 0; k < e[s].anchor.size(); ++k)
-            if (own[s][k] && in_way(s, k).empty()) place(s, k);
-    const std::size_t last = static_cast<std::size_t>(L.p);
-    for (const std::size_t s : {kEast, kWest})
-        for (std::size_t k : {std::size_t{0}, last}) {
-            if (!own[s][k]) continue;
-            const std::vector<std::size_t> w = in_way(s, k);
-            // Each label in the way must be a meridian's whose other end
-            // keeps its label (and is not in the way itself).
-            bool yield = true;
-            for (const std::size_t i : w) {
-                const Placed& q = placed[i];
-                const std::size_t other = q.edge == kSouth ? kNorth : kSouth;
-                bool twin_stays = q.edge <= kNorth && e[other].show[q.k];
-                for (const std::size_t j : w) twin_stays = twin_stays && !(placed[j].edge == other && placed[j].k == q.k);
-                yield = yield && twin_stays;
+
+    // The meridians of a map whose meridians meet at both limits, on the
+    // southern edge's list.
+    void meridians_inside() {
+        int ref = -1;
+        for (int k = 0; k <= L.p; ++k)
+            if (!pole(k) && (ref < 0 || std::fabs(L.parallel(k)) < std::fabs(L.parallel(ref)))) ref = k;
+        if (ref < 0) return;
+        const float lat = L.parallel(ref);
+        // Steps that give the directions of the lines: a tenth of their
+        // spacing.
+        const float dl = 0.1f * L.dlon / static_cast<float>(L.m), df = 0.1f * L.dlat / static_cast<float>(L.p);
+        for (int k = 0; k <= L.m; ++k) {
+            if (repeats_[index(k)] >= 0) continue;
+            Label& l = e[kSouth][index(k)];
+            const float lon = L.meridian(k), w = width(l);
+            const PagePoint at = on_page(lon, lat);
+            // East along the parallel, from the side of the map's cut the
+            // meridian lies on.
+            const Dir east = across_cut(lon, lon + dl) ? toward(on_page(lon - dl, lat), at)
+                                                       : toward(at, on_page(lon + dl, lat));
+            const Dir north = toward(on_page(lon, lat - df), on_page(lon, lat + df));
+            if (!east.ok || !north.ok) continue;
+            const Dir v = lat >= 0.0f ? -north : north;  // toward the equator
+            // A meridian that leans into the corner may need twice the gap.
+            const float a = aside_, b = 2.0f * aside_;
+            for (const Place& q : {boxed(cornered(at, east, v, a, a, w, h_), h_),
+                                   boxed(cornered(at, east, -v, a, a, w, h_), h_),
+                                   boxed(cornered(at, -east, v, a, a, w, h_), h_),
+                                   boxed(cornered(at, -east, -v, a, a, w, h_), h_),
+                                   boxed(cornered(at, east, v, b, a, w, h_), h_),
+                                   boxed(cornered(at, east, -v, b, a, w, h_), h_),
+                                   boxed(cornered(at, -east, v, b, a, w, h_), h_),
+                                   boxed(cornered(at, -east, -v, b, a, w, h_), h_)}) {
+                if (!clear(q) || !free(q.box)) continue;
+                l.at = q;
+                l.has = true;
+                l.show = 1;
+                placed_.push_back(q.box);
+                break;
             }
-            if (!yield) continue;
-            for (auto i = w.rbegin(); i != w.rend(); ++i) {
-                e[placed[*i].edge].show[placed[*i].k] = 0;
-                placed.erase(placed.begin() + static_cast<std::ptrdiff_t>(*i));
-            }
-            place(s, k);
         }
-    for (const std::size_t s : {kEast, kWest})
-        for (std::size_t k = 1; k < last; ++k)
-            if (own[s][k] && in_way(s, k).empty()) place(s, k);
-}
+    }
+
+    const Lines& L;
+    int ndec_;
+    StrokeTrace trace_;
+    std::vector<int> repeats_;
+    bool meet_[2] = {false, false};
+    float h_ = 0.0f, pad_ = 0.0f, aside_ = 0.0f;
+    std::vector<LabelBox> placed_;
+};
 
 }  // namespace
 
@@ -509,69 +911,37 @@ void drawllgrid() {
         return;
     }
     const int t = g.GRIDTYPE, ndec = g.GRIDNDEC;
-    const float dlon = L.dlon, dlat = L.dlat;
-    // Ticks point away from the graticule for types 1 and 2, into it for 3.
-    const float sign = t == 3 ? 1.0f : -1.0f, nt = static_cast<float>(g.GRIDNPTTICK);
-    const float slat = sign * L.tklat / nt, slon = sign * L.tklon / nt;
-    const auto meridian = [&](int k) { return L.meridian(k); };
-    const auto parallel = [&](int k) { return L.parallel(k); };
+    const auto draw = [&](float lon0, float lat0, float dlon, float dlat) {
+        MapPen pen;
+        line(pen, lon0, lat0, dlon, dlat, g.GRIDNPTLINE);
+    };
 
     say(u, "LAT-LONG GRID TYPE =", fi(t, 4));
     say(u, "nb of meridians =", fi(m + 1, 4));
-    if (t == 1) {
-        for (int k = 0; k <= m; ++k) line(meridian(k), g.GRIDLATMIN, 0.0f, dlat, g.GRIDNPTLINE);
-    } else {
-        line(g.GRIDLONGMAX, g.GRIDLATMIN, 0.0f, dlat, g.GRIDNPTLINE);
-        line(g.GRIDLONGMIN, g.GRIDLATMIN, 0.0f, dlat, g.GRIDNPTLINE);
-    }
-    // The ticks and labels of the four edges: line k crosses edge s at
-    // where(s, k) = (lon, lat, value), its tick goes from there in steps
-    // (slo, sla); its label stands at label_anchor(L, s, k).
-    struct At {
-        float lon, lat, value;
-    };
-    const auto where = [&](std::size_t s, int k) {
-        switch (s) {
-            case kSouth: return At{meridian(k), g.GRIDLATMIN, meridian(k)};
-            case kNorth: return At{meridian(k), g.GRIDLATMAX, meridian(k)};
-            case kEast: return At{g.GRIDLONGMAX, parallel(k), parallel(k)};
-            default: return At{g.GRIDLONGMIN, parallel(k), parallel(k)};
-        }
-    };
-    const struct {
-        int align, n;
-        float slo, sla;
-    } side[4] = {{-10, m, 0.0f, slat}, {-2, m, 0.0f, -slat}, {-5, p, -slon, 0.0f}, {-7, p, slon, 0.0f}};
-    std::array<EdgeLabels, 4> labels;
-    for (std::size_t s = 0; s < 4; ++s) {
-        EdgeLabels& l = labels[s];
-        l.align = side[s].align;
-        for (int k = 0; k <= side[s].n; ++k) {
-            l.anchor.push_back(label_anchor(L, s, k));
-            l.value.push_back(where(s, k).value);
-        }
-    }
-    plan_labels(labels, L, ndec);
+    each_meridian_line(L, draw);
+    const std::array<std::vector<Label>, 4> labels = LabelPlan(L, ndec).e;
+    // The ticks and labels of edge s, its labels with the edge's alignment
+    // unless placed otherwise; the alignment last set stays in force.
+    const int edge_align[4] = {-10, -2, -5, -7};
     const auto edge = [&](std::size_t s) {
-        const EdgeLabels& l = labels[s];
-        align(l.align);
-        for (int k = 0; k <= side[s].n; ++k) {
-            const At w = where(s, k);
-            const std::size_t i = static_cast<std::size_t>(k);
-            tick(w.lon, w.lat, side[s].slo, side[s].sla, g.GRIDNPTTICK);
-            if (l.show[i]) label(l.anchor[i], w.value, ndec);
+        int now = edge_align[s];
+        align(now);
+        for (int k = 0; k <= L.count(s); ++k) {
+            const EdgePoint w = edge_point(L, s, k);
+            const Label& l = labels[s][static_cast<std::size_t>(k)];
+            MapPen pen;
+            tick(pen, w.lon, w.lat, w.slon, w.slat, g.GRIDNPTTICK);
+            if (!l.show || !l.at.a.ok) continue;
+            if (l.at.align != now) align(now = l.at.align);
+            ustext2(l.at.a.x, l.at.a.y, label_text(w.value, ndec).view());
         }
+        if (now != edge_align[s]) align(edge_align[s]);
     };
     edge(kSouth);
     edge(kNorth);
 
     say(u, "nb of parallels =", fi(p + 1, 4));
-    if (t == 1) {
-        for (int k = 0; k <= p; ++k) line(g.GRIDLONGMAX, parallel(k), -dlon, 0.0f, g.GRIDNPTLINE);
-    } else {
-        line(g.GRIDLONGMAX, g.GRIDLATMIN, -dlon, 0.0f, g.GRIDNPTLINE);
-        line(g.GRIDLONGMAX, g.GRIDLATMAX, -dlon, 0.0f, g.GRIDNPTLINE);
-    }
+    each_parallel_line(L, draw);
     edge(kEast);
     edge(kWest);
     menutail();

@@ -34,15 +34,25 @@ void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float&
 // draws nothing ("IMPROPER GRID SET UP" in an error box). A tick longer
 // than a twentieth of the graticule's range in its own direction (latitude
 // for ticks on meridians, longitude on parallels) is drawn that long, and
-// its labels stand 1.5 such lengths outside the frame. A meridian drawn on
-// the line of an earlier one (the limits of a map once round the globe) is
-// labelled once, and an edge where all meridians meet (a pole) carries no
-// meridian labels. Labels that would run into each other on the page are
-// thinned to every j-th line of the edge, its first and last line kept;
-// across the edges the meridian labels come first, then those of the edge
-// parallels (for which corner meridian labels give way when their meridian
-// is labelled at its other end), then the inner parallels'. The sub-plot's
-// scaling must be set.
+// its labels stand 1.5 such lengths outside the frame: beyond the line's
+// end, centred below or above a meridian's, starting right of or ending
+// left of a parallel's, else out along the line's own direction there, so
+// that no line or tick of the graticule crosses a label (one that finds no
+// such place is left out). Every parallel is labelled at both ends; one
+// that goes once round (a polar map) has its labels either side of the
+// meridian where its ends meet, and a pole where all meridians meet gets
+// one label beyond it, none where they come from all round. A meridian
+// drawn on the line of an earlier one (the limits of a map once round the
+// globe) is labelled once, and an edge where all meridians meet carries no
+// meridian labels; where they meet at both edges (a world map from pole to
+// pole) each meridian is labelled once inside the map, beside the parallel
+// nearest the equator, where it finds room. Labels that would run into
+// each other on the page are thinned to every j-th line of the edge, its
+// first and last line kept (the first and last meridian of an edge that
+// goes once round kept apart too); across the edges the labels of the edge
+// parallels come first, then the meridians', which give way to them at a
+// crowded corner, then the inner parallels'. The sub-plot's scaling must
+// be set.
 void drawllgrid();
 
 // Where drawllgrid puts its labels: the box of their anchor points in user

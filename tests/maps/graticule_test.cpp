@@ -70,14 +70,16 @@ TEST_F(MapsTest, DefaultsGiveThirtyFiveMeridiansAndSeventeenParallels) {
     int lines = 0;
     for (const PsPath& p : d.paths) lines += p.pts.size() == 5;
     EXPECT_EQ(lines, 35 + 17);
-    // Labels with one decimal, e.g. the western meridian and the parallel
-    // 70N (those of 80N, at the corners, give way to the meridians' labels).
-    bool w = false, n = false;
-    for (const PsText& t : d.texts) {
-        w = w || t.text.find("-170.0") != std::string::npos;
-        n = n || t.text == "70.0";
-    }
-    EXPECT_TRUE(w && n);
+    // Labels with one decimal; the edge parallels 80S and 80N keep theirs at
+    // both ends (the corner meridians' labels give way to them), and so do
+    // the inner parallels, 70N among them (a meridian of the same value may
+    // add its own).
+    const auto times = [&d](const char* text) {
+        return std::count_if(d.texts.begin(), d.texts.end(), [text](const PsText& t) { return t.text == text; });
+    };
+    EXPECT_GE(times("80.0"), 2);
+    EXPECT_GE(times("-80.0"), 2);
+    EXPECT_GE(times("70.0"), 2);
 }
 
 TEST_F(MapsTest, IntervalCountsSpreadTheLinesOverTheWholeRange) {

@@ -11,7 +11,10 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -241,7 +244,8 @@ TEST_F(MapPageTest, PageRendersWithMarksAtTheDataAndNowhereElse) {
 }
 
 // Whole map pages, checked from their texts (boxes from the fonts' widths:
-// none overlapping, none running into another, none off the medium) and as
+// none overlapping, none running into another, none off the medium, none
+// crossed by a stroked line of the page) and as
 // pictures: the frame's corners and the data are drawn where they belong,
 // nothing comes near the paper's edges, and nothing but the header's own
 // texts is drawn in the header's band.
@@ -273,6 +277,9 @@ struct PageCase {
     // User points of the map that must be blank in the picture.
     std::function<bool(Pt)> blank = {};
     int nptline = 3;  // points per graticule line
+    // Further checks of the page's texts and strokes, made while its
+    // scaling is in force.
+    std::function<void(const PageTexts&)> more = {};
 };
 
 // A point of the page as drawn (points, origin at the lower left of the page
@@ -361,10 +368,12 @@ void check_page(const PageCase& c) {
     EXPECT_EQ(has_subsequence(con.lines(), {" MAP ASKED FOR A4 Landscape ON A Portrait PAGE", " => LAID OUT ON THE PAGE AS IT IS"}),
               !c.portrait_map && !landscape_page);
 
-    EXPECT_EQ(text_layout_faults(cap.path()), "");
-    const PlotTexts pt = read_plot_texts_file(cap.path());
+    const PlotTexts pt = read_plot_strokes_file(cap.path());
     ASSERT_EQ(pt.error, "");
     ASSERT_EQ(pt.pages.size(), 1u);
+    EXPECT_EQ(text_layout_faults(pt), "");
+    EXPECT_EQ(texts_struck(pt.pages[0]), "");
+    if (c.more) c.more(pt.pages[0]);
     const Page page{landscape_page};
     ASSERT_EQ(pt.pages[0].width, page.mw);
 
@@ -647,14 +656,17 @@ std::array<Pt, 2> mollweide_edges(float latdeg) { return from_origin(mollweide_e
 // parallels, 0.025 units (3 points) or more from every line, and not
 // beyond the end of a parallel within 0.07 units of it (a label's
 // height, where the outline bulges out past the parallel's end under and
-// over its labels). Nothing but lines is drawn there: no label, no tick.
+// over its labels). With `row`, the band within 0.25 units (some 0.7 cm)
+// of the equator is left out: the meridians' labels stand there. Nothing
+// else but lines is drawn there: no label, no tick.
 std::function<bool(Pt)> mollweide_edge_strip(float lon0, float lon1, float lon2, float lonstep, float lat1, float lat2,
-                                             float latstep) {
+                                             float latstep, bool row) {
     return [=](Pt m) {
-        constexpr float kAway = 0.025f, kLabel = 0.07f;
+        constexpr float kAway = 0.025f, kLabel = 0.07f, kRow = 0.25f;
         const Pt u{m.x + llorig.ORIGXOFF, m.y + llorig.ORIGYOFF};
         const float top = mollweide_edge(lat2).y, bottom = mollweide_edge(lat1).y;
         if (std::fabs(u.y) > 0.8f || u.y > top - kAway || u.y < bottom + kAway) return false;
+        if (row && std::fabs(u.y) < kRow) return false;
         const float c = std::sqrt(1 - u.y * u.y), r = std::fabs(u.x) / (2 * c);
         if (r < 0.75f || r > 0.97f) return false;
         for (float f = lat1; f <= lat2; f += latstep) {
@@ -678,15 +690,199 @@ std::array<Pt, 2> sanson_flamsteed_ends(float latdeg) {
     return from_origin({static_cast<float>(kPi * std::cos(f)), f});
 }
 
+// How the meridians of a projection meet at a pole: not at all (the pole is
+// a line, as on Lambert's cylindrical equal-area map), at a point of the
+// map's outline (the pseudo-cylindrical world maps) or at its centre (the
+// polar azimuthal maps).
+enum class Meet { none, outline, centre };
+
+// A page whose every label is counted from its graticule: how the
+// meridians meet at a pole, whether a longitude and the same plus 360
+// degrees are one line (all but the maps that take the longitude as it
+// is), and for a map cut along the meridian opposite its centre, that
+// centre (degrees): the longitudes of the cut are the map's two edges.
+struct CountCase {
+    PageCase page;
+    Meet meet = Meet::none;
+    bool periodic = true;
+    std::optional<float> cut_centre = {};
+};
+
+// A label as the graticule writes it with one decimal, zero without a sign.
+std::string label_of(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.1f", v);
+    return std::string(b) == "-0.0" ? "0.0" : b;
+}
+
+// Whole multiples of 360 degrees apart.
+bool same_longitude(double a, double b) {
+    const double d = std::fabs(std::remainder(a - b, 360.0));
+    return d < 1e-3;
+}
+
+// The label counts of the page of case cc, worked out from its graticule:
+// - every parallel twice (both ends), a pole where the meridians meet once
+//   (beyond it), or not at all where they come from all round (the centre
+//   of a polar map going once round);
+// - every meridian once at each limit that is not such a pole; a meridian
+//   on the line of an earlier one (its longitude less 360, not at a cut)
+//   not at all; the outer meridians of an edge, and a meridian on the cut
+//   of the map, may give way at a corner where a label of the edge
+//   parallel stands within a label's width and height of the corner;
+// - on a map whose meridians meet at both limits, every meridian once
+//   inside the map when a cell beside it on the parallel nearest the
+//   equator is wider than its label by 14 points (half a centimetre), and
+//   not at all when no cell is as wide as the label.
+// Every label stands within 20 points of a line whose value it shows, and
+// none is struck by a line (check_page).
+void check_counted(const CountCase& cc, const PageTexts& texts) {
+    const PageCase& c = cc.page;
+    const Page page{c.format.size() > 1};
+    // The labels with their boxes as drawn (page points).
+    struct Seen {
+        std::string text;
+        PagePt lo, hi;
+        float size;
+    };
+    std::vector<Seen> seen;
+    for (const TextBox& t : texts.texts) {
+        if (is_header(t)) continue;
+        Seen v{t.text, {1e9f, 1e9f}, {-1e9f, -1e9f}, t.size};
+        for (const PagePt& m : t.corners()) {
+            const PagePt d = page.drawn(m);
+            v.lo = {std::min(v.lo.x, d.x), std::min(v.lo.y, d.y)};
+            v.hi = {std::max(v.hi.x, d.x), std::max(v.hi.y, d.y)};
+        }
+        seen.push_back(v);
+    }
+    ASSERT_FALSE(seen.empty());
+    const float size = seen[0].size;
+    const auto width = [size](const std::string& text) {
+        TextMetrics tm;
+        EXPECT_TRUE(text_metrics("Helvetica", text, false, tm));
+        return tm.width * size / 1000.0f;
+    };
+    const auto distance = [](const Seen& v, PagePt q) {
+        const float dx = std::max({v.lo.x - q.x, 0.0f, q.x - v.hi.x});
+        const float dy = std::max({v.lo.y - q.y, 0.0f, q.y - v.hi.y});
+        return std::hypot(dx, dy);
+    };
+
+    const int m = static_cast<int>((c.lon1 - c.lon0) / c.loninc + 0.0005f);
+    const int p = static_cast<int>((c.lat1 - c.lat0) / c.latinc + 0.0005f);
+    const auto lon_of = [&](int k) {
+        return c.lon1 - (c.lon1 - c.lon0) * static_cast<float>(k) / static_cast<float>(m);
+    };
+    const auto lat_of = [&](int k) {
+        return c.lat0 + (c.lat1 - c.lat0) * static_cast<float>(k) / static_cast<float>(p);
+    };
+    const bool round = c.lon1 - c.lon0 >= 360.0f - 1e-3f;
+    const auto pole = [&](float lat) { return cc.meet != Meet::none && std::fabs(lat) >= 90.0f - 1e-3f; };
+    const auto on_cut = [&](float lon) { return cc.cut_centre && same_longitude(lon, *cc.cut_centre + 180.0); };
+    std::vector<char> repeated(static_cast<std::size_t>(m) + 1, 0);
+    for (int k = 1; k <= m; ++k)
+        for (int j = 0; j < k; ++j)
+            if (cc.periodic && same_longitude(lon_of(j), lon_of(k)) && !on_cut(lon_of(k)))
+                repeated[static_cast<std::size_t>(k)] = 1;
+
+    struct Range {
+        int lo = 0, hi = 0;
+    };
+    std::map<std::string, Range> want;
+    const auto add = [&](const std::string& text, int lo, int hi) {
+        want[text].lo += lo;
+        want[text].hi += hi;
+    };
+    for (int k = 0; k <= p; ++k) {
+        const float lat = lat_of(k);
+        const int n = !pole(lat) ? 2 : (cc.meet == Meet::centre && round ? 0 : 1);
+        add(label_of(lat), n, n);
+    }
+    const bool inside = pole(c.lat0) && pole(c.lat1);
+    // The parallel nearest the equator, the southern one of two.
+    int ref = -1;
+    for (int k = 0; k <= p; ++k)
+        if (!pole(lat_of(k)) && (ref < 0 || std::fabs(lat_of(k)) < std::fabs(lat_of(ref)))) ref = k;
+    for (int k = 0; k <= m; ++k) {
+        const float lon = lon_of(k);
+        const std::string text = label_of(lon);
+        if (repeated[static_cast<std::size_t>(k)]) {
+            add(text, 0, 0);
+            continue;
+        }
+        if (inside) {
+            ASSERT_GE(ref, 0);
+            const float w = width(text);
+            const PagePt at = projected(lon, lat_of(ref));
+            float cell = 0.0f;
+            for (const int j : {k - 1, k + 1}) {
+                if (j < 0 || j > m || repeated[static_cast<std::size_t>(j)]) continue;
+                const PagePt q = projected(lon_of(j), lat_of(ref));
+                cell = std::max(cell, std::hypot(q.x - at.x, q.y - at.y));
+            }
+            add(text, cell >= w + 14.0f ? 1 : 0, cell >= w ? 1 : 0);
+            continue;
+        }
+        for (const float lat : {c.lat0, c.lat1}) {
+            if (pole(lat)) continue;
+            bool crowded = false;
+            if (k == 0 || k == m || on_cut(lon)) {
+                const PagePt corner = projected(lon, lat);
+                for (const Seen& v : seen)
+                    crowded = crowded || (v.text == label_of(lat) && distance(v, corner) <= width(text) + size);
+            }
+            add(text, crowded ? 0 : 1, 1);
+        }
+    }
+    std::map<std::string, int> count;
+    for (const Seen& v : seen) ++count[v.text];
+    for (const auto& [text, n] : count)
+        if (!want.count(text)) ADD_FAILURE() << "label " << text << " drawn " << n << " times, no line has its value";
+    for (const auto& [text, r] : want) {
+        const int n = count.count(text) ? count[text] : 0;
+        EXPECT_TRUE(n >= r.lo && n <= r.hi) << "label " << text << " drawn " << n << " times, expected " << r.lo
+                                             << (r.hi > r.lo ? " to " + std::to_string(r.hi) : std::string());
+    }
+
+    // Each label beside a line of its value: the lines sampled every
+    // quarter degree, drawn on by the label gap, 1.5 tick lengths (the
+    // tick at most a twentieth of the range).
+    const float gaplon = 1.5f * std::min(c.tick, (c.lon1 - c.lon0) / 20.0f);
+    const float gaplat = 1.5f * std::min(c.tick, (c.lat1 - c.lat0) / 20.0f);
+    for (const Seen& v : seen) {
+        float nearest = 1e9f;
+        const float value = std::stof(v.text);
+        for (int k = 0; k <= p; ++k)
+            if (label_of(lat_of(k)) == v.text)
+                for (float lon = c.lon0 - gaplon; lon <= c.lon1 + gaplon + 1e-3f; lon += 0.25f)
+                    nearest = std::min(nearest, distance(v, projected(lon, lat_of(k))));
+        for (int k = 0; k <= m; ++k)
+            if (label_of(lon_of(k)) == v.text)
+                for (float lat = c.lat0 - gaplat; lat <= c.lat1 + gaplat + 1e-3f; lat += 0.25f)
+                    nearest = std::min(nearest, distance(v, projected(lon_of(k), lat)));
+        EXPECT_LE(nearest, 20.0f) << "label " << v.text << " (" << value << ") from (" << v.lo.x << ", " << v.lo.y
+                                  << ") to (" << v.hi.x << ", " << v.hi.y << ") far from its line";
+    }
+}
+
+void check_counts(const CountCase& cc) {
+    PageCase c = cc.page;
+    c.more = [&cc](const PageTexts& texts) { check_counted(cc, texts); };
+    check_page(c);
+}
+
 TEST_F(MapPageTest, MapsAroundTheGlobeAndToThePolesLabelEveryLineOnce) {
     const std::vector<std::string> portrait{""}, landscape{"n", "3"};
     const PageCase cases[] = {
         // Polar stereographic 50-90N (40 degrees around the pole): the
-        // meridians 180 and -180 are one line, labelled once at its outer
-        // end, and at the pole, where all meridians meet, none is labelled.
+        // meridians 180 and -180 are one line, never labelled as -180; its
+        // outer end is where the parallels end, and the labels of the outer
+        // parallel stand either side of it there. At the pole, where all
+        // meridians meet from all round, nothing is labelled.
         {"polar stereographic 50-90N", portrait, true, true, 50, 90, 10, -180, 180, 30, 1, 1,
-         {"150.0", "120.0", "0.0", "-150.0"}, 7, [] { set(sangle1, 40.0f); },
-         {{"180.0", 1}, {"-180.0", 0}}, {90.0f}},
+         {"150.0", "120.0", "0.0", "-150.0"}, 7, [] { set(sangle1, 40.0f); }, {{"-180.0", 0}, {"50.0", 2}},
+         {90.0f}},
         // Sanson-Flamsteed from pole to pole: no meridian label at either
         // pole, the parallels' labels beyond their ends.
         {"Sanson-Flamsteed world to the poles", portrait, true, true, -90, 90, 30, -180, 180, 30, 1, 1,
@@ -708,32 +904,45 @@ TEST_F(MapPageTest, MapsAroundTheGlobeAndToThePolesLabelEveryLineOnce) {
 
 TEST_F(MapPageTest, WorldMapsCutOppositeTheirCentreLabelTheirParallelsOutside) {
     const std::vector<std::string> portrait{""};
-    const PageCase cases[] = {
-        // Mollweide worlds cut along the meridian opposite the centre, drawn
-        // with 60 points a line: the parallels' labels stand beyond the map's
-        // edges on their own side, none just inside the other edge. From
-        // 180W to 180E about 0, where the outer meridians are the edges.
-        {"Mollweide world to the poles about 0", portrait, true, true, -90, 90, 30, -180, 180, 30, 1, 1, {}, 24,
-         [] { set(slong1, 0.0f); }, {{"60.0", 2}, {"30.0", 2}, {"0.0", 2}, {"-30.0", 2}, {"-60.0", 2}},
-         {-90.0f, 90.0f}, mollweide_edges, mollweide_edge_strip(0, -180, 180, 30, -90, 90, 30), 60},
+    // Mollweide worlds cut along the meridian opposite the centre, drawn
+    // with 60 points a line: the parallels' labels stand beyond the map's
+    // edges on their own side, none just inside the other edge, and every
+    // label is counted (check_counts). From 180W to 180E about 0, where the
+    // outer meridians are the edges; the meridians, which meet at both
+    // poles, are labelled beside the equator, left out of the strips.
+    const CountCase cases[] = {
+        {{"Mollweide world to the poles about 0", portrait, true, true, -90, 90, 30, -180, 180, 30, 1, 1, {}, 24,
+          [] { set(slong1, 0.0f); }, {}, {-90.0f, 90.0f}, mollweide_edges,
+          mollweide_edge_strip(0, -180, 180, 30, -90, 90, 30, true), 60},
+         Meet::outline, true, 0.0f},
         // The same about 170W: the cut at 10E lies between the outer
         // meridians, and the parallels run on to the map's edges there.
-        {"Mollweide world to the poles about 170W", portrait, true, true, -90, 90, 30, -180, 180, 30, 1, 1, {}, 24,
-         [] { set(slong1, -170.0f); }, {{"60.0", 2}, {"30.0", 2}, {"0.0", 2}, {"-30.0", 2}, {"-60.0", 2}},
-         {-90.0f, 90.0f}, mollweide_edges, mollweide_edge_strip(-170, -180, 180, 30, -90, 90, 30), 60},
+        {{"Mollweide world to the poles about 170W", portrait, true, true, -90, 90, 30, -180, 180, 30, 1, 1, {}, 24,
+          [] { set(slong1, -170.0f); }, {}, {-90.0f, 90.0f}, mollweide_edges,
+          mollweide_edge_strip(-170, -180, 180, 30, -90, 90, 30, true), 60},
+         Meet::outline, true, -170.0f},
         // 50S-50N about 170W: the meridians 180 and -180 are one line
         // mid-map, labelled once at each end, as 180.
-        {"Mollweide 50S-50N about 170W", portrait, true, true, -50, 50, 25, -180, 180, 30, 1, 1, {}, 24,
-         [] { set(slong1, -170.0f); },
+        {{"Mollweide 50S-50N about 170W", portrait, true, true, -50, 50, 25, -180, 180, 60, 1, 1, {}, 24,
+          [] { set(slong1, -170.0f); }, {{"180.0", 2}, {"-180.0", 0}}, {}, mollweide_edges,
+          mollweide_edge_strip(-170, -180, 180, 60, -50, 50, 25, false), 60},
+         Meet::outline, true, -170.0f},
+    };
+    for (const CountCase& c : cases) check_counts(c);
+    // Meridians every 30 degrees are too close for all their labels at the
+    // edges (they are thinned), and so are those of a map from seam to seam
+    // about 170W, whose outer meridians 350W and 10E are the map's left and
+    // right edges.
+    const PageCase thinned[] = {
+        {"Mollweide 50S-50N about 170W, meridians by 30", portrait, true, true, -50, 50, 25, -180, 180, 30, 1, 1, {},
+         24, [] { set(slong1, -170.0f); },
          {{"50.0", 2}, {"25.0", 2}, {"-25.0", 2}, {"-50.0", 2}, {"180.0", 2}, {"-180.0", 0}}, {}, mollweide_edges,
-         mollweide_edge_strip(-170, -180, 180, 30, -50, 50, 25), 60},
-        // From seam to seam about 170W: the outer meridians 350W and 10E are
-        // the map's left and right edges.
+         mollweide_edge_strip(-170, -180, 180, 30, -50, 50, 25, false), 60},
         {"Mollweide 60S-60N from 350W to 10E about 170W", portrait, true, true, -60, 60, 30, -350, 10, 30, 1, 1,
          {"10.0", "-350.0"}, 24, [] { set(slong1, -170.0f); }, {{"30.0", 2}, {"0.0", 2}, {"-30.0", 2}}, {},
-         mollweide_edges, mollweide_edge_strip(-170, -350, 10, 30, -60, 60, 30), 60},
+         mollweide_edges, mollweide_edge_strip(-170, -350, 10, 30, -60, 60, 30, false), 60},
     };
-    for (const PageCase& c : cases) check_page(c);
+    for (const PageCase& c : thinned) check_page(c);
 }
 
 TEST_F(MapPageTest, SmallPlaneMapFillsThePageWithEveryLineLabelled) {
@@ -753,6 +962,72 @@ TEST_F(MapPageTest, SmallPlaneMapFillsThePageWithEveryLineLabelled) {
     // units around its 0.35 would leave it some 3 cm.
     const PagePt lo = drawn_of(10.0f, 40.0f), hi = drawn_of(10.35f, 40.25f);
     EXPECT_GT(hi.x - lo.x, 340.0f);
+}
+
+
+TEST_F(MapPageTest, EveryParallelIsLabelledAtBothEndsAndNoLabelStandsOnALine) {
+    const std::vector<std::string> portrait{""}, landscape{"n", "3"};
+    // Each map in portrait and in landscape (a landscape map on a
+    // landscape page).
+    struct Map {
+        std::string label;
+        float lat0, lat1, latinc, lon0, lon1, loninc;
+        int proj;
+        std::function<void()> setup;
+        Meet meet;
+        bool periodic;
+        std::optional<float> cut_centre;
+    };
+    const auto conic = [](float centre, float lat1, float lat2) {
+        return [=] {
+            set(slong1, centre);
+            set(slat1, lat1);
+            set(slat2, lat2);
+        };
+    };
+    const auto centred = [](float centre) { return [=] { set(slong1, centre); }; };
+    const auto polar = [] { set(sangle1, 40.0f); };
+    const Map maps[] = {
+        {"Lambert cylindrical equal-area, regional", 30, 60, 10, -10, 30, 10, 23, [] {}, Meet::none, false, {}},
+        // Crowded corners at both ends of the outer meridians.
+        {"Lambert cylindrical equal-area, 50-80N", 50, 80, 10, 0, 60, 20, 23, [] {}, Meet::none, false, {}},
+        {"Lambert cylindrical equal-area, world", -60, 60, 30, -180, 180, 60, 23, [] {}, Meet::none, false, {}},
+        {"Sanson-Flamsteed world to the poles", -90, 90, 30, -180, 180, 30, 22, [] {}, Meet::outline, false, {}},
+        {"Mollweide world to the poles", -90, 90, 30, -180, 180, 30, 24, centred(0), Meet::outline, true, 0.0f},
+        {"Van der Grinten world to the poles", -90, 90, 30, -180, 180, 30, 25, centred(0), Meet::outline, true, 0.0f},
+        {"transverse Mercator 120 degrees wide", 0, 60, 10, -60, 60, 30, 1, centred(0), Meet::none, true, {}},
+        {"polyconic 120 degrees wide", 0, 60, 10, -60, 60, 30, 13, centred(0), Meet::none, true, 0.0f},
+        {"Lambert conic", 20, 70, 10, -30, 30, 15, 3, conic(0, 30, 60), Meet::outline, true, 0.0f},
+        {"southern Lambert conic", -60, 0, 10, 10, 70, 15, 3, conic(40, -50, -20), Meet::outline, true, 40.0f},
+        {"Lambert conic about 170, once round", 20, 60, 10, -180, 180, 45, 3, conic(170, 30, 60), Meet::outline, true,
+         170.0f},
+        // The meridian 0 drawn along the cut, where the parallels end.
+        {"Lambert conic about 180, once round", 20, 60, 10, -180, 180, 45, 3, conic(180, 30, 60), Meet::outline, true,
+         180.0f},
+        {"polar stereographic 50-90N", 50, 90, 10, -180, 180, 30, 7, polar, Meet::centre, true, {}},
+        {"polar azimuthal equal-area 50-90N", 50, 90, 10, -180, 180, 30, 5, polar, Meet::centre, true, {}},
+        {"polar orthographic 50-90N", 50, 90, 10, -180, 180, 30, 9, polar, Meet::centre, true, {}},
+    };
+    for (const Map& map : maps)
+        for (const bool land : {false, true}) {
+            PageCase c{map.label + (land ? ", landscape" : ", portrait"),
+                       land ? landscape : portrait,
+                       !land,
+                       true,
+                       map.lat0,
+                       map.lat1,
+                       map.latinc,
+                       map.lon0,
+                       map.lon1,
+                       map.loninc,
+                       1.0f,
+                       1,
+                       {},
+                       map.proj,
+                       map.setup};
+            c.nptline = 30;
+            check_counts({c, map.meet, map.periodic, map.cut_centre});
+        }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // small plot files worked out by hand from the fonts' widths, the files the
 // device writes, the overlap and page checks, and the width table against
 // Ghostscript's own string widths.
+#include <array>
 #include <cstdio>
 #include <fstream>
 
@@ -179,6 +180,74 @@ TEST(TextBoxes, TextsOnOneLineCloserThanAQuarterOfTheirSizeRunTogether) {
             {"overlapping", shown(100, 200, "120.0") + shown(120, 200, "150.0"), ""},
         },
         [](const PageTexts& p) { return texts_run_together(p); });
+}
+
+// Stroked paths: every piece of a stroked path, the closing piece of a
+// closepath, none of a path only filled, the width in force; on a
+// landscape page the points turn as the texts do.
+TEST(TextBoxes, StrokedPathsAreReadAsSegmentsOfTheMedium) {
+    const std::string ps = std::string(kHead) +
+                           "<< /PageSize [595 842] >> setpagedevice\n 595    0 translate 90 rotate\n"
+                           "%%Page:   1   1\n0.57 setlinewidth\nnewpath\n10.00 20.00 moveto\n30.00 20.00 lineto\n"
+                           "30.00 50.00 lineto\nstroke\n"
+                           // A filled and stroked triangle: three pieces, the last closing it.
+                           "2 setlinewidth\nnewpath\n100.00 100.00 moveto\n110.00 100.00 lineto\n100.00 110.00 lineto\n"
+                           "closepath gsave\n 0.500 setgray fill grestore\nstroke\n"
+                           // Filled only: no stroke.
+                           "newpath\n200.00 200.00 moveto\n210.00 200.00 lineto\n200.00 210.00 lineto\n"
+                           "closepath\nfill\n"
+                           "showpage\n";
+    const PlotTexts r = read_plot_strokes(ps);
+    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.pages.size(), 1u);
+    // User (x, y) on the medium at (595 - y, x).
+    const std::vector<std::array<float, 5>> want = {{575, 10, 575, 30, 0.57f},   {575, 30, 545, 30, 0.57f},
+                                                    {495, 100, 495, 110, 2},     {495, 110, 485, 100, 2},
+                                                    {485, 100, 495, 100, 2}};
+    const std::vector<Segment>& got = r.pages[0].strokes;
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(got[i].a.x, want[i][0], 1e-3f);
+        EXPECT_NEAR(got[i].a.y, want[i][1], 1e-3f);
+        EXPECT_NEAR(got[i].b.x, want[i][2], 1e-3f);
+        EXPECT_NEAR(got[i].b.y, want[i][3], 1e-3f);
+        EXPECT_NEAR(got[i].width, want[i][4], 1e-5f);
+    }
+    EXPECT_TRUE(read_plot_texts(ps).pages[0].strokes.empty()) << "strokes are read only when asked for";
+}
+
+TEST(TextBoxes, TextsStruckByAStrokedLineAreNamed) {
+    // "East" at (100, 200), 10 pt: its box from 100 to 120.01 along the
+    // line, -0.23 to 7.29 across (above). Lines of width 1 (half width 0.5).
+    const auto line = [](float x0, float y0, float x1, float y1) {
+        char b[160];
+        std::snprintf(b, sizeof b, "1 setlinewidth\nnewpath\n%.2f %.2f moveto\n%.2f %.2f lineto\nstroke\n", x0, y0,
+                      x1, y1);
+        return std::string(b);
+    };
+    const auto struck = [](const std::string& body) {
+        const PlotTexts r = read_plot_strokes(std::string(kHead) + "%%Page:   1   1\n" + body + "showpage\n");
+        EXPECT_EQ(r.error, "");
+        return r.pages.empty() ? std::string("no page") : texts_struck(r.pages[0]);
+    };
+    const std::string east = shown(100, 200, "East");
+    EXPECT_NE(struck(east + line(90, 203, 130, 203)).find("\"East\" (Helvetica 10.0 pt, line 8) from (100.0, 199.8) "
+                                                          "to (120.0, 207.3) struck by the line from (90.0, 203.0) to "
+                                                          "(130.0, 203.0)"),
+              std::string::npos);
+    // A line through the box across it, and one whose half width reaches in.
+    EXPECT_NE(struck(east + line(110, 190, 110, 250)), "");
+    EXPECT_NE(struck(east + line(90, 207.7f, 130, 207.7f)), "");
+    // Beside the box by more than the half width: clear, also along a
+    // diagonal that passes its corner.
+    EXPECT_EQ(struck(east + line(90, 207.9f, 130, 207.9f)), "");
+    EXPECT_EQ(struck(east + line(120.6f, 190, 120.6f, 250)), "");
+    EXPECT_EQ(struck(east + line(118, 212, 126, 204)), "");
+    // A quarter-turned text: its box lies left of x = 300, from y = 100 up.
+    const std::string up = shown(300, 100, "East", 90);
+    EXPECT_NE(struck(up + line(290, 110, 310, 110)), "");
+    EXPECT_EQ(struck(up + line(301, 90, 301, 130)), "");
 }
 
 TEST(TextBoxes, TextsLeavingTheMediumAreNamed) {

@@ -65,10 +65,15 @@ struct Graphics {
     bool hasfont = false;
     bool haspoint = false;
     PagePt point;  // the current point on the medium
+    double linewidth = 1;  // user units, PostScript's default
+    // The current path (when strokes are read): its subpaths on the medium.
+    std::vector<std::vector<PagePt>> path;
 };
 
 class Reader {
 public:
+    explicit Reader(bool strokes = false) : strokes_(strokes) {}
+
     PlotTexts run(std::istream& in) {
         std::string line;
         while (std::getline(in, line) && out_.error.empty()) {
@@ -253,11 +258,24 @@ private:
         g_.point.y += static_cast<float>(c.b * dx + c.d * dy);
     }
 
+    // The path of a stroke: its pieces as segments of the page.
+    void stroke_path() {
+        if (!strokes_ || out_.pages.empty()) return;
+        const float w = static_cast<float>(g_.linewidth * std::hypot(g_.ctm.a, g_.ctm.b));
+        for (const std::vector<PagePt>& sub : g_.path)
+            for (std::size_t i = 1; i < sub.size(); ++i) out_.pages.back().strokes.push_back({sub[i - 1], sub[i], w});
+    }
+
     void operate(const std::string& op) {
         if (op == "moveto" || op == "lineto") {
             const double y = popnum(), x = popnum();
+            const bool draw = op == "lineto" && g_.haspoint;
             g_.point = g_.ctm.apply(x, y);
             g_.haspoint = true;
+            if (strokes_) {
+                if (!draw || g_.path.empty()) g_.path.push_back({});
+                g_.path.back().push_back(g_.point);
+            }
         } else if (op == "rmoveto") {
             const double dy = popnum(), dx = popnum();
             if (!g_.haspoint) return fail("rmoveto without a current point");
@@ -269,12 +287,24 @@ private:
             g_.ctm.translate(tx, ty);
         } else if (op == "newpath") {
             g_.haspoint = false;
+            g_.path.clear();
         } else if (op == "stroke" || op == "fill") {
+            if (op == "stroke") stroke_path();
             g_.haspoint = false;
+            g_.path.clear();
         } else if (op == "closepath") {
+            // Back to the start of the subpath, where the next one begins.
+            if (!g_.path.empty() && !g_.path.back().empty()) {
+                const PagePt first = g_.path.back().front();
+                g_.path.back().push_back(first);
+                g_.path.push_back({first});
+                g_.point = first;
+            }
         } else if (op == "setrgbcolor") {
             popnum(), popnum(), popnum();
-        } else if (op == "setgray" || op == "setlinewidth") {
+        } else if (op == "setlinewidth") {
+            g_.linewidth = popnum();
+        } else if (op == "setgray") {
             popnum();
         } else if (op == "gsave") {
             saved_.push_back(g_);
@@ -404,6 +434,7 @@ private:
         }
     }
 
+    bool strokes_ = false;
     PlotTexts out_;
     int lineno_ = 0;
     float width_ = 595, height_ = 842;
@@ -516,6 +547,59 @@ PlotTexts read_plot_texts_file(const std::string& path) {
         return r;
     }
     return Reader().run(f);
+}
+
+PlotTexts read_plot_strokes(const std::string& content) {
+    std::istringstream in(content);
+    return Reader(true).run(in);
+}
+
+PlotTexts read_plot_strokes_file(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) {
+        PlotTexts r;
+        r.error = "cannot read " + path;
+        return r;
+    }
+    return Reader(true).run(f);
+}
+
+std::string texts_struck(const PageTexts& page, float tol) {
+    std::string r;
+    for (const TextBox& t : page.texts) {
+        if (t.blank()) continue;
+        // Each segment in the frame of the text (u along its baseline, v
+        // across it), clipped to the box grown by the line's half width
+        // and tol (Liang-Barsky).
+        const double a = t.angle * kDegree, cs = std::cos(a), sn = std::sin(a);
+        const auto frame = [&](PagePt p) {
+            const double dx = p.x - t.at.x, dy = p.y - t.at.y;
+            return std::array<double, 2>{dx * cs + dy * sn, -dx * sn + dy * cs};
+        };
+        for (const Segment& s : page.strokes) {
+            const double grow = 0.5 * s.width + tol;
+            const auto p = frame(s.a), q = frame(s.b);
+            const double du = q[0] - p[0], dv = q[1] - p[1];
+            const double lim[4][2] = {{-du, p[0] - (t.from - grow)},
+                                      {du, (t.to + grow) - p[0]},
+                                      {-dv, p[1] - (t.below - grow)},
+                                      {dv, (t.above + grow) - p[1]}};
+            double t0 = 0, t1 = 1;
+            bool meets = true;
+            for (const auto& l : lim) {
+                if (l[0] == 0) {
+                    meets = meets && l[1] >= 0;
+                    continue;
+                }
+                const double k = l[1] / l[0];
+                if (l[0] < 0) t0 = std::max(t0, k);
+                else t1 = std::min(t1, k);
+            }
+            if (meets && t0 <= t1)
+                r += t.describe() + " struck by the line from " + point(s.a) + " to " + point(s.b) + "\n";
+        }
+    }
+    return r;
 }
 
 std::string text_overlaps(const PageTexts& page, float tol) {

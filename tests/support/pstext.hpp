@@ -1,6 +1,7 @@
 // The texts of a plot file with their boxes on the page, read from the
 // PostScript the program wrote, and the checks that a page can be read: no
-// two texts overprint and every text lies on the medium.
+// two texts overprint and every text lies on the medium; on request the
+// stroked segments too, and the texts they strike.
 //
 // The reader follows the operators the PostScript device writes (moves,
 // rotations and translations, fonts, "stringwidth ... rmoveto" alignment,
@@ -44,10 +45,18 @@ struct TextBox {
     std::string describe() const;
 };
 
+// One straight piece of a stroked path on the medium, and the width of its
+// line (points).
+struct Segment {
+    PagePt a, b;
+    float width = 0;
+};
+
 struct PageTexts {
     int page = 0;                     // 1 for the first "%%Page:"
     float width = 595, height = 842;  // the medium, points
     std::vector<TextBox> texts;
+    std::vector<Segment> strokes;     // read only when asked for (read_plot_strokes)
 };
 
 struct PlotTexts {
@@ -58,6 +67,12 @@ struct PlotTexts {
 // Reads the texts of every page of a plot file's content / of a file.
 PlotTexts read_plot_texts(const std::string& content);
 PlotTexts read_plot_texts_file(const std::string& path);
+// The same with the segments of every stroked path ("stroke" draws the
+// current path: its "moveto"/"lineto" pieces and the closing piece of a
+// "closepath"; a path only filled is not stroked), for pages of graphics of
+// a modest size.
+PlotTexts read_plot_strokes(const std::string& content);
+PlotTexts read_plot_strokes_file(const std::string& path);
 
 // Metrics of one glyph in 1/1000 of the font size: advance width, lowest
 // and highest point of its outline.
@@ -90,6 +105,11 @@ std::string text_overlaps(const PageTexts& page, float tol = 0.5f);
 // "120.0150.0". A quarter of the size is about the width of a blank. Pairs
 // that overlap by more than `tol` are text_overlaps' to name.
 std::string texts_run_together(const PageTexts& page, float gap = 0.25f, float tol = 0.5f);
+// Every pair of a text and a stroked segment of the page that crosses its
+// box, the line's half width and `tol` points around the box included, one
+// line each naming the text and the segment; "" when none does. Blank
+// texts are left out.
+std::string texts_struck(const PageTexts& page, float tol = 0.0f);
 // Every text with a corner more than `tol` points outside the medium.
 std::string texts_off_page(const PageTexts& page, float tol = 0.0f);
 // The three checks on every page of a plot file, and its read error: "" when the
