@@ -180,7 +180,7 @@ int intervals(float lo, float hi, float inc) {
 }
 
 // One line from (lon0, lat0) in n equal steps of (dlon, dlat)/n through the
-// pen p (a MapPen, or the trace of the page's strokes): pen up at the start,
+// pen p (a MapPen drawing or tracing): pen up at the start,
 // then pen down at the start again and at every step.
 template <class Pen>
 void line(Pen& p, float lon0, float lat0, float dlon, float dlat, int n) {
@@ -255,36 +255,16 @@ bool meets(const PagePoint& a, const PagePoint& b, const LabelBox& r, float pad)
     return true;
 }
 
-// The strokes of the graticule on the page (cm), traced as MapPen draws
-// them: broken at points without projection and, on a map cut opposite
-// its central meridian, at the cut, which a segment across it reaches from
-// either end. Labels are tested against them.
+// The strokes of the graticule on the page (cm), as MapPen draws them
+// (broken at points without projection and at the cut of the map), traced
+// through a pen whose points come here instead of the plot file. Labels are
+// tested against them.
 class StrokeTrace {
 public:
-    // A new line: its first point starts a stroke.
-    StrokeTrace& start() {
-        down_ = false;
-        return *this;
-    }
-    void to(float lon, float lat, int pen) {
-        if (pen == 1 && down_ && cut_opposite_central_meridian()) {
-            // Across the cut (the differences from the central meridian of
-            // the two ends differ in sign and by more than a half turn): up
-            // to it from this side, on from the other, at the latitude
-            // taken along the segment in (longitude, latitude).
-            const float l0 = llpparam.PLONG1;
-            const double dp = from_central_meridian(lon_, l0), dq = from_central_meridian(lon, l0);
-            if (dp * dq < 0.0 && std::fabs(dq - dp) > kHalfTurn) {
-                const double s = dp > 0.0 ? 1.0 : -1.0;
-                const double t = std::clamp((s * kHalfTurn - dp) / (dq + 2.0 * s * kHalfTurn - dp), 0.0, 1.0);
-                const float lat_c = static_cast<float>(lat_ + t * (static_cast<double>(lat) - lat_));
-                at(static_cast<float>(l0 + s * kHalfTurn), lat_c, true);
-                at(static_cast<float>(l0 - s * kHalfTurn), lat_c, false);
-            }
-        }
-        at(lon, lat, pen == 1);
-        lon_ = lon;
-        lat_ = lat;
+    // The pen of a new line: its first point starts a stroke.
+    MapPen& start() {
+        pen_ = MapPen(&StrokeTrace::sink, this);
+        return pen_;
     }
     // True when no stroke comes within pad (cm) of the box.
     bool clear(const LabelBox& b, float pad) const {
@@ -302,18 +282,19 @@ private:
         std::vector<PagePoint> p;
         LabelBox bound;
     };
-    void at(float lon, float lat, bool draw) {
-        const PagePoint q = on_page(lon, lat);
-        if (!q.ok) {
-            down_ = false;
-            return;
-        }
-        if (draw && down_ && strokes_.back().p.size() < kStrokePoints) {
+    static void sink(void* self, float x, float y, bool draw) { static_cast<StrokeTrace*>(self)->at(x, y, draw); }
+    // A point of the pen (user units), drawn to from the stroke's last
+    // point or starting a stroke.
+    void at(float x, float y, bool draw) {
+        PagePoint q;
+        us2cm(&q.x, &q.y, &x, &y, 1);
+        q.ok = true;
+        if (draw && strokes_.back().p.size() < kStrokePoints) {
             Stroke& s = strokes_.back();
             s.p.push_back(q);
             s.bound = {std::fmin(s.bound.x0, q.x), std::fmin(s.bound.y0, q.y), std::fmax(s.bound.x1, q.x),
                        std::fmax(s.bound.y1, q.y)};
-        } else if (draw && down_) {
+        } else if (draw) {
             // A long stroke goes on in a piece of its own, from its last
             // point, so that a label is tested against the pieces near it.
             const PagePoint from = strokes_.back().p.back();
@@ -322,11 +303,9 @@ private:
         } else {
             strokes_.push_back({{q}, {q.x, q.y, q.x, q.y}});
         }
-        down_ = true;
     }
     std::vector<Stroke> strokes_;
-    bool down_ = false;
-    float lon_ = 0, lat_ = 0;
+    MapPen pen_;
 };
 
 // The label of a line: its value in degrees in 9 characters. A line spread

@@ -120,7 +120,12 @@ void MapPen::to_xy(float x, float y, int pen) {
         down_ = false;
         return;
     }
-    usplot(x, y, pen == 1 && down_ ? 1 : 0);
+    const bool draw = pen == 1 && down_;
+    if (sink_) {
+        sink_(ctx_, x, y, draw);
+    } else {
+        usplot(x, y, draw ? 1 : 0);
+    }
     down_ = true;
 }
 

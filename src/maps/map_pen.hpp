@@ -19,10 +19,19 @@ namespace vuk {
 // its other side and draws on to the point.
 class MapPen {
 public:
+    // Where the pen's projected points go (user units; draw false for a
+    // move): by default the plot file (usplot); a sink with its context
+    // receives them instead, as the graticule's trace of its own strokes.
+    using Sink = void (*)(void* ctx, float x, float y, bool draw);
+    MapPen() = default;
+    MapPen(Sink sink, void* ctx) : sink_(sink), ctx_(ctx) {}
+
     void to(float lon, float lat, int pen);
 
 private:
     void to_xy(float x, float y, int pen);
+    Sink sink_ = nullptr;
+    void* ctx_ = nullptr;
     bool down_ = false;
     // The point the pen is at, when down: its difference from the central
     // meridian as drawn (its side) and its latitude.
