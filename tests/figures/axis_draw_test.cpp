@@ -12,17 +12,26 @@ namespace vuk::test {
 namespace {
 
 // Two-point paths of the given length (a tick or a sub-tick) starting on the
-// axis line y = yaxis (horizontal axis) and pointing along dir (+1 up, -1 down).
-std::vector<float> ticks_h(const PsDoc& d, float yaxis, float len, float dir) {
-    std::vector<float> xs;
+// axis line (y = at for a horizontal axis, x = at for a vertical one) and
+// pointing across it along dir (+1 up or right, -1 down or left): their
+// places along the axis.
+std::vector<float> ticks_on(const PsDoc& d, bool horizontal, float at, float len, float dir) {
+    std::vector<float> out;
     for (const auto& p : d.paths) {
         if (p.pts.size() != 2) continue;
         const Pt a = p.pts[0], b = p.pts[1];
-        if (std::fabs(a.y - yaxis) < 0.005f && std::fabs(a.x - b.x) < 0.005f &&
-            std::fabs((b.y - a.y) - dir * len) < 0.005f)
-            xs.push_back(a.x);
+        const float a_along = horizontal ? a.x : a.y, b_along = horizontal ? b.x : b.y;
+        const float a_across = horizontal ? a.y : a.x, b_across = horizontal ? b.y : b.x;
+        if (std::fabs(a_across - at) < 0.005f && std::fabs(a_along - b_along) < 0.005f &&
+            std::fabs((b_across - a_across) - dir * len) < 0.005f)
+            out.push_back(a_along);
     }
-    return xs;
+    return out;
+}
+
+// Ticks of a horizontal axis at y = yaxis: their x.
+std::vector<float> ticks_h(const PsDoc& d, float yaxis, float len, float dir) {
+    return ticks_on(d, true, yaxis, len, dir);
 }
 
 std::vector<std::string> texts(const PsDoc& d) {
@@ -179,18 +188,9 @@ TEST(AxisDrawing, VerticalAxisAnnotationsAlongTheTicksAndLabelUpright) {
     EXPECT_TRUE(near(lab->at, 2 - 1.24f, 9.5f)) << lab->at.x << " " << lab->at.y;
 }
 
-// Two-point paths of the given length starting on the axis line x = xaxis
-// (vertical axis) and pointing along dir (+1 right, -1 left): their y.
+// Ticks of a vertical axis at x = xaxis: their y.
 std::vector<float> ticks_v(const PsDoc& d, float xaxis, float len, float dir) {
-    std::vector<float> ys;
-    for (const auto& p : d.paths) {
-        if (p.pts.size() != 2) continue;
-        const Pt a = p.pts[0], b = p.pts[1];
-        if (std::fabs(a.x - xaxis) < 0.005f && std::fabs(a.y - b.y) < 0.005f &&
-            std::fabs((b.x - a.x) - dir * len) < 0.005f)
-            ys.push_back(a.y);
-    }
-    return ys;
+    return ticks_on(d, false, xaxis, len, dir);
 }
 
 // By hand, for size 0.5: annotations 0.4 cm high are drawn in whole points,

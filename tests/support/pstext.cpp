@@ -533,12 +533,14 @@ std::string TextBox::describe() const {
     return s + ", line " + std::to_string(line) + ") from " + point({x1, y1}) + " to " + point({x2, y2});
 }
 
-PlotTexts read_plot_texts(const std::string& content) {
+namespace {
+
+PlotTexts read_string(const std::string& content, bool strokes) {
     std::istringstream in(content);
-    return Reader().run(in);
+    return Reader(strokes).run(in);
 }
 
-PlotTexts read_plot_texts_file(const std::string& path) {
+PlotTexts read_file(const std::string& path, bool strokes) {
     // Read line by line: the file of a large page runs to hundreds of megabytes.
     std::ifstream f(path, std::ios::binary);
     if (!f) {
@@ -546,23 +548,15 @@ PlotTexts read_plot_texts_file(const std::string& path) {
         r.error = "cannot read " + path;
         return r;
     }
-    return Reader().run(f);
+    return Reader(strokes).run(f);
 }
 
-PlotTexts read_plot_strokes(const std::string& content) {
-    std::istringstream in(content);
-    return Reader(true).run(in);
-}
+}  // namespace
 
-PlotTexts read_plot_strokes_file(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        PlotTexts r;
-        r.error = "cannot read " + path;
-        return r;
-    }
-    return Reader(true).run(f);
-}
+PlotTexts read_plot_texts(const std::string& content) { return read_string(content, false); }
+PlotTexts read_plot_texts_file(const std::string& path) { return read_file(path, false); }
+PlotTexts read_plot_strokes(const std::string& content) { return read_string(content, true); }
+PlotTexts read_plot_strokes_file(const std::string& path) { return read_file(path, true); }
 
 std::string texts_struck(const PageTexts& page, float tol) {
     std::string r;
