@@ -218,6 +218,20 @@ void tick(Pen& p, float lon0, float lat0, float slon, float slat, int n) {
     }
 }
 
+// Where a label stands: a point of the map (user units); ok false when it
+// has no projection.
+struct Anchor {
+    float x = 0, y = 0;
+    bool ok = false;
+};
+
+Anchor anchor_at(float lon, float lat) {
+    Anchor a;
+    projlln(&a.x, &a.y, &lon, &lat, 1);
+    a.ok = has_projection(a.x, a.y);
+    return a;
+}
+
 // A graticule point on the page (cm); ok false when it has no projection.
 struct PagePoint {
     float x = 0, y = 0;
@@ -225,11 +239,10 @@ struct PagePoint {
 };
 
 PagePoint on_page(float lon, float lat) {
+    const Anchor a = anchor_at(lon, lat);
     PagePoint q;
-    float x, y;
-    projlln(&x, &y, &lon, &lat, 1);
-    if (!has_projection(x, y)) return q;
-    us2cm(&q.x, &q.y, &x, &y, 1);
+    if (!a.ok) return q;
+    us2cm(&q.x, &q.y, &a.x, &a.y, 1);
     q.ok = true;
     return q;
 }
@@ -318,20 +331,6 @@ FText<9> label_text(float value, int ndec) {
     if (std::fabs(v) < 0.5f * std::pow(10.0f, static_cast<float>(-ndec))) v = 0.0f;
     real2charf1(t, nc, ndec, 9, v);
     return t;
-}
-
-// Where a label stands: a point of the map (user units); ok false when it
-// has no projection.
-struct Anchor {
-    float x = 0, y = 0;
-    bool ok = false;
-};
-
-Anchor anchor_at(float lon, float lat) {
-    Anchor a;
-    projlln(&a.x, &a.y, &lon, &lat, 1);
-    a.ok = has_projection(a.x, a.y);
-    return a;
 }
 
 // True when the longitude lon, reached from end, lies across the cut of the

@@ -26,17 +26,21 @@ inline void put_projected(float& x, float& y, float X, float Y) {
 // difference is the cut itself and keeps its sign; farther, it is reduced.
 inline constexpr double kCutRounding = 1.0e-6;
 
-// lon - lon0 (radians) as the projections take it: reduced into [-pi, pi],
-// a difference within kCutRounding beyond +-pi kept as it is. The
+// lon - lon0 (radians) reduced into [-pi, pi], a difference within slack
+// beyond +-pi kept as it is (its sign the side it is given on). The
 // difference of two floats is exact in double and the reduction by the
 // double 2 pi adds no error, so the float result is the difference rounded
 // once; where it is not reduced it is the plain float difference, bit for
 // bit.
-inline float reduced_longitude(float lon, float lon0) {
+inline float longitude_difference(float lon, float lon0, double slack) {
     constexpr double kPi = 3.14159265358979323846, kTwoPi = 2.0 * kPi;
     const double d = static_cast<double>(lon) - static_cast<double>(lon0);
-    return static_cast<float>(std::fabs(d) <= kPi + kCutRounding ? d : std::remainder(d, kTwoPi));
+    return static_cast<float>(std::fabs(d) <= kPi + slack ? d : std::remainder(d, kTwoPi));
 }
+
+// lon - lon0 as the projections take it: beyond +-pi by kCutRounding at most
+// it keeps its side.
+inline float reduced_longitude(float lon, float lon0) { return longitude_difference(lon, lon0, kCutRounding); }
 
 // Beyond +-pi by at most this much (radians, 2 seconds of arc), a point of
 // a line lies at the cut: the computed longitudes of a line (a graticule's
@@ -44,13 +48,8 @@ inline float reduced_longitude(float lon, float lon0) {
 // line drawn towards the cut must not jump to the other edge of the map.
 inline constexpr float kCutSlack = 1.0e-5f;
 
-// lon - lon0 (radians) as a point of a line is given: reduced into
-// [-pi, pi], a difference within kCutSlack beyond +-pi kept as it is, so
-// that its sign is the side the point is given on.
-inline float from_central_meridian(float lon, float lon0) {
-    constexpr double kPi = 3.14159265358979323846, kTwoPi = 2.0 * kPi;
-    const double d = static_cast<double>(lon) - static_cast<double>(lon0);
-    return static_cast<float>(std::fabs(d) <= kPi + kCutSlack ? d : std::remainder(d, kTwoPi));
-}
+// lon - lon0 as a point of a line is given: beyond +-pi by kCutSlack at
+// most it keeps its side.
+inline float from_central_meridian(float lon, float lon0) { return longitude_difference(lon, lon0, kCutSlack); }
 
 }  // namespace vuk
