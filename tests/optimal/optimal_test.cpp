@@ -288,19 +288,7 @@ TEST_F(OptimalPlanes, RoundTripGivesTheFaultBack) {
 // dextral vertical plane of strike s - 60 (rake 180).
 TEST_F(OptimalPlanes, VerticalAxesOfDipSlipAndStrikeSlipFaults) {
     constexpr double kTolExact = 1e-4;
-    faults(100, {{0, 60, -90}});
-    {
-        Console c({"81", "30", "99"});
-        fs2steff(0);
-    }
-    {
-        Console quiet;
-        fs2steff_compute(110, 1, 1);  // tensors, for the optimal-plane menu to open
-    }
-    {
-        Console c({"81", "30", "99"});
-        stt2cps(0);
-    }
+    friction_angle("30");
     ASSERT_EQ(fs2steffset.com.phideg, 30.0f);
     ASSERT_EQ(stt2cpsset.com.phideg, 30.0f);
     const V3 down{0, 0, 1};
@@ -374,19 +362,7 @@ TEST_F(OptimalPlanes, VerticalAxesOfDipSlipAndStrikeSlipFaults) {
 // other two axes and the planes with it.
 TEST_F(OptimalStress, AxesAHairFromTheVertical) {
     constexpr double kTol = 1e-3;
-    faults(100, {{0, 60, -90}});  // fault data, for the optimal-stress menu to open
-    {
-        Console c({"81", "30", "99"});
-        fs2steff(0);
-    }
-    {
-        Console quiet;
-        fs2steff_compute(110, 1, 1);  // tensors, for the optimal-plane menu to open
-    }
-    {
-        Console c({"81", "30", "99"});
-        stt2cps(0);
-    }
+    friction_angle("30");
     ASSERT_EQ(fs2steffset.com.phideg, 30.0f);
     ASSERT_EQ(stt2cpsset.com.phideg, 30.0f);
     struct Row {
