@@ -12,12 +12,6 @@
 namespace vuk {
 namespace {
 
-// A slip whose plunge rounds to +-pi/2 in float is vertical: the cosine of
-// that plunge is -4.4e-8 rather than 0, while the float plunge nearest the
-// vertical that is not +-pi/2 has a cosine of 3.4e-4. Any bound between
-// the two tells them apart.
-constexpr float kVerticalCos = 1.0e-6f;
-
 inline float* frame(float* EG, int i) { return EG + 9 * static_cast<long>(i); }
 inline const float* frame(const float* EG, int i) { return EG + 9 * static_cast<long>(i); }
 
@@ -63,21 +57,38 @@ void sdr2ap(float* trend, float* plunge, const float* strike, const float* dip, 
     for (int i = 0; i < n; ++i) {
         const float r = rake[i], d = dip[i];
         const float sr = std::sin(r);
-        const float pl = -std::asin(sr * std::sin(d));  // plunge = -asin(sin d sin r)
-        plunge[i] = pl;
-        if (std::fabs(std::cos(pl)) < kVerticalCos) {  // vertical slip: no azimuth to add to the strike
-            trend[i] = 0.0f;
-            continue;
+        const float up = sr * std::sin(d);  // upward component of e1
+        // The horizontal part of e1 is cos r along the strike and
+        // -sin r cos d towards the dip side. The azimuth of the slip from the
+        // strike, -+acos(cos r / cos(plunge)), is taken as the angle of that
+        // part, which needs no clamp: near a vertical slip the quotient of
+        // two small float cosines leaves [-1, 1] by far (1.07 at dip 90, rake
+        // 89.97).
+        float pl = 0.0f, a = 0.0f;
+        if (std::fabs(up) <= kNearAxis) {
+            pl = -std::asin(up);  // plunge = -asin(sin d sin r)
+            a = std::atan2(std::fabs(sr * std::cos(d)), std::cos(r));
+            if (sr > 0.0f) a = -a;  // towards the dip side when sin r < 0 (dip up to pi/2)
+        } else {
+            // A steep slip: the arc sine of up would lose digits, the angle
+            // of (horizontal length, up) keeps them. A horizontal part of
+            // rounding noise is a vertical slip, with no azimuth to add to
+            // the strike. The side of the slip takes the sign of cos d as
+            // well: a dip of 90 degrees is a rounding beyond pi/2 in float,
+            // and a steep slip leans as the frame's e1 does (the sign of sin
+            // r alone would put it twice that rounding over its tilt away,
+            // 0.03 degree at 0.01 degree from the vertical).
+            const float h = std::hypot(std::cos(r), sr * std::cos(d));
+            if (h <= kAcrossNoise) {
+                plunge[i] = -std::atan2(up, 0.0f);
+                trend[i] = 0.0f;
+                continue;
+            }
+            pl = -std::atan2(up, h);
+            a = std::atan2(-(sr * std::cos(d)), std::cos(r));
         }
-        // Azimuth of the slip from the strike: the horizontal part of e1 is
-        // cos r along the strike and sin r cos d towards the side opposite
-        // the dip, so Dazim = -acos(cos r / cos(plunge)) when sin r > 0 and
-        // +acos(...) otherwise. Taken as the angle of (|sin r cos d|, cos r),
-        // the same value, which needs no clamp: near a vertical slip the
-        // quotient of two small float cosines leaves [-1, 1] by far (1.07 at
-        // dip 90, rake 89.97).
-        const float a = std::atan2(std::fabs(sr * std::cos(d)), std::cos(r));
-        trend[i] = (sr > 0.0f ? -a : a) + strike[i];
+        plunge[i] = pl;
+        trend[i] = a + strike[i];
     }
     if (n > 0) modulr(trend, trend, anglerad.twopi, n);
 }

@@ -41,9 +41,10 @@ void eg2eg3up(float* EG2, const float* EG1, int n, int nmax);
 
 // Trend in [0, 2pi) and plunge (positive down, so a reverse slip plunges
 // negative) of the slip vector e1 of n faults given by strike, dip and rake.
-// A slip vector whose plunge is +-pi/2 in float (a dip and a rake within
-// about 0.01 degree of 90 and +-90) has trend 0. Prints nothing. Outputs
-// must not share storage with inputs.
+// A steep slip keeps its plunge and trend to float accuracy; a slip whose
+// horizontal part is rounding noise (kAcrossNoise, geometry/vectors.hpp) is
+// vertical, with plunge -+pi/2 and trend 0. Prints nothing. Outputs must not
+// share storage with inputs.
 void sdr2ap(float* trend, float* plunge, const float* strike, const float* dip, const float* rake, int n);
 
 // Azimuths (in (-pi, pi], from north towards east) and plunges (positive

@@ -17,12 +17,16 @@ void eu2neu(float* theta, float* phi, float* psi, int n);
 // down (phi in [0, pi/2], psi in [-pi/2, pi/2]).
 void eu2s13upeu(float* theta, float* phi, float* psi, int n);
 
-// Euler angles back from the frames of eu2se123 / eu2se231. A test element
-// drifted beyond +-1 is reset to +-1 in SE with a warning or error box. A
-// test column vertical in float (its horizontal part h with h^2 <= 2^-24,
-// its element within 8 roundings of +-1) gives the angles of an element of
-// exactly +-1: theta 0, phi 0 or pi, the whole turn in psi; no report, SE
-// unchanged.
+// Euler angles back from the frames of eu2se123 / eu2se231: theta and psi
+// in (-pi, pi], phi in [0, pi]. A test element drifted beyond +-1 is reset
+// to +-1 in SE with a warning or error box. A vertical test column (its
+// element within 8 roundings of +-1, and its horizontal part or the
+// vertical components of the other two columns rounding noise, at most
+// kAcrossNoise long) gives theta 0, phi 0 or pi and the whole turn in psi,
+// with no report. Any other column, however steep, keeps its angles to float
+// accuracy: phi is taken from the horizontal part when the column is within
+// 8.1 degrees of the vertical, psi from the turn of the frame about the
+// vertical. An element that is not a number gives zeros and an error box.
 void se1232eu(float* THETA, float* PHI, float* PSI, float* SE, int n, int nmax);
 void se2312eu(float* THETA, float* PHI, float* PSI, float* SE, int n, int nmax);
 

@@ -2,8 +2,17 @@
 
 #include "geometry/angles.hpp"
 #include "geometry/euler.hpp"
+#include "geometry/vectors.hpp"
 
 namespace vuk {
+
+namespace {
+// For an S2 perpendicular to S1 the quotient q = sin(pl2) / sin(phi) below
+// is at most 1 in size but for a few roundings (2^-24 each); beyond this
+// bound it comes from an S2 steeper than any axis perpendicular to S1, which
+// takes the arc sine's bound.
+constexpr float kQRounding = 1.0f + 0x1p-20f;
+}  // namespace
 
 void ap2eu231(float* THETA, float* PHI, float* PSI, const float* AZ1, const float* PL1, float* AZ2, float* PL2,
               int n, int nmax) {
@@ -54,12 +63,21 @@ void ap2eu231(float* THETA, float* PHI, float* PSI, const float* AZ1, const floa
         if (steep) {
             A = std::atan(std::tan(diff) / std::cos(PHI[i]));
         } else {
-            // An S2 not quite perpendicular to S1 can push the quotient past
-            // +-1; the arc sine then takes the nearest bound.
+            // sin B = q = sin(pl2) / sin(phi), cos B = |cos psi| = cos(pl2) |cos(az2 - theta)|
+            // (the part of S2 along the strike of the plane normal to S1).
             float q = std::sin(PL2[i]) / std::sin(PHI[i]);
-            if (q > 1.0f) q = 1.0f;
-            else if (q < -1.0f) q = -1.0f;
-            B = std::asin(q);
+            if (std::fabs(q) > kNearAxis && std::fabs(q) <= kQRounding) {
+                // S2 within 8 degrees of the steepest line normal to S1: the
+                // arc sine would lose digits (and round a tilt under 0.02
+                // degree to that line), the angle of (cos B, q) keeps them.
+                B = std::atan2(q, std::cos(PL2[i]) * std::fabs(std::cos(diff)));
+            } else {
+                // An S2 not quite perpendicular to S1 can push the quotient
+                // past +-1; the arc sine then takes the nearest bound.
+                if (q > 1.0f) q = 1.0f;
+                else if (q < -1.0f) q = -1.0f;
+                B = std::asin(q);
+            }
         }
         if (std::fabs(d) <= k.pi_2) {
             PSI[i] = steep ? A : B;

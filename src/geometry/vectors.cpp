@@ -63,11 +63,16 @@ void cc2lln(float* a, float* p, const float* x, const float* y, const float* z, 
             vz = vz / norm;
         }
         const float ai = (vx == 0 && vy == 0) ? 0.0f : angle_of(vx, vy);
-        // A unit vector whose z rounds just beyond +-1 still has a latitude.
-        if (vz > 1.0f) vz = 1.0f;
-        else if (vz < -1.0f) vz = -1.0f;
         a[i] = ai;
-        p[i] = std::asin(vz);
+        if (std::fabs(vz) > kNearAxis) {
+            // Steep: the angle of (h, z) keeps the digits that asin(z) loses,
+            // and needs no clamp for a z rounded just beyond +-1.
+            float h = std::hypot(vx, vy);
+            if (h <= kAcrossNoise) h = 0.0f;  // along the vertical: exactly +-pi/2
+            p[i] = std::atan2(vz, h);
+        } else {
+            p[i] = std::asin(vz);
+        }
     }
 }
 

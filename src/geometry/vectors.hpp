@@ -5,10 +5,25 @@
 
 namespace vuk {
 
+// A unit vector whose component along an axis exceeds kNearAxis in size
+// lies within 8.1 degrees of that axis. The arc sine or cosine of that
+// component loses digits there (its rounding divided by the sine of the
+// small angle: 0.02 degree at 0.01 degree from the axis, and under 0.014
+// degree the component rounds to +-1), so the angle is taken from the other,
+// small components with atan2 instead, which keep their relative precision.
+constexpr float kNearAxis = 0.99f;
+// A part across the axis of at most kAcrossNoise (2^-21, eight roundings of
+// 1; 3e-5 degree) is the rounding noise of products of float frames: such a
+// vector lies along the axis.
+constexpr float kAcrossNoise = 0x1p-21f;
+
 // Angle pairs (azimuth/longitude a, plunge/latitude p) to unit vectors.
 void ll2ccn(float* x, float* y, float* z, const float* a, const float* p, int n);
 // Unit vectors back to angle pairs; a vector off unit length is renormalised
-// (with a warning when the norm is off by more than 1e-4).
+// (with a warning when the norm is off by more than 1e-4). The angle p is
+// asin(z), or within 8.1 degrees of +-pi/2 the angle of (|(x, y)|, z), so
+// that a steep vector keeps its plunge to the last digit; a vector whose
+// (x, y) is rounding noise (kAcrossNoise) has p = +-pi/2. (0, 0, z) has a = 0.
 void cc2lln(float* a, float* p, const float* x, const float* y, const float* z, int n);
 // Angle of the 2-D vector (x, y) in (-pi, pi]; (0, 0) gives pi/2.
 void xy2t(float* t, const float* x, const float* y, int n);

@@ -189,21 +189,28 @@ TEST_F(Frames, SlipTrendAndPlungeAreThoseOfTheSlipVector) {
     EXPECT_EQ(p0, 9.0f);
 }
 
+// Vertical planes and rakes near +-90 (and the reverse). In float the sine
+// product sin r sin d rounds to +-1 within 0.014 degree of the vertical;
+// the plunge comes from the horizontal part of the slip instead, cos r along
+// the strike and sin r cos d across it, which keeps its digits. Only a slip
+// whose horizontal part is rounding noise (a dip of 90 and a rake of +-90 in
+// float) is vertical: trend 0, plunge +-pi/2. The others are checked
+// against the slip vector computed in double (faults_support.hpp) from the
+// same float angles: plunge and direction to 2e-5 degree (three roundings
+// of a right angle in float), trend to 1e-4 degree (two roundings of a
+// full turn). Before, every row within 0.014 degree of the vertical came
+// out vertical, and the others near it up to 0.02 degree off. No box.
 TEST_F(Frames, SlipNearTheVerticalWithoutABox) {
-    // Vertical planes and rakes near +-90 (and the reverse): in float the
-    // sine product rounds to +-1 within about 0.01 degree of the vertical,
-    // the plunge to +-pi/2, whose cosine is -4.4e-8 rather than 0. Such a
-    // slip is vertical: trend 0, and no box. The others are checked against
-    // the slip vector computed in double (faults_support.hpp).
     struct Case {
         double s, d, r;
         bool vertical;  // vertical in float: trend exactly 0
     };
     const Case cases[] = {
-        {30, 90, 90, true},       {30, 90, -90, true},     {30, 90, 89.99, true},  {30, 90, -89.995, true},
-        {30, 89.99, 90, true},    {200, 90, 90.005, true}, {200, 89.995, -90, true},
-        {30, 90, 89.9, false},    {30, 90, -89.5, false},  {30, 89.9, 90, false},  {200, 89.9, -90, false},
-        {200, 88, 91, false},
+        {30, 90, 90, true},        {30, 90, -90, true},      {200, 90, 90, true},
+        {30, 90, 89.99, false},    {30, 90, -89.995, false}, {30, 89.99, 90, false},   {200, 90, 90.005, false},
+        {200, 89.995, -90, false}, {123, 89.99, 89.99, false}, {317, 89.999, -89.999, false},
+        {30, 90, 89.9, false},     {30, 90, -89.5, false},   {30, 89.9, 90, false},    {200, 89.9, -90, false},
+        {200, 88, 91, false},      {75, 82, 90, false},      {75, 81.8, -90, false},  // either side of |up| = 0.99
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.s) + "/" + std::to_string(c.d) + "/" + std::to_string(c.r));
@@ -213,16 +220,18 @@ TEST_F(Frames, SlipNearTheVerticalWithoutABox) {
         test::Console con;
         sdr2ap(&t, &p, &s, &d, &r, 1);
         EXPECT_EQ(con.text(), "");
-        const test::Vec e1 = fault_deg(c.s, c.d, c.r).e1;
+        const test::Vec e1 = fault_deg(s / kD2R, d / kD2R, r / kD2R).e1;
         if (c.vertical) {
             EXPECT_EQ(t, 0.0f);
             EXPECT_EQ(std::fabs(p), anglerad.pi_2);
             EXPECT_EQ(p > 0, e1.z > 0);
+            continue;
         }
-        // Direction of (trend, plunge) against e1: within 0.02 degree, the
-        // float arc sine's resolution next to the vertical.
+        EXPECT_NEAR(p / kD2R, std::atan2(e1.z, std::hypot(e1.x, e1.y)) / kD2R, 2e-5);
+        EXPECT_LT(test::angle_gap(t / kD2R, std::atan2(e1.y, e1.x) / kD2R), 1e-4);
         const test::Vec v{std::cos(p) * std::cos(t), std::cos(p) * std::sin(t), std::sin(p)};
-        EXPECT_LT(std::acos(std::min(1.0, test::dot(v, e1))) / kD2R, 0.02);
+        EXPECT_LT(std::atan2(std::sqrt(test::dot(test::cross(v, e1), test::cross(v, e1))), test::dot(v, e1)) / kD2R,
+                  2e-5);
     }
 }
 

@@ -290,13 +290,14 @@ TEST_F(Euler, TensorFrameInverseNamesS1) {
 // components of the other columns, which the general formulas would divide
 // by the sine 3.5e-4 of acos(0.99999994). They are R(0, 0, q) or R(0, pi, q)
 // and must give theta 0, phi 0 or pi and psi q, with no report and the frame
-// left as it is. A horizontal part of 2^-12 is the boundary: the cosine of
-// such a unit column, 1 - 2^-25, rounds to 1. A column 2.5e-4 from the
-// vertical (cosine 0.99999994 as well) is a true tilt and keeps the general
-// case: theta pi/2 for a horizontal part towards north (column 3 =
-// (sin theta sin phi, -cos theta sin phi, cos phi)), phi = acos(0.99999994),
-// psi q from the vertical components (sin q, cos q) sin phi. Each row is
-// taken by both inverses, se2312eu with the columns 3, 1, 2.
+// left as it is. The rows with a horizontal part of 2^-12 and vertical
+// components of noise are no rotation: noise in either part marks the column
+// as vertical. A column 2.5e-4 from the vertical (cosine 0.99999994 as
+// well), the float rounding of R(pi/2, 2.5e-4, q), is a true tilt and keeps
+// its angles: theta pi/2 for a horizontal part towards north (column 3 =
+// (sin theta sin phi, -cos theta sin phi, cos phi)), phi 2.5e-4 (not
+// acos(0.99999994) = 3.45e-4), psi q. Each row is taken by both inverses,
+// se2312eu with the columns 3, 1, 2.
 TEST_F(Euler, ColumnVerticalInFloatIsTheDegenerateCase) {
     const double pi = M_PI;
     struct Row {
@@ -308,23 +309,26 @@ TEST_F(Euler, ColumnVerticalInFloatIsTheDegenerateCase) {
     };
     const float one = 0x1p-24f;  // a rounding below 1
     const float h = 0x1p-12f;
+    const double tilt = 2.5e-4;
     const Row rows[] = {
         {0.9, 1 - one, 3e-8f, -5e-8f, 4e-8f, -7e-8f, true},
         {-2.5, 1 - 2 * one, 0, 0, -1e-7f, 2e-8f, true},
         {3.0, 1 - 4 * one, 1e-7f, 1e-7f, 0, 6e-8f, true},
         {0.2, -(1 - one), -4e-8f, 2e-8f, 5e-8f, 5e-8f, true},
         {-1.7, -(1 - 2 * one), 0, -1e-7f, 0, -3e-8f, true},
-        {1.3, 1 - one, 0, h, 1e-7f, 0, true},        // boundary
-        {1.3, -(1 - one), h, 0, 0, 1e-7f, true},     // boundary
-        {0.9, 1 - one, 2.5e-4f, 0, float(std::sin(0.9) * 2.5e-4), float(std::cos(0.9) * 2.5e-4), false},
+        {1.3, 1 - one, 0, h, 1e-7f, 0, true},
+        {1.3, -(1 - one), h, 0, 0, 1e-7f, true},
+        {0.9, 1 - one, 0, 0, 0, 0, false},  // R(pi/2, tilt, 0.9) as it rounds
     };
     for (const Row& r : rows) {
         const double p = r.c > 0 ? 0.0 : pi;
         double R[9];
-        rotation(R, 0.0, p, r.q);
+        if (r.vertical) rotation(R, 0.0, p, r.q);
+        else rotation(R, pi / 2, tilt, r.q);
         float F[9];
         for (int e = 0; e < 9; ++e) F[e] = static_cast<float>(R[e]);
-        F[6] = r.hx, F[7] = r.hy, F[8] = r.c, F[2] = r.n1, F[5] = r.n2;
+        if (r.vertical) F[6] = r.hx, F[7] = r.hy, F[8] = r.c, F[2] = r.n1, F[5] = r.n2;
+        else ASSERT_EQ(F[8], r.c);
         float S[9];
         for (int k = 0; k < 3; ++k) S[k] = F[6 + k], S[3 + k] = F[k], S[6 + k] = F[3 + k];
         const float F0[9] = {F[0], F[1], F[2], F[3], F[4], F[5], F[6], F[7], F[8]};
@@ -346,10 +350,80 @@ TEST_F(Euler, ColumnVerticalInFloatIsTheDegenerateCase) {
                 EXPECT_NEAR(q[k], r.q, 3e-7) << what;
             } else {
                 EXPECT_NEAR(t[k], pi / 2, 2e-7) << what;
-                EXPECT_NEAR(ph[k], std::acos(double(r.c)), 1e-9) << what;
+                EXPECT_NEAR(ph[k], tilt, 1e-10) << what;
                 EXPECT_NEAR(q[k], r.q, 1e-6) << what;
             }
         }
+    }
+}
+
+// Frames R(theta, phi, psi) whose test column stands a hair or a few
+// degrees from the vertical, worked out in double and rounded to float, as
+// the fault and tensor frames are. Their small elements keep their
+// relative precision, so every angle comes back to a few float roundings:
+// phi to 2e-7 of itself (the horizontal part of the column gives it),
+// theta and psi to 1e-6 (a few roundings of an angle near pi). Before, a
+// column within 0.014 degree of the vertical (cosine rounding to +-1) was
+// taken as vertical, and one a little further got phi from the arc cosine
+// of an element near 1: 0.02 degree off at 0.01 degree. Rows on both sides
+// of 8.1 degrees (cosine 0.99), where the general formulas take over, and of
+// the tilt 2^-21 (4.8e-7) under which a column counts as vertical: there
+// theta is 0, phi 0 or pi, and psi takes the whole turn theta + psi (psi -
+// theta when phi is pi). Tensor frames (se2312eu on eu2se231) give the same
+// angles, bit for bit.
+TEST_F(Euler, SteepFramesKeepTheirAngles) {
+    const double pi = M_PI;
+    struct Row {
+        double theta, phi, psi;
+    };
+    const Row rows[] = {
+        {0.6, 1e-6, -2.2},         {-2.9, 3e-6, 0.4},        {2.0, 1.745e-4, 1.1},   // 0.01 degree
+        {-0.3, 2.4e-4, 3.1},       {3.1, 2.5e-4, -3.1},      {1.4, 3.5e-4, 0.0},
+        {-1.6, 1e-3, 2.7},         {0.2, 0.01, -0.9},        {2.6, 0.1, 1.9},
+        {-2.2, 0.1412, 0.3},       {0.9, 0.1422, -1.2},       // either side of cos phi = 0.99
+        {0.6, pi - 1e-6, -2.2},    {-2.9, pi - 1.745e-4, 0.4}, {1.0, pi - 3.5e-4, -2.0},
+        {2.6, pi - 0.1, 1.9},      {-0.4, pi - 0.1412, 2.4},
+        {0.7, 3e-7, 0.2},          {0.7, pi - 3e-7, 0.2},     // vertical in float
+    };
+    const int n = sizeof rows / sizeof rows[0];
+    float F[9 * n], S[9 * n];
+    for (int i = 0; i < n; ++i) {
+        double R[9];
+        rotation(R, rows[i].theta, rows[i].phi, rows[i].psi);
+        for (int e = 0; e < 9; ++e) F[9 * i + e] = static_cast<float>(R[e]);
+        for (int k = 0; k < 3; ++k) {
+            S[9 * i + k] = F[9 * i + 6 + k];
+            S[9 * i + 3 + k] = F[9 * i + k];
+            S[9 * i + 6 + k] = F[9 * i + 3 + k];
+        }
+    }
+    Console con;
+    float t[n], p[n], q[n], t2[n], p2[n], q2[n];
+    se1232eu(t, p, q, F, n, n);
+    se2312eu(t2, p2, q2, S, n, n);
+    EXPECT_TRUE(con.lines().empty());
+    // Difference of two angles, radians, reduced into [0, pi].
+    const auto gap = [pi](double a, double b) {
+        const double d = std::fmod(std::fabs(a - b), 2 * pi);
+        return d > pi ? 2 * pi - d : d;
+    };
+    for (int i = 0; i < n; ++i) {
+        const Row& r = rows[i];
+        const std::string what = std::to_string(r.theta) + " " + std::to_string(r.phi) + " " + std::to_string(r.psi);
+        const bool vertical = r.phi < 1e-6 || r.phi > pi - 1e-6;
+        if (vertical) {
+            const bool up = r.phi > 1;
+            EXPECT_EQ(t[i], 0.0f) << what;
+            EXPECT_NEAR(p[i], up ? pi : 0.0, 2e-7) << what;
+            EXPECT_LT(gap(q[i], up ? r.psi - r.theta : r.theta + r.psi), 1e-6) << what;
+        } else {
+            EXPECT_NEAR(p[i], r.phi, 2e-7 * std::fmin(r.phi, 1.0) + 1e-12) << what;
+            EXPECT_LT(gap(t[i], r.theta), 1e-6) << what;
+            EXPECT_LT(gap(q[i], r.psi), 1e-6) << what;
+        }
+        EXPECT_EQ(t2[i], t[i]) << what;
+        EXPECT_EQ(p2[i], p[i]) << what;
+        EXPECT_EQ(q2[i], q[i]) << what;
     }
 }
 
@@ -358,6 +432,14 @@ void axis(double az, double pl, double* v) {
     v[0] = std::cos(az) * std::cos(pl);
     v[1] = std::sin(az) * std::cos(pl);
     v[2] = std::sin(pl);
+}
+
+// Angle in radians between a float vector and a double one, from the
+// sine and cosine together: the arc cosine of a dot product a rounding
+// from 1 would read 3e-4.
+double angle_between(const float* a, const double* b) {
+    const double c[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    return std::atan2(std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]), a[0] * b[0] + a[1] * b[1] + a[2] * b[2]);
 }
 
 TEST_F(Euler, PrincipalAxesGiveTheAnglesOfTheTensorFrame) {
@@ -418,6 +500,43 @@ TEST_F(Euler, PrincipalAxesGiveTheAnglesOfTheTensorFrame) {
     EXPECT_NEAR(pl2[1], -pi / 3, 1e-6);
     EXPECT_EQ(az2[0], 1.0f + pi);
     EXPECT_EQ(az2[1], 1.0f + pi);
+}
+
+// S1 shallow (plunge under 30 degrees) and S2 perpendicular to it, at the
+// angle d from the steepest line perpendicular to S1 (the vertical when S1
+// is horizontal), turned about S1; both worked out in double, their
+// azimuths and plunges rounded to float. The frame built from the angles
+// has that S1 and that S2, to 2e-6 radian as the rows above. Before, the
+// arc sine of sin(pl2) / sin(phi), a rounding from 1, set every S2 within
+// 0.02 degree of its steepest line onto that line. Rows on either side of
+// d = 8.1 degrees, where the arc sine takes over.
+TEST_F(Euler, PrincipalAxesWithS2AHairFromItsSteepestLine) {
+    const double D = M_PI / 180;
+    struct Row {
+        double az1, pl1, d;  // degrees
+    };
+    const Row rows[] = {{42, -1.25, 0.0175}, {42, 1.75, 0.015}, {0, 0, 0.01},   {130, 0, 0},
+                        {300, 10, 0.001},    {300, 10, -0.005}, {75, -20, 0.02}, {200, 29, 0.3},
+                        {200, 29, -5},       {10, 25, 8.0},     {10, 25, -8.2}};
+    for (const Row& r : rows) {
+        double s1[3];
+        axis(r.az1 * D, r.pl1 * D, s1);
+        // v: the steepest unit vector perpendicular to S1; w = S1 x v.
+        double v[3] = {-s1[2] * s1[0], -s1[2] * s1[1], 1 - s1[2] * s1[2]};
+        const double nv = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+        for (double& c : v) c /= nv;
+        const double w[3] = {s1[1] * v[2] - s1[2] * v[1], s1[2] * v[0] - s1[0] * v[2], s1[0] * v[1] - s1[1] * v[0]};
+        double s2[3];
+        for (int k = 0; k < 3; ++k) s2[k] = std::cos(r.d * D) * v[k] + std::sin(r.d * D) * w[k];
+        const float az1 = static_cast<float>(r.az1 * D), pl1 = static_cast<float>(r.pl1 * D);
+        float az2 = static_cast<float>(std::atan2(s2[1], s2[0])), pl2 = static_cast<float>(std::asin(s2[2]));
+        float T, P, Q, S[9];
+        ap2eu231(&T, &P, &Q, &az1, &pl1, &az2, &pl2, 1, 1);
+        eu2se231(S, &T, &P, &Q, 1, 1);
+        const std::string what = std::to_string(r.az1) + "/" + std::to_string(r.pl1) + " d " + std::to_string(r.d);
+        EXPECT_LT(angle_between(S, s1), 2e-6) << what;      // same S1
+        EXPECT_LT(angle_between(S + 3, s2), 2e-6) << what;  // same S2
+    }
 }
 
 TEST_F(Euler, PrincipalAxesGiveAFinitePsiWhenS2CannotBeReached) {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 
 #include "geometry/vectors.hpp"
 #include "geometry_support.hpp"
@@ -90,6 +91,50 @@ TEST_F(Vectors, Ll2ccnRoundTripsThroughCc2lln) {
     ll2ccn(u, v, w, u, v, 2);
     EXPECT_EQ(u[0], 1.0f);
     EXPECT_NEAR(v[1], 1.0f, 1e-7);
+}
+
+// Steep unit vectors, worked out in double from their azimuth and plunge
+// (degrees) and rounded to float. Their plunge is that of the float vector,
+// atan2(z, |(x, y)|) in double, to two roundings of an angle near 90
+// degrees (2e-7 radian). Before, the arc sine of z gave 90 degrees for
+// every vector within 0.014 degree of the vertical (z rounds to 1) and up to
+// 0.02 degree off a little further. Rows on either side of |z| = 0.99
+// (81.9 degrees), where the arc sine takes over; under 2^-21 (4.8e-7 radian,
+// 3e-5 degree) from the vertical the horizontal part is rounding noise and
+// the plunge is +-90 exactly, as for a z rounded beyond 1.
+TEST_F(Vectors, Cc2llnKeepsThePlungeOfASteepVector) {
+    const double D = M_PI / 180;
+    struct Row {
+        double az, pl;  // degrees
+        bool vertical;  // expected: plunge exactly +-pi/2
+    };
+    const Row rows[] = {
+        {30, 89.99, false},   {200, -89.99, false},   {123, 89.999, false},  {300, -89.9999, false},
+        {10, 89.9, false},    {45, -85, false},       {95, 81.95, false},    {250, 81.85, false},
+        {17, 89.99998, true}, {-60, -89.99998, true}, {0, 90, true},
+    };
+    for (const Row& r : rows) {
+        const float x = static_cast<float>(std::cos(r.az * D) * std::cos(r.pl * D));
+        const float y = static_cast<float>(std::sin(r.az * D) * std::cos(r.pl * D));
+        const float z = static_cast<float>(std::sin(r.pl * D));
+        float a, p;
+        Console con;
+        cc2lln(&a, &p, &x, &y, &z, 1);
+        EXPECT_TRUE(con.lines().empty());
+        const std::string what = std::to_string(r.az) + "/" + std::to_string(r.pl);
+        if (r.vertical) {
+            EXPECT_EQ(p, r.pl > 0 ? anglerad.pi_2 : -anglerad.pi_2) << what;
+            continue;
+        }
+        EXPECT_NEAR(p, std::atan2(double(z), std::hypot(double(x), double(y))), 2e-7) << what;
+        EXPECT_NEAR(a, std::atan2(double(y), double(x)), 2e-7) << what;
+    }
+    // A vertical vector a rounding longer than 1, with a horizontal part of
+    // noise: exactly the pole, no number lost.
+    const float x = 1e-7f, y = -1e-7f, z = 1.0000001f;
+    float a, p;
+    cc2lln(&a, &p, &x, &y, &z, 1);
+    EXPECT_EQ(p, anglerad.pi_2);
 }
 
 TEST_F(Vectors, DotNormAndCrossProducts) {

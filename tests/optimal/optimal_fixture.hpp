@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "console_harness.hpp"
 #include "faults/fault_set.hpp"
@@ -88,6 +89,24 @@ protected:
         }
         b.NFS = i;
         fsbuildeg(1, 1, i);
+    }
+
+    // Both menus set to the friction angle `deg` (degrees) through their
+    // code 81. The optimal-stress menu opens on fault data and the
+    // optimal-plane menu on tensors: one fault and its P, B, T are left in
+    // the sets.
+    static void friction_angle(const std::string& deg) {
+        faults(100, {{0, 60, -90}});
+        {
+            Console c({"81", deg, "99"});
+            fs2steff(0);
+        }
+        {
+            Console quiet;
+            fs2steff_compute(110, 1, 1);
+        }
+        Console c({"81", deg, "99"});
+        stt2cps(0);
     }
 
     // A tensor set of type `id` (200 or 203) holding frames given by S1 and

@@ -288,19 +288,7 @@ TEST_F(OptimalPlanes, RoundTripGivesTheFaultBack) {
 // dextral vertical plane of strike s - 60 (rake 180).
 TEST_F(OptimalPlanes, VerticalAxesOfDipSlipAndStrikeSlipFaults) {
     constexpr double kTolExact = 1e-4;
-    faults(100, {{0, 60, -90}});
-    {
-        Console c({"81", "30", "99"});
-        fs2steff(0);
-    }
-    {
-        Console quiet;
-        fs2steff_compute(110, 1, 1);  // tensors, for the optimal-plane menu to open
-    }
-    {
-        Console c({"81", "30", "99"});
-        stt2cps(0);
-    }
+    friction_angle("30");
     ASSERT_EQ(fs2steffset.com.phideg, 30.0f);
     ASSERT_EQ(stt2cpsset.com.phideg, 30.0f);
     const V3 down{0, 0, 1};
@@ -356,6 +344,71 @@ TEST_F(OptimalPlanes, VerticalAxesOfDipSlipAndStrikeSlipFaults) {
                 EXPECT_LT(best, kTolExact) << what << ", plane " << w.strike << "/" << w.dip << "/" << w.rake;
             }
         }
+    }
+}
+
+// Faults with an axis a hair from the vertical: P, B or T (code 110) of
+// dips within 0.02 degree of 45 and of 89.99, S1, S2 or S3 (code 100,
+// friction angle 30, so theta = 30) of dips within 0.02 degree of 60 and 30
+// and of 89.99, rakes near 0, +-90 and 180, several strikes. Every axis, read
+// back as its azimuth and plunge, is the line S1 = cos t e1 + sin t e3,
+// S2 = e2, S3 = cos t e3 - sin t e1 worked out in double from the fault's
+// float angles, to 1e-3 degree (twice the print rounding; the axes come
+// within 1e-4). The planes computed back from the tensor (the same code)
+// are the fault and its pair: normal sin 2t e1 - cos 2t e3 and slip
+// cos 2t e1 + sin 2t e3, for t = 45 the auxiliary plane (normal e1, slip
+// e3). Before, an axis within 0.014 degree of the vertical was set vertical
+// and one a little further came out up to 0.02 degree off, turning the
+// other two axes and the planes with it.
+TEST_F(OptimalStress, AxesAHairFromTheVertical) {
+    constexpr double kTol = 1e-3;
+    friction_angle("30");
+    ASSERT_EQ(fs2steffset.com.phideg, 30.0f);
+    ASSERT_EQ(stt2cpsset.com.phideg, 30.0f);
+    struct Row {
+        int code;
+        double t;          // angle from S1 to the plane, degrees
+        double dips[6];
+    };
+    const Row rows[] = {{110, 45, {44.99, 44.995, 45.005, 45.01, 45.02, 89.99}},
+                        {100, 30, {59.99, 60.01, 60.02, 29.99, 30.01, 89.99}}};
+    const double rakes[] = {-90, -89.99, -90.01, 90, 89.995, 0, 0.01, -0.01, 180, -179.99};
+    const double strikes[] = {0, 35, 137, 251, 318};
+    for (const Row& row : rows) {
+        const double c = std::cos(row.t * kD), s = std::sin(row.t * kD);
+        const double c2 = std::cos(2 * row.t * kD), s2 = std::sin(2 * row.t * kD);
+        for (const double dip : row.dips)
+            for (const double rake : rakes)
+                for (const double strike : strikes) {
+                    faults(100, {{strike, dip, rake}});
+                    // The fault as the set holds it, in float radians.
+                    const double sf = strike_deg(1, 1), df = dip_deg(1, 1), rf = rake_deg(1, 1);
+                    const V3 e1 = slip_of(sf, df, rf), e3 = normal_of(sf, df);
+                    const V3 e2{e3.y * e1.z - e3.z * e1.y, e3.z * e1.x - e3.x * e1.z, e3.x * e1.y - e3.y * e1.x};
+                    const V3 want[3] = {c * e1 + s * e3, e2, c * e3 - s * e1};
+                    const std::string what = std::to_string(row.code) + ": " + std::to_string(strike) + "/" +
+                                             std::to_string(dip) + "/" + std::to_string(rake);
+                    Console quiet;
+                    fs2steff_compute(row.code, 1, 1);
+                    for (int j = 1; j <= 3; ++j) {
+                        EXPECT_LT(line_angle(axis(az_deg(1, j), pl_deg(1, j)), want[j - 1]), kTol)
+                            << what << " axis " << j;
+                    }
+                    stt2cps_compute(row.code, 1, 1);
+                    const V3 planes[2][2] = {{e3, e1}, {s2 * e1 - c2 * e3, c2 * e1 + s2 * e3}};  // normal, slip
+                    for (const auto& w : planes) {
+                        double best = 1e9;
+                        for (int p = 1; p <= 2; ++p) {
+                            const V3 n = normal_of(strike_deg(1, p), dip_deg(1, p));
+                            const V3 e = slip_of(strike_deg(1, p), dip_deg(1, p), rake_deg(1, p));
+                            const double side = dot(n, w[0]) >= 0.0 ? 1.0 : -1.0;
+                            const double slip = std::acos(std::fmin(1.0, side * dot(e, w[1]))) / kD;
+                            best = std::fmin(best, std::fmax(line_angle(n, w[0]), slip));
+                        }
+                        EXPECT_LT(best, kTol) << what << ", plane of normal " << w[0].x << " " << w[0].y << " "
+                                              << w[0].z;
+                    }
+                }
     }
 }
 

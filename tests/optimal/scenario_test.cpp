@@ -162,6 +162,52 @@ TEST(OptimalScenario, VerticalPOrTOfDipSlipFaults) {
     }
 }
 
+// Three faults with an axis a hair from the vertical, 255 code 110 (no plot)
+// and the axes written with 201, axes first. By hand, from P = (e1 + e3)/
+// sqrt 2, B = e3 x e1, T = (e3 - e1)/sqrt 2: 35/44.99/-90 slips down-dip
+// towards 125 at 44.99 and its normal plunges 45.01 towards 305, so P, their
+// bisector, plunges 89.990 towards 125 and T 0.010 towards 305, B lies
+// along the strike. 35/45.01/90: the same with P and T exchanged (P 0.010
+// towards 125, T 89.990). 35/89.99/0 slips along the strike (35) and its
+// normal plunges 0.010 towards 305: P and T plunge 0.007 towards 350 and
+// 260, B 89.990. The azimuth of an axis 0.01 degree from the vertical is
+// not checked: the float frames carry it to some 0.05 degree only (its
+// horizontal part is 1.7e-4 long). Before, P and T of the first two were
+// written vertical and horizontal (90.000, 0.000), and B of the third 90.000.
+TEST(OptimalScenario, AxesAHairFromTheVertical) {
+    const std::string ap = "f.txt_PBT_p1_3(ap)r.csv";
+    const auto r = test::run_vuk(
+        {"",    "100", "1000", "f.txt", "", "", "", "99",  // read faults
+         "255", "14",  "0",    "110",   "99",              // P, B, T, no plot
+         "201", "2",   "1000", ap,      "", "99",          // write them, axes first
+         "9999"},
+        {{"f.txt", "'Three faults'\n'strike'\t'dip'\t'rake'\n35\t44.99\t-90\n35\t45.01\t90\n35\t89.99\t0\n"}});
+    ASSERT_EQ(r.status, 0);
+    const std::string axes = r.file(ap);
+    const auto f1 = fields(line_of(axes, 2)), f2 = fields(line_of(axes, 3)), f3 = fields(line_of(axes, 4));
+    ASSERT_EQ(f1.size(), 12u);
+    ASSERT_EQ(f2.size(), 12u);
+    ASSERT_EQ(f3.size(), 12u);
+    // S1 (P), S2 (B), S3 (T): azimuth and plunge each; B either way.
+    EXPECT_EQ(f1[1], "89.990");
+    EXPECT_TRUE(one_of(f1[2], {"35.000", "215.000"})) << f1[2];
+    EXPECT_TRUE(one_of(f1[3], {"0.000", "-0.000"})) << f1[3];
+    EXPECT_EQ(f1[4], "305.000");
+    EXPECT_EQ(f1[5], "0.010");
+
+    EXPECT_EQ(f2[0], "125.000");
+    EXPECT_EQ(f2[1], "0.010");
+    EXPECT_TRUE(one_of(f2[2], {"35.000", "215.000"})) << f2[2];
+    EXPECT_TRUE(one_of(f2[3], {"0.000", "-0.000"})) << f2[3];
+    EXPECT_EQ(f2[5], "89.990");
+
+    EXPECT_EQ(f3[0], "350.000");
+    EXPECT_EQ(f3[1], "0.007");
+    EXPECT_TRUE(one_of(f3[3], {"89.990", "-89.990"})) << f3[3];
+    EXPECT_EQ(f3[4], "260.000");
+    EXPECT_EQ(f3[5], "0.007");
+}
+
 // Each menu offers a plot file name of its own at its first opening, as the
 // other drawing menus do: accepting it (Return) opens that file.
 TEST(OptimalScenario, FirstOpeningOffersEachMenusOwnPlotFileName) {
