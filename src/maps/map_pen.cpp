@@ -142,7 +142,9 @@ Vertex vertex(const Frame& fr, float lon, float lat) {
     // north pole, up to 3 pi/2 at the south pole: the halves meet along the
     // meridians 90 degrees from the central one, north of the equator on
     // the map, south of it across the whole map.
-    if (fr.halves) v.far = std::fabs(reduced_longitude(lon, llpparam.PLONG1)) > anglerad.pi_2;
+    // (the band of 1e-5 radian about them lies on the meridians, on the
+    // near half's side).
+    if (fr.halves) v.far = std::fabs(reduced_longitude(lon, llpparam.PLONG1)) > anglerads.pi_2;
     if (fr.rim) {
         // The kernels place a point farther from the centre than the angle
         // on the circle at that angle, in its own direction.

@@ -13,9 +13,11 @@ constexpr double kDeg = 3.14159265358979323846 / 180.0;
 constexpr float kPoleLimit = static_cast<float>(85.0 * kDeg);        // Mercator, transverse Mercator, conics
 constexpr float kStereoLimit = static_cast<float>(150.0 * kDeg);     // stereographic, from the centre
 constexpr float kGnomonicLimit = static_cast<float>(75.0 * kDeg);    // gnomonic, from the centre
-// Within this of the antipode (radians, 2 seconds of arc) the local
-// direction of a point, from the rotation of float vectors, is a rounding.
-constexpr float kAntipode = 1.0e-5f;
+// Within this of the antipode (radians, 20 seconds of arc) the direction of
+// a point from the centre is lost in the roundings of its local frame: a
+// float longitude or latitude is off by up to 1e-7 radian, 1e-3 of the
+// direction this far out.
+constexpr float kAntipode = 1.0e-4f;
 
 // The angular distance from the centre of an azimuthal projection.
 float from_centre(float lon, float lat) {

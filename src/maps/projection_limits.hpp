@@ -27,7 +27,7 @@ namespace vuk {
 bool within_limit(float lon, float lat);
 
 // True at the antipode of the centre of an oblique azimuthal map that puts
-// it on its boundary circle (6 and 8, within 1e-5 radian): it has no
+// it on its boundary circle (6 and 8, within 1e-4 radian): it has no
 // direction from the centre, and the projection places it at whatever
 // direction the rounding of its local coordinates gives. (On the polar
 // maps its direction is its longitude, the direction of the meridian that
