@@ -105,6 +105,10 @@ struct Vertex {
 // Mercator, to another.
 bool same_part(const Vertex& a, const Vertex& b) { return a.kind == b.kind && a.far == b.far; }
 
+// Beyond the central angle by at most this much (radians, 2 seconds of
+// arc), a point lies at the angle: the roundings of the local frame.
+constexpr float kAtAngle = 1.0e-5f;
+
 // The projection in force as the follower needs it.
 struct Frame {
     bool halves = false;    // the transverse Mercator (1)
@@ -147,10 +151,12 @@ Vertex vertex(const Frame& fr, float lon, float lat) {
     if (fr.halves) v.far = std::fabs(reduced_longitude(lon, llpparam.PLONG1)) > anglerads.pi_2;
     if (fr.rim) {
         // The kernels place a point farther from the centre than the angle
-        // on the circle at that angle, in its own direction.
+        // on the circle at that angle, in its own direction. A line at the
+        // angle itself (a cap's outer parallel, a rounding beyond it) is
+        // drawn as it is given.
         float lat_local;
         local_polar(lon, lat, v.alpha, lat_local);
-        if (anglerad.pi_2 - lat_local > fr.angle) v.kind = Kind::rim;
+        if (anglerad.pi_2 - lat_local > fr.angle + kAtAngle) v.kind = Kind::rim;
     }
     return v;
 }

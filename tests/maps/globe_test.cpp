@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,10 @@ namespace {
 
 constexpr float kCm = 72.0f / 2.54f;  // points per centimetre
 
+struct LL {
+    double lon, lat;  // degrees
+};
+
 // One map page: the projection, its central angle (or angle of view) and
 // oblique centre, the graticule in degrees with its points per line, the
 // orientation.
@@ -42,6 +48,8 @@ struct Globe {
     int nptline = 144;
     bool landscape = false;
     float lon_c = 0.0f;  // central meridian (slong1)
+    float tick = 1.0f;
+    int ndec = 1;
 };
 
 // A page as drawn: its strokes and texts with points in centimetres as the
@@ -90,8 +98,8 @@ Drawn draw_page(const Globe& g, int boxes) {
         int k = g.proj;
         projtype.iproj = k;
         sprojll2(k, 1);
-        float v[6] = {g.lat0, g.lat1, g.lon0, g.lon1, g.latinc, g.loninc}, tick = 1.0f;
-        int npl = g.nptline, npt = 2, type = 1, ndec = 1;
+        float v[6] = {g.lat0, g.lat1, g.lon0, g.lon1, g.latinc, g.loninc}, tick = g.tick;
+        int npl = g.nptline, npt = 2, type = 1, ndec = g.ndec;
         sllgrid3(v[0], v[1], v[2], v[3], v[4], v[5], npl, tick, npt, type, ndec, 1);
         fsxsttmap(0);
         std::string gs;
@@ -338,6 +346,84 @@ TEST_F(GlobeTest, GridsBeyondWhatTheProjectionCanShowStopAtItsLimit) {
         const Drawn d = draw_page(g, 0);
         EXPECT_EQ(d.unread, "");
         EXPECT_FALSE(has_subsequence(d.console, {" THE GRID REACHES BEYOND WHAT THE PROJECTION CAN SHOW"}));
+    }
+}
+
+// Regional maps keep the scale of their outline sampled 5 points a side:
+// on these wide maps with small ticks and narrow labels the outline's
+// width alone fixes it, the 17 cm of the rectangle over the outline's
+// extent in x, with its west-most and south-most samples at x = 2 and y =
+// 2 cm. Each map's outline has a sample beyond its drawn lines (3 segments
+// a line): the sinusoidal meridian 90E bulges out to x = pi/2 at the
+// equator, which no line draws, the conic's southern parallel down to its
+// middle, the polar cap's circle out to the meridians 90E, 90W and 0,
+// which are not drawn (by 40 degrees): a fit to the lines as drawn would
+// be larger. Hand formulas in user units (before the origin offsets, which
+// the fit's differences cancel): Mercator x = l, y = ln tan(pi/4 + f/2);
+// sinusoidal x = l cos f, y = f; Lambert conic (30 and 60) x = rho sin(n
+// d), y = F - rho cos(n d), rho = F tan(pi/4 - f/2)^n; polar stereographic
+// x = r sin l, y = -r cos l, r = tan((pi/2 - f)/2). Each drawn vertex
+// listed lies where that scale puts it.
+TEST_F(GlobeTest, RegionalMapsKeepTheScaleOfTheirOutline) {
+    using XY = std::array<double, 2>;
+    const double d2r = M_PI / 180.0;
+    const auto mercator = [d2r](double l, double f) { return XY{l * d2r, std::log(std::tan(M_PI / 4 + f * d2r / 2))}; };
+    const auto sinusoidal = [d2r](double l, double f) { return XY{l * d2r * std::cos(f * d2r), f * d2r}; };
+    const double n = std::log(std::cos(30 * d2r) / std::cos(60 * d2r)) /
+                     std::log(std::tan(M_PI / 4 + 30 * d2r) / std::tan(M_PI / 4 + 15 * d2r));
+    const double F = std::pow(std::tan(M_PI / 4 + 15 * d2r), n) * std::cos(30 * d2r) / n;
+    const auto conic = [=](double l, double f) {
+        const double rho = F * std::pow(std::tan(M_PI / 4 - f * d2r / 2), n);
+        return XY{rho * std::sin(n * l * d2r), F - rho * std::cos(n * l * d2r)};
+    };
+    const auto polar = [d2r](double l, double f) {
+        const double r = std::tan((90 - f) * d2r / 2);
+        return XY{r * std::sin(l * d2r), -r * std::cos(l * d2r)};
+    };
+    struct Case {
+        Globe g;
+        std::function<XY(double, double)> map;
+        // The outline's samples: longitudes and latitudes 5 a side.
+        std::vector<LL> vertices;  // drawn vertices checked
+    };
+    const auto regional = [](std::string label, int proj, float lat0, float lat1, float latinc, float lon0, float lon1,
+                             float loninc, float angle = -1.0f) {
+        Globe g;
+        g.label = std::move(label);
+        g.proj = proj, g.angle = angle, g.lat0 = lat0, g.lat1 = lat1, g.latinc = latinc;
+        g.lon0 = lon0, g.lon1 = lon1, g.loninc = loninc, g.nptline = 3, g.tick = 0.1f, g.ndec = 0;
+        return g;
+    };
+    const Case cases[] = {
+        {regional("Mercator 0-20N, 0-60E", 15, 0, 20, 10, 0, 60, 20), mercator, {{0, 0}, {60, 0}, {60, 20}, {20, 10}}},
+        {regional("sinusoidal 45S-45N, 0-90E", 22, -45, 45, 30, 0, 90, 30), sinusoidal,
+         {{0, -45}, {90, 15}, {90, -15}, {60, 45}}},
+        {regional("Lambert conic 30-60N, 30W-30E", 3, 30, 60, 15, -30, 30, 15), conic,
+         {{-30, 30}, {30, 30}, {0, 30}, {15, 60}}},
+        {regional("polar stereographic 50-90N by 40", 7, 50, 90, 20, -180, 180, 40, 40), polar,
+         {{100, 50}, {-20, 50}, {60, 70}, {0, 90}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.g.label);
+        const Drawn d = draw_page(c.g, 0);
+        EXPECT_EQ(d.unread, "");
+        // The outline: 5 points a side, corners included.
+        double x0 = 1e9, y0 = 1e9, x1 = -1e9;
+        for (int i = 0; i < 5; ++i)
+            for (int j = 0; j < 5; ++j) {
+                if (i != 0 && i != 4 && j != 0 && j != 4) continue;
+                const XY p = c.map(c.g.lon0 + (c.g.lon1 - c.g.lon0) * i / 4.0, c.g.lat0 + (c.g.lat1 - c.g.lat0) * j / 4.0);
+                x0 = std::min(x0, p[0]), x1 = std::max(x1, p[0]), y0 = std::min(y0, p[1]);
+            }
+        const double s = 17.0 / (x1 - x0);  // cm per user unit
+        for (const LL& v : c.vertices) {
+            const XY p = c.map(v.lon, v.lat);
+            const PagePt want{static_cast<float>(2.0 + s * (p[0] - x0)), static_cast<float>(2.0 + s * (p[1] - y0))};
+            float nearest = 1e9f;
+            for (const Segment& k : d.page.strokes)
+                for (const PagePt& q : {k.a, k.b}) nearest = std::min(nearest, std::hypot(q.x - want.x, q.y - want.y));
+            EXPECT_LE(nearest, kTol) << "vertex " << v.lon << " " << v.lat << " at " << want.x << " " << want.y;
+        }
     }
 }
 
