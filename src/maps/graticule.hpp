@@ -29,14 +29,15 @@ void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float&
               int& nptline, float& tick, int& npttick, int& type, int& ndec, int mode);
 
 // Draws the stored graticule in user units of the current sub-plot, every
-// line and tick through MapPen with the projection in force: a point without
-// projection breaks the line, and where the graticule reaches beyond the
-// limit of the projection (projection_limits) it is drawn up to the limit
-// and a warning box (one Return) says so and names the limit. A set-up with no interval in a direction, a limit pair out
-// of order, an increment <= 0, a segment count < 1 or a type outside 0..3
-// draws nothing ("IMPROPER GRID SET UP" in an error box). A tick longer
-// than a twentieth of the graticule's range in its own direction (latitude
-// for ticks on meridians, longitude on parallels) is drawn that long, and
+// line and tick through MapPen with the projection in force: a point
+// without projection breaks the line, and where the graticule reaches
+// beyond the limit of the projection (projection_limits) it is drawn up to
+// the limit and a warning box (one Return) says so and names the limit. A
+// set-up with no interval in a direction, a limit pair out of order, an
+// increment <= 0, a segment count < 1 or a type outside 0..3 draws nothing
+// ("IMPROPER GRID SET UP" in an error box). A tick longer than a twentieth
+// of the graticule's range in its own direction (latitude for ticks on
+// meridians, longitude on parallels) is drawn that long, and
 // its labels stand 1.5 such lengths outside the frame: beyond the line's
 // end, centred below or above a meridian's, starting right of or ending
 // left of a parallel's, else out along the line's own direction there, so

@@ -352,7 +352,8 @@ TEST_F(MapsTest, TransverseMercatorHalvesMeetOnlyNorthOfTheEquator) {
 // from 89N to 80N, or from 89S to 89N in one segment), the polar gnomonic
 // map's at 75 degrees from the pole, the radius tan 75 (meridian 0, down
 // the map, from 80N to the equator, which has no projection). The pen says
-// it reached the limit.
+// it reached the limit, also where only the middle of a segment lies
+// beyond it.
 TEST_F(MapsTest, LinesStopAtTheProjectionsLimit) {
     const float y85 = static_cast<float>(std::log(std::tan(M_PI / 4 + 42.5 * kD)));
     const float x30 = static_cast<float>(30 * kD), t75 = static_cast<float>(std::tan(75 * kD));
@@ -383,6 +384,21 @@ TEST_F(MapsTest, LinesStopAtTheProjectionsLimit) {
             EXPECT_NEAR(s[0].back().x, w.to.x, kUser);
             EXPECT_NEAR(s[0].back().y, w.to.y, kUser);
         }
+    // The transverse Mercator's parallel 2N from 80E to 100E: both ends
+    // within the limit, the middle beyond it (|sin d cos f| > sin 85
+    // between d = 85.41 and 94.59 degrees): two strokes, each ending at the
+    // limit, x = atanh(sin 85), y = atan(tan 2 / cos d) on the near half
+    // and that plus pi on the far one.
+    for (const bool pen : {true, false}) {
+        SCOPED_TRACE(pen ? "transverse Mercator, pen" : "transverse Mercator, polyline");
+        const auto s = draw_line([] { set(slong1, 0.0f); use_raw(1); }, {{80, 2}, {100, 2}}, pen);
+        ASSERT_EQ(s.size(), 2u) << show_all(s);
+        const double d = std::asin(std::sin(85 * kD) / std::cos(2 * kD)), x = std::atanh(std::sin(85 * kD));
+        EXPECT_NEAR(s[0].back().x, x, kUser);
+        EXPECT_NEAR(s[0].back().y, std::atan(std::tan(2 * kD) / std::cos(d)), kUser);
+        EXPECT_NEAR(s[1].front().x, x, kUser);
+        EXPECT_NEAR(s[1].front().y, std::atan(std::tan(2 * kD) / std::cos(M_PI - d)) + M_PI, kUser);
+    }
     Console quiet;
     use_raw(15);
     MapPen p;
@@ -390,6 +406,11 @@ TEST_F(MapsTest, LinesStopAtTheProjectionsLimit) {
     EXPECT_FALSE(p.reached_limit());
     p.to(rad(30.0f), rad(89.0f), 1);
     EXPECT_TRUE(p.reached_limit());
+    use_raw(1);
+    MapPen t;
+    t.to(rad(80.0f), rad(2.0f), 0);
+    t.to(rad(100.0f), rad(2.0f), 1);
+    EXPECT_TRUE(t.reached_limit()) << "beyond the limit between two points within it";
 }
 
 }  // namespace
