@@ -254,7 +254,6 @@ private:
     void across(const Vertex& p, const Vertex& q, int depth) {
         if (depth >= kMaxDepth) return jump(q);
         const auto [a, b] = change(fr_, p, q);
-        note(b);  // a line may dip beyond the limit between two points within it
         follow(p, a, depth + 1);
         if (a.kind == Kind::none) out_.move(b.x, b.y);  // the line comes back: b has a position
         else if (b.kind == Kind::none) out_.lift();
