@@ -95,12 +95,8 @@ Drawn draw_page(const Globe& g, int boxes) {
         slong1(lc, 1);
         float clon = g.clon, clat = g.clat;
         soblique(clon, clat, 1);
-        int k = g.proj;
-        projtype.iproj = k;
-        sprojll2(k, 1);
-        float v[6] = {g.lat0, g.lat1, g.lon0, g.lon1, g.latinc, g.loninc}, tick = g.tick;
-        int npl = g.nptline, npt = 2, type = 1, ndec = g.ndec;
-        sllgrid3(v[0], v[1], v[2], v[3], v[4], v[5], npl, tick, npt, type, ndec, 1);
+        take_projection(g.proj);
+        store_graticule(g.lat0, g.lat1, g.latinc, g.lon0, g.lon1, g.loninc, g.nptline, g.tick, g.ndec);
         fsxsttmap(0);
         std::string gs;
         cap.finish(gs);

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,19 +35,29 @@ const Cut kCuts[] = {{13, "polyconic", M_PI}, {24, "Mollweide", 2.0}, {25, "Van 
 
 using Stroke = std::vector<Pt>;  // user units
 
-// The line of the given longitudes (degrees, as typed) along the equator,
-// drawn with projection k about the central meridian lc, by the pen or as
-// one polyline; the strokes of the plot file.
-std::vector<Stroke> draw_equator(int k, float lc, const std::vector<float>& lons, bool pen) {
+struct LL {
+    float lon, lat;  // degrees
+};
+
+// The sub-plot: the user window [xa, xb] x [ya, yb] over lx x ly cm from
+// (2, 2) cm.
+struct Window {
+    float xa, xb, ya, yb, lx, ly;
+};
+
+// The line of the given points drawn with the projection that `setup`
+// chooses, by the pen or as one polyline; its strokes in user units. The
+// default window is 12 x 12 user units over 17 x 17 cm about (0, 1).
+std::vector<Stroke> draw_line(const std::function<void()>& setup, const std::vector<LL>& pts, bool pen,
+                              Window w = {-6, 6, -5, 7, 17, 17}) {
     Console con(returns());
-    PlotCapture cap("cut");
-    float x0 = 2, y0 = 2, lx = 17, ly = 10, xa = -3.5f, xb = 3.5f, ya = -2, yb = 2;
+    PlotCapture cap("line");
+    float x0 = 2, y0 = 2;
     int equal = 1;
-    sus2cm3(x0, y0, lx, ly, xa, xb, ya, yb, equal, 1);
-    slong1(lc, 1);
-    use_raw(k);
-    std::vector<float> lon, lat(lons.size(), 0.0f);
-    for (const float l : lons) lon.push_back(rad(l));
+    sus2cm3(x0, y0, w.lx, w.ly, w.xa, w.xb, w.ya, w.yb, equal, 1);
+    setup();
+    std::vector<float> lon, lat;
+    for (const LL& p : pts) lon.push_back(rad(p.lon)), lat.push_back(rad(p.lat));
     if (pen) {
         MapPen p;
         for (std::size_t i = 0; i < lon.size(); ++i) p.to(lon[i], lat[i], i == 0 ? 0 : 1);
@@ -67,6 +78,15 @@ std::vector<Stroke> draw_equator(int k, float lc, const std::vector<float>& lons
         r.push_back(s);
     }
     return r;
+}
+
+// The line of the given longitudes (degrees, as typed) along the equator,
+// drawn with projection k about the central meridian lc (offsets at zero)
+// on 7 x 4 user units over 17 x 10 cm.
+std::vector<Stroke> draw_equator(int k, float lc, const std::vector<float>& lons, bool pen) {
+    std::vector<LL> pts;
+    for (const float l : lons) pts.push_back({l, 0.0f});
+    return draw_line([k, lc]() mutable { slong1(lc, 1); use_raw(k); }, pts, pen, {-3.5f, 3.5f, -2, 2, 17, 10});
 }
 
 std::string show(const std::vector<Stroke>& strokes) {
@@ -152,45 +172,6 @@ TEST_F(MapsTest, ALineDrawnToTheCutEndsOnItsOwnEdge) {
 
 // ---- Azimuthal maps, the transverse Mercator and the limits.
 
-struct LL {
-    float lon, lat;  // degrees
-};
-
-// The line of the given points drawn with the projection that `setup`
-// chooses (offsets at zero), by the pen or as one polyline, on a sub-plot of
-// 12 x 12 user units over 17 x 17 cm about (0, 1); its strokes in user
-// units.
-std::vector<Stroke> draw_line(void (*setup)(), const std::vector<LL>& pts, bool pen) {
-    Console con(returns());
-    PlotCapture cap("line");
-    float x0 = 2, y0 = 2, lx = 17, ly = 17, xa = -6, xb = 6, ya = -5, yb = 7;
-    int equal = 1;
-    sus2cm3(x0, y0, lx, ly, xa, xb, ya, yb, equal, 1);
-    setup();
-    std::vector<float> lon, lat;
-    for (const LL& p : pts) lon.push_back(rad(p.lon)), lat.push_back(rad(p.lat));
-    if (pen) {
-        MapPen p;
-        for (std::size_t i = 0; i < lon.size(); ++i) p.to(lon[i], lat[i], i == 0 ? 0 : 1);
-    } else {
-        map_polyline(lon.data(), lat.data(), static_cast<int>(lon.size()));
-    }
-    std::string gs;
-    const PsDoc d = cap.finish(gs);
-    EXPECT_EQ(gs, "");
-    std::vector<Stroke> r;
-    for (const PsPath& p : d.paths) {
-        Stroke s;
-        for (Pt q : p.pts) {
-            Pt u{};
-            cm2us(&u.x, &u.y, &q.x, &q.y, 1);
-            s.push_back(u);
-        }
-        r.push_back(s);
-    }
-    return r;
-}
-
 constexpr double kD = M_PI / 180.0;
 constexpr float kUser = 2e-3f;  // user units: the plot file's rounding (2e-4) and the halving's kTiny
 
@@ -208,8 +189,6 @@ Pt direction(double lon, double lat, double lon0, double lat0) {
 }
 
 float radius(const Pt& p) { return std::hypot(p.x, p.y); }
-
-std::string show_all(const std::vector<Stroke>& s) { return show(s); }
 
 void oblique(float lon, float lat) { soblique(lon, lat, 1); }
 
@@ -248,7 +227,7 @@ TEST_F(MapsTest, LinesBeyondTheCentralAngleRunAlongTheBoundaryCircle) {
         for (const bool pen : {true, false}) {
             SCOPED_TRACE(std::string(w.what) + (pen ? ", pen" : ", polyline"));
             const auto s = draw_line(w.setup, w.line, pen);
-            ASSERT_EQ(s.size(), 1u) << show_all(s);
+            ASSERT_EQ(s.size(), 1u) << show(s);
             const Stroke& k = s[0];
             ASSERT_GE(k.size(), 2u);
             const Pt last = direction(w.line.back().lon, w.line.back().lat, w.centre.lon, w.centre.lat);
@@ -258,7 +237,7 @@ TEST_F(MapsTest, LinesBeyondTheCentralAngleRunAlongTheBoundaryCircle) {
             if (w.inside > 0) {
                 const Pt c = direction(w.cross.lon, w.cross.lat, w.centre.lon, w.centre.lat);
                 while (from < k.size() && std::hypot(k[from].x - w.R * c.x, k[from].y - w.R * c.y) > kUser) ++from;
-                ASSERT_LT(from, k.size()) << "the line meets the circle where it crosses the angle: " << show_all(s);
+                ASSERT_LT(from, k.size()) << "the line meets the circle where it crosses the angle: " << show(s);
             } else {
                 const Pt first = direction(w.line[0].lon, w.line[0].lat, w.centre.lon, w.centre.lat);
                 EXPECT_NEAR(k[0].x, w.R * first.x, kUser);
@@ -308,7 +287,7 @@ TEST_F(MapsTest, LinesAtTheAntipodeOfAGlobeBreakThereOrFollowTheCircle) {
         for (const bool pen : {true, false}) {
             SCOPED_TRACE(std::string(w.what) + (pen ? ", pen" : ", polyline"));
             const auto s = draw_line(w.setup, w.line, pen);
-            ASSERT_EQ(s.size(), static_cast<std::size_t>(w.strokes)) << show_all(s);
+            ASSERT_EQ(s.size(), static_cast<std::size_t>(w.strokes)) << show(s);
             for (const Stroke& k : s)
                 for (std::size_t i = 0; i < k.size(); ++i) {
                     EXPECT_GT(radius(k[i]), 0.99 * w.R) << i;
@@ -337,13 +316,13 @@ TEST_F(MapsTest, TransverseMercatorHalvesMeetOnlyNorthOfTheEquator) {
         SCOPED_TRACE(pen ? "pen" : "polyline");
         const auto tm = [] { set(slong1, 0.0f); use_raw(1); };
         const auto south = draw_line(tm, {{80, -30}, {100, -30}}, pen);
-        ASSERT_EQ(south.size(), 2u) << show_all(south);
+        ASSERT_EQ(south.size(), 2u) << show(south);
         EXPECT_NEAR(south[0].back().x, x90, kUser);
         EXPECT_NEAR(south[0].back().y, -M_PI / 2, kUser);
         EXPECT_NEAR(south[1].front().x, x90, kUser);
         EXPECT_NEAR(south[1].front().y, 3 * M_PI / 2, kUser);
         const auto north = draw_line(tm, {{80, 30}, {100, 30}}, pen);
-        ASSERT_EQ(north.size(), 1u) << show_all(north);
+        ASSERT_EQ(north.size(), 1u) << show(north);
     }
 }
 
@@ -378,7 +357,7 @@ TEST_F(MapsTest, LinesStopAtTheProjectionsLimit) {
         for (const bool pen : {true, false}) {
             SCOPED_TRACE(std::string(w.what) + (pen ? ", pen" : ", polyline"));
             const auto s = draw_line(w.setup, w.line, pen);
-            ASSERT_EQ(s.size(), 1u) << show_all(s);
+            ASSERT_EQ(s.size(), 1u) << show(s);
             EXPECT_NEAR(s[0].front().x, w.from.x, kUser);
             EXPECT_NEAR(s[0].front().y, w.from.y, kUser);
             EXPECT_NEAR(s[0].back().x, w.to.x, kUser);
@@ -392,7 +371,7 @@ TEST_F(MapsTest, LinesStopAtTheProjectionsLimit) {
     for (const bool pen : {true, false}) {
         SCOPED_TRACE(pen ? "transverse Mercator, pen" : "transverse Mercator, polyline");
         const auto s = draw_line([] { set(slong1, 0.0f); use_raw(1); }, {{80, 2}, {100, 2}}, pen);
-        ASSERT_EQ(s.size(), 2u) << show_all(s);
+        ASSERT_EQ(s.size(), 2u) << show(s);
         const double d = std::asin(std::sin(85 * kD) / std::cos(2 * kD)), x = std::atanh(std::sin(85 * kD));
         EXPECT_NEAR(s[0].back().x, x, kUser);
         EXPECT_NEAR(s[0].back().y, std::atan(std::tan(2 * kD) / std::cos(d)), kUser);
