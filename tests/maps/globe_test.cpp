@@ -259,7 +259,8 @@ TEST_F(GlobeTest, GlobesAndHemispheresFillTheirRectangleWithNoStrokeAcrossThem) 
 // Graticules of the whole globe on projections that send part of it to
 // infinity: the lines stop at the projection's limit, the map fits what is
 // drawn and stays on its page, and a warning box (one Return) names the
-// limit. Where the extent of what is drawn has a hand value, the strokes
+// limit; no stroke runs across the map (its lines drawn in steps of 2.5
+// degrees or less). Where the extent of what is drawn has a hand value, the strokes
 // reach it: Mercator from y = -ln tan(pi/4 + 85/2 degrees) to its
 // opposite, the transverse Mercator as far across, the polar stereographic
 // and gnomonic maps out to the radius tan 75 degrees either side of the
@@ -317,6 +318,9 @@ TEST_F(GlobeTest, GridsBeyondWhatTheProjectionCanShowStopAtItsLimit) {
                                                                                   << first;
         EXPECT_GT(std::max(box.w() / (r.x1 - r.x0), box.h() / (r.y1 - r.y0)), 0.85f)
             << "the map fills its rectangle: " << box.x0 << " " << box.y0 << " " << box.x1 << " " << box.y1;
+        float longest = 0.0f;
+        for (const Segment& k : d.page.strokes) longest = std::max(longest, std::hypot(k.b.x - k.a.x, k.b.y - k.a.y));
+        EXPECT_LE(longest, 0.1f * std::max(box.w(), box.h())) << "a stroke across the map";
         const PagePt lo = user_of({box.x0, box.y0}), hi = user_of({box.x1, box.y1});
         if (c.width > 0) {
             EXPECT_NEAR(hi.x - lo.x, c.width, 2e-3 * c.width);
