@@ -206,7 +206,8 @@ PagePt user_of(PagePt p) {
 // latitude and 30 of longitude, its lines in steps of 2.5 degrees or less:
 // each lies inside its rectangle (before, the fit took the graticule's
 // outline alone, a point or a line inside such maps, and the map ran off
-// the page) and fills it, and no stroke is longer than a tenth of the map
+// the page) and fills it (85 per cent of its width or height at least: the
+// fit leaves the labels room), and no stroke is longer than a tenth of the map
 // (before, lines beyond the central angle were drawn as chords between the
 // points the projection puts on the boundary circle, and lines near the
 // antipode of an equal-area globe jumped across it). The antipode lies on
