@@ -27,6 +27,7 @@
 #include "maps/map_boxes.hpp"
 #include "maps/map_pen.hpp"
 #include "maps/projected_point.hpp"
+#include "maps/projection_limits.hpp"
 #include "maps/projection_state.hpp"
 #include "plot/plot.hpp"
 
@@ -227,7 +228,7 @@ struct Anchor {
 
 Anchor anchor_at(float lon, float lat) {
     Anchor a;
-    projlln(&a.x, &a.y, &lon, &lat, 1);
+    project_shown(&a.x, &a.y, &lon, &lat, 1);
     a.ok = has_projection(a.x, a.y);
     return a;
 }
@@ -442,20 +443,31 @@ EdgePoint edge_point(const Lines& L, std::size_t s, int k) {
     }
 }
 
-// The strokes of every line and tick of the graticule on the page.
-StrokeTrace traced(const Lines& L) {
-    StrokeTrace t;
+// Every line of the graticule, then every tick, drawn through the pen that
+// start(tick) returns for it, and done(pen, tick) after each.
+template <class Start, class Done>
+void each_stroke(const Lines& L, Start&& start, Done&& done) {
     const int n = L.g.GRIDNPTLINE;
     const auto one = [&](float lon0, float lat0, float dlon, float dlat) {
-        line(t.start(), lon0, lat0, dlon, dlat, n);
+        MapPen& p = start(false);
+        line(p, lon0, lat0, dlon, dlat, n);
+        done(p, false);
     };
     each_meridian_line(L, one);
     each_parallel_line(L, one);
     for (const std::size_t s : {kSouth, kNorth, kEast, kWest})
         for (int k = 0; k <= L.count(s); ++k) {
             const EdgePoint e = edge_point(L, s, k);
-            tick(t.start(), e.lon, e.lat, e.slon, e.slat, L.g.GRIDNPTTICK);
+            MapPen& p = start(true);
+            tick(p, e.lon, e.lat, e.slon, e.slat, L.g.GRIDNPTTICK);
+            done(p, true);
         }
+}
+
+// The strokes of every line and tick of the graticule on the page.
+StrokeTrace traced(const Lines& L) {
+    StrokeTrace t;
+    each_stroke(L, [&t](bool) -> MapPen& { return t.start(); }, [](const MapPen&, bool) {});
     return t;
 }
 
@@ -889,9 +901,11 @@ void drawllgrid() {
         return;
     }
     const int t = g.GRIDTYPE, ndec = g.GRIDNDEC;
+    bool beyond = false;  // a line or tick reached beyond the projection's limit
     const auto draw = [&](float lon0, float lat0, float dlon, float dlat) {
         MapPen pen;
         line(pen, lon0, lat0, dlon, dlat, g.GRIDNPTLINE);
+        beyond = beyond || pen.reached_limit();
     };
 
     say(u, "LAT-LONG GRID TYPE =", fi(t, 4));
@@ -909,6 +923,7 @@ void drawllgrid() {
             const Label& l = labels[s][static_cast<std::size_t>(k)];
             MapPen pen;
             tick(pen, w.lon, w.lat, w.slon, w.slat, g.GRIDNPTTICK);
+            beyond = beyond || pen.reached_limit();
             if (!l.show || !l.at.a.ok) continue;
             if (l.at.align != now) align(now = l.at.align);
             ustext2(l.at.a.x, l.at.a.y, label_text(w.value, ndec).view());
@@ -922,6 +937,9 @@ void drawllgrid() {
     each_parallel_line(L, draw);
     edge(kEast);
     edge(kWest);
+    if (beyond)
+        map_warning(kDrawId, {"THE GRID REACHES BEYOND WHAT THE PROJECTION CAN SHOW", "LIMIT: " + limit_text(),
+                              "==> THE GRID IS DRAWN UP TO THE LIMIT"});
     menutail();
 }
 
@@ -934,7 +952,7 @@ void extrllgrid2(float& xmin, float& ymin, float& xmax, float& ymax, int npts) {
     xmax = ymax = -std::numeric_limits<float>::infinity();
     const auto take = [&](float lon, float lat) {
         float x, y;
-        projlln(&x, &y, &lon, &lat, 1);
+        project_shown(&x, &y, &lon, &lat, 1);
         if (!has_projection(x, y)) return;
         if (x < xmin) xmin = x;
         if (x > xmax) xmax = x;
@@ -962,6 +980,24 @@ void extrllgrid2(float& xmin, float& ymin, float& xmax, float& ymax, int npts) {
         take(east, lat);
         take(west, lat);
     }
+}
+
+void extrllgriddrawn(GridBox& lines, GridBox& ticks) {
+    lines = ticks = GridBox{};
+    const GridLl& g = gridll;
+    const Lines L(g);
+    if (g.GRIDTYPE == 0 || !L.drawable()) return;
+    const auto widen = [](void* box, float x, float y, bool) {
+        GridBox& b = *static_cast<GridBox*>(box);
+        b.xmin = std::fmin(b.xmin, x);
+        b.ymin = std::fmin(b.ymin, y);
+        b.xmax = std::fmax(b.xmax, x);
+        b.ymax = std::fmax(b.ymax, y);
+    };
+    MapPen pen;
+    each_stroke(
+        L, [&](bool tick) -> MapPen& { return pen = MapPen(widen, tick ? &ticks : &lines); },
+        [](const MapPen&, bool) {});
 }
 
 bool extrllgridlabels(float& xmin, float& ymin, float& xmax, float& ymax, float& widest) {

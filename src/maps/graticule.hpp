@@ -3,6 +3,7 @@
 // projected extent of its outline. Angles in the block are radians; the
 // set-up's arguments and menu carry degrees.
 #pragma once
+#include <limits>
 
 namespace vuk {
 
@@ -28,12 +29,15 @@ void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float&
               int& nptline, float& tick, int& npttick, int& type, int& ndec, int mode);
 
 // Draws the stored graticule in user units of the current sub-plot, every
-// point projected with the projection in force; a point without projection
-// lifts the pen. A set-up with no interval in a direction, a limit pair out
-// of order, an increment <= 0, a segment count < 1 or a type outside 0..3
-// draws nothing ("IMPROPER GRID SET UP" in an error box). A tick longer
-// than a twentieth of the graticule's range in its own direction (latitude
-// for ticks on meridians, longitude on parallels) is drawn that long, and
+// line and tick through MapPen with the projection in force: a point
+// without projection breaks the line, and where the graticule reaches
+// beyond the limit of the projection (projection_limits) it is drawn up to
+// the limit and a warning box (one Return) says so and names the limit. A
+// set-up with no interval in a direction, a limit pair out of order, an
+// increment <= 0, a segment count < 1 or a type outside 0..3 draws nothing
+// ("IMPROPER GRID SET UP" in an error box). A tick longer than a twentieth
+// of the graticule's range in its own direction (latitude for ticks on
+// meridians, longitude on parallels) is drawn that long, and
 // its labels stand 1.5 such lengths outside the frame: beyond the line's
 // end, centred below or above a meridian's, starting right of or ending
 // left of a parallel's, else out along the line's own direction there, so
@@ -61,10 +65,22 @@ void drawllgrid();
 // none: type 0, an improper set-up, or no label point with a projection.
 bool extrllgridlabels(float& xmin, float& ymin, float& xmax, float& ymax, float& widest);
 
+// The extreme x and y (user units) of the graticule as drawn: its lines at
+// every point the pen draws them (MapPen: refined, along the boundary
+// circle, up to the projection's limit), and apart from them its ticks. A
+// box that gets no point keeps its minima at +infinity and maxima at
+// -infinity; type 0 and an improper set-up draw none.
+struct GridBox {
+    float xmin = std::numeric_limits<float>::infinity(), ymin = std::numeric_limits<float>::infinity();
+    float xmax = -std::numeric_limits<float>::infinity(), ymax = -std::numeric_limits<float>::infinity();
+};
+void extrllgriddrawn(GridBox& lines, GridBox& ticks);
+
 // The extreme projected x and y of the graticule's outline sampled with
 // npts points per side (at least 2), corners included, and, where the map is
 // cut inside the graticule's longitudes, of the cut on both edges of the map
-// sampled as a side; points without projection are left out. With no projected point at all, xmin = ymin =
+// sampled as a side; points without projection, or beyond the limit of the
+// projection, are left out. With no projected point at all, xmin = ymin =
 // +infinity and xmax = ymax = -infinity.
 void extrllgrid2(float& xmin, float& ymin, float& xmax, float& ymax, int npts);
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
+#include "geometry/angles.hpp"
 #include "maps/projected_point.hpp"
+#include "maps/projection_limits.hpp"
 #include "maps/projection_state.hpp"
 #include "plot/plot.hpp"
 
@@ -81,6 +84,216 @@ bool crosses_cut(double dp, float latp, double dq, float latq, CutCrossing& c) {
     return true;
 }
 
+
+// ---- Segments followed as the projection maps them.
+
+// Where a point of a line lies on the map: nowhere (no projection, or
+// beyond the projection's limit), inside, or beyond the central angle of an
+// azimuthal map (on its boundary circle).
+enum class Kind { none, inside, rim };
+
+struct Vertex {
+    float lon = 0, lat = 0;  // as projected
+    float x = 0, y = 0;      // map point, NaN when none
+    float alpha = 0;         // direction on an azimuthal map (local longitude)
+    Kind kind = Kind::none;
+    bool far = false;        // transverse Mercator: on the half away from the central meridian
+    bool limited = false;    // beyond the projection's limit
+};
+
+// Where a line passes from one kind of point, or one half of the transverse
+// Mercator, to another.
+bool same_part(const Vertex& a, const Vertex& b) { return a.kind == b.kind && a.far == b.far; }
+
+// Beyond the central angle by at most this much (radians, 2 seconds of
+// arc), a point lies at the angle: the roundings of the local frame.
+constexpr float kAtAngle = 1.0e-5f;
+
+// The projection in force as the follower needs it.
+struct Frame {
+    bool halves = false;    // the transverse Mercator (1)
+    bool rim = false;       // azimuthal with a central angle (5 to 9)
+    bool spread = false;    // equal-area azimuthal (5, 6): the antipode spread over the circle
+    bool periodic = true;   // the longitude enters through its turn (not taken as it is)
+    float angle = 0;        // the central angle
+};
+
+Frame frame() {
+    Frame f;
+    const int k = projtype.iproj;
+    f.halves = k == 1;
+    f.rim = k >= 5 && k <= 9;
+    f.spread = k == 5 || k == 6;
+    f.periodic = !(k == 15 || k == 16 || (k >= 19 && k <= 23));
+    f.angle = llpparam.PANGLE;
+    return f;
+}
+
+Vertex vertex(const Frame& fr, float lon, float lat) {
+    Vertex v;
+    v.lon = lon;
+    v.lat = lat;
+    projlln(&v.x, &v.y, &lon, &lat, 1);
+    if (!within_limit(lon, lat)) {
+        v.limited = true;
+        v.x = v.y = kNoProjection;
+        return v;
+    }
+    if (!has_projection(v.x, v.y) || at_antipode(lon, lat)) return v;
+    v.kind = Kind::inside;
+    // The transverse Mercator draws the half of the globe about its central
+    // meridian between y = -pi/2 and pi/2 and the other half beyond the
+    // north pole, up to 3 pi/2 at the south pole: the halves meet along the
+    // meridians 90 degrees from the central one, north of the equator on
+    // the map, south of it across the whole map.
+    // (the band of 1e-5 radian about them lies on the meridians, on the
+    // near half's side).
+    if (fr.halves) v.far = std::fabs(reduced_longitude(lon, llpparam.PLONG1)) > anglerads.pi_2;
+    if (fr.rim) {
+        // The kernels place a point farther from the centre than the angle
+        // on the circle at that angle, in its own direction. A line at the
+        // angle itself (a cap's outer parallel, a rounding beyond it) is
+        // drawn as it is given.
+        float lat_local;
+        local_polar(lon, lat, v.alpha, lat_local);
+        if (anglerad.pi_2 - lat_local > fr.angle + kAtAngle) v.kind = Kind::rim;
+    }
+    return v;
+}
+
+// The point at t (0 at p, 1 at q) of the segment from p to q.
+Vertex at(const Frame& fr, const Vertex& p, const Vertex& q, double t) {
+    double dl = static_cast<double>(q.lon) - p.lon;
+    if (fr.periodic) dl = std::remainder(dl, 2.0 * kPi);
+    const double lat = p.lat + t * (static_cast<double>(q.lat) - p.lat);
+    return vertex(fr, static_cast<float>(p.lon + t * dl), static_cast<float>(lat));
+}
+
+// The angle between p and q on the sphere (radians).
+double arc(const Vertex& p, const Vertex& q) {
+    const double s1 = std::sin(0.5 * (static_cast<double>(q.lat) - p.lat));
+    const double s2 = std::sin(0.5 * (static_cast<double>(q.lon) - p.lon));
+    const double h = s1 * s1 + std::cos(static_cast<double>(p.lat)) * std::cos(static_cast<double>(q.lat)) * s2 * s2;
+    return 2.0 * std::asin(std::sqrt(std::clamp(h, 0.0, 1.0)));
+}
+
+// Pieces of a segment shorter than this on the sphere (radians, 0.2 second
+// of arc, some rounding of a float angle) are not halved again: a piece
+// that still jumps there is a break of the map.
+constexpr double kTiny = 1.0e-6;
+// Halvings of one segment at most: 2^-48 of a half turn is far below kTiny.
+constexpr int kMaxDepth = 48;
+// A piece of the boundary circle is drawn as a chord when its ends' directions
+// differ by at most this much (radians, 2 degrees: the chord leaves the
+// circle by 1.5e-4 of its radius).
+constexpr double kArcStep = 2.0 * 3.14159265358979323846 / 180.0;
+// The equal-area maps have the radius 1 at most: a piece whose middle lies
+// within this of the middle of its chord (map units) follows its path.
+constexpr float kFlat = 1.0e-3f;
+// Their scale is 0.5 at the centre; where a segment is stretched more than
+// kStretch times that (near the antipode, past 141 degrees from the
+// centre, and across a break) its path is checked.
+constexpr float kCentreScale = 0.5f, kStretch = 3.0f;
+// Segments without any position are probed for a part that has one down to
+// pieces of this length (radians, 2 degrees).
+constexpr double kProbe = 2.0 * 3.14159265358979323846 / 180.0;
+
+float distance(const Vertex& p, const Vertex& q) { return std::hypot(q.x - p.x, q.y - p.y); }
+
+// Where a segment changes kind: the last point of p's kind and the first
+// after it, found by halving, kTiny apart.
+std::pair<Vertex, Vertex> change(const Frame& fr, const Vertex& p, const Vertex& q) {
+    Vertex a = p, b = q;
+    double ta = 0.0, tb = 1.0;
+    for (int i = 0; i < 64 && arc(a, b) > kTiny; ++i) {
+        const double t = 0.5 * (ta + tb);
+        const Vertex m = at(fr, p, q, t);
+        if (same_part(m, p)) a = m, ta = t;
+        else b = m, tb = t;
+    }
+    return {a, b};
+}
+
+class Follower {
+public:
+    Follower(MapPen::Out& out, const Frame& fr) : out_(out), fr_(fr) {}
+
+    // A line starts at v.
+    void start(const Vertex& v) {
+        out_.lift();
+        note(v);
+        if (v.kind != Kind::none) out_.move(v.x, v.y);
+    }
+
+    // The segment from p, where the pen is, to q.
+    void follow(const Vertex& p, const Vertex& q, int depth = 0) {
+        note(q);
+        if (!same_part(p, q)) return across(p, q, depth);
+        switch (p.kind) {
+            case Kind::inside: return inside(p, q, depth);
+            case Kind::rim: return rim(p, q, depth);
+            case Kind::none: return nowhere(p, q, depth);
+        }
+    }
+
+private:
+    void note(const Vertex& v) { out_.limited = out_.limited || v.limited; }
+
+    // The line breaks before q and goes on from it.
+    void jump(const Vertex& q) {
+        out_.lift();
+        if (q.kind != Kind::none) out_.move(q.x, q.y);
+    }
+
+    void halve(const Vertex& p, const Vertex& m, const Vertex& q, int depth) {
+        follow(p, m, depth + 1);
+        follow(m, q, depth + 1);
+    }
+
+    // Ends of two kinds: each part on its own, across the change between.
+    void across(const Vertex& p, const Vertex& q, int depth) {
+        if (depth >= kMaxDepth) return jump(q);
+        const auto [a, b] = change(fr_, p, q);
+        follow(p, a, depth + 1);
+        if (a.kind == Kind::none) out_.move(b.x, b.y);  // the line comes back: b has a position
+        else if (b.kind == Kind::none) out_.lift();
+        else if (a.far != b.far && b.lat < 0.0f) out_.move(b.x, b.y);  // the halves apart
+        else out_.draw(b.x, b.y);  // onto or off the circle, or across the halves, kTiny away
+        follow(b, q, depth + 1);
+    }
+
+    void inside(const Vertex& p, const Vertex& q, int depth) {
+        if (!fr_.spread) return out_.draw(q.x, q.y);
+        const float d = distance(p, q);
+        const double s = arc(p, q);
+        if (d <= kFlat || d <= kStretch * kCentreScale * static_cast<float>(s)) return out_.draw(q.x, q.y);
+        const Vertex m = at(fr_, p, q, 0.5);
+        if (m.kind == Kind::inside &&
+            std::hypot(m.x - 0.5f * (p.x + q.x), m.y - 0.5f * (p.y + q.y)) <= kFlat)
+            return out_.draw(q.x, q.y);
+        if (s <= kTiny || depth >= kMaxDepth) return jump(q);  // the map breaks here
+        halve(p, m, q, depth);
+    }
+
+    // Both ends on the boundary circle: along it, following the direction.
+    void rim(const Vertex& p, const Vertex& q, int depth) {
+        const double turn = std::remainder(static_cast<double>(q.alpha) - p.alpha, 2.0 * kPi);
+        const Vertex m = at(fr_, p, q, 0.5);
+        if (std::fabs(turn) <= kArcStep && m.kind == Kind::rim) return out_.draw(q.x, q.y);
+        if (arc(p, q) <= kTiny || depth >= kMaxDepth) return jump(q);  // through the antipode
+        halve(p, m, q, depth);
+    }
+
+    // Neither end has a position: a part between them may.
+    void nowhere(const Vertex& p, const Vertex& q, int depth) {
+        if (depth >= kMaxDepth || arc(p, q) <= kProbe) return;
+        halve(p, at(fr_, p, q, 0.5), q, depth);
+    }
+
+    MapPen::Out& out_;
+    const Frame& fr_;
+};
+
 }  // namespace
 
 bool cut_between(float lo, float hi, float& east, float& west) {
@@ -94,83 +307,72 @@ bool cut_between(float lo, float hi, float& east, float& west) {
     return true;
 }
 
+void MapPen::Out::move(float x, float y) {
+    if (sink) sink(ctx, x, y, false);
+    else usplot(x, y, 0);
+    down = true;
+}
+
+void MapPen::Out::draw(float x, float y) {
+    const bool d = down;
+    if (sink) sink(ctx, x, y, d);
+    else usplot(x, y, d ? 1 : 0);
+    down = true;
+}
+
 void MapPen::to(float lon, float lat, int pen) {
-    const bool drawing = pen == 1 && down_;
+    const bool line = pen == 1 && started_;
+    const Frame fr = frame();
+    Follower f(out_, fr);
+    float lon0 = lon_, lat0 = lat_;
     if (cut_opposite_central_meridian()) {
-        const LinePoint q = line_point(lon, drawing ? &d_ : nullptr);
+        const LinePoint q = line_point(lon, line ? &d_ : nullptr);
         CutCrossing c;
-        if (drawing && crosses_cut(d_, lat_, q.d, lat, c)) {
-            float x, y;
-            projlln(&x, &y, &c.lon_p, &c.lat, 1);
-            to_xy(x, y, 1);
-            projlln(&x, &y, &c.lon_q, &c.lat, 1);
-            to_xy(x, y, 0);
+        if (line && crosses_cut(d_, lat_, q.d, lat, c)) {
+            // Up to the cut, and on from it on the other edge.
+            f.follow(vertex(fr, lon0, lat0), vertex(fr, c.lon_p, c.lat));
+            f.start(vertex(fr, c.lon_q, c.lat));
+            lon0 = c.lon_q;
+            lat0 = c.lat;
         }
         lon = q.lon;
         d_ = q.d;
     }
-    float x, y;
-    projlln(&x, &y, &lon, &lat, 1);
-    to_xy(x, y, pen);
+    const Vertex v = vertex(fr, lon, lat);
+    if (line) f.follow(vertex(fr, lon0, lat0), v);
+    else f.start(v);
+    started_ = true;
+    lon_ = lon;
     lat_ = lat;
 }
 
-void MapPen::to_xy(float x, float y, int pen) {
-    if (!has_projection(x, y)) {
-        down_ = false;
-        return;
-    }
-    const bool draw = pen == 1 && down_;
-    if (sink_) {
-        sink_(ctx_, x, y, draw);
-    } else {
-        usplot(x, y, draw ? 1 : 0);
-    }
-    down_ = true;
+namespace {
+
+// The stroke map_polyline is gathering, drawn as one polyline when the next
+// one starts and at the end: a stroke of one point draws nothing.
+thread_local std::vector<float> stroke_x, stroke_y;
+
+void flush_stroke() {
+    if (stroke_x.size() >= 2) usline(stroke_x.data(), stroke_y.data(), static_cast<int>(stroke_x.size()));
+    stroke_x.clear();
+    stroke_y.clear();
 }
+
+void gather(void*, float x, float y, bool draw) {
+    if (!draw) flush_stroke();
+    stroke_x.push_back(x);
+    stroke_y.push_back(y);
+}
+
+}  // namespace
 
 void map_polyline(const float* lon, const float* lat, int n) {
     if (n <= 1) return;
-    // The projected points, and the stroke being gathered.
-    static thread_local std::vector<float> x, y, sx, sy;
-    x.resize(static_cast<std::size_t>(n));
-    y.resize(static_cast<std::size_t>(n));
-    projlln(x.data(), y.data(), lon, lat, n);
-    sx.clear();
-    sy.clear();
-    const auto flush = [] {
-        if (sx.size() >= 2) usline(sx.data(), sy.data(), static_cast<int>(sx.size()));
-        sx.clear();
-        sy.clear();
-    };
-    const auto add = [&flush](float px, float py) {
-        if (!has_projection(px, py)) return flush();
-        sx.push_back(px);
-        sy.push_back(py);
-    };
-    const bool cut = cut_opposite_central_meridian();
-    double d = 0.0;  // of the point before, as drawn
-    for (int i = 0; i < n; ++i) {
-        const std::size_t k = static_cast<std::size_t>(i);
-        if (cut) {
-            // A stroke in progress ends with point i - 1.
-            const bool drawing = !sx.empty();
-            const LinePoint q = line_point(lon[i], drawing ? &d : nullptr);
-            CutCrossing c;
-            if (drawing && crosses_cut(d, lat[i - 1], q.d, lat[i], c)) {
-                float px, py;
-                projlln(&px, &py, &c.lon_p, &c.lat, 1);
-                add(px, py);
-                flush();
-                projlln(&px, &py, &c.lon_q, &c.lat, 1);
-                add(px, py);
-            }
-            if (q.moved) projlln(&x[k], &y[k], &q.lon, &lat[i], 1);
-            d = q.d;
-        }
-        add(x[k], y[k]);
-    }
-    flush();
+    stroke_x.clear();
+    stroke_y.clear();
+    MapPen pen(gather, nullptr);
+    for (int i = 0; i < n; ++i) pen.to(lon[i], lat[i], i == 0 ? 0 : 1);
+    flush_stroke();
 }
 
 }  // namespace vuk

@@ -1,22 +1,42 @@
-// Drawing through the projection in force: a pen that lifts at every point
-// without projection, and polylines cut at such points, so that nothing
-// non-finite reaches the plot file. Where the map is cut along the meridian
-// opposite the central one (cut_opposite_central_meridian), a segment whose
-// ends lie on either side of that meridian, the shorter way round, is drawn
-// up to it from each end: never across the map. A point of a line within 2
-// seconds of arc of that meridian lies on it, on the side of the line drawn
-// towards it (a line's first point, on the side it is given on): the end of
-// a line drawn to the cut stays on its own edge, where a single point
-// projected alone is reduced as the projections reduce it.
+// Drawing through the projection in force: every segment between two
+// consecutive points of a line is drawn as the projection maps it, so that
+// nothing non-finite reaches the plot file and no straight stroke runs
+// across the map.
+// - Where the map is cut along the meridian opposite the central one
+//   (cut_opposite_central_meridian), a segment whose ends lie on either
+//   side of that meridian, the shorter way round, is drawn up to it from
+//   each end: never across the map. A point of a line within 2 seconds of
+//   arc of that meridian lies on it, on the side of the line drawn towards
+//   it (a line's first point, on the side it is given on): the end of a
+//   line drawn to the cut stays on its own edge, where a single point
+//   projected alone is reduced as the projections reduce it.
+// - A point without projection, or beyond the limit of the projection
+//   (projection_limits), breaks the line: the segment to or from it is
+//   drawn up to the last point that has one (found by halving the segment),
+//   and the line goes on from the first such point after it.
+// - On the azimuthal maps with a central angle (5 to 9), the part of a line
+//   beyond that angle, whose points the projection places on the boundary
+//   circle at their own direction, runs along the circle: the arc between
+//   its points, following their direction, never the chord across the map.
+//   Where the direction turns round (the line passes through the antipode
+//   of the centre, which has none) the line is broken.
+// - The transverse Mercator (1) draws the half of the globe away from its
+//   central meridian beyond the north pole: a line that passes from one
+//   half to the other south of the equator is broken there.
+// - On the azimuthal equal-area maps (5, 6), a segment whose ends are close
+//   on the sphere but far apart on the map (near the antipode, which the
+//   map spreads over the whole boundary circle) is halved until its pieces
+//   follow the projected path; where they cannot (the antipode itself) the
+//   line is broken.
+// Segments are followed along (longitude, latitude) taken linearly, the
+// longitude the shorter way round on the projections where it is periodic.
+// A segment that needs none of this is one straight stroke, as before.
 #pragma once
 
 namespace vuk {
 
-// The pen of one line through projected points. to(lon, lat, pen) projects
-// the point (radians) and moves (pen 0) or draws (pen 1) to it; a point
-// without projection lifts the pen, and the next point that has one starts
-// a new stroke with a move. A draw across the cut goes to the cut, moves to
-// its other side and draws on to the point.
+// The pen of one line through projected points. to(lon, lat, pen) moves
+// (pen 0) or draws (pen 1) to the point (radians) as described above.
 class MapPen {
 public:
     // Where the pen's projected points go (user units; draw false for a
@@ -24,19 +44,33 @@ public:
     // receives them instead, as the graticule's trace of its own strokes.
     using Sink = void (*)(void* ctx, float x, float y, bool draw);
     MapPen() = default;
-    MapPen(Sink sink, void* ctx) : sink_(sink), ctx_(ctx) {}
+    MapPen(Sink sink, void* ctx) { out_.sink = sink, out_.ctx = ctx; }
 
     void to(float lon, float lat, int pen);
 
+    // True once a point of a line drawn by this pen lay beyond the limit of
+    // the projection (and was left out).
+    bool reached_limit() const { return out_.limited; }
+
+    // The pen's output: where its points go and whether it is down (at a
+    // drawn point, a stroke in progress).
+    struct Out {
+        Sink sink = nullptr;
+        void* ctx = nullptr;
+        bool down = false;
+        bool limited = false;
+        void move(float x, float y);
+        void draw(float x, float y);  // a move when the pen is up
+        void lift() { down = false; }
+    };
+
 private:
-    void to_xy(float x, float y, int pen);
-    Sink sink_ = nullptr;
-    void* ctx_ = nullptr;
-    bool down_ = false;
-    // The point the pen is at, when down: its difference from the central
-    // meridian as drawn (its side) and its latitude.
+    Out out_;
+    bool started_ = false;  // a point of the line was given
+    // That point: its longitude as projected, latitude, and difference from
+    // the central meridian as drawn (its side, on a cut map).
+    float lon_ = 0, lat_ = 0;
     double d_ = 0;
-    float lat_ = 0;
 };
 
 // True when the map in force is cut along the meridian opposite the central
@@ -46,9 +80,8 @@ private:
 // left edges).
 bool cut_between(float lo, float hi, float& east, float& west);
 
-// The polyline of n points (lon, lat in radians) projected and drawn in
-// strokes: cut at the points without projection and at the cut of the map,
-// which each stroke reaches from its own side; a stroke of one point draws
+// The polyline of n points (lon, lat in radians) drawn as MapPen draws it,
+// each stroke as one polyline (usline); a stroke of one point draws
 // nothing. n <= 1 draws nothing.
 void map_polyline(const float* lon, const float* lat, int n);
 

@@ -74,4 +74,17 @@ bool cut_opposite_central_meridian();
 // projection menu (mode 4) before the points are projected.
 void projlln(float* x, float* y, const float* lon, const float* lat, int n);
 
+// The azimuthal projections (5 to 12, 17, 18) seen from their centre: the
+// local longitude alpha (the direction on the map, 0 down, pi/2 right) and
+// the local latitude, pi/2 less the angular distance from the centre. The
+// polar ones are centred on the north pole, where these are the longitude
+// and latitude themselves; the oblique ones rotate into the local frame as
+// projlln does. Any other projection gets (lon, lat) back unchanged.
+void local_polar(float lon, float lat, float& alpha, float& lat_local);
+
+// The polar kernel of the azimuthal projection in force (5 to 9, 17, 18)
+// applied to local coordinates, without the rotation: projlln of a point
+// is this of its local_polar coordinates. Nothing for any other projection.
+void project_local(float* x, float* y, const float* alpha, const float* lat_local, int n);
+
 }  // namespace vuk

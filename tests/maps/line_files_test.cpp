@@ -17,6 +17,7 @@
 #include "maps/line_files.hpp"
 #include "maps/graticule.hpp"
 #include "maps/map_points.hpp"
+#include "maps/projection_params.hpp"
 #include "maps_fixture.hpp"
 #include "corrupt.hpp"
 #include "picture.hpp"
@@ -274,6 +275,61 @@ TEST_F(LineFileTest, LinesAcrossTheMeridianOppositeTheCentreAreBrokenThere) {
             EXPECT_EQ(off, 0) << "points off the map";
             EXPECT_LT(widest, 0.5f) << "a segment across the map";
         }
+    }
+}
+
+TEST_F(LineFileTest, LinesNearTheAntipodeOfAGlobeFollowTheBoundaryCircle) {
+    // The equal-area globe about 0/45 (radius 1, the antipode 180E 45S
+    // spread over its boundary circle): a line along 44S from 170E to 170W,
+    // given in two points, passes 1 degree from the antipode and is drawn
+    // along the circle (the map's radius sin(c/2) is above 0.996 within 10
+    // degrees of the antipode), each of its vertices and the middle of each
+    // segment within 0.01 of it, where the two points alone would be
+    // joined by a chord through the map. Rows: the formats drawn point by
+    // point (GEBCO, IGN with clipping) and as polylines (polygons without
+    // clipping, selection polygons).
+    const struct {
+        int type;
+        bool clip;
+        std::string file;
+    } rows[] = {
+        {3, false, "7 2\n-44 170\n-44 -170\n"},
+        {2, true, ign(1, 1, 170, -44) + ign(1, 1, -170, -44)},
+        {5, false, gshhs(1, 2, 170, 190, -44, -44) + "170 -44\n-170 -44\n"},
+        {6, false, "2 0 0 5\n170 -44\n-170 -44\n"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE("type " + std::to_string(r.type));
+        std::vector<std::string> typed = {""};
+        if (!r.clip) typed.insert(typed.end(), {"10", "n"});
+        typed.insert(typed.end(), {std::to_string(r.type), "line.txt", "99", ""});
+        Console con(typed);
+        PlotCapture cap("antipode");
+        write_file("line.txt", r.file);
+        float x0 = 2, y0 = 2, lx = 17, ly = 17, xa = -1.1f, xb = 1.1f, ya = -1.1f, yb = 1.1f;
+        int equal = 1;
+        sus2cm3(x0, y0, lx, ly, xa, xb, ya, yb, equal, 1);
+        float angle = 180, lon = 0, lat = 45;
+        sangle1(angle, 1);
+        soblique(lon, lat, 1);
+        use_raw(6);
+        contours1(-180, 180, -80, 80, 1);
+        std::string gs;
+        const PsDoc d = cap.finish(gs);
+        EXPECT_EQ(gs, "");
+        int vertices = 0, inside = 0;
+        for (const PsPath& p : d.paths) {
+            std::vector<Pt> u(p.pts.size());
+            for (std::size_t i = 0; i < u.size(); ++i) {
+                Pt c = p.pts[i];
+                cm2us(&u[i].x, &u[i].y, &c.x, &c.y, 1);
+                ++vertices;
+                inside += std::hypot(u[i].x, u[i].y) < 0.99f;
+                if (i > 0) inside += std::hypot(0.5f * (u[i].x + u[i - 1].x), 0.5f * (u[i].y + u[i - 1].y)) < 0.99f;
+            }
+        }
+        EXPECT_GT(vertices, 2) << "the line drawn along the circle";
+        EXPECT_EQ(inside, 0) << "vertices or segments' middles inside the circle";
     }
 }
 

@@ -343,13 +343,9 @@ void check_page(const PageCase& c) {
             use_raw(15);  // Mercator, no offsets
         } else {
             c.setup();
-            int k = c.proj;
-            projtype.iproj = k;
-            sprojll2(k, 1);
+            take_projection(c.proj);
         }
-        float g[6] = {c.lat0, c.lat1, c.lon0, c.lon1, c.latinc, c.loninc}, tick = c.tick;
-        int npl = c.nptline, npt = 2, type = 1, ndec = c.ndec;
-        sllgrid3(g[0], g[1], g[2], g[3], g[4], g[5], npl, tick, npt, type, ndec, 1);
+        store_graticule(c.lat0, c.lat1, c.latinc, c.lon0, c.lon1, c.loninc, c.nptline, c.tick, c.ndec);
     } else {
         float g[6] = {c.lon0, c.lon1, c.lat0, c.lat1, c.loninc, c.latinc}, tic = c.tick;
         int npg = 2, npt = 2, type = 1, ndec = c.ndec;

@@ -9,6 +9,7 @@
 
 #include "console_harness.hpp"
 #include "geometry/angles.hpp"
+#include "maps/graticule.hpp"
 #include "maps/ellipsoids.hpp"
 #include "maps/ellipsoid_projections.hpp"
 #include "maps/projection_params.hpp"
@@ -46,6 +47,22 @@ inline void use_raw(int k) {
 }
 
 inline float r(float degrees) { return rad(degrees); }
+
+// Projection k taken silently through the projection choice, with the
+// parameters already stored: its pre-computation and origin run again.
+inline void take_projection(int k) {
+    projtype.iproj = k;
+    sprojll2(k, 1);
+}
+
+// The graticule stored silently: limits and increments in degrees, segments
+// a line, tick (degrees, 2 segments), decimals, type 1.
+inline void store_graticule(float lat0, float lat1, float latinc, float lon0, float lon1, float loninc, int nptline,
+                            float tick, int ndec) {
+    float g[6] = {lat0, lat1, lon0, lon1, latinc, loninc};
+    int npt = 2, type = 1;
+    sllgrid3(g[0], g[1], g[2], g[3], g[4], g[5], nptline, tick, npt, type, ndec, 1);
+}
 
 // The block of the ellipsoid set to the sphere: e = 0, M(f) = f.
 inline void sphere_as_ellipsoid() {

@@ -1,0 +1,432 @@
+// Map pages of the whole globe and of hemispheres, and of graticules that a
+// projection cannot show whole, read back from the plot file by the
+// independent reader of the page's texts and strokes (read_plot_strokes).
+// A page is drawn by the map menu (code 1000) with the graticule alone: the
+// map's rectangle is 17 x 26 cm from (2, 2) cm in portrait (26 x 17 in
+// landscape), under the page's header.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/run_info.hpp"
+#include "console_harness.hpp"
+#include "faults/fault_types.hpp"
+#include "maps/graticule.hpp"
+#include "maps/map_menu.hpp"
+#include "maps/map_settings.hpp"
+#include "maps/projection_menu.hpp"
+#include "maps/projection_params.hpp"
+#include "maps_fixture.hpp"
+#include "plot_capture.hpp"
+#include "pstext.hpp"
+#include "tensors/tensor_types.hpp"
+
+namespace vuk::test {
+namespace {
+
+constexpr float kCm = 72.0f / 2.54f;  // points per centimetre
+
+struct LL {
+    double lon, lat;  // degrees
+};
+
+// One map page: the projection, its central angle (or angle of view) and
+// oblique centre, the graticule in degrees with its points per line, the
+// orientation.
+struct Globe {
+    std::string label;
+    int proj = 5;
+    float angle = -1.0f;  // set when >= 0
+    float clon = 0.0f, clat = 90.0f;
+    float lat0 = -90.0f, lat1 = 90.0f, latinc = 15.0f, lon0 = -180.0f, lon1 = 180.0f, loninc = 30.0f;
+    int nptline = 144;
+    bool landscape = false;
+    float lon_c = 0.0f;  // central meridian (slong1)
+    float tick = 1.0f;
+    int ndec = 1;
+};
+
+// A page as drawn: its strokes and texts with points in centimetres as the
+// map sees the page (a landscape page turned back), the console.
+struct Drawn {
+    PageTexts page;
+    std::vector<std::string> console;
+    std::string unread;
+    float width = 21.0f, height = 29.7f;  // the page as drawn, cm
+};
+
+bool is_header(const TextBox& t) {
+    for (const char c : t.text)
+        if (std::isalpha(static_cast<unsigned char>(c))) return true;
+    return false;
+}
+
+// Draws the page of g; `boxes` Returns are typed for warning boxes of the
+// run beyond the two of the empty data sets.
+Drawn draw_page(const Globe& g, int boxes) {
+    std::vector<std::string> typed;
+    if (g.landscape) typed = {"n", "3"};
+    else typed = {""};
+    // The two empty data sets, the run, "append to the page", the boxes,
+    // leaving the menu, the Return that closes the file.
+    typed.insert(typed.end(), {"", "", "1000", "2"});
+    for (int i = 0; i < boxes; ++i) typed.push_back("");
+    typed.insert(typed.end(), {"99", ""});
+    Console con(typed);
+    Drawn d;
+    {
+        PlotCapture cap("globe");
+        fsxsttmap(5);
+        MapSettings& m = mapset;
+        m.LPROJ = true;
+        m.LPORTRAIT = !g.landscape;
+        m.LMAPFSLOC = m.LMAPSH = m.LLISTSTT = false;
+        if (g.angle >= 0.0f) {
+            float a = g.angle;
+            sangle1(a, 1);
+        }
+        float lc = g.lon_c;
+        slong1(lc, 1);
+        float clon = g.clon, clat = g.clat;
+        soblique(clon, clat, 1);
+        take_projection(g.proj);
+        store_graticule(g.lat0, g.lat1, g.latinc, g.lon0, g.lon1, g.loninc, g.nptline, g.tick, g.ndec);
+        fsxsttmap(0);
+        std::string gs;
+        cap.finish(gs);
+        EXPECT_EQ(gs, "") << g.label;
+        const PlotTexts pt = read_plot_strokes_file(cap.path());
+        EXPECT_EQ(pt.error, "") << g.label;
+        if (pt.pages.size() != 1u) {
+            ADD_FAILURE() << g.label << ": " << pt.pages.size() << " pages";
+            return d;
+        }
+        // Every label on the page. (Where the far side of a globe is drawn
+        // over the near one, orthographic and perspective, labels of lines
+        // drawn on each other may overprint.)
+        EXPECT_EQ(texts_off_page(pt.pages[0]), "") << g.label;
+        d.page = pt.pages[0];
+    }
+    d.console = con.lines();
+    d.unread = con.unread();
+    // Points to centimetres of the page as drawn.
+    const float mw = d.page.width;
+    const auto drawn = [&](PagePt p) {
+        const PagePt q = g.landscape ? PagePt{p.y, mw - p.x} : p;
+        return PagePt{q.x / kCm, q.y / kCm};
+    };
+    for (Segment& s : d.page.strokes) s.a = drawn(s.a), s.b = drawn(s.b), s.width /= kCm;
+    if (g.landscape) std::swap(d.width, d.height);
+    return d;
+}
+
+// The lowest point (cm) of the header's texts.
+float header_bottom(const Drawn& d, bool landscape) {
+    float low = 1e9f;
+    for (const TextBox& t : d.page.texts) {
+        if (!is_header(t)) continue;
+        for (const PagePt& c : t.corners()) {
+            const PagePt q = landscape ? PagePt{c.y, d.page.width - c.x} : c;
+            low = std::min(low, q.y / kCm);
+        }
+    }
+    return low;
+}
+
+// The extent of a set of points.
+struct Box {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    void add(PagePt p) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    float w() const { return x1 - x0; }
+    float h() const { return y1 - y0; }
+};
+
+constexpr float kTol = 0.01f;  // cm: the plot file's rounding and the float chain
+
+// The number of stroke points outside [x0, x1] x [y0, y1] (cm, each point
+// allowed its line's half width), the first of them in `first`; the extent
+// of all of them in `box`.
+int outside(const Drawn& d, float x0, float y0, float x1, float y1, Box& box, std::string& first) {
+    int n = 0;
+    for (const Segment& s : d.page.strokes)
+        for (const PagePt& p : {s.a, s.b}) {
+            box.add(p);
+            const float w = 0.5f * s.width + kTol;
+            if (p.x >= x0 - w && p.x <= x1 + w && p.y >= y0 - w && p.y <= y1 + w) continue;
+            if (n++ == 0) first = "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+        }
+    return n;
+}
+
+// The map menu's start: the main program's routine level, empty data sets.
+class GlobeTest : public MapsTest {
+protected:
+    void SetUp() override {
+        MapsTest::SetUp();
+        Console quiet;
+        runinfo3com.IROUTLEV = 1;
+        int id = 0;
+        fstype(id, 5);
+        stttype(0, 5);
+    }
+};
+
+// The map's rectangle: from (2, 2) cm, 17 x 26 cm in portrait or 26 x 17 in
+// landscape, under the header.
+struct Rect {
+    float x0 = 2.0f, y0 = 2.0f, x1 = 19.0f, y1 = 28.0f;
+};
+Rect rectangle(const Globe& g, const Drawn& d) {
+    Rect r;
+    r.x1 = g.landscape ? 28.0f : 19.0f;
+    r.y1 = std::min(g.landscape ? 19.0f : 28.0f, header_bottom(d, g.landscape));
+    return r;
+}
+
+// The user point of the map's sub-plot at a page point (cm).
+PagePt user_of(PagePt p) {
+    int sp = 31;
+    ssubplot(sp, 1);
+    PagePt u;
+    cm2us(&u.x, &u.y, &p.x, &p.y, 1);
+    return u;
+}
+
+// Maps of the whole globe and of a hemisphere drawn with every azimuthal
+// projection, polar and oblique about centres on the equator, at mid-latitude
+// and beside 180 degrees, with a world graticule every 15 degrees of
+// latitude and 30 of longitude, its lines in steps of 2.5 degrees or less:
+// each lies inside its rectangle (before, the fit took the graticule's
+// outline alone, a point or a line inside such maps, and the map ran off
+// the page) and fills it (85 per cent of its width or height at least: the
+// fit leaves the labels room), and no stroke is longer than a tenth of the map
+// (before, lines beyond the central angle were drawn as chords between the
+// points the projection puts on the boundary circle, and lines near the
+// antipode of an equal-area globe jumped across it). The antipode lies on
+// the graticule about 0/0 (180E 0N) and 30/45 (150W 45S), near it about
+// 35/47; about 178/30 the map's centre is beside the graticule's seam.
+TEST_F(GlobeTest, GlobesAndHemispheresFillTheirRectangleWithNoStrokeAcrossThem) {
+    const auto globe = [](std::string label, int proj, float angle, float clon, float clat, bool landscape = false) {
+        Globe g;
+        g.label = std::move(label);
+        g.proj = proj, g.angle = angle, g.clon = clon, g.clat = clat, g.landscape = landscape;
+        return g;
+    };
+    const Globe cases[] = {
+        globe("polar equal-area globe", 5, 180, 0, 90),
+        globe("polar equal-area hemisphere", 5, 90, 0, 90),
+        globe("equal-area globe about 0/0", 6, 180, 0, 0),
+        globe("equal-area globe about 30/45", 6, 180, 30, 45),
+        globe("equal-area globe about 35/47", 6, 180, 35, 47),
+        globe("equal-area globe about 178/30, landscape", 6, 180, 178, 30, true),
+        globe("equal-area hemisphere about 30/45", 6, 90, 30, 45),
+        globe("equal-area hemisphere about 178/30", 6, 90, 178, 30),
+        globe("polar stereographic hemisphere", 7, 90, 0, 90),
+        globe("stereographic hemisphere about 0/0", 8, 90, 0, 0),
+        globe("stereographic hemisphere about 35/47, landscape", 8, 90, 35, 47, true),
+        globe("polar orthographic globe", 9, 180, 0, 90),
+        globe("polar orthographic hemisphere", 9, 90, 0, 90),
+        globe("orthographic globe about 30/45", 10, -1, 30, 45),
+        globe("orthographic globe about 178/30", 10, -1, 178, 30),
+        globe("polar perspective globe", 11, 40, 0, 90),
+        globe("perspective globe about 0/0", 12, 40, 0, 0),
+        globe("perspective globe about 35/47", 12, 40, 35, 47),
+    };
+    for (const Globe& g : cases) {
+        SCOPED_TRACE(g.label);
+        const Drawn d = draw_page(g, 0);
+        EXPECT_EQ(d.unread, "");
+        ASSERT_FALSE(d.page.strokes.empty());
+        const Rect r = rectangle(g, d);
+        Box box;
+        std::string first;
+        EXPECT_EQ(outside(d, r.x0, r.y0, r.x1, r.y1, box, first), 0) << "stroke points off the rectangle, first " << first;
+        EXPECT_GT(std::max(box.w() / (r.x1 - r.x0), box.h() / (r.y1 - r.y0)), 0.85f)
+            << "the map fills its rectangle: " << box.x0 << " " << box.y0 << " " << box.x1 << " " << box.y1;
+        float longest = 0.0f;
+        for (const Segment& s : d.page.strokes) longest = std::max(longest, std::hypot(s.b.x - s.a.x, s.b.y - s.a.y));
+        EXPECT_LE(longest, 0.1f * std::max(box.w(), box.h())) << "a stroke across the map";
+    }
+}
+
+// Graticules of the whole globe on projections that send part of it to
+// infinity: the lines stop at the projection's limit, the map fits what is
+// drawn and stays on its page, and a warning box (one Return) names the
+// limit; no stroke runs across the map (its lines drawn in steps of 2.5
+// degrees or less). Where the extent of what is drawn has a hand value, the strokes
+// reach it: Mercator from y = -ln tan(pi/4 + 85/2 degrees) to its
+// opposite, the transverse Mercator as far across, the polar stereographic
+// and gnomonic maps out to the radius tan 75 degrees either side of the
+// pole, the Lambert conic (standard parallels 30 and 60) to the radius
+// rho = F tan(pi/4 + 85/2 degrees)^n of latitude -85 on its meridians
+// 120 degrees either side of the central one. Before, the strokes ran off the page (or to the plot file's
+// bounds), with no word of it.
+TEST_F(GlobeTest, GridsBeyondWhatTheProjectionCanShowStopAtItsLimit) {
+    const double d2r = M_PI / 180.0;
+    const double merc = std::log(std::tan(M_PI / 4 + 42.5 * d2r));  // y of latitude 85, x 85 degrees out
+    const double t75 = std::tan(75 * d2r);
+    const double n = std::log(std::cos(30 * d2r) / std::cos(60 * d2r)) /
+                     std::log(std::tan(M_PI / 4 + 30 * d2r) / std::tan(M_PI / 4 + 15 * d2r));
+    const double F = std::pow(std::tan(M_PI / 4 + 15 * d2r), n) * std::cos(30 * d2r) / n;
+    // The conic's widest point: the meridian 120 degrees from the central
+    // one (theta = n 120 degrees, short of 90) at latitude -85.
+    const double conic = 2 * F * std::pow(std::tan(M_PI / 4 + 42.5 * d2r), n) * std::sin(n * 120 * d2r);
+    struct Case {
+        Globe g;
+        std::string limit;
+        double width = 0, height = 0;  // of the strokes in user units, 0 when not checked
+    };
+    const auto grid = [](std::string label, int proj, float angle = -1.0f, float clon = 0.0f, float clat = 90.0f) {
+        Globe g;
+        g.label = std::move(label);
+        g.proj = proj, g.angle = angle, g.clon = clon, g.clat = clat;
+        return g;
+    };
+    const Case cases[] = {
+        {grid("Mercator", 15), "LIMIT: LATITUDES WITHIN 85 DEGREES OF THE EQUATOR", 0, 2 * merc},
+        {grid("Mercator on the ellipsoid", 16), "LIMIT: LATITUDES WITHIN 85 DEGREES OF THE EQUATOR"},
+        {grid("transverse Mercator", 1), "LIMIT: 85 DEGREES FROM THE CENTRAL MERIDIAN", 2 * merc},
+        {grid("Lambert conic", 3), "LIMIT: LATITUDES NORTH OF -85 DEGREES (THE SOUTH POLE IS AT INFINITY)", conic},
+        {grid("Lambert conic on the ellipsoid", 4),
+         "LIMIT: LATITUDES NORTH OF -85 DEGREES (THE SOUTH POLE IS AT INFINITY)"},
+        {grid("polar stereographic of angle 180", 7, 180), "LIMIT: 150 DEGREES FROM THE CENTRE", 2 * t75},
+        {grid("stereographic of angle 180 about 30/45", 8, 180, 30, 45), "LIMIT: 150 DEGREES FROM THE CENTRE"},
+        {grid("polar gnomonic", 17), "LIMIT: 75 DEGREES FROM THE CENTRE", 2 * t75},
+        {grid("gnomonic about 30/45", 18, -1, 30, 45), "LIMIT: 75 DEGREES FROM THE CENTRE"},
+        {grid("gnomonic about 0/0", 18, -1, 0, 0), "LIMIT: 75 DEGREES FROM THE CENTRE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.g.label);
+        const Drawn d = draw_page(c.g, 1);
+        EXPECT_EQ(d.unread, "") << "one Return for the box";
+        EXPECT_TRUE(has_subsequence(d.console, {" THE GRID REACHES BEYOND WHAT THE PROJECTION CAN SHOW", " " + c.limit,
+                                                " ==> THE GRID IS DRAWN UP TO THE LIMIT"}));
+        ASSERT_FALSE(d.page.strokes.empty());
+        // On the page, under its header; the lines fill the map's
+        // rectangle (ticks may stand in its margins, as on every map).
+        const Rect r = rectangle(c.g, d);
+        Box box;
+        std::string first;
+        EXPECT_EQ(outside(d, 0.5f, 0.5f, d.width - 0.5f, r.y1, box, first), 0) << "stroke points off the page, first "
+                                                                                  << first;
+        EXPECT_GT(std::max(box.w() / (r.x1 - r.x0), box.h() / (r.y1 - r.y0)), 0.85f)
+            << "the map fills its rectangle: " << box.x0 << " " << box.y0 << " " << box.x1 << " " << box.y1;
+        float longest = 0.0f;
+        for (const Segment& k : d.page.strokes) longest = std::max(longest, std::hypot(k.b.x - k.a.x, k.b.y - k.a.y));
+        EXPECT_LE(longest, 0.1f * std::max(box.w(), box.h())) << "a stroke across the map";
+        const PagePt lo = user_of({box.x0, box.y0}), hi = user_of({box.x1, box.y1});
+        if (c.width > 0) {
+            EXPECT_NEAR(hi.x - lo.x, c.width, 2e-3 * c.width);
+        }
+        if (c.height > 0) {
+            EXPECT_NEAR(hi.y - lo.y, c.height, 2e-3 * c.height);
+        }
+    }
+    // Within the limit, no box: Mercator to 80 degrees, the polar gnomonic
+    // map from 30N (60 degrees from the pole).
+    const Globe within[] = {[] {
+                                Globe g;
+                                g.label = "Mercator 80S-80N", g.proj = 15, g.lat0 = -80, g.lat1 = 80, g.latinc = 20;
+                                return g;
+                            }(),
+                            [] {
+                                Globe g;
+                                g.label = "polar gnomonic from 30N", g.proj = 17, g.lat0 = 30, g.latinc = 20;
+                                return g;
+                            }()};
+    for (const Globe& g : within) {
+        SCOPED_TRACE(g.label);
+        const Drawn d = draw_page(g, 0);
+        EXPECT_EQ(d.unread, "");
+        EXPECT_FALSE(has_subsequence(d.console, {" THE GRID REACHES BEYOND WHAT THE PROJECTION CAN SHOW"}));
+    }
+}
+
+// Regional maps keep the scale of their outline sampled 5 points a side:
+// on these wide maps with small ticks and narrow labels the outline's
+// width alone fixes it, the 17 cm of the rectangle over the outline's
+// extent in x, with its west-most and south-most samples at x = 2 and y =
+// 2 cm. Each map's outline has a sample beyond its drawn lines (3 segments
+// a line): the sinusoidal meridian 90E bulges out to x = pi/2 at the
+// equator, which no line draws, the conic's southern parallel down to its
+// middle, the polar cap's circle out to the meridians 90E, 90W and 0,
+// which are not drawn (by 40 degrees): a fit to the lines as drawn would
+// be larger. Hand formulas in user units (before the origin offsets, which
+// the fit's differences cancel): Mercator x = l, y = ln tan(pi/4 + f/2);
+// sinusoidal x = l cos f, y = f; Lambert conic (30 and 60) x = rho sin(n
+// d), y = F - rho cos(n d), rho = F tan(pi/4 - f/2)^n; polar stereographic
+// x = r sin l, y = -r cos l, r = tan((pi/2 - f)/2). Each drawn vertex
+// listed lies where that scale puts it.
+TEST_F(GlobeTest, RegionalMapsKeepTheScaleOfTheirOutline) {
+    using XY = std::array<double, 2>;
+    const double d2r = M_PI / 180.0;
+    const auto mercator = [d2r](double l, double f) { return XY{l * d2r, std::log(std::tan(M_PI / 4 + f * d2r / 2))}; };
+    const auto sinusoidal = [d2r](double l, double f) { return XY{l * d2r * std::cos(f * d2r), f * d2r}; };
+    const double n = std::log(std::cos(30 * d2r) / std::cos(60 * d2r)) /
+                     std::log(std::tan(M_PI / 4 + 30 * d2r) / std::tan(M_PI / 4 + 15 * d2r));
+    const double F = std::pow(std::tan(M_PI / 4 + 15 * d2r), n) * std::cos(30 * d2r) / n;
+    const auto conic = [=](double l, double f) {
+        const double rho = F * std::pow(std::tan(M_PI / 4 - f * d2r / 2), n);
+        return XY{rho * std::sin(n * l * d2r), F - rho * std::cos(n * l * d2r)};
+    };
+    const auto polar = [d2r](double l, double f) {
+        const double r = std::tan((90 - f) * d2r / 2);
+        return XY{r * std::sin(l * d2r), -r * std::cos(l * d2r)};
+    };
+    struct Case {
+        Globe g;
+        std::function<XY(double, double)> map;
+        // The outline's samples: longitudes and latitudes 5 a side.
+        std::vector<LL> vertices;  // drawn vertices checked
+    };
+    const auto regional = [](std::string label, int proj, float lat0, float lat1, float latinc, float lon0, float lon1,
+                             float loninc, float angle = -1.0f) {
+        Globe g;
+        g.label = std::move(label);
+        g.proj = proj, g.angle = angle, g.lat0 = lat0, g.lat1 = lat1, g.latinc = latinc;
+        g.lon0 = lon0, g.lon1 = lon1, g.loninc = loninc, g.nptline = 3, g.tick = 0.1f, g.ndec = 0;
+        return g;
+    };
+    const Case cases[] = {
+        {regional("Mercator 0-20N, 0-60E", 15, 0, 20, 10, 0, 60, 20), mercator, {{0, 0}, {60, 0}, {60, 20}, {20, 10}}},
+        {regional("sinusoidal 45S-45N, 0-90E", 22, -45, 45, 30, 0, 90, 30), sinusoidal,
+         {{0, -45}, {90, 15}, {90, -15}, {60, 45}}},
+        {regional("Lambert conic 30-60N, 30W-30E", 3, 30, 60, 15, -30, 30, 15), conic,
+         {{-30, 30}, {30, 30}, {0, 30}, {15, 60}}},
+        {regional("polar stereographic 50-90N by 40", 7, 50, 90, 20, -180, 180, 40, 40), polar,
+         {{100, 50}, {-20, 50}, {60, 70}, {0, 90}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.g.label);
+        const Drawn d = draw_page(c.g, 0);
+        EXPECT_EQ(d.unread, "");
+        // The outline: 5 points a side, corners included.
+        double x0 = 1e9, y0 = 1e9, x1 = -1e9;
+        for (int i = 0; i < 5; ++i)
+            for (int j = 0; j < 5; ++j) {
+                if (i != 0 && i != 4 && j != 0 && j != 4) continue;
+                const XY p = c.map(c.g.lon0 + (c.g.lon1 - c.g.lon0) * i / 4.0, c.g.lat0 + (c.g.lat1 - c.g.lat0) * j / 4.0);
+                x0 = std::min(x0, p[0]), x1 = std::max(x1, p[0]), y0 = std::min(y0, p[1]);
+            }
+        const double s = 17.0 / (x1 - x0);  // cm per user unit
+        for (const LL& v : c.vertices) {
+            const XY p = c.map(v.lon, v.lat);
+            const PagePt want{static_cast<float>(2.0 + s * (p[0] - x0)), static_cast<float>(2.0 + s * (p[1] - y0))};
+            float nearest = 1e9f;
+            for (const Segment& k : d.page.strokes)
+                for (const PagePt& q : {k.a, k.b}) nearest = std::min(nearest, std::hypot(q.x - want.x, q.y - want.y));
+            EXPECT_LE(nearest, kTol) << "vertex " << v.lon << " " << v.lat << " at " << want.x << " " << want.y;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vuk::test
