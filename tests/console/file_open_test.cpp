@@ -130,8 +130,8 @@ TEST_F(FileOpening, InsistingOpeningWithoutDialogueStops) {
                 testing::ExitedWithCode(1), "OPENING colour table FILE.*STOPPING EXECUTION");
 }
 
-// A data file must be a regular file: reading a named pipe waits for a
-// writer for ever, a device such as /dev/zero never ends. Such a name is
+// A file to be read must be a regular file: reading a named pipe waits for
+// a writer for ever, a device such as /dev/zero never ends. Such a name is
 // refused and asked again, the default offered before kept (only the user
 // knows another name); a link to a regular file is read. Without dialogue
 // the opening fails and the run stops, as for a file that does not open.
@@ -142,7 +142,7 @@ TEST_F(FileOpening, DataFileThatIsNotARegularFileIsRefused) {
     fs::create_symlink("data.txt", "link.txt");
     test::Console con({"pipe.txt", "", "/dev/zero", "", "topipe.txt", "", "link.txt"});
     FText<80> name("data.txt");
-    opef2(name, "FAULT+SLIP data input", 12, "old", 0, ReadFrom::regular_file);
+    opef2(name, "FAULT+SLIP data input", 12, "old", 0);
     EXPECT_EQ(con.unread(), "");
     ASSERT_EQ(name.trimmed(), "link.txt");  // else reading the pipe would wait for ever
     EXPECT_EQ(read_first(12), "first line");
@@ -157,7 +157,7 @@ TEST_F(FileOpening, DataFileThatIsNotARegularFileIsRefused) {
     EXPECT_TRUE(fs::is_fifo("pipe.txt"));
 
     FText<80> fifo("pipe.txt");
-    EXPECT_EXIT(test::typed_to_stderr({""}, [&] { opef2(fifo, "data", 12, "old", 1, ReadFrom::regular_file); }),
+    EXPECT_EXIT(test::typed_to_stderr({""}, [&] { opef2(fifo, "data", 12, "old", 1); }),
                 testing::ExitedWithCode(1), "OPENING data FILE.*COULD NOT OPEN data FILE.*STOPPING EXECUTION");
 }
 

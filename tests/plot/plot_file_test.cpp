@@ -123,7 +123,7 @@ TEST_F(PlotFile, FailedRewriteOfTheDefaultsKeepsTheEarlierFileAndSaysSo) {
     plend();
     EXPECT_EQ(con.unread(), "");
     const auto lines = con.lines();
-    EXPECT_LINES(lines, {" updating or creating tarvo9_ini.txt", " COULD NOT WRITE tarvo9_ini.txt (DISK FULL OR WRITE ERROR)",
+    EXPECT_LINES(lines, {" updating or creating tarvo9_ini.txt", " COULD NOT WRITE tarvo9_ini.txt (FILE TOO LARGE)",
                          " ==> THE FILE STAYS AS IT WAS", " Could not update or create tarvo9_ini.txt",
                          " => altered defaults are not saved for next run", " => Proceeding"});
     EXPECT_EQ(count_lines(lines, " tarvo9_ini.txt updated or created"), 0);
@@ -271,7 +271,7 @@ TEST_F(PlotFile, WriteErrorIsReportedAndNoSuccessLine) {
         plend();
     }
     EXPECT_FALSE(iocom.LPLOTOPEN);
-    EXPECT_LINES(con.lines(), {" COULD NOT WRITE THE PLOT FILE (DISK FULL OR WRITE ERROR)", " File name = t.ps",
+    EXPECT_LINES(con.lines(), {" COULD NOT WRITE THE PLOT FILE (FILE TOO LARGE)", " File name = t.ps",
                                " ==> THE PLOT FILE IS INCOMPLETE"});
     EXPECT_EQ(count_lines(con.lines(), " The PostScript plot file is closed"), 0);
 }
@@ -312,7 +312,7 @@ TEST_F(PlotFile, FailedWriteOverAnEarlierPlotFileKeepsIt) {
         for (int i = 0; i < 2000; ++i) cmline(x, y, 2);  // some 60 kB
         plend();
     }
-    EXPECT_LINES(con.lines(), {" COULD NOT WRITE THE PLOT FILE (DISK FULL OR WRITE ERROR)", " File name = keep.ps",
+    EXPECT_LINES(con.lines(), {" COULD NOT WRITE THE PLOT FILE (FILE TOO LARGE)", " File name = keep.ps",
                                " ==> THE EARLIER PLOT FILE IS KEPT AS IT WAS"});
     EXPECT_EQ(read_file("keep.ps"), earlier);
     EXPECT_EQ(folder_names(), (std::vector<std::string>{"keep.ps", "tarvo9_ini.txt"}));
