@@ -36,21 +36,22 @@ bool replaceable(std::string_view path) {
     return host::file_starts_with(path, "%!") || host::is_empty_file(path);
 }
 
-// What went wrong with a file that could not be written whole, in the
+// What went wrong with a file (`the_file`, or `new_file` once written) that
+// could not be written whole or put in place of the earlier one, in the
 // words of the box: the step that failed and the system's cause.
-std::string failure_words(std::string_view file) {
+std::string failure_words(std::string_view the_file, std::string_view new_file) {
     const host::Failure f = host::last_failure();
     const std::string cause = " (" + host::error_words(f.error) + ")";
     if (f.step == host::Failure::Step::replacing)
-        return "COULD NOT PUT THE NEW " + std::string(file) + " IN PLACE OF THE EARLIER ONE" + cause;
-    return "COULD NOT WRITE " + std::string(file) + cause;
+        return "COULD NOT PUT " + std::string(new_file) + " IN PLACE OF THE EARLIER ONE" + cause;
+    return "COULD NOT WRITE " + std::string(the_file) + cause;
 }
 
 // The box of a plot file that could not be written whole.
 void write_error(const Ident& id) {
     const int u = iocom.IUNITOUT;
     errorhead(id);
-    say(u, failure_words("THE PLOT FILE"));
+    say(u, failure_words("THE PLOT FILE", "THE NEW PLOT FILE"));
     say(u, "File name =", g_name.trimmed());
     say(u, g_beside ? "==> THE EARLIER PLOT FILE IS KEPT AS IT WAS" : "==> THE PLOT FILE IS INCOMPLETE");
     errortail00();
@@ -163,7 +164,7 @@ void writeDefaults() {
         written = host::close_channel(kPsUnit);
         if (!written) {
             errorhead(kIntplinit);
-            say(iocom.IUNITERROUT, failure_words(kDefaultsFile));
+            say(iocom.IUNITERROUT, failure_words(kDefaultsFile, std::string("THE NEW ") + kDefaultsFile));
             say(iocom.IUNITERROUT, in_place != host::InPlace::no ? "==> THE FILE IS INCOMPLETE"
                                                                  : "==> THE FILE STAYS AS IT WAS");
             errortail00();
