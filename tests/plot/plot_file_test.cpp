@@ -443,6 +443,32 @@ TEST_F(PlotFile, InAStickyFolderAnotherUsersEarlierFilesAreWrittenInPlace) {
     EXPECT_EQ(folder_names(), (std::vector<std::string>{"st", "tarvo9_ini.txt"}));
 }
 
+// The defaults file in a folder the user may not write: rewritten in place
+// after its notice, as a plot file there is, instead of failing to open. The
+// plot goes to a folder that may be written. On a thread without
+// privileges, as root writes any folder.
+TEST_F(PlotFile, InAFolderTheUserMayNotWriteTheDefaultsAreWrittenInPlace) {
+    namespace fs = std::filesystem;
+    write_file("tarvo9_ini.txt", "  1 'Portrait A4'\n \n");
+    fs::create_directory("out");
+    fs::permissions(".", fs::perms(0555));
+    // The last answers serve only a failure (pause, resume), so that it
+    // fails this test and does not end the run.
+    Console con({"n", "3", "out/t.ps", "", "", ""});
+    const bool ran = without_privileges([] {
+        open_default("out/t.ps");
+        plend();
+    });
+    fs::permissions(".", fs::perms(0755));
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(con.unread(), "\n\n");
+    EXPECT_LINES(con.lines(), {" THE FOLDER OF tarvo9_ini.txt CANNOT BE WRITTEN", " File name = tarvo9_ini.txt",
+                               " ==> tarvo9_ini.txt IS WRITTEN OVER IN PLACE", " tarvo9_ini.txt updated or created"});
+    EXPECT_EQ(file_lines("tarvo9_ini.txt"), (std::vector<std::string>{"  3 'Landscape A4'", " "}));
+    EXPECT_EQ(folder_names(), (std::vector<std::string>{"out", "tarvo9_ini.txt"}));
+    EXPECT_EQ(plot_file_faults(path("out/t.ps")), "");
+}
+
 // A write that fails over an earlier plot file written in place (its
 // folder takes no file beside it; a disk that takes 4 kB a file): the box
 // names the cause and says that the plot file is incomplete, and the file
