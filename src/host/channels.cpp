@@ -190,6 +190,21 @@ bool is_folder(const std::string& p) {
     return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// Closes a descriptor whose opening failed after all, keeping errno; null.
+std::FILE* close_failed(int fd) {
+    const int err = errno;
+    ::close(fd);
+    errno = err;
+    return nullptr;
+}
+
+// The stream of an open descriptor; null, the descriptor closed and errno
+// kept, when none could be made.
+std::FILE* stream_of(int fd, const char* fmode) {
+    std::FILE* f = ::fdopen(fd, fmode);
+    return f ? f : close_failed(fd);
+}
+
 // Notes why an opening failed, for last_failure; false.
 bool refused_opening(int error, bool not_regular = false) {
     t_failure = {Failure::Step::opening, not_regular ? 0 : error, not_regular};
@@ -222,39 +237,21 @@ std::FILE* not_a_file(const struct stat& st, bool& not_regular) {
 // file adds O_NOFOLLOW: a symbolic link at the name, even one to nowhere,
 // makes it fail instead of writing to wherever the link points.
 std::FILE* open_file(const std::string& path, int flags, const char* fmode, bool* not_regular) {
-    struct stat st;
     if (!not_regular) {
         const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
-        if (fd < 0) return nullptr;
-        std::FILE* f = ::fdopen(fd, fmode);
-        if (!f) {
-            const int err = errno;
-            ::close(fd);
-            errno = err;
-        }
-        return f;
+        return fd < 0 ? nullptr : stream_of(fd, fmode);
     }
+    struct stat st;
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return not_a_file(st, *not_regular);
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
     if (fd < 0) return nullptr;
-    if (::fstat(fd, &st) != 0) {
-        const int err = errno;
-        ::close(fd);
-        errno = err;
-        return nullptr;
-    }
+    if (::fstat(fd, &st) != 0) return close_failed(fd);
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
         return not_a_file(st, *not_regular);
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    std::FILE* f = ::fdopen(fd, fmode);
-    if (!f) {
-        const int err = errno;
-        ::close(fd);
-        errno = err;
-    }
-    return f;
+    return stream_of(fd, fmode);
 }
 
 constexpr int kCreate = O_CREAT | O_NOFOLLOW;

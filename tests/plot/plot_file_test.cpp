@@ -346,15 +346,21 @@ TEST_F(PlotFile, AnEarlierPlotFileIsReplacedAtTheClosing) {
     EXPECT_EQ(folder_names(), (std::vector<std::string>{"new.ps", "old.ps", "tarvo9_ini.txt"}));
 }
 
+// An earlier plot file "ro/old.ps" in a folder that cannot be written
+// (by a thread without privileges), and the stored page format.
+void earlier_plot_in_a_read_only_folder() {
+    write_file("tarvo9_ini.txt", "  1 'Portrait A4'\n \n");
+    std::filesystem::create_directory("ro");
+    write_file("ro/old.ps", "%!\nold drawing\n");
+    std::filesystem::permissions("ro", std::filesystem::perms(0555));
+}
+
 TEST_F(PlotFile, InAFolderTheUserMayNotWriteTheEarlierPlotIsWrittenInPlace) {
     // No file can be made beside the earlier plot: it is written over in
     // place, with a notice that says why (no pause: nothing is asked). On a
     // thread without privileges, as root writes any folder.
     namespace fs = std::filesystem;
-    write_file("tarvo9_ini.txt", "  1 'Portrait A4'\n \n");
-    fs::create_directory("ro");
-    write_file("ro/old.ps", "%!\nold drawing\n");
-    fs::permissions("ro", fs::perms(0555));
+    earlier_plot_in_a_read_only_folder();
     // The answers after the closing's Return serve only an opening that
     // fails (pause, no retry, go on), so that it fails this test and does
     // not end the run.
@@ -476,10 +482,7 @@ TEST_F(PlotFile, InAFolderTheUserMayNotWriteTheDefaultsAreWrittenInPlace) {
 // thread without privileges, as root writes any folder.
 TEST_F(PlotFile, AFailedWriteOverAnEarlierPlotInPlaceIsSaid) {
     namespace fs = std::filesystem;
-    write_file("tarvo9_ini.txt", "  1 'Portrait A4'\n \n");
-    fs::create_directory("ro");
-    write_file("ro/old.ps", "%!\nold drawing\n");
-    fs::permissions("ro", fs::perms(0555));
+    earlier_plot_in_a_read_only_folder();
     Console con({"", "ro/old.ps", "", ""});
     bool ran = false;
     {
