@@ -156,7 +156,7 @@ void readreal6(int& status, TextRef title, TextRef fname, std::string_view label
     const bool dialogue = m % 2 == 0;
 
     for (;;) {  // opening
-        opef2(fname, label, unit, "old", dialogue ? 0 : 1, ReadFrom::regular_file);
+        opef2(fname, label, unit, "old", dialogue ? 0 : 1);
         for (;;) {  // one attempt on the open file
             const std::string name(trim(fname.view()));
             const char* reason = nullptr;

@@ -8,6 +8,7 @@
 #include "console/boxes.hpp"
 #include "console/io.hpp"
 #include "console/console_block.hpp"
+#include "console/file_open.hpp"
 #include "console/prompts.hpp"
 #include "host/channels.hpp"
 
@@ -179,6 +180,7 @@ void showfhead1(int& status, std::string_view fname, int unit, int ndisp, int is
             } else {
                 errorhead(kIdShow);
                 say(out, "WHILE READING", n, "th LINE");
+                say_line_too_long(out, unit);
                 say(out, "IN FILE:", name);
             }
             host::rewind_channel(unit);
@@ -221,12 +223,14 @@ void getftitle1(int& status, TextRef title, std::string_view fname, int unit, in
     if (!skip_lines(unit, ititle, k)) {
         errorhead(kIdTitle);
         say(out, "READING ERROR WHILE SKIPPING", msgnum(k), "th LINE");
+        say_line_too_long(out, unit);
         status = 2;
     } else {
         ListRead rd(unit);
         if (rd.text(title) != host::ReadStatus::ok) {
             errorhead(kIdTitle);
             say(out, "WHILE TRYING TO READ TITLE IN", msgnum(ititle), "th LINE");
+            say_line_too_long(out, unit);
             status = 1;
         }
     }
@@ -269,6 +273,7 @@ void getfnamcol(int& status, FText<11>* names, int dim, int count, std::string_v
     if (!skip_lines(unit, iheader, k)) {
         errorhead(kIdNames);
         say(out, "WHILE SKIPPING", msgnum(k), "th LINE");
+        say_line_too_long(out, unit);
         status = 2;
     } else {
         ListRead rd(unit);
@@ -277,6 +282,7 @@ void getfnamcol(int& status, FText<11>* names, int dim, int count, std::string_v
         if (st != host::ReadStatus::ok) {
             errorhead(kIdNames);
             say(out, "WHILE TRYING TO READ HEADERS IN", msgnum(iheader), "th LINE");
+            say_line_too_long(out, unit);
             status = 1;
         }
     }

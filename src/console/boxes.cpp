@@ -5,6 +5,7 @@
 
 #include "base/fixed_text.hpp"
 #include "console/console_block.hpp"
+#include "host/channels.hpp"
 
 namespace vuk {
 namespace {
@@ -100,7 +101,7 @@ void errortail00() {
 void write_error_box(const Ident& id, std::string_view file, std::string_view outcome) {
     const int u = iocom.IUNITERROUT;
     errorhead(id);
-    say(u, "COULD NOT WRITE TO OUTPUT FILE");
+    say(u, "COULD NOT WRITE TO OUTPUT FILE (" + host::error_words(host::last_failure().error) + ")");
     say(u, "File name =", trim(file));
     say(u, outcome);
     errortail00();

@@ -21,7 +21,8 @@ void errortail00();
 void boxpause();
 
 // The error box of an output file whose records did not all reach it (a full
-// disk, a file-size limit): the file's name and what became of it.
+// disk, a file-size limit): the cause the system gave for the last channel
+// failure, the file's name and what became of it.
 void write_error_box(const Ident& id, std::string_view file, std::string_view outcome);
 
 // The error box of a data file whose value does not fit its field (the

@@ -124,16 +124,32 @@ void refusal_box(const Ident& id, const std::string& why) {
 // A typed name with a control byte (a NUL cuts it, an escape sequence hides
 // part of it) is refused, and so is one longer than a typed answer holds
 // (cut, it would name another file) or, for a file to be written, one
-// whose base name does not fit the caller's text: the box says why.
+// whose base name does not fit the caller's text: the box says why, with
+// the limit that was passed.
 bool refused_name(const Ident& id, const NameRules& r, const FText<kNameLen>& local, bool cut) {
     if (host::has_control_byte(local.view())) {
         refusal_box(id, "FILE NAME HOLDS A CONTROL CHARACTER");
         return true;
     }
-    const int limit = r.writes ? std::min(kTypedNameLen, r.room) : kTypedNameLen;
-    if (!cut && !(r.writes && base_length(local.view()) > r.room)) return false;
-    refusal_box(id, "FILE NAME LONGER THAN " + std::to_string(limit) + " CHARACTERS");
+    if (cut) {
+        refusal_box(id, "FILE NAME LONGER THAN " + std::to_string(kTypedNameLen) + " CHARACTERS");
+        return true;
+    }
+    if (!r.writes || base_length(local.view()) <= r.room) return false;
+    const bool folder = local.view().find('/') != std::string_view::npos;
+    refusal_box(id, std::string("FILE NAME ") + (folder ? "WITHOUT ITS FOLDER " : "") + "LONGER THAN " +
+                        std::to_string(r.room) + " CHARACTERS");
     return true;
+}
+
+// The warning of a name that is no regular file (a named pipe, a device, a
+// socket), which no opening takes: the name is asked again.
+void not_regular_box(const Ident& id, int out, std::string_view label, const FText<kNameLen>& local) {
+    warninghead(id);
+    say(out, "NOT A REGULAR FILE:", trim(local.view()));
+    say(out, "IT IS NOT A", trim(label), "FILE");
+    say(out, "===> GIVE ANOTHER NAME");
+    warningtail00();
 }
 
 // Asks the name (mode 0) with `offered` as default. A refused name is not
@@ -155,7 +171,7 @@ void hand_back(TextRef name, const FText<kNameLen>& local) {
 
 }  // namespace
 
-void opef2(TextRef name, std::string_view label, int unit, std::string_view status, int mode, ReadFrom from) {
+void opef2(TextRef name, std::string_view label, int unit, std::string_view status, int mode) {
     FText<kNameLen> local(name.view());
     const FText<40> question = question_text(label);
     const NameRules rules = rules_for(name.n, status, nullptr);
@@ -163,18 +179,12 @@ void opef2(TextRef name, std::string_view label, int unit, std::string_view stat
     for (;;) {
         if (mode != 7) announce(kOpef2, label);
         if (mode == 0 && !ask_name(kOpef2, rules, local, question.view(), offered)) continue;
-        // Checked before the opening: opening a named pipe may itself wait.
-        const bool refused = from == ReadFrom::regular_file && host::is_special_file(local.view());
-        if (!refused && host::open_channel(unit, local.view(), status)) {
+        if (host::open_channel(unit, local.view(), status)) {
             hand_back(name, local);
             return;
         }
-        if (mode == 0 && refused) {
-            warninghead(kOpef2);
-            say(iocom.IUNITOUT, "NOT A REGULAR FILE:", trim(local.view()));
-            say(iocom.IUNITOUT, "IT IS NOT A", trim(label), "FILE");
-            say(iocom.IUNITOUT, "===> GIVE ANOTHER NAME");
-            warningtail00();
+        if (mode == 0 && host::last_failure().not_regular) {
+            not_regular_box(kOpef2, iocom.IUNITOUT, label, local);
             offered = usable_default(rules, offered);
             continue;
         }
@@ -202,6 +212,11 @@ void opef2(TextRef name, std::string_view label, int unit, std::string_view stat
 void say_line_too_long(int out, int unit) {
     if (host::line_too_long(unit))
         say(out, "LINE LONGER THAN", std::to_string(host::kMaxLineLength), "CHARACTERS");
+}
+
+void say_tab_in_fixed_columns(int out) {
+    say(out, "TAB IN FIXED COLUMNS");
+    say(out, "==> BLANKS REPLACED BY TABS SHIFT THE COLUMNS");
 }
 
 void opef1(TextRef name, std::string_view label, int unit, std::string_view status, std::string_view access,
@@ -237,6 +252,11 @@ void opef1(TextRef name, std::string_view label, int unit, std::string_view stat
         ierr = 1;
         if (mode != 0) break;
         const int u = iocom.IUNITERROUT;
+        if (host::last_failure().not_regular) {
+            not_regular_box(kOpef1, u, label, local);
+            offered = usable_default(rules, offered);
+            continue;
+        }
         warninghead(kOpef1);
         name_lines(u, "COULD NOT OPEN", label, local, unit);
         say(u, "===> RETRYING TO OPEN THE FILE");

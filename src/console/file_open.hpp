@@ -8,23 +8,26 @@
 
 namespace vuk {
 
-// What a file opened to be read may be: any file that opens, or only a
-// regular file (the data files: reading a named pipe waits for a writer for
-// ever, a device such as /dev/zero never ends).
-enum class ReadFrom { any_file, regular_file };
+// Both openings take regular files only (the channels open nothing else:
+// reading a named pipe waits for a writer for ever, a device such as
+// /dev/zero never ends). A name found to be something else (a named pipe,
+// a device, a socket) is refused with its own warning ("NOT A REGULAR
+// FILE") and asked again in a dialogue (mode 0); without dialogue it fails
+// as an opening that does not succeed.
 
 // Insists: asks again after a failure in a dialogue (mode 0); stops the
 // program when a silent opening fails. On return the channel is open and
-// name holds the base name of the file. With ReadFrom::regular_file a name
-// found to be something else (a named pipe, a device, a socket) is refused
-// with its own warning and asked again (mode 0), or fails as an opening
-// that does not succeed.
-void opef2(TextRef name, std::string_view label, int unit, std::string_view status, int mode,
-           ReadFrom from = ReadFrom::any_file);
+// name holds the base name of the file.
+void opef2(TextRef name, std::string_view label, int unit, std::string_view status, int mode);
 
 // After a read that failed: the line that says so when the last line read
 // on the channel was longer than any record (it was not read whole).
 void say_line_too_long(int out, int unit);
+
+// After a fixed-column record that could not be read and holds a TAB among
+// the columns read (an editor replaced blanks by TABs): the lines that name
+// that cause.
+void say_tab_in_fixed_columns(int out);
 
 // Lets the caller go on: after a failure offers a retry (mode 0); when it
 // gives up, ierr = 1 and either the stop level (>= 0) or a notice follows.

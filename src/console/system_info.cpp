@@ -62,7 +62,7 @@ void box(const Query& q, const std::string& head, const ShellResult& r, bool ope
     say(u, head);
     say(u, "filename =", padded(q.file, 25));
     if (opening) {
-        say(u, "status   =", "unknown");
+        say(u, "status   =", "old");
         say(u, "unit     =", fi(kTmpUnit, 6));
     }
     say(u, "command  =", r.cmd);
@@ -82,22 +82,20 @@ void fallback(const Query& q, TextRef out) {
     out = q.fallback;
 }
 
+// A removal that could not be run, or that ran and failed (rm's exit
+// status), gets its box; the value read stays.
 void remove_tmp(const Query& q) {
     const ShellResult r = run(q, q.rm_cmd);
-    if (r.cmdstat != 0) {
+    if (r.cmdstat != 0 || r.exitstat != 0) {
         box(q, "COULD NOT REMOVE " + std::string(q.what) + " FILE", r, false);
         wline(iocom.IUNITERROUT, " " + rule('/', 50));
     }
 }
 
-// True when a file of the temporary file's name is already in the working
-// folder: it is the user's, and the query would overwrite it and its
-// removal delete it.
-bool user_file_there(const Query& q) {
-    if (!host::open_channel(kTmpUnit, q.file, "old", "read")) return false;
-    host::close_channel(kTmpUnit);
-    return true;
-}
+// True when anything of the temporary file's name is already in the
+// working folder (a file, a link, a named pipe): it is the user's, and the
+// query would overwrite it and its removal delete it.
+bool user_file_there(const Query& q) { return host::name_taken(q.file); }
 
 // Runs the information command, reads the first line of its file into a
 // text of `linelen` characters. False (after the box and the fallback)
@@ -112,14 +110,17 @@ bool query_line(const Query& q, TextRef out, int linelen, std::string& line) {
         fallback(q, out);
         return false;
     }
+    // The query makes its file new, as the run's own, which a stop removes;
+    // it fails (exit status 1) rather than write into a file of that name
+    // that came meanwhile, which then is neither read nor removed.
     const ShellResult r = run(q, q.info_cmd);
-    if (r.cmdstat != 0) {
+    if (r.cmdstat != 0 || r.exitstat != 0) {
         box(q, "COULD NOT DETERMINE " + std::string(q.what), r, false);
         fallback(q, out);
         return false;
     }
-    // Opened for reading: an existing file is never emptied.
-    if (!host::open_channel(kTmpUnit, q.file, "unknown", "read")) {
+    // Opened for reading the file the query made: nothing is made here.
+    if (!host::open_channel(kTmpUnit, q.file, "old", "read")) {
         box(q, "COULD NOT OPEN " + std::string(q.what) + " FILE", r, true);
         fallback(q, out);
         return false;

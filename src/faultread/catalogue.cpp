@@ -65,7 +65,15 @@ CatCols catalogue_setup() {
     return c;
 }
 
-enum class Event { ok, eof, error };
+// A record read, the end of the file, or a record that could not be read
+// (tab_error: with a TAB among the columns read, its likely cause).
+enum class Event { ok, eof, error, tab_error };
+
+// A record of line `l` that could not be read, whose columns end at
+// `last_col`.
+Event failed(const std::string& l, std::size_t last_col) {
+    return l.find('\t') < last_col ? Event::tab_error : Event::error;
+}
 
 // The next line that is not wholly blank.
 Event read_nonblank(std::string& line) {
@@ -122,12 +130,13 @@ Event read_cmt(bool ndk, bool with_position, const CatCols& c, int i) {
     if (with_position) {
         const bool ok = ndk ? position(l[0], {27, 34, 42}, {7, 8, 6}, {2, 2, 1}, c, i)
                             : position(l[0], {30, 37, 45}, {6, 7, 5}, {2, 2, 1}, c, i);
-        if (!ok) return Event::error;
+        if (!ok) return failed(l[0], ndk ? 47 : 49);
         fsblk2.CFS(i, c.lab) = ndk ? l[0].substr(std::min<std::size_t>(5, l[0].size()), 21)
                                    : padded(l[0].substr(std::min<std::size_t>(9, l[0].size()), 19), 19);
     }
     const bool planes = ndk ? cmt_planes(l[4], 57, {4, 3, 5}, c, i) : cmt_planes(l[3], 50, {4, 3, 4}, c, i);
-    return planes ? Event::ok : Event::error;
+    if (planes) return Event::ok;
+    return ndk ? failed(l[4], 80) : failed(l[3], 73);
 }
 
 // Two digits with a leading zero, asterisks when the value does not fit.
@@ -207,7 +216,7 @@ Event read_fpfit(const CatCols& c, int i, std::vector<int>& tabbed) {
     const float sec = f.r(14, 6, 2), latdeg = f.r(20, 3, 0), latmin = f.r(24, 5, 2);
     const float londeg = f.r(29, 4, 0), lonmin = f.r(34, 5, 2), depth = f.r(39, 7, 2);
     const float dipdir = f.r(84, 3, 0), dip = f.r(88, 2, 0), rake = f.r(90, 4, 0);
-    if (!f.ok) return Event::error;
+    if (!f.ok) return failed(l, kFpfitWidth);
     const char ns = fixed_char(l, 23), ew = fixed_char(l, 33);
 
     float y = latdeg + latmin / 60.0f;
@@ -223,6 +232,9 @@ Event read_fpfit(const CatCols& c, int i, std::vector<int>& tabbed) {
     return Event::ok;
 }
 
+// Last column read from a HASH line.
+constexpr std::size_t kHashWidth = 82;
+
 // One HASH line: date and time, position in decimal degrees, depth, and
 // strike, dip and rake of plane 1 as integers.
 Event read_hash(const CatCols& c, int i) {
@@ -236,7 +248,7 @@ Event read_hash(const CatCols& c, int i) {
     const float lat = f.r(34, 9, 5), lon = f.r(44, 10, 5), depth = f.r(55, 7, 3);
     f.r(63, 6, 3);  // read and not used
     const int strike = f.i(70, 4), dip = f.i(75, 3), rake = f.i(79, 4);
-    if (!f.ok) return Event::error;
+    if (!f.ok) return failed(l, kHashWidth);
     store_event(c, i, {lon, lat, depth}, {static_cast<float>(strike), static_cast<float>(dip), static_cast<float>(rake)},
                 date_label(year, month, day, hour, minute, sec));
     return Event::ok;
@@ -257,8 +269,9 @@ PathEnd event_loop(ReadContext& c, const char* full_line, F one) {
     for (; i <= kMaxFs; ++i) {
         const Event e = one(i);
         if (e == Event::eof) break;
-        if (e == Event::error) {
+        if (e == Event::error || e == Event::tab_error) {
             c.record = i;
+            c.record_tab = e == Event::tab_error;
             return PathEnd::record_error;
         }
     }
@@ -307,7 +320,7 @@ PathEnd read_gfcda(ReadContext& c) {
         Fields f{l};
         const float z = f.r(1, 9, 2), dip = f.r(10, 4, 1);
         const int dipdir = f.i(16, 3);
-        if (!f.ok) return Event::error;
+        if (!f.ok) return failed(l, 18);
         b.RFS(i, jx) = z;
         b.RFS(i, jd) = dip;
         b.RFS(i, js) = static_cast<float>(dipdir) - 90.0f;

@@ -39,6 +39,7 @@ struct ReadContext {
     int degrees = 1;       // 1: angles read in degrees, 0: already radians
     int make_ids = 1;      // 1: identity numbers 1..n are created
     int record = 0;        // record being read (record entry of the read-error exit)
+    bool record_tab = false;  // that record holds a TAB among its fixed columns
     FText<35> message;     // message of the read-error exit (message entry)
     FText<35> role;        // opening role: type name and " data input"
     std::vector<int> tabbed;  // data whose fixed-column line holds a TAB among the columns read (FPFIT)

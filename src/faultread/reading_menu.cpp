@@ -186,6 +186,7 @@ void read_error_exit(const ReadContext& c) {
     errorhead(kFsRead);
     say(u, c.message.view());
     say_line_too_long(u, kFsReadUnit);
+    if (c.record_tab) say_tab_in_fixed_columns(u);
     host::close_channel(kFsReadUnit);
     say(u, "Input file", fsblk2.FNAMEFS.trimmed(), "has been closed");
     errortail00();
@@ -244,7 +245,7 @@ void read(const Chosen& ch) {
 }  // namespace
 
 void open_input(const ReadContext& c) {
-    opef2(fsblk2.FNAMEFS, c.role.view(), kFsReadUnit, "old", 0, ReadFrom::regular_file);
+    opef2(fsblk2.FNAMEFS, c.role.view(), kFsReadUnit, "old", 0);
 }
 
 void fsread0(int mode) {

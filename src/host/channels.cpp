@@ -1,7 +1,9 @@
 #include "host/channels.hpp"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <mutex>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -33,9 +36,11 @@ struct Channel {
     // (after waiting for the data to reach the disk when `sync`).
     std::string replaces, temp;
     bool sync = false;
-    // Opened "renew" over an earlier file written in place (no file could
-    // be made beside it).
-    bool in_place = false;
+    // Opened "replace" or "renew" over an earlier file written in place,
+    // and why.
+    InPlace in_place = InPlace::no;
+    // The first error number met by a write, a flush or the closing.
+    int err = 0;
     // The last read stopped at a line longer than kMaxLineLength
     // (too_long); the reads after it first pass over the rest of that line
     // (skip_rest).
@@ -49,6 +54,13 @@ bool g_in_started = false;  // a line has been read from the console input
 std::ostream* g_out = &std::cout;
 void (*g_stop_fns[8])() = {};
 int g_nstop = 0;
+// The last failure of a channel operation on each thread.
+thread_local Failure t_failure;
+// Files made by make_own_file and not removed yet, by their full paths;
+// changed and read under the write lock.
+std::vector<std::string> g_own_files;
+// The letters of temporary file names (tests choose them).
+std::string (*g_letters)() = nullptr;
 
 constexpr int kConsoleOut = 6;
 constexpr int kNoUnit = -1;
@@ -173,21 +185,73 @@ bool exists(const std::string& p) {
     return ::stat(p.c_str(), &st) == 0;
 }
 
-bool is_regular_or_missing(const std::string& p) {
+bool is_folder(const std::string& p) {
     struct stat st;
-    if (::stat(p.c_str(), &st) != 0) return true;
-    return !S_ISDIR(st.st_mode);
+    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Opens with open(2) flags. Every opening that may create or empty a file
-// adds O_NOFOLLOW: a symbolic link at the name, even one to nowhere, makes
-// it fail instead of writing to wherever the link points.
-std::FILE* open_file(const std::string& path, int flags, const char* fmode) {
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
-    if (fd < 0) return nullptr;
+// Closes a descriptor whose opening failed after all, keeping errno; null.
+std::FILE* close_failed(int fd) {
+    const int err = errno;
+    ::close(fd);
+    errno = err;
+    return nullptr;
+}
+
+// The stream of an open descriptor; null, the descriptor closed and errno
+// kept, when none could be made.
+std::FILE* stream_of(int fd, const char* fmode) {
     std::FILE* f = ::fdopen(fd, fmode);
-    if (!f) ::close(fd);
-    return f;
+    return f ? f : close_failed(fd);
+}
+
+// Notes why an opening failed, for last_failure; false.
+bool refused_opening(int error, bool not_regular = false) {
+    t_failure = {Failure::Step::opening, not_regular ? 0 : error, not_regular};
+    return false;
+}
+
+// What open_file found at a name that is no regular file: a folder fails
+// with EISDIR; anything else (a named pipe, a device, a socket) sets
+// not_regular.
+std::FILE* not_a_file(const struct stat& st, bool& not_regular) {
+    if (S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
+    } else {
+        not_regular = true;
+        errno = ENXIO;
+    }
+    return nullptr;
+}
+
+// Opens a file with open(2) flags; null, with errno set, on failure.
+// With not_regular (every opening that may read), a regular file and
+// nothing else: a named pipe (whose opening waits for a writer, and whose
+// reads wait while a writer holds it open, where no stop can end them), a
+// device (/dev/zero never ends) or a socket is refused with *not_regular
+// set, checked before the opening and again on what was opened, so that a
+// name changed meanwhile is caught too; the opening itself never waits
+// (O_NONBLOCK, taken off once the file is known to be regular). A file
+// opened only to be written may be anything but a folder: a write that
+// waits is given up by the stop. Every opening that may create or empty a
+// file adds O_NOFOLLOW: a symbolic link at the name, even one to nowhere,
+// makes it fail instead of writing to wherever the link points.
+std::FILE* open_file(const std::string& path, int flags, const char* fmode, bool* not_regular) {
+    if (!not_regular) {
+        const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+        return fd < 0 ? nullptr : stream_of(fd, fmode);
+    }
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return not_a_file(st, *not_regular);
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+    if (fd < 0) return nullptr;
+    if (::fstat(fd, &st) != 0) return close_failed(fd);
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return not_a_file(st, *not_regular);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return stream_of(fd, fmode);
 }
 
 constexpr int kCreate = O_CREAT | O_NOFOLLOW;
@@ -202,9 +266,9 @@ std::FILE* open_fresh(const std::string& path) {
     struct stat st;
     if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
         if (::access(path.c_str(), W_OK) != 0 || ::unlink(path.c_str()) != 0) return nullptr;
-        return open_file(path, O_RDWR | kCreate | O_EXCL, "w+");
+        return open_file(path, O_RDWR | kCreate | O_EXCL, "w+", nullptr);
     }
-    return open_file(path, O_RDWR | kCreate | O_TRUNC, "w+");
+    return open_file(path, O_RDWR | kCreate | O_TRUNC, "w+", nullptr);
 }
 
 // Six letters and digits, others at every call, for a temporary file name.
@@ -229,7 +293,7 @@ std::FILE* open_temporary(const std::string& path, std::string& temp) {
     std::string name;
     int fd = -1;
     for (int tries = 0; fd < 0; ++tries) {
-        name = path + "." + six_letters();
+        name = path + "." + (g_letters ? g_letters() : six_letters());
         fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && (errno != EEXIST || tries == 100)) return nullptr;
     }
@@ -257,17 +321,99 @@ std::FILE* open_replacing(Channel& c, const std::string& path, bool sync) {
     return f;
 }
 
-// Ends a channel's file; false when its records did not all reach it.
-// A replacing channel renames its temporary file over the file it replaces
-// (a link there is replaced, not followed) only when `commit` and all went
-// well, and removes it otherwise.
-bool end_file(Channel& c, bool commit) {
+// The folder that holds `path`.
+std::string folder_of(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// True when this thread holds CAP_FOWNER, with which the owner of a file
+// does not matter to the kernel.
+bool holds_fowner() {
+    __user_cap_header_struct head{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &head, data) != 0) return false;
+    return (data[CAP_FOWNER / 32].effective >> (CAP_FOWNER % 32)) & 1u;
+}
+
+// True when the kernel would refuse to rename another file over the regular
+// file `path` (of status `file`) whatever the folder's permissions: in a
+// folder with the sticky bit (as /tmp) only the owner of the file or of the
+// folder, or a user holding CAP_FOWNER, may replace or remove a file.
+bool rename_refused(const std::string& path, const struct stat& file) {
+    struct stat folder;
+    if (::stat(folder_of(path).c_str(), &folder) != 0 || (folder.st_mode & S_ISVTX) == 0) return false;
+    const uid_t me = ::geteuid();
+    return file.st_uid != me && folder.st_uid != me && !holds_fowner();
+}
+
+// Opens channel c for "replace" (which waits for the disk at the closing)
+// or "renew" over `path`. Anything but an earlier regular file: "replace"
+// replaces it (a link, not what it leads to), "renew" makes a new file. An
+// earlier regular file is replaced through a temporary file beside it; when
+// that cannot be, because no file can be made in its folder or the folder
+// would refuse the rename, a file the user may write is emptied and written
+// in place, c.in_place saying why. "renew" keeps a file the user may not
+// write, as a new opening would.
+std::FILE* open_over(Channel& c, const std::string& path, bool replace, bool& not_regular) {
+    struct stat earlier;
+    if (::lstat(path.c_str(), &earlier) != 0 || !S_ISREG(earlier.st_mode))
+        return replace ? open_replacing(c, path, true) : open_fresh(path);
+    if (!replace && ::access(path.c_str(), W_OK) != 0) return nullptr;
+    InPlace why = InPlace::no;
+    if (rename_refused(path, earlier)) {
+        why = InPlace::sticky_folder;
+    } else {
+        if (std::FILE* f = open_replacing(c, path, replace)) return f;
+        if (errno != EACCES && errno != EPERM) return nullptr;
+        why = InPlace::folder_not_writable;
+    }
+    if (::access(path.c_str(), W_OK) != 0) return nullptr;
+    std::FILE* f = open_file(path, O_RDWR | O_TRUNC | O_NOFOLLOW, "w+", &not_regular);
+    if (f) {
+        c.in_place = why;
+        c.sync = replace;
+    }
+    return f;
+}
+
+// The error number of a failed write, flush or closing of channel c: the
+// first one its writes met, else errno now (EIO when none was given).
+int write_error(const Channel& c) {
+    if (c.err != 0) return c.err;
+    return errno != 0 ? errno : EIO;
+}
+
+// Ends a channel's file; false when its records did not all reach it, with
+// why (when given) saying where and why it failed. A replacing channel
+// renames its temporary file over the file it replaces (a link there is
+// replaced, not followed) only when `commit` and all went well, and removes
+// it otherwise.
+bool end_file(Channel& c, bool commit, Failure* why = nullptr) {
     std::FILE* f = c.f;
+    Failure failed;
+    const auto note = [&](Failure::Step step, int error) {
+        if (failed.step == Failure::Step::none) failed = {step, error, false};
+    };
+    errno = 0;
     bool ok = std::fflush(f) == 0 && !std::ferror(f);
-    if (c.sync) ok = ok && ::fsync(::fileno(f)) == 0;
-    ok = std::fclose(f) == 0 && ok;
+    if (!ok) note(Failure::Step::writing, write_error(c));
+    if (ok && c.sync && ::fsync(::fileno(f)) != 0) {
+        ok = false;
+        note(Failure::Step::writing, errno);
+    }
+    errno = 0;
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        note(Failure::Step::writing, write_error(c));
+    }
     if (!c.temp.empty()) {
-        ok = ok && commit && std::rename(c.temp.c_str(), c.replaces.c_str()) == 0;
+        if (ok && commit && std::rename(c.temp.c_str(), c.replaces.c_str()) != 0) {
+            ok = false;
+            note(Failure::Step::replacing, errno);
+        }
+        ok = ok && commit;
         if (!ok) ::unlink(c.temp.c_str());
     }
     c.f = nullptr;
@@ -275,9 +421,40 @@ bool end_file(Channel& c, bool commit) {
     c.temp.clear();
     c.replaces.clear();
     c.sync = false;
-    c.in_place = false;
+    c.in_place = InPlace::no;
+    c.err = 0;
     c.too_long = c.skip_rest = false;
+    if (!ok && why) *why = failed;
     return ok;
+}
+
+// Removes the files made by make_own_file and not removed yet.
+void remove_own_files() {
+    for (const std::string& path : g_own_files) ::unlink(path.c_str());
+    g_own_files.clear();
+}
+
+// `name` as a full path: a file made for the run is removed by the stop,
+// whatever the working folder is then.
+std::string full_path(const std::string& name) {
+    if (!name.empty() && name[0] == '/') return name;
+    char buf[4096];
+    if (!::getcwd(buf, sizeof buf)) return name;
+    return std::string(buf) + "/" + name;
+}
+
+// Writes all of `text` to the descriptor; false (errno set) when it could
+// not.
+bool write_all(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
 }
 
 // Closes every file channel but one given up by the stop; a replacement
@@ -313,10 +490,16 @@ void bind_console(std::istream* in, std::ostream* out) {
 }
 
 bool open_channel(int unit, std::string_view name, std::string_view status, std::string_view access) {
-    if (!valid(unit) || console_in(unit) || console_out(unit)) return false;
-    if (g_units[unit].f) return false;  // a channel holds one file at a time
+    if (!valid(unit) || console_in(unit) || console_out(unit)) return refused_opening(EBADF);
+    if (g_units[unit].f) return refused_opening(EBUSY);  // a channel holds one file at a time
     const std::string path = clean_name(name);
-    if (path.empty() || has_control_byte(path) || !is_regular_or_missing(path)) return false;
+    if (path.empty()) return refused_opening(ENOENT);
+    if (has_control_byte(path)) return refused_opening(EINVAL);
+    if (is_folder(path)) return refused_opening(EISDIR);
+    // Opened under the write lock, which a stop holds while it closes the
+    // files: a temporary file made here is either known to the channel
+    // when the stop closes it (and removed), or never made.
+    const WriteLock lock(unit);
     // Specifiers are read as words, whatever their case and blanks.
     const std::string st = lower(clean_name(status));
     const std::string acc = lower(clean_name(access));
@@ -325,57 +508,46 @@ bool open_channel(int unit, std::string_view name, std::string_view status, std:
     Channel& c = g_units[unit];
     std::FILE* f = nullptr;
     bool readwrite = true;
+    bool not_regular = false;
     if (st == "old") {
-        if (!exists(path)) return false;
-        f = open_file(path, rd ? O_RDONLY : O_RDWR, rd ? "r" : "r+");
+        if (!exists(path)) return refused_opening(ENOENT);
+        f = open_file(path, rd ? O_RDONLY : O_RDWR, rd ? "r" : "r+", &not_regular);
         readwrite = !rd;
-        if (!f && !rd) {
-            f = open_file(path, O_RDONLY, "r");  // read-only file
+        if (!f && !rd && !not_regular) {
+            f = open_file(path, O_RDONLY, "r", &not_regular);  // read-only file
             readwrite = false;
         }
     } else if (st == "new") {
-        f = open_file(path, (rd ? O_WRONLY : O_RDWR) | kCreate | O_EXCL, rd ? "w" : "w+");
+        f = open_file(path, (rd ? O_WRONLY : O_RDWR) | kCreate | O_EXCL, rd ? "w" : "w+", nullptr);
         readwrite = !rd;
-    } else if (st == "replace") {
-        f = open_replacing(c, path, true);
-    } else if (st == "renew") {
-        // A plot file may be hundreds of MB: the end of the run does not
-        // wait for it to reach the disk. A file the user may not write is
-        // kept, as by a new opening. In a folder the user may not write no
-        // file can be made beside it: it is emptied and written in place.
-        struct stat earlier;
-        if (::lstat(path.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode)) {
-            if (::access(path.c_str(), W_OK) != 0) return false;
-            f = open_replacing(c, path, false);
-            if (!f && (errno == EACCES || errno == EPERM)) {
-                f = open_file(path, O_RDWR | O_TRUNC | O_NOFOLLOW, "w+");
-                c.in_place = f != nullptr;
-            }
-        } else {
-            f = open_fresh(path);
-        }
+    } else if (st == "replace" || st == "renew") {
+        // A plot file ("renew") may be hundreds of MB: the end of the run
+        // does not wait for it to reach the disk.
+        f = open_over(c, path, st == "replace", not_regular);
     } else {  // "unknown" and anything else
         if (rd) {
             if (!exists(path)) {
                 const int fd = ::open(path.c_str(), O_WRONLY | kCreate | O_CLOEXEC, 0666);
-                if (fd < 0) return false;
+                if (fd < 0) return refused_opening(errno);
                 ::close(fd);
             }
-            f = open_file(path, O_RDONLY, "r");
+            f = open_file(path, O_RDONLY, "r", &not_regular);
             readwrite = false;
         } else if (!wr && exists(path)) {
-            f = open_file(path, O_RDWR | O_NOFOLLOW, "r+");  // keep the content until something is written
+            // keep the content until something is written
+            f = open_file(path, O_RDWR | O_NOFOLLOW, "r+", &not_regular);
         } else {
             f = open_fresh(path);
         }
     }
-    if (!f) return false;
+    if (!f) return refused_opening(errno, not_regular);
     c.buf.assign(1 << 16, 0);
     std::setvbuf(f, c.buf.data(), _IOFBF, c.buf.size());
     c.f = f;
     c.readwrite = readwrite;
     c.cut_on_write = c.readwrite;
     c.too_long = c.skip_rest = false;
+    c.err = 0;
     return true;
 }
 
@@ -386,7 +558,9 @@ bool is_open(int unit) {
 
 bool writes_beside(int unit) { return valid(unit) && g_units[unit].f && !g_units[unit].temp.empty(); }
 
-bool writes_in_place(int unit) { return valid(unit) && g_units[unit].f && g_units[unit].in_place; }
+InPlace writes_in_place(int unit) {
+    return valid(unit) && g_units[unit].f ? g_units[unit].in_place : InPlace::no;
+}
 
 bool is_regular_file(std::string_view name) {
     struct stat st;
@@ -395,7 +569,8 @@ bool is_regular_file(std::string_view name) {
 }
 
 bool file_starts_with(std::string_view name, std::string_view prefix) {
-    std::FILE* f = std::fopen(clean_name(name).c_str(), "rb");
+    bool not_regular = false;
+    std::FILE* f = open_file(clean_name(name), O_RDONLY, "rb", &not_regular);
     if (!f) return false;
     std::string head(prefix.size(), '\0');
     const std::size_t n = std::fread(head.data(), 1, head.size(), f);
@@ -431,15 +606,37 @@ bool close_channel(int unit) {
     if (!valid(unit) || !g_units[unit].f) return true;
     const WriteLock lock(unit);
     if (given_up(unit)) return false;
-    return end_file(g_units[unit], true);
+    Failure why;
+    if (end_file(g_units[unit], true, &why)) return true;
+    t_failure = why;
+    return false;
+}
+
+// Flushes the file of an open channel; false, noted for last_failure, when
+// a write or the flush has failed.
+bool flushed(Channel& c) {
+    errno = 0;
+    if (std::fflush(c.f) == 0 && !std::ferror(c.f)) return true;
+    if (c.err == 0) c.err = write_error(c);
+    t_failure = {Failure::Step::writing, c.err, false};
+    return false;
 }
 
 bool channel_ok(int unit) {
     if (!valid(unit) || !g_units[unit].f) return true;
     const WriteLock lock(unit);
     if (given_up(unit)) return false;
-    std::FILE* f = g_units[unit].f;
-    return std::fflush(f) == 0 && !std::ferror(f);
+    return flushed(g_units[unit]);
+}
+
+Failure last_failure() { return t_failure; }
+
+std::string error_words(int error) {
+    if (error == 0) return "UNKNOWN CAUSE";
+    std::string s = std::generic_category().message(error);
+    for (char& ch : s)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return s;
 }
 
 void rewind_channel(int unit) {
@@ -528,8 +725,10 @@ void write_line(int unit, std::string_view text) {
         if (pos >= 0 && ::ftruncate(::fileno(c.f), pos) == 0) std::fseek(c.f, pos, SEEK_SET);
         c.cut_on_write = false;
     }
+    errno = 0;
     std::fwrite(text.data(), 1, text.size(), c.f);
-    std::fputc('\n', g_units[unit].f);
+    std::fputc('\n', c.f);
+    if (c.err == 0 && std::ferror(c.f)) c.err = write_error(c);
 }
 
 bool flush(int unit) {
@@ -540,7 +739,7 @@ bool flush(int unit) {
         return true;
     }
     if (!valid(unit) || !g_units[unit].f || given_up(unit)) return true;
-    return std::fflush(g_units[unit].f) == 0 && !std::ferror(g_units[unit].f);
+    return flushed(g_units[unit]);
 }
 
 void flush_all() {
@@ -558,6 +757,43 @@ void at_stop(void (*fn)()) {
         if (g_stop_fns[i] == fn) return;
     if (g_nstop < 8) g_stop_fns[g_nstop++] = fn;
 }
+
+bool make_own_file(std::string_view name, std::string_view text) {
+    const std::string path = clean_name(name);
+    if (path.empty() || has_control_byte(path)) {
+        errno = EINVAL;
+        return false;
+    }
+    // Made and noted under the write lock, which a stop holds: the file is
+    // either noted before the stop removes the files noted, or never made.
+    const WriteLock lock(kNoUnit);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    g_own_files.push_back(full_path(path));
+    bool ok = write_all(fd, text);
+    int err = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) errno = err;
+    return ok;
+}
+
+bool remove_file(std::string_view name) {
+    const std::string path = clean_name(name);
+    const WriteLock lock(kNoUnit);
+    if (::unlink(path.c_str()) != 0) return false;
+    const std::string full = full_path(path);
+    for (std::size_t k = 0; k < g_own_files.size(); ++k) {
+        if (g_own_files[k] != full) continue;
+        g_own_files.erase(g_own_files.begin() + static_cast<std::ptrdiff_t>(k));
+        break;
+    }
+    return true;
+}
+
+void set_temporary_letters(std::string (*fn)()) { g_letters = fn; }
 
 void close_all() {
     WriteLock lock(kNoUnit);
@@ -583,6 +819,7 @@ void stop(int exit_status) {
         // The files first: the console may never take its last lines.
         WriteLock lock(kNoUnit);
         close_files(lock);
+        remove_own_files();
         g_files_closed = true;
         // The console's last lines may never be taken even when the stop
         // took the write lock (the run was between two records when the

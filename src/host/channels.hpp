@@ -19,11 +19,18 @@ void bind_console(std::istream* in, std::ostream* out);
 // written and has reached the disk; the earlier file stays otherwise),
 // "renew" (as "replace" over an earlier regular file, which the user must
 // be allowed to write, without waiting for the disk; a new file is written
-// at its name as by "unknown"; an earlier file in a folder the user may not
-// write, where nothing can be made beside it, is emptied and written in
-// place); access: "read", "write" or empty (both). A file made or emptied for writing is never reached through
-// a symbolic link: a link at the name makes the opening fail ("replace"
-// replaces the link itself). Leading and trailing blanks of the name are
+// at its name as by "unknown"); access: "read", "write" or empty (both).
+// An earlier regular file that "replace" or "renew" cannot replace, because
+// nothing can be made beside it (a folder the user may not write) or its
+// folder refuses the rename (see writes_in_place), is emptied and written
+// in place when the user may write it. A file made or emptied for writing
+// is never reached through a symbolic link: a link at the name makes the
+// opening fail ("replace" replaces the link itself). Every opening that may
+// read ("old"; "unknown" with an access other than "write") takes a regular
+// file only: a named pipe, a device or a socket (reading one may wait for
+// ever, where no stop can end it, or never end) makes the opening fail at
+// once, without waiting, with last_failure().not_regular; a folder never
+// opens. Leading and trailing blanks of the name are
 // ignored; an empty name and a name holding a control byte (a NUL would cut
 // it) fail.
 bool open_channel(int unit, std::string_view name, std::string_view status,
@@ -33,10 +40,12 @@ bool is_open(int unit);
 // "renew" over an earlier file): that file stays as it was unless the
 // channel closes with everything written.
 bool writes_beside(int unit);
-// True while a "renew" channel writes over the earlier file itself, in a
-// folder where nothing could be made beside it: a failed write leaves it
-// incomplete.
-bool writes_in_place(int unit);
+// Why a "replace" or "renew" channel writes over the earlier file itself,
+// where a failed write leaves it incomplete: no file can be made in its
+// folder, or the folder has the sticky bit (as /tmp) and neither the file
+// nor the folder is the user's, so that only their owner may replace it.
+enum class InPlace { no, folder_not_writable, sticky_folder };
+InPlace writes_in_place(int unit);
 // True when the name is an existing regular file (not a folder, a device).
 bool is_regular_file(std::string_view name);
 // True when the name is something other than a regular file or a folder:
@@ -60,6 +69,20 @@ bool close_channel(int unit);
 // Flushes a file channel; false when a write or the flush has failed since
 // it was opened (full disk, I/O error). True for a channel that is not open.
 bool channel_ok(int unit);
+
+// Why the last open_channel, close_channel, channel_ok or flush of a file
+// channel that failed on this thread failed: the step and the system's
+// error number (errno; 0 when none was given).
+struct Failure {
+    enum class Step { none, opening, writing, replacing };
+    Step step = Step::none;
+    int error = 0;
+    bool not_regular = false;  // opening: a named pipe, a device or a socket
+};
+Failure last_failure();
+// The system's words for an error number, in capitals as the boxes show
+// them ("NO SPACE LEFT ON DEVICE"); "UNKNOWN CAUSE" for 0.
+std::string error_words(int error);
 void rewind_channel(int unit);
 
 // The longest line read from a file channel: longer than any record of the
@@ -82,6 +105,21 @@ void write_line(int unit, std::string_view line);
 // False when the buffered records could not be written.
 bool flush(int unit);
 void flush_all();
+
+// Files that the run makes for its own use and removes itself (the
+// start-up's query files). make_own_file makes a new file holding the text,
+// never over anything found at the name and never through a link;
+// remove_file removes a file as rm does (not a folder). A stop removes every
+// file made so and not yet removed, whenever it comes: no stop leaves one
+// behind. Once a stop has begun in another thread, both wait for the end.
+// False, with errno set, on failure.
+bool make_own_file(std::string_view name, std::string_view text);
+bool remove_file(std::string_view name);
+
+// For tests: the letters that end the name of a replacing channel's
+// temporary file (six of them, "old.ps.Ab3xYz") come from fn, which may
+// repeat a name; nullptr gives back the random ones.
+void set_temporary_letters(std::string (*fn)());
 
 // Run-end services: functions run once by stop() before the process ends
 // (the plot file closes its trailer there).

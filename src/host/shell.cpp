@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+
+#include "host/channels.hpp"
 #include <system_error>
 #include <vector>
 
@@ -60,7 +62,7 @@ void remove_files(const std::vector<std::string>& names, int& exitstat, int& cmd
     exitstat = 0;
     cmdstat = 0;
     for (const std::string& name : names) {
-        if (::unlink(name.c_str()) == 0) continue;  // a folder fails, as with rm
+        if (remove_file(name)) continue;  // a folder fails, as with rm
         exitstat = 1;
         cmdmsg = "cannot remove " + name + ": " + std::generic_category().message(errno);
     }
@@ -83,18 +85,17 @@ std::string kernel_release() {
     return uname(&u) == 0 ? std::string(u.release) : std::string();
 }
 
-// Writes the answer of a query into its file, as the command would.
+// Writes the answer of a query into its file, as the command would, but
+// only into a new file of the run's own (a stop removes it): a file found
+// at the name is not the run's, and is left as it is (exit status 1).
 void answer(const std::string& file, const std::string& text, int& exitstat, int& cmdstat, std::string& cmdmsg) {
-    std::ofstream o(file, std::ios::trunc);
-    if (!o) {
-        exitstat = 1;
-        cmdstat = 0;
-        cmdmsg = "cannot write " + file;
-        return;
-    }
-    if (!text.empty()) o << text << '\n';
-    exitstat = 0;
     cmdstat = 0;
+    exitstat = 0;
+    if (make_own_file(file, text.empty() ? text : text + "\n")) return;
+    const int err = errno;
+    if (err != EEXIST) remove_file(file);  // made, but not written whole
+    exitstat = 1;
+    cmdmsg = "cannot write " + file + ": " + std::generic_category().message(err);
 }
 
 }  // namespace

@@ -36,25 +36,43 @@ bool replaceable(std::string_view path) {
     return host::file_starts_with(path, "%!") || host::is_empty_file(path);
 }
 
+// What went wrong with a file (`the_file`, or `new_file` once written) that
+// could not be written whole or put in place of the earlier one, in the
+// words of the box: the step that failed and the system's cause.
+std::string failure_words(std::string_view the_file, std::string_view new_file) {
+    const host::Failure f = host::last_failure();
+    const std::string cause = " (" + host::error_words(f.error) + ")";
+    if (f.step == host::Failure::Step::replacing)
+        return "COULD NOT PUT " + std::string(new_file) + " IN PLACE OF THE EARLIER ONE" + cause;
+    return "COULD NOT WRITE " + std::string(the_file) + cause;
+}
+
 // The box of a plot file that could not be written whole.
 void write_error(const Ident& id) {
     const int u = iocom.IUNITOUT;
     errorhead(id);
-    say(u, "COULD NOT WRITE THE PLOT FILE (DISK FULL OR WRITE ERROR)");
+    say(u, failure_words("THE PLOT FILE", "THE NEW PLOT FILE"));
     say(u, "File name =", g_name.trimmed());
     say(u, g_beside ? "==> THE EARLIER PLOT FILE IS KEPT AS IT WAS" : "==> THE PLOT FILE IS INCOMPLETE");
     errortail00();
 }
 
-// The notice of an earlier plot file written over in place: its folder
-// takes no file beside it, so a failed write cannot keep the earlier plot.
-// Nothing is asked: a box without pause.
-void in_place_notice() {
+// The notice of an earlier file (`earlier`, in `folder_of`) written over in
+// place, and why: no file can be made beside it, or the folder has the
+// sticky bit and the file is another user's, so that a failed write cannot
+// keep the earlier file. Nothing is asked: a box without pause.
+void in_place_notice(host::InPlace why, std::string_view folder_of, std::string_view earlier,
+                     std::string_view name) {
     const int u = iocom.IUNITERROUT;
     warninghead(kIntplinit);
-    say(u, "THE FOLDER OF THE PLOT FILE CANNOT BE WRITTEN");
-    say(u, "File name =", g_name.trimmed());
-    say(u, "==> THE EARLIER PLOT FILE IS WRITTEN OVER IN PLACE");
+    if (why == host::InPlace::sticky_folder) {
+        say(u, "THE FOLDER OF", folder_of, "HAS THE STICKY BIT");
+        say(u, earlier, "IS ANOTHER USER'S: IT CANNOT BE REPLACED");
+    } else {
+        say(u, "THE FOLDER OF", folder_of, "CANNOT BE WRITTEN");
+    }
+    say(u, "File name =", name);
+    say(u, "==>", earlier, "IS WRITTEN OVER IN PLACE");
     say(u, "==> A FAILED WRITE LEAVES IT INCOMPLETE");
     wline(u, " " + rule('/', 50));
 }
@@ -92,22 +110,27 @@ void fillFonts() {
 }
 
 // The box of a defaults file that is there but gives no page format (empty,
-// cut short by a failed write, edited by hand).
-void damaged_defaults() {
+// cut short by a failed write, edited by hand), or that is no file at all
+// (a named pipe, a device: never read, it would hold the run).
+void damaged_defaults(std::string_view what) {
     const int u = iocom.IUNITERROUT;
     warninghead(kIntplinit);
-    say(u, "PAGE-FORMAT DEFAULTS FILE EMPTY OR DAMAGED:", kDefaultsFile);
+    say(u, "PAGE-FORMAT DEFAULTS FILE", what, kDefaultsFile);
     say(u, "==> BUILT-IN DEFAULT USED:", psparams_90.NAMSIZE(1).trimmed());
     warningtail00();
 }
 
 // Reads the page format kept between runs; false when the file is missing
-// (silently), or empty, unreadable or out of range (with a warning).
+// (silently), or empty, unreadable, out of range or not a regular file
+// (with a warning).
 bool readDefaults() {
     FText<250> name(kDefaultsFile);
     int ierr = 0;
     opef1(name, "plot init", kPsUnit, "old", "read", 7, -1, ierr);
-    if (ierr != 0) return false;
+    if (ierr != 0) {
+        if (host::last_failure().not_regular) damaged_defaults("NOT A REGULAR FILE:");
+        return false;
+    }
     std::string line;
     int v = 0;
     bool good = false;
@@ -116,13 +139,14 @@ bool readDefaults() {
         good = v >= 1 && v <= kNPageFormats;
     }
     host::close_channel(kPsUnit);
-    if (!good) damaged_defaults();
+    if (!good) damaged_defaults("EMPTY OR DAMAGED:");
     return good;
 }
 
 // Rewrites the defaults file through a temporary file put in its place
 // once written whole: a failed write keeps the earlier file, and a link at
-// the name is replaced, never followed.
+// the name is replaced, never followed. Where the earlier file cannot be
+// replaced (see intplinit) it is written over in place, after a notice.
 void writeDefaults() {
     const int u = iocom.IUNITOUT;
     say(u, dashline());
@@ -132,14 +156,17 @@ void writeDefaults() {
     opef1(name, "plot init", kPsUnit, "replace", "write", 7, 0, ierr);
     bool written = false;
     if (ierr == 0) {
+        const host::InPlace in_place = host::writes_in_place(kPsUnit);
+        if (in_place != host::InPlace::no) in_place_notice(in_place, kDefaultsFile, kDefaultsFile, kDefaultsFile);
         const int f = psparams_90.IPAGEFORMAT;
         host::write_line(kPsUnit, " " + fi(f, 2) + " '" + std::string(psparams_90.NAMSIZE(f).trimmed()) + "'");
         host::write_line(kPsUnit, " ");
         written = host::close_channel(kPsUnit);
         if (!written) {
             errorhead(kIntplinit);
-            say(iocom.IUNITERROUT, "COULD NOT WRITE", kDefaultsFile, "(DISK FULL OR WRITE ERROR)");
-            say(iocom.IUNITERROUT, "==> THE FILE STAYS AS IT WAS");
+            say(iocom.IUNITERROUT, failure_words(kDefaultsFile, std::string("THE NEW ") + kDefaultsFile));
+            say(iocom.IUNITERROUT, in_place != host::InPlace::no ? "==> THE FILE IS INCOMPLETE"
+                                                                 : "==> THE FILE STAYS AS IT WAS");
             errortail00();
         }
     }
@@ -230,12 +257,16 @@ void intplinit(TextRef plotfile, int mode, int& ierr) {
     // An earlier plot file is replaced at the closing (also at a stop) by
     // the new one, written beside it: a failed write keeps it. A new file
     // is written at its name, where a viewer may follow it, and so is an
-    // earlier file in a folder that takes no file beside it (with a notice).
+    // earlier file that cannot be replaced (with a notice): its folder takes
+    // no file beside it, or has the sticky bit (as /tmp) and the file is
+    // another user's, whom alone the folder lets replace it.
     opef1(plotfile, "PostScript plot", kPsUnit, "renew", "write", mode % 2, 1, ierr, replaceable);
     if (ierr != 0) return;  // the user went on without a plot file
     g_name = plotfile.view();
     g_beside = host::writes_beside(kPsUnit);
-    if (host::writes_in_place(kPsUnit)) in_place_notice();
+    const host::InPlace in_place = host::writes_in_place(kPsUnit);
+    if (in_place != host::InPlace::no)
+        in_place_notice(in_place, "THE PLOT FILE", "THE EARLIER PLOT FILE", g_name.trimmed());
     PsParams90& p = psparams_90;
     p.NPAGEPS = 1;
     p.LPATHOPEN = false;

@@ -28,7 +28,15 @@ namespace {
 const Ident kId{"sttread", " 8.8", "2016-11-02"};
 constexpr int kUnit = 12;
 
-enum class Got { ok, eof, error };
+// A record read, the end of the file, or a record that could not be read
+// (tab_error: with a TAB among the columns read, its likely cause).
+enum class Got { ok, eof, error, tab_error };
+
+// A catalogue record of line `l` that could not be read, whose columns end
+// at `last_col`.
+Got failed(const std::string& l, std::size_t last_col) {
+    return l.find('\t') < last_col ? Got::tab_error : Got::error;
+}
 
 // Columns of the current type.
 struct Cols {
@@ -145,12 +153,12 @@ Got ndk_event(int i, const Cols& c) {
     std::string l;
     Got g = read_record(l);
     if (g != Got::ok) return g;
-    if (!location(Fixed(l), i, c, 27, 7, 34, 8, 42, 6)) return Got::error;
+    if (!location(Fixed(l), i, c, 27, 7, 34, 8, 42, 6)) return failed(l, 47);
     if ((g = read_record(l)) != Got::ok) return g;
     sttblk2.CSTT(i, c.lab) = Fixed(l).text(1, 16);
     if ((g = skip_lines(2)) != Got::ok) return g;
     if ((g = read_record(l)) != Got::ok) return g;
-    return axis_line(Fixed(l), i, c, 4, 8, 3) ? Got::ok : Got::error;
+    return axis_line(Fixed(l), i, c, 4, 8, 3) ? Got::ok : failed(l, 48);
 }
 
 Got dek_event(int i, const Cols& c) {
@@ -158,10 +166,10 @@ Got dek_event(int i, const Cols& c) {
     Got g = read_record(l);
     if (g != Got::ok) return g;
     sttblk2.CSTT(i, c.lab) = Fixed(l).text(1, 8);
-    if (!location(Fixed(l), i, c, 30, 6, 37, 7, 45, 5)) return Got::error;
+    if (!location(Fixed(l), i, c, 30, 6, 37, 7, 45, 5)) return failed(l, 49);
     if ((g = skip_lines(2)) != Got::ok) return g;
     if ((g = read_record(l)) != Got::ok) return g;
-    return axis_line(Fixed(l), i, c, 1, 7, 2) ? Got::ok : Got::error;
+    return axis_line(Fixed(l), i, c, 1, 7, 2) ? Got::ok : failed(l, 42);
 }
 
 Got as_got(host::ReadStatus s) {
@@ -186,7 +194,9 @@ Got two_axis_record(int i, const Cols& c) {
     return Got::ok;
 }
 
-void read_error(int i) {
+// The box of record i that could not be read (tab: with a TAB among its
+// fixed columns).
+void read_error(int i, bool tab = false) {
     const int u = iocom.IUNITOUT;
     errorhead(kId);
     FText<10> num;
@@ -194,6 +204,7 @@ void read_error(int i) {
     intg2char(num, nc, 10, i);
     say(u, "WHILE READING DATA NUMBER " + std::string(num.view().substr(0, static_cast<std::size_t>(nc))));
     say_line_too_long(u, kUnit);
+    if (tab) say_tab_in_fixed_columns(u);
     host::close_channel(kUnit);
     say(u, "Input file", sttblk2.FNAMESTT.trimmed(), "has been closed");
     errortail00();
@@ -235,7 +246,7 @@ bool sttreadfixed(int ifmt, float r0arb) {
     SttBlk2& t = sttblk2;
     const int id = b.IDTYPSTT(b.ITYPSTT);
     const std::string role = std::string(t.TYPSTTNAM(b.ITYPSTT).trimmed()) + " data input";
-    opef2(t.FNAMESTT, FText<35>(role).view(), kUnit, "old", 0, ReadFrom::regular_file);
+    opef2(t.FNAMESTT, FText<35>(role).view(), kUnit, "old", 0);
     const Cols c = columns();
     name_columns(c);
 
@@ -250,8 +261,8 @@ bool sttreadfixed(int ifmt, float r0arb) {
             }
             const Got g = ifmt == 2 ? ndk_event(i, c) : dek_event(i, c);
             if (g == Got::eof) break;
-            if (g == Got::error) {
-                read_error(i);
+            if (g == Got::error || g == Got::tab_error) {
+                read_error(i, g == Got::tab_error);
                 return false;
             }
         }

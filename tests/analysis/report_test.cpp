@@ -370,7 +370,7 @@ TEST(AnalysisReport, FailedWriteIsReportedNotCompleted) {
         fsxsttwrite(ntan, itt1, itt2, ifs1, ifs2, iopt, 1);
     }
     const std::vector<std::string> lines = con.lines();
-    EXPECT_LINES(lines, {" COULD NOT WRITE TO OUTPUT FILE", " File name = fsxstt_out.txt",
+    EXPECT_LINES(lines, {" COULD NOT WRITE TO OUTPUT FILE (FILE TOO LARGE)", " File name = fsxstt_out.txt",
                          " ==> OUTPUT FILE CLOSED, REPORT INCOMPLETE"});
     for (const std::string& l : lines) {
         EXPECT_EQ(l.find("WRITING COMPLETED"), std::string::npos);

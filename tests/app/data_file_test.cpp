@@ -1,7 +1,9 @@
-// Data files of main-menu 100 and 200 in the whole program: a name that is
-// no regular file (a named pipe nobody writes, /dev/zero) is refused and
-// asked again, and a line longer than any record is reported without being
-// read whole; either way the run goes on and ends normally, soon.
+// Files read in the whole program: at every path that reads a file (the data
+// files of main-menu 100 and 200, the command file, a map line file, the
+// colour table, the page-format defaults), a name that is no regular file
+// (a named pipe nobody writes, /dev/zero) is refused and asked again; a line
+// longer than any record is reported without being read whole. Either way
+// the run goes on and ends normally, soon.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -24,13 +26,17 @@ using test::operator+;
 constexpr int kLimit = 20;
 
 // A reading road: the answers up to the file name, the good file read in the
-// end and the answers after it, back to the main menu; the opening role.
+// end and the answers after it, back to the main menu; the opening role, the
+// default the question offers, and the start of the line that tells that the
+// good file was read.
 struct Road {
     const char* what;
     std::vector<std::string> to_name;
     test::FileSpec good;
     std::vector<std::string> after;
     std::string role;
+    std::string offered = "none";
+    std::string read = " Actually read";
 };
 
 // A dek moment-tensor event: T, N, P of plunges 45, 45, 0 and azimuths 300,
@@ -53,24 +59,61 @@ std::vector<Road> roads() {
     };
 }
 
+// A map line file: the USGS dump (type 4) drawn at the map run, line files on.
+const std::string kCoast = "34.0 -117.0\n34.5 -116.5\n35.0 -116.0\n";
+
+// The paths that read other files than data: the command file (which ends
+// the run itself), a map line file and the colour table.
+std::vector<Road> other_roads() {
+    return {
+        {"5000/5001, command file", {"5000", "5001"}, {"cmd.txt", "1\n5000\n5003\n"}, {}, "alternate standard input",
+         "cmd380.txt", "    Command file: cmd.txt"},
+        {"310/34/1000, map line file",
+         test::read_hash("hash.txt") + std::vector<std::string>{"310", "", "30", "1", "34", "1", "1000", "", "", "4"},
+         {"coast.txt", kCoast}, {"99", "", "99"}, "USGS ASCII dump line", "none",
+         " USGS ASCII dump line (no clipping) "},
+        {"12/50/300, colour table", {"12", "50", "300"}, {"col.txt", "2\n0 0 0 0 black\n1 1 0 0 red\n2 0 0 1 blue\n"},
+         {"", "99", "99"}, "color table input", " "},
+    };
+}
+
 TEST(DataFiles, NamedPipesAndDevicesAreRefusedAndTheNameAskedAgain) {
-    for (const Road& road : roads()) {
+    std::vector<Road> every_road = roads();
+    for (const Road& road : other_roads()) every_road.push_back(road);
+    for (const Road& road : every_road) {
         for (const std::string bad : {"pipe.txt", "/dev/zero"}) {
             SCOPED_TRACE(std::string(road.what) + ", " + bad);
             const test::Run r = test::run_vuk_for(
                 kLimit, std::vector<std::string>{""} + road.to_name + std::vector<std::string>{bad, "", road.good.name} +
-                            road.after + std::vector<std::string>{"9999"},
-                {road.good, {"pipe.txt", "", true}});
+                            road.after + std::vector<std::string>{"9999", ""},
+                {road.good, test::hash_file(), {"pipe.txt", "", true}});
             EXPECT_FALSE(r.timed_out);
             EXPECT_EQ(r.status, 0);
             EXPECT_LINES(r.lines, {" OPENING " + road.role + " FILE", " NOT A REGULAR FILE: " + bad,
                                    " IT IS NOT A " + road.role + " FILE", " ===> GIVE ANOTHER NAME",
-                                   " OPENING " + road.role + " FILE", " Default = none"});
+                                   " OPENING " + road.role + " FILE", " Default = " + road.offered});
             bool read = false;
-            for (const std::string& l : r.lines) read = read || l.rfind(" Actually read", 0) == 0;
+            for (const std::string& l : r.lines) read = read || l.rfind(road.read, 0) == 0;
             EXPECT_TRUE(read) << "the good file was not read";
         }
     }
+}
+
+// The page-format defaults file, read at every plot-file opening, as a
+// named pipe: said, the built-in format used, and the pipe replaced by the
+// defaults written (the name is the program's own; nothing is written
+// through the pipe). Banner, 10, the box's pause, default format, default
+// name, 20, Return, quit.
+TEST(DataFiles, APageFormatDefaultsFileThatIsANamedPipeIsNotRead) {
+    const test::Run r = test::run_vuk_for(kLimit, {"", "10", "", "", "", "20", "", "9999"},
+                                          {{"tarvo9_ini.txt", "", true}});
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_LINES(r.lines, {" PAGE-FORMAT DEFAULTS FILE NOT A REGULAR FILE: tarvo9_ini.txt",
+                           " ==> BUILT-IN DEFAULT USED: Portrait A4", " ===> HIT RETURN TO CONTINUE",
+                           " tarvo9_ini.txt updated or created", " The PostScript plot file is closed"});
+    EXPECT_EQ(r.file("tarvo9_ini.txt"), "  1 'Portrait A4'\n \n");
+    EXPECT_EQ(test::plot_file_faults(r.dir + "/vuk.ps"), "");
 }
 
 // The largest resident size among the runs this process waited for, in kB.

@@ -79,6 +79,13 @@ TEST(FirstSession, ReadmeSessionRunsAsItSays) {
     // Every fault read, five tensors kept, the report written; no message box.
     EXPECT_TRUE(has_line(r, " Actually read   :    14 lines"));
     EXPECT_TRUE(has_line(r, " nb of data     :     14"));
+    // The status line the README quotes, as the console prints it.
+    const std::string quote = "whose status shows `";
+    const auto q = readme.find(quote);
+    ASSERT_NE(q, std::string::npos);
+    const auto from = q + quote.size();
+    const std::string quoted = readme.substr(from, readme.find('`', from) - from);
+    EXPECT_TRUE(has_line(r, " " + quoted)) << "README quotes: " << quoted;
     EXPECT_TRUE(has_line(r, " nb of data     :      5"));
     EXPECT_TRUE(has_line(r, " OUTPUT FILE NAME = fsxstt_out.txt"));
     EXPECT_TRUE(has_line(r, " WRITING COMPLETED"));

@@ -6,6 +6,7 @@
 #include <sys/utsname.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -87,6 +88,49 @@ TEST(Shell, OtherCommandsRunWithTheirExitStatus) {
     execute_command_line("exit 3", true, ex, st, msg);
     EXPECT_EQ(st, 0);
     EXPECT_EQ(ex, 3);
+}
+
+// "rm" with plain names is done without a shell; a word that is an option
+// or holds a character the shell would interpret hands the whole command to
+// the shell, which does what an unlink of the words could not: a folder
+// removed with -r, a pattern expanded, a quoted name with a blank.
+TEST(Shell, ARemovalWithAnOptionOrAShellCharacterIsHandedToTheShell) {
+    namespace fs = std::filesystem;
+    fs::create_directories("sub/deeper");
+    for (const char* f : {"a1", "a2", "b1", "q q"}) std::ofstream(f) << "x\n";
+    int ex = -1, st = -1;
+    std::string msg;
+    execute_command_line("rm -r sub", true, ex, st, msg);
+    EXPECT_EQ(ex, 0) << msg;
+    EXPECT_FALSE(fs::exists("sub"));
+    execute_command_line("rm a*", true, ex, st, msg);
+    EXPECT_EQ(ex, 0) << msg;
+    EXPECT_FALSE(fs::exists("a1"));
+    EXPECT_FALSE(fs::exists("a2"));
+    EXPECT_TRUE(fs::exists("b1"));
+    execute_command_line("rm 'q q'", true, ex, st, msg);
+    EXPECT_EQ(ex, 0) << msg;
+    EXPECT_FALSE(fs::exists("q q"));
+}
+
+// A query writes only into a file it makes: something found at the name
+// (a user's file, a link to nowhere) is left as it is, nothing is made
+// through the link, and the query fails.
+TEST(Shell, AQueryNeverWritesIntoWhatIsFoundAtItsName) {
+    std::ofstream("mine.txt") << "my notes\n";
+    std::filesystem::create_symlink("made.txt", "link.txt");
+    for (const char* name : {"mine.txt", "link.txt"}) {
+        int ex = -1, st = -1;
+        std::string msg;
+        execute_command_line(std::string("sw_vers -productVersion > ") + name, true, ex, st, msg);
+        EXPECT_EQ(st, 0);
+        EXPECT_EQ(ex, 1) << name;
+        EXPECT_EQ(msg, std::string("cannot write ") + name + ": File exists");
+    }
+    std::string line;
+    std::getline(std::ifstream("mine.txt"), line);
+    EXPECT_EQ(line, "my notes");
+    EXPECT_FALSE(std::filesystem::exists("made.txt"));
 }
 
 TEST(Clock, CountsWithinItsRangeAndGoesForward) {

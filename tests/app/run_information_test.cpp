@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -13,9 +16,12 @@
 #include "console/run_info.hpp"
 #include "console/system_info.hpp"
 #include "console_harness.hpp"
+#include "corrupt.hpp"
 #include "host/shell.hpp"
+#include "host/signals.hpp"
 #include "host/system_time.hpp"
 #include "tempdir.hpp"
+#include "unprivileged.hpp"
 
 namespace vuk {
 namespace {
@@ -284,6 +290,114 @@ TEST(SystemInfoLinux, QueryFilesAreRemovedWithoutAProgramOfThePath) {
     for (const char* f : {"cpu_info_tmp_001.txt", "sys_version_tmp_001.txt"}) EXPECT_FALSE(std::ifstream(f).good()) << f;
     EXPECT_EQ(con.lines().size(), 0u) << con.text();
     EXPECT_NE(cpu.trimmed(), "Macintosh");
+}
+
+// ---- the platform's shell run from a test's shell ----
+host::ShellFn g_outer = nullptr;  // the test's shell, put back after each command
+void (*g_after_query)() = nullptr;  // what happens once a query has written its file
+
+void platform_shell(std::string_view cmd, bool wait, int& ex, int& st, std::string& msg) {
+    host::set_shell(nullptr);
+    host::execute_command_line(cmd, wait, ex, st, msg);
+    host::set_shell(g_outer);
+}
+
+// The platform's commands, with g_after_query run between a query's writing
+// of its file and the next command (its removal).
+void holding_shell(std::string_view cmd, bool wait, int& ex, int& st, std::string& msg) {
+    platform_shell(cmd, wait, ex, st, msg);
+    if (cmd.rfind("rm ", 0) != 0 && g_after_query) g_after_query();
+}
+
+// An end signal sent to the run once a query has written its file, and the
+// run held there until the signal's thread has stopped it.
+void signal_and_wait() {
+    ::kill(::getpid(), SIGTERM);
+    for (;;) ::pause();
+}
+
+// A stop that comes between a query's writing of its file and its removal
+// (here a SIGTERM sent at that point, the run held there) removes the file:
+// a later run would find it and take it for the user's. A file of the other
+// query's name that was there before is the user's, and stays as it was.
+// Each case in a child, which the signal ends with 128 + 15.
+TEST(SystemInfoLinux, AStopBetweenAQueryAndItsRemovalLeavesNoQueryFile) {
+    struct Case {
+        const char* made;   // the query file made before the stop
+        const char* users;  // the user's file of the other name
+        void (*query)();
+    };
+    const Case cases[] = {
+        {"cpu_info_tmp_001.txt", "sys_version_tmp_001.txt",
+         [] {
+             FText<30> cpu;
+             hardinfo(cpu);
+         }},
+        {"sys_version_tmp_001.txt", "cpu_info_tmp_001.txt",
+         [] {
+             FText<13> os;
+             osversion(os);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.made);
+        std::ofstream(c.users) << "user's notes\n";
+        const test::ChildEnd end = test::run_in_child(
+            [&c] {
+                host::watch_end_signals();
+                g_outer = holding_shell;
+                g_after_query = signal_and_wait;
+                host::set_shell(holding_shell);
+                c.query();
+                return 1;  // the query ended: no stop came
+            },
+            20);
+        EXPECT_TRUE(end.exited);
+        EXPECT_EQ(end.status, 128 + SIGTERM);
+        EXPECT_FALSE(std::filesystem::exists(c.made)) << "left by the stop";
+        EXPECT_EQ(test::read_file(c.users), "user's notes\n");
+        std::filesystem::remove(c.users);
+    }
+}
+
+// The query file cannot be removed (its folder became read-only once it was
+// written; on a thread without privileges, as root may remove anything):
+// the removal's box names the file and rm's cause, and the value read is
+// kept; the run goes on (the next query is asked and answers).
+TEST(SystemInfoLinux, AQueryFileThatCannotBeRemovedIsSaidAndTheValueKept) {
+    namespace fs = std::filesystem;
+    fs::create_directory("ro");
+    fs::current_path("ro");
+    g_outer = holding_shell;
+    g_after_query = [] { fs::permissions(".", fs::perms(0555)); };
+    Console con;
+    FText<30> cpu;
+    const bool ran = test::without_privileges([&cpu] {
+        host::set_shell(holding_shell);
+        hardinfo(cpu);
+        host::set_shell(nullptr);
+    });
+    g_after_query = nullptr;
+    fs::permissions(".", fs::perms(0755));
+    const bool left = fs::exists("cpu_info_tmp_001.txt");
+    fs::remove("cpu_info_tmp_001.txt");
+    fs::current_path("..");
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(left);
+    EXPECT_NE(cpu.trimmed(), "Macintosh");
+    EXPECT_FALSE(cpu.trimmed().empty());
+    EXPECT_LINES(con.lines(), {" ///          subroutine     hardinfo           ///",
+                               " COULD NOT REMOVE CPU INFO FILE", " filename = cpu_info_tmp_001.txt     ",
+                               " command  = rm cpu_info_tmp_001.txt" + std::string(42, ' '), " exitstat =      1",
+                               " cmdstat  =      0",
+                               " cmdmsg   = " + padded("cannot remove cpu_info_tmp_001.txt: Permission denied", 120),
+                               " " + std::string(50, '/')});
+    const std::vector<std::string> lines = con.lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), " ===> HIT RETURN TO CONTINUE"), 0) << "a box without pause";
+    // The run goes on: the next query answers as usual.
+    FText<13> os;
+    osversion(os);
+    EXPECT_EQ(os.view().substr(0, 6), "Linux_");
 }
 
 TEST(DateTime, FormsOfTheDateAndTime) {

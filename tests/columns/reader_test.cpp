@@ -434,6 +434,65 @@ TEST_F(HeaderTest, FailedColumnHeaderLineKeepsTheDefaultNames) {
     EXPECT_EQ(l, "'title'");
 }
 
+// A header line longer than any record (65536 characters) is not read
+// whole: each header reader's error box names that cause after its own
+// line, as the data reader's box does.
+TEST_F(HeaderTest, ALineLongerThanAnyRecordIsNamedInEveryHeaderBox) {
+    const std::string too_long(70000, 'x');
+    struct Row {
+        const char* what;
+        std::string content;
+        void (*read)();
+        std::string failed;  // the box's line for the read that failed
+    };
+    const std::vector<Row> rows = {
+        {"display, 3rd line", "'title'\n'a'\n" + too_long + "\n",
+         [] {
+             int st = -1;
+             showfhead1(st, "data.txt", 12, 3, 2, 1, 2);
+         },
+         " WHILE READING   3 th LINE"},
+        {"title, a line before it", too_long + "\n'title'\n",
+         [] {
+             int st = -1;
+             FText<50> title;
+             getftitle1(st, title, "data.txt", 12, 2, 0);
+         },
+         " READING ERROR WHILE SKIPPING   1 th LINE"},
+        {"title, its own line", too_long + "\n",
+         [] {
+             int st = -1;
+             FText<50> title;
+             getftitle1(st, title, "data.txt", 12, 1, 0);
+         },
+         " WHILE TRYING TO READ TITLE IN   1 th LINE"},
+        {"column names, a line before them", too_long + "\n'a'\n",
+         [] {
+             int st = -1;
+             FText<11> names[1];
+             getfnamcol(st, names, 1, 1, "data.txt", 12, 2, 0);
+         },
+         " WHILE SKIPPING   1 th LINE"},
+        {"column names, their own line", too_long + "\n",
+         [] {
+             int st = -1;
+             FText<11> names[1];
+             getfnamcol(st, names, 1, 1, "data.txt", 12, 1, 0);
+         },
+         " WHILE TRYING TO READ HEADERS IN   1 th LINE"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        write_file("data.txt", r.content);
+        ASSERT_TRUE(host::open_channel(12, "data.txt", "old"));
+        Console con({""});
+        r.read();
+        EXPECT_EQ(con.unread(), "") << "the box pauses once";
+        EXPECT_LINES(con.lines(), {r.failed, " LINE LONGER THAN 65536 CHARACTERS", " ===> HIT RETURN TO CONTINUE"});
+        host::close_channel(12);
+    }
+}
+
 TEST_F(HeaderTest, LongLinesShowInPiecesOfAHundred) {
     const std::string longline(250, 'x');
     write_file("data.txt", longline + "\n\n");

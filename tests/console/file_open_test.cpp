@@ -130,8 +130,8 @@ TEST_F(FileOpening, InsistingOpeningWithoutDialogueStops) {
                 testing::ExitedWithCode(1), "OPENING colour table FILE.*STOPPING EXECUTION");
 }
 
-// A data file must be a regular file: reading a named pipe waits for a
-// writer for ever, a device such as /dev/zero never ends. Such a name is
+// A file to be read must be a regular file: reading a named pipe waits for
+// a writer for ever, a device such as /dev/zero never ends. Such a name is
 // refused and asked again, the default offered before kept (only the user
 // knows another name); a link to a regular file is read. Without dialogue
 // the opening fails and the run stops, as for a file that does not open.
@@ -142,7 +142,7 @@ TEST_F(FileOpening, DataFileThatIsNotARegularFileIsRefused) {
     fs::create_symlink("data.txt", "link.txt");
     test::Console con({"pipe.txt", "", "/dev/zero", "", "topipe.txt", "", "link.txt"});
     FText<80> name("data.txt");
-    opef2(name, "FAULT+SLIP data input", 12, "old", 0, ReadFrom::regular_file);
+    opef2(name, "FAULT+SLIP data input", 12, "old", 0);
     EXPECT_EQ(con.unread(), "");
     ASSERT_EQ(name.trimmed(), "link.txt");  // else reading the pipe would wait for ever
     EXPECT_EQ(read_first(12), "first line");
@@ -157,7 +157,7 @@ TEST_F(FileOpening, DataFileThatIsNotARegularFileIsRefused) {
     EXPECT_TRUE(fs::is_fifo("pipe.txt"));
 
     FText<80> fifo("pipe.txt");
-    EXPECT_EXIT(test::typed_to_stderr({""}, [&] { opef2(fifo, "data", 12, "old", 1, ReadFrom::regular_file); }),
+    EXPECT_EXIT(test::typed_to_stderr({""}, [&] { opef2(fifo, "data", 12, "old", 1); }),
                 testing::ExitedWithCode(1), "OPENING data FILE.*COULD NOT OPEN data FILE.*STOPPING EXECUTION");
 }
 
@@ -240,7 +240,9 @@ TEST_F(FileOpening, RetryQuestionAnsweredAtTheKeyboardDuringACommandFile) {
 // A typed name that does not fit is refused with its reason and asked
 // again; it is never opened cut (the cut name would be another file, its
 // extension lost). A typed answer holds 80 characters; a file to be
-// written must also fit the caller's name text, which offers it next time.
+// written must also fit the caller's name text (50 for a plot file), which
+// offers it next time, without its folder. The refusal names the limit
+// that was passed.
 TEST_F(FileOpening, NameLongerThanItsFieldIsRefusedAndAskedAgain) {
     const std::string n80 = rep('a', 76) + ".txt", n81 = rep('b', 77) + ".txt", n51 = rep('c', 47) + ".dat";
     write(n80.substr(0, 79) + "x", "");  // an old file of 80 characters, to be read
@@ -248,13 +250,19 @@ TEST_F(FileOpening, NameLongerThanItsFieldIsRefusedAndAskedAgain) {
         int opener;  // 1 or 2: opef1 or opef2
         std::string status, typed;
         int room;
-        std::string limit;  // the number in the refusal, empty when accepted
+        std::string limit;  // the refusal's words after "FILE NAME", empty when accepted
     };
+    const std::string over80 = "LONGER THAN 80", over50 = "LONGER THAN 50";
     const Case cases[] = {
-        {2, "new", n81, 80, "80"},      {2, "new", "sub/" + n80, 250, "80"},   // 84 typed, cut at 80
+        {2, "new", n81, 80, over80},      {2, "new", "sub/" + n80, 250, over80},   // 84 typed, cut at 80
         {2, "new", n80, 80, ""},        {2, "old", n80.substr(0, 79) + "x", 80, ""},
-        {2, "old", n81 + "yy", 80, "80"}, {1, "unknown", n51, 50, "50"},
-        {1, "unknown", n51.substr(1), 50, ""}, {1, "unknown", rep('d', 90), 250, "80"},
+        {2, "old", n81 + "yy", 80, over80}, {1, "unknown", n51, 50, over50},
+        {1, "unknown", n51.substr(1), 50, ""}, {1, "unknown", rep('d', 90), 250, over80},
+        // A plot path of 86 characters: the 80 of the path were passed, not
+        // the 50 of the name without its folder (that is 82 long, but cut).
+        {1, "unknown", "sub/" + rep('e', 79) + ".ps", 50, over80},
+        {1, "unknown", "sub/" + n51, 50, "WITHOUT ITS FOLDER " + over50},
+        {1, "unknown", "sub/" + n51.substr(1), 50, ""},
     };
     fs::create_directory("sub");
     for (const Case& c : cases) {
@@ -268,7 +276,7 @@ TEST_F(FileOpening, NameLongerThanItsFieldIsRefusedAndAskedAgain) {
         else opef1(ref, "PostScript plot", 50, c.status, "write", 0, -1, ierr);
         EXPECT_EQ(ierr, 0);
         host::close_all();
-        const std::string refusal = " FILE NAME LONGER THAN " + c.limit + " CHARACTERS";
+        const std::string refusal = " FILE NAME " + c.limit + " CHARACTERS";
         if (c.limit.empty()) {
             EXPECT_FALSE(test::has_subsequence(con.lines(), {" ===> ASKING AGAIN"}));
             EXPECT_EQ(std::string(ref.view().substr(0, c.typed.size())), fs::path(c.typed).filename().string());

@@ -3,7 +3,9 @@
 // counted and numbered in a message; the data stay as read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -176,6 +178,48 @@ TEST_F(ReadChecks, FixedColumnLinesWithTabsAreReportedLikeMisreadPlanes) {
     EXPECT_NEAR(stored(2, fsblk1.IVAZI(1)) / kD2R, 270, 1e-3);
     EXPECT_EQ(stored(2, fsblk1.IVDIP(1)), 0.0f);
     EXPECT_NEAR(stored(1, fsblk1.IVAZI(1)) / kD2R, 315, 1e-3);
+}
+
+// A fixed-column record that cannot be read at all because its blanks
+// became TABs (a TAB inside a field read): the read-error box names the
+// TAB as its cause; a record that fails with no TAB among its columns does
+// not. Two pauses: the error box and the reset of the set.
+TEST_F(ReadChecks, ARecordThatTabsMadeUnreadableIsSaidToHoldThem) {
+    const auto tabbed = [](const std::string& lines) {
+        std::string out;
+        std::istringstream in(lines);
+        for (std::string l; std::getline(in, l);) out += blanks_to_tabs(l) + "\n";
+        return out;
+    };
+    const std::string fpfit = fpfit_line("12", 'S', "30.00", "12", ' ', "30.00", 45, 60, -90);
+    // The box's line of record n: its message, in 35 characters.
+    const auto record = [](int n) { return " " + padded("WHILE READING DATA NUMBER " + std::to_string(n), 35); };
+    const std::string tab_lines[] = {" TAB IN FIXED COLUMNS", " ==> BLANKS REPLACED BY TABS SHIFT THE COLUMNS"};
+    struct Case {
+        const char* what;
+        int type, format;
+        std::string file;
+        std::string error;  // the record's line of the box
+        bool tab;
+    };
+    const std::vector<Case> cases = {
+        {"FPFIT, its first line", 313, 5, tabbed(fpfit) + fpfit, record(1), true},
+        {"FPFIT, its second line", 313, 5, fpfit + tabbed(fpfit), record(2), true},
+        {"HASH, a TAB for the blank before the dip", 313, 6, hash_line("45", 60, -80).replace(74, 1, "\t"),
+         record(1), true},
+        {"CMT dek", 300, 3, tabbed(dek_event("C1 SITE", "1.0", "2.0", "3.0", {9, 29, 142, 133, 72, 66})),
+         record(1), true},
+        {"FPFIT, a letter in the depth", 313, 5, fpfit.substr(0, 40) + "x" + fpfit.substr(41), record(1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto lines = read_as(c.type, c.format, c.file, {}, 2);
+        if (c.tab) EXPECT_LINES(lines, {c.error, tab_lines[0], tab_lines[1], " ===> HIT RETURN TO CONTINUE",
+                                        " INPUT FILE HAS NOT BEEN READ"});
+        else EXPECT_LINES(lines, {c.error, " ===> HIT RETURN TO CONTINUE", " INPUT FILE HAS NOT BEEN READ"});
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), tab_lines[0]), c.tab ? 1 : 0);
+        EXPECT_EQ(fsblk1.NFS, 0);
+    }
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(Writer, AFullDiskIsReportedWithTheFileNameAndNoCompletion) {
         ASSERT_TRUE(full.ok());
         lines = menu101({"", "", "", ""});
     }
-    EXPECT_LINES(lines, {" OPENING fault data output FILE", " COULD NOT WRITE TO OUTPUT FILE",
+    EXPECT_LINES(lines, {" OPENING fault data output FILE", " COULD NOT WRITE TO OUTPUT FILE (FILE TOO LARGE)",
                          " File name = faults.txt_fs_sdr.csv", " ==> OUTPUT FILE CLOSED, DATA NOT ALL SAVED"});
     EXPECT_EQ(count(lines, " WRITING COMPLETED"), 0);
     EXPECT_EQ(count(lines, " NUMBER OF SAVED DATA =      2"), 0);

@@ -1,14 +1,20 @@
 // File channels: statuses, accesses, records and the end of a file.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
 
+#include "corrupt.hpp"
 #include "host/channels.hpp"
 #include "tempdir.hpp"
 #include "unprivileged.hpp"
@@ -135,7 +141,7 @@ TEST_F(Channels, RenewWhereTheUserMayNotWrite) {
     const auto renew = [](const char* name, Seen& s) {
         s.opened = host::open_channel(30, name, "renew", "write");
         s.beside = host::writes_beside(30);
-        s.in_place = host::writes_in_place(30);
+        s.in_place = host::writes_in_place(30) == host::InPlace::folder_not_writable;
         host::write_line(30, "%!PS-Adobe-3.0");
         s.closed = host::close_channel(30) && s.opened;
     };
@@ -203,14 +209,63 @@ TEST_F(Channels, ALineLongerThanAnyRecordIsNotReadWhole) {
     EXPECT_EQ(failures().second, host::ReadStatus::eof);  // the file ends inside a line too long
     host::close_channel(30);
     EXPECT_FALSE(host::line_too_long(30));
+}
 
-    // A device that never ends gives a line too long at every read.
-    ASSERT_TRUE(host::open_channel(30, "/dev/zero", "old", "read"));
-    for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(host::read_line(30, l), host::ReadStatus::error);
-        EXPECT_TRUE(host::line_too_long(30));
-        EXPECT_LE(l.capacity(), 4 * kBound);
-    }
+// Every opening that may read takes a regular file only. Reading a named
+// pipe waits for a writer, or while one holds it open for its data, where
+// no stop can end the wait; a device such as /dev/zero never ends. Each is
+// refused at once and says why; a folder fails as before, with its own
+// cause; a link to a regular file is read. Opened only to be written, a
+// named pipe is taken as before (a write that waits is given up by the
+// stop). In a child with a time limit: an opening that waits fails the test
+// instead of holding it.
+TEST_F(Channels, OnlyRegularFilesAreOpenedToBeRead) {
+    ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+    ASSERT_EQ(::mkfifo("held", 0600), 0);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strcpy(addr.sun_path, "sock");
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    put("data.txt", "first line\n");
+    std::filesystem::create_symlink("data.txt", "link.txt");
+    std::filesystem::create_symlink("held", "topipe");
+    const test::ChildEnd end = test::run_in_child(
+        [] {
+            // A writer holds "held" open, as a program feeding it would.
+            const int writer = ::open("held", O_RDWR);
+            if (writer < 0) return 10;
+            int code = 20;
+            for (const char* name : {"pipe", "held", "topipe", "/dev/zero", "sock"}) {
+                for (const auto& [status, access] : std::vector<std::pair<const char*, const char*>>{
+                         {"old", "read"}, {"old", ""}, {"old", "write"}, {"unknown", "read"}, {"unknown", ""}}) {
+                    ++code;
+                    if (host::open_channel(30, name, status, access)) return code;
+                    const host::Failure f = host::last_failure();
+                    if (!f.not_regular || f.step != host::Failure::Step::opening) return 100 + code;
+                }
+            }
+            if (host::open_channel(30, ".", "old", "read")) return 1;
+            const host::Failure folder = host::last_failure();
+            if (folder.not_regular || folder.error != EISDIR) return 2;
+            std::string l;
+            if (!host::open_channel(30, "link.txt", "old", "read") || host::read_line(30, l) != host::ReadStatus::ok ||
+                l != "first line")
+                return 3;
+            host::close_channel(30);
+            if (!host::open_channel(30, "held", "unknown", "write")) return 4;
+            host::write_line(30, "taken");
+            host::close_channel(30);
+            char got[6] = {};
+            if (::read(writer, got, 5) != 5 || std::string(got) != "taken") return 5;
+            return 0;
+        },
+        10);
+    ::close(sock);
+    EXPECT_FALSE(end.timed_out) << "an opening waited";
+    EXPECT_TRUE(end.exited);
+    EXPECT_EQ(end.status, 0) << "see the code returned by the child";
+    EXPECT_TRUE(std::filesystem::is_fifo("pipe"));
 }
 
 TEST_F(Channels, LineEndsOfOtherSystemsAndAByteOrderMark) {

@@ -1,12 +1,15 @@
 // Opening, paging and closing of the plot file, the page-format defaults
 // file, and the closing at the end of a run.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "filelimit.hpp"
+#include "host/channels.hpp"
 #include "plot_fixture.hpp"
 #include "unprivileged.hpp"
 
@@ -123,7 +126,7 @@ TEST_F(PlotFile, FailedRewriteOfTheDefaultsKeepsTheEarlierFileAndSaysSo) {
     plend();
     EXPECT_EQ(con.unread(), "");
     const auto lines = con.lines();
-    EXPECT_LINES(lines, {" updating or creating tarvo9_ini.txt", " COULD NOT WRITE tarvo9_ini.txt (DISK FULL OR WRITE ERROR)",
+    EXPECT_LINES(lines, {" updating or creating tarvo9_ini.txt", " COULD NOT WRITE tarvo9_ini.txt (FILE TOO LARGE)",
                          " ==> THE FILE STAYS AS IT WAS", " Could not update or create tarvo9_ini.txt",
                          " => altered defaults are not saved for next run", " => Proceeding"});
     EXPECT_EQ(count_lines(lines, " tarvo9_ini.txt updated or created"), 0);
@@ -271,7 +274,7 @@ TEST_F(PlotFile, WriteErrorIsReportedAndNoSuccessLine) {
         plend();
     }
     EXPECT_FALSE(iocom.LPLOTOPEN);
-    EXPECT_LINES(con.lines(), {" COULD NOT WRITE THE PLOT FILE (DISK FULL OR WRITE ERROR)", " File name = t.ps",
+    EXPECT_LINES(con.lines(), {" COULD NOT WRITE THE PLOT FILE (FILE TOO LARGE)", " File name = t.ps",
                                " ==> THE PLOT FILE IS INCOMPLETE"});
     EXPECT_EQ(count_lines(con.lines(), " The PostScript plot file is closed"), 0);
 }
@@ -312,7 +315,7 @@ TEST_F(PlotFile, FailedWriteOverAnEarlierPlotFileKeepsIt) {
         for (int i = 0; i < 2000; ++i) cmline(x, y, 2);  // some 60 kB
         plend();
     }
-    EXPECT_LINES(con.lines(), {" COULD NOT WRITE THE PLOT FILE (DISK FULL OR WRITE ERROR)", " File name = keep.ps",
+    EXPECT_LINES(con.lines(), {" COULD NOT WRITE THE PLOT FILE (FILE TOO LARGE)", " File name = keep.ps",
                                " ==> THE EARLIER PLOT FILE IS KEPT AS IT WAS"});
     EXPECT_EQ(read_file("keep.ps"), earlier);
     EXPECT_EQ(folder_names(), (std::vector<std::string>{"keep.ps", "tarvo9_ini.txt"}));
@@ -343,15 +346,21 @@ TEST_F(PlotFile, AnEarlierPlotFileIsReplacedAtTheClosing) {
     EXPECT_EQ(folder_names(), (std::vector<std::string>{"new.ps", "old.ps", "tarvo9_ini.txt"}));
 }
 
+// An earlier plot file "ro/old.ps" in a folder that cannot be written
+// (by a thread without privileges), and the stored page format.
+void earlier_plot_in_a_read_only_folder() {
+    write_file("tarvo9_ini.txt", "  1 'Portrait A4'\n \n");
+    std::filesystem::create_directory("ro");
+    write_file("ro/old.ps", "%!\nold drawing\n");
+    std::filesystem::permissions("ro", std::filesystem::perms(0555));
+}
+
 TEST_F(PlotFile, InAFolderTheUserMayNotWriteTheEarlierPlotIsWrittenInPlace) {
     // No file can be made beside the earlier plot: it is written over in
     // place, with a notice that says why (no pause: nothing is asked). On a
     // thread without privileges, as root writes any folder.
     namespace fs = std::filesystem;
-    write_file("tarvo9_ini.txt", "  1 'Portrait A4'\n \n");
-    fs::create_directory("ro");
-    write_file("ro/old.ps", "%!\nold drawing\n");
-    fs::permissions("ro", fs::perms(0555));
+    earlier_plot_in_a_read_only_folder();
     // The answers after the closing's Return serve only an opening that
     // fails (pause, no retry, go on), so that it fails this test and does
     // not end the run.
@@ -371,6 +380,192 @@ TEST_F(PlotFile, InAFolderTheUserMayNotWriteTheEarlierPlotIsWrittenInPlace) {
                                " The PostScript plot file is closed"});
     EXPECT_EQ(plot_file_faults(path("ro/old.ps")), "");
     EXPECT_EQ(std::distance(fs::directory_iterator("ro"), fs::directory_iterator()), 1);
+}
+
+// The inode and the owner of a file: written in place, a file keeps both;
+// replaced by a rename, it is another file.
+std::pair<ino_t, uid_t> identity(const std::string& name) {
+    struct stat st {};
+    ::stat(name.c_str(), &st);
+    return {st.st_ino, st.st_uid};
+}
+
+// In a folder with the sticky bit (as /tmp) only the owner of a file or of
+// the folder may replace it by a rename: another user's earlier plot file
+// and defaults file, which the user may write, are written over in place,
+// each after a notice that says why (no pause), with nothing left beside
+// them. The user's own earlier plot file in the same folder is still
+// replaced beside it. On a thread without privileges (CAP_FOWNER would let
+// root replace any file); the folders and the other files belong to uid
+// 4321.
+TEST_F(PlotFile, InAStickyFolderAnotherUsersEarlierFilesAreWrittenInPlace) {
+    namespace fs = std::filesystem;
+    constexpr uid_t kOther = 4321;
+    write_file("tarvo9_ini.txt", "  1 'Portrait A4'\n \n");
+    fs::create_directory("st");
+    write_file("st/old.ps", "%!\nold drawing\n");
+    write_file("st/mine.ps", "%!\nmy drawing\n");
+    for (const char* f : {".", "st", "st/old.ps", "tarvo9_ini.txt"}) ASSERT_EQ(::chown(f, kOther, kOther), 0) << f;
+    for (const char* f : {".", "st"}) fs::permissions(f, fs::perms(01777));
+    for (const char* f : {"st/old.ps", "st/mine.ps", "tarvo9_ini.txt"}) fs::permissions(f, fs::perms(0666));
+    const auto old_before = identity("st/old.ps"), mine_before = identity("st/mine.ps");
+    const auto defaults_before = identity("tarvo9_ini.txt");
+    // Format 3 chosen (the defaults rewritten), old.ps; then mine.ps. The
+    // last Returns serve only the pauses of writes that fail, so that they
+    // fail this test and do not end the run.
+    Console con({"n", "3", "st/old.ps", "", "", "st/mine.ps", "", "", "", ""});
+    const bool ran = without_privileges([] {
+        float x[2] = {1, 2}, y[2] = {1, 2};
+        for (const char* name : {"st/old.ps", "st/mine.ps"}) {
+            open_default(name);
+            cmline(x, y, 2);
+            plend();
+        }
+    });
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(con.unread(), "\n\n\n");
+    const auto lines = con.lines();
+    EXPECT_EQ(count_lines(lines, " ===> HIT RETURN TO CONTINUE"), 0);
+    const std::string rule = " " + std::string(50, '/');
+    EXPECT_LINES(lines, {" updating or creating tarvo9_ini.txt", rule, " THE FOLDER OF tarvo9_ini.txt HAS THE STICKY BIT",
+                         " tarvo9_ini.txt IS ANOTHER USER'S: IT CANNOT BE REPLACED",
+                         " File name = tarvo9_ini.txt", " ==> tarvo9_ini.txt IS WRITTEN OVER IN PLACE",
+                         " ==> A FAILED WRITE LEAVES IT INCOMPLETE", rule, " tarvo9_ini.txt updated or created",
+                         " OPENING PostScript plot FILE", rule, " THE FOLDER OF THE PLOT FILE HAS THE STICKY BIT",
+                         " THE EARLIER PLOT FILE IS ANOTHER USER'S: IT CANNOT BE REPLACED", " File name = old.ps",
+                         " ==> THE EARLIER PLOT FILE IS WRITTEN OVER IN PLACE",
+                         " ==> A FAILED WRITE LEAVES IT INCOMPLETE", rule, " The PostScript plot file is closed",
+                         " OPENING PostScript plot FILE", " The PostScript plot file is closed"});
+    EXPECT_EQ(count_lines(lines, " ==> THE EARLIER PLOT FILE IS WRITTEN OVER IN PLACE"), 1) << "not for mine.ps";
+    EXPECT_EQ(file_lines("tarvo9_ini.txt"), (std::vector<std::string>{"  3 'Landscape A4'", " "}));
+    EXPECT_EQ(identity("tarvo9_ini.txt"), defaults_before);
+    EXPECT_EQ(identity("st/old.ps"), old_before);
+    EXPECT_NE(identity("st/mine.ps").first, mine_before.first) << "the user's own file is replaced beside it";
+    for (const char* f : {"st/old.ps", "st/mine.ps"}) {
+        EXPECT_EQ(plot_file_faults(path(f)), "") << f;
+        EXPECT_LINES(file_lines(f), {" 595    0 translate 90 rotate"});
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator("st"), fs::directory_iterator()), 2);
+    EXPECT_EQ(folder_names(), (std::vector<std::string>{"st", "tarvo9_ini.txt"}));
+}
+
+// The defaults file in a folder the user may not write: rewritten in place
+// after its notice, as a plot file there is, instead of failing to open. The
+// plot goes to a folder that may be written. On a thread without
+// privileges, as root writes any folder.
+TEST_F(PlotFile, InAFolderTheUserMayNotWriteTheDefaultsAreWrittenInPlace) {
+    namespace fs = std::filesystem;
+    write_file("tarvo9_ini.txt", "  1 'Portrait A4'\n \n");
+    fs::create_directory("out");
+    fs::permissions(".", fs::perms(0555));
+    // The last answers serve only a failure (pause, resume), so that it
+    // fails this test and does not end the run.
+    Console con({"n", "3", "out/t.ps", "", "", ""});
+    const bool ran = without_privileges([] {
+        open_default("out/t.ps");
+        plend();
+    });
+    fs::permissions(".", fs::perms(0755));
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(con.unread(), "\n\n");
+    EXPECT_LINES(con.lines(), {" THE FOLDER OF tarvo9_ini.txt CANNOT BE WRITTEN", " File name = tarvo9_ini.txt",
+                               " ==> tarvo9_ini.txt IS WRITTEN OVER IN PLACE", " tarvo9_ini.txt updated or created"});
+    EXPECT_EQ(file_lines("tarvo9_ini.txt"), (std::vector<std::string>{"  3 'Landscape A4'", " "}));
+    EXPECT_EQ(folder_names(), (std::vector<std::string>{"out", "tarvo9_ini.txt"}));
+    EXPECT_EQ(plot_file_faults(path("out/t.ps")), "");
+}
+
+// A write that fails over an earlier plot file written in place (its
+// folder takes no file beside it; a disk that takes 4 kB a file): the box
+// names the cause and says that the plot file is incomplete, and the file
+// holds the first 4 kB of the new plot, none of the earlier one. On a
+// thread without privileges, as root writes any folder.
+TEST_F(PlotFile, AFailedWriteOverAnEarlierPlotInPlaceIsSaid) {
+    namespace fs = std::filesystem;
+    earlier_plot_in_a_read_only_folder();
+    Console con({"", "ro/old.ps", "", ""});
+    bool ran = false;
+    {
+        const FileSizeLimit small(4096);
+        ASSERT_TRUE(small.ok());
+        ran = without_privileges([] {
+            open_default("ro/old.ps");
+            float x[2] = {1, 2}, y[2] = {1, 2};
+            for (int i = 0; i < 400; ++i) cmline(x, y, 2);  // some 12 kB
+            plend();
+        });
+    }
+    fs::permissions("ro", fs::perms(0755));
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(con.unread(), "");
+    EXPECT_LINES(con.lines(), {" THE FOLDER OF THE PLOT FILE CANNOT BE WRITTEN", " ==> A FAILED WRITE LEAVES IT INCOMPLETE",
+                               " COULD NOT WRITE THE PLOT FILE (FILE TOO LARGE)", " File name = old.ps",
+                               " ==> THE PLOT FILE IS INCOMPLETE", " ===> HIT RETURN TO CONTINUE"});
+    EXPECT_EQ(count_lines(con.lines(), " The PostScript plot file is closed"), 0);
+    const std::string left = read_file("ro/old.ps");
+    EXPECT_EQ(left.size(), 4096u);
+    const std::vector<std::string> ps = file_lines("ro/old.ps");
+    ASSERT_GE(ps.size(), kPortraitHeader.size());
+    EXPECT_EQ(std::vector<std::string>(ps.begin(), ps.begin() + static_cast<long>(kPortraitHeader.size())),
+              kPortraitHeader);
+    EXPECT_EQ(left.find("old drawing"), std::string::npos);
+    EXPECT_EQ(left.find("%%Trailer"), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator("ro"), fs::directory_iterator()), 1);
+}
+
+// The new plot cannot be put in place of the earlier one: its folder was
+// made read-only while the plot was drawn (on a thread without privileges,
+// as root writes any folder). The box names the step and the system's
+// cause; the earlier plot stays as it was.
+TEST_F(PlotFile, ANewPlotThatCannotTakeTheEarliersPlaceIsSaidWithItsCause) {
+    namespace fs = std::filesystem;
+    write_file("tarvo9_ini.txt", "  1 'Portrait A4'\n \n");
+    fs::create_directory("dir");
+    write_file("dir/old.ps", "%!\nold drawing\n");
+    Console con({"", "dir/old.ps", "", ""});
+    const bool ran = without_privileges([] {
+        open_default("dir/old.ps");
+        float x[2] = {1, 2}, y[2] = {1, 2};
+        cmline(x, y, 2);
+        fs::permissions("dir", fs::perms(0555));
+        plend();
+    });
+    fs::permissions("dir", fs::perms(0755));
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(con.unread(), "");
+    EXPECT_LINES(con.lines(), {" COULD NOT PUT THE NEW PLOT FILE IN PLACE OF THE EARLIER ONE (PERMISSION DENIED)",
+                               " File name = old.ps", " ==> THE EARLIER PLOT FILE IS KEPT AS IT WAS",
+                               " ===> HIT RETURN TO CONTINUE"});
+    EXPECT_EQ(read_file("dir/old.ps"), "%!\nold drawing\n");
+}
+
+// The temporary file of a replaced plot takes a name that is free: a name
+// already taken (here a file of the user's, the first name tried twice) is
+// passed over for the next one, and the file found there stays as it was.
+TEST_F(PlotFile, ATemporaryNameAlreadyTakenIsPassedOver) {
+    write_file("tarvo9_ini.txt", "  1 'Portrait A4'\n \n");
+    write_file("old.ps", "%!\nold drawing\n");
+    write_file("old.ps.aaaaaa", "the user's\n");
+    static int calls = 0;
+    calls = 0;
+    host::set_temporary_letters([] { return std::string(++calls <= 2 ? "aaaaaa" : "bbbbbb"); });
+    // The answers after the closing's Return serve only an opening that
+    // fails (pause, no retry, go on), so that it fails this test and does
+    // not end the run.
+    Console con({"", "old.ps", "", "", "0", "n"});
+    open_default("old.ps");
+    const bool beside = host::writes_beside(50);
+    float x[2] = {1, 2}, y[2] = {1, 2};
+    cmline(x, y, 2);
+    plend();
+    host::set_temporary_letters(nullptr);
+    EXPECT_EQ(con.unread(), "\n0\nn\n");
+    EXPECT_TRUE(beside);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(file_lines("old.ps")[0], "%!PS-Adobe-3.0");
+    EXPECT_EQ(plot_file_faults(path("old.ps")), "");
+    EXPECT_EQ(read_file("old.ps.aaaaaa"), "the user's\n");
+    EXPECT_EQ(folder_names(), (std::vector<std::string>{"old.ps", "old.ps.aaaaaa", "tarvo9_ini.txt"}));
 }
 
 TEST_F(PlotFile, NewDefaultsFileTakesItsModeFromTheUmask) {

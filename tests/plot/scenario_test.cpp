@@ -82,9 +82,9 @@ TEST(PlotFileSession, AFileSizeLimitFailsTheWritesInsteadOfEndingTheRun) {
     // name, 20, Return, error pause, quit.
     const vuk::test::Run r = run_vuk_for(60, {"", "10", "", "", "", "20", "", "", "9999"}, {}, 0);
     EXPECT_EQ(r.status, 0);
-    EXPECT_LINES(r.lines, {" COULD NOT WRITE tarvo9_ini.txt (DISK FULL OR WRITE ERROR)",
+    EXPECT_LINES(r.lines, {" COULD NOT WRITE tarvo9_ini.txt (FILE TOO LARGE)",
                            " Could not update or create tarvo9_ini.txt",
-                           " COULD NOT WRITE THE PLOT FILE (DISK FULL OR WRITE ERROR)", " File name = vuk.ps"});
+                           " COULD NOT WRITE THE PLOT FILE (FILE TOO LARGE)", " File name = vuk.ps"});
     EXPECT_EQ(r.names(), (std::vector<std::string>{"vuk.ps"}));
     EXPECT_EQ(r.file("vuk.ps"), "");
 }

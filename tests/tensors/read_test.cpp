@@ -5,6 +5,7 @@
 // 3, 1, 2) and from (cos a cos p, sin a cos p, sin p).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -364,10 +365,16 @@ TEST_F(Read, CatalogueBlankLinesAreNoEvents) {
 }
 
 TEST_F(Read, ReadErrorsDropTheSet) {
+    // A dek event whose axis line had its blanks turned into TABs by an
+    // editor: "   1.32 45 300" begins with a TAB, the eigenvalue field holds
+    // it. Its box names the TAB among the fixed columns as the cause.
+    std::string tabbed = dek_event("EVT00001", "1378", "-88.78", "193.0", "45", "300", "45", "120", "0", "30");
+    tabbed.replace(tabbed.rfind('\n', tabbed.size() - 2) + 1, 3, "\t");
     struct Case {
         int id, ifmt;
         std::string body;
         const char* line;
+        bool tab = false;
     } cases[] = {
         {250, 2, "'t'\n'h'\n30 10 120 x\n", " WHILE READING DATA NUMBER 1"},
         {250, 2, "'t'\n'h'\n30 10 120 0\n30,,120 0\n", " WHILE READING DATA NUMBER 2"},  // an empty value
@@ -377,14 +384,19 @@ TEST_F(Read, ReadErrorsDropTheSet) {
          " WHILE READING DATA NUMBER 2"},
         // a line too short for its last field
         {253, 3, "EVT00001  some text here     1378\n", " WHILE READING DATA NUMBER 1"},
+        {253, 3, tabbed, " WHILE READING DATA NUMBER 1", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
+        SCOPED_TRACE(c.body);
         write_file("bad.txt", c.body);
         bool ok = true;
         const auto lines = read_fixed(c.id, c.ifmt, "bad.txt", &ok);
         EXPECT_FALSE(ok);
-        EXPECT_LINES(lines, {c.line, " Input file bad.txt has been closed"});
+        if (c.tab)
+            EXPECT_LINES(lines, {c.line, " TAB IN FIXED COLUMNS", " ==> BLANKS REPLACED BY TABS SHIFT THE COLUMNS",
+                                 " Input file bad.txt has been closed"});
+        else EXPECT_LINES(lines, {c.line, " Input file bad.txt has been closed"});
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), " TAB IN FIXED COLUMNS"), c.tab ? 1 : 0);
     }
     // Through the menu: the failure end empties the set.
     write_file("bad.txt", "'t'\n'h'\n30 10 120 x\n");

@@ -190,7 +190,7 @@ TEST_F(Write, AFullDiskIsReportedWithTheFileNameAndNoCompletion) {
     }
     EXPECT_EQ(con.unread(), "");
     const auto lines = con.lines();
-    EXPECT_LINES(lines, {" OPENING stress data output FILE", " COULD NOT WRITE TO OUTPUT FILE",
+    EXPECT_LINES(lines, {" OPENING stress data output FILE", " COULD NOT WRITE TO OUTPUT FILE (FILE TOO LARGE)",
                          " File name = eu.txt_3er.csv", " ==> OUTPUT FILE CLOSED, DATA NOT ALL SAVED"});
     for (const auto& l : lines) {
         EXPECT_EQ(l.find("WRITING COMPLETED"), std::string::npos);
