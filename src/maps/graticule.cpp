@@ -211,15 +211,15 @@ void tick(Pen& p, float lon0, float lat0, float slon, float slat, int n) {
 void align(int a) { stextalign(a, 1); }
 
 // The lines drawn: type 1 every meridian and parallel, types 2 and 3 the
-// outer ones only, each from its first sample in n steps of (dlon, dlat).
+// outer ones only, line k from its first sample in n steps of (dlon, dlat).
 template <class F>
 void each_meridian_line(const Lines& L, F&& f) {
     const GridLl& g = L.g;
     if (g.GRIDTYPE == 1) {
-        for (int k = 0; k <= L.m; ++k) f(L.meridian(k), g.GRIDLATMIN, 0.0f, L.dlat);
+        for (int k = 0; k <= L.m; ++k) f(k, L.meridian(k), g.GRIDLATMIN, 0.0f, L.dlat);
     } else {
-        f(g.GRIDLONGMAX, g.GRIDLATMIN, 0.0f, L.dlat);
-        f(g.GRIDLONGMIN, g.GRIDLATMIN, 0.0f, L.dlat);
+        f(0, g.GRIDLONGMAX, g.GRIDLATMIN, 0.0f, L.dlat);
+        f(L.m, g.GRIDLONGMIN, g.GRIDLATMIN, 0.0f, L.dlat);
     }
 }
 
@@ -227,26 +227,29 @@ template <class F>
 void each_parallel_line(const Lines& L, F&& f) {
     const GridLl& g = L.g;
     if (g.GRIDTYPE == 1) {
-        for (int k = 0; k <= L.p; ++k) f(g.GRIDLONGMAX, L.parallel(k), -L.dlon, 0.0f);
+        for (int k = 0; k <= L.p; ++k) f(k, g.GRIDLONGMAX, L.parallel(k), -L.dlon, 0.0f);
     } else {
-        f(g.GRIDLONGMAX, g.GRIDLATMIN, -L.dlon, 0.0f);
-        f(g.GRIDLONGMAX, g.GRIDLATMAX, -L.dlon, 0.0f);
+        f(0, g.GRIDLONGMAX, g.GRIDLATMIN, -L.dlon, 0.0f);
+        f(L.p, g.GRIDLONGMAX, g.GRIDLATMAX, -L.dlon, 0.0f);
     }
 }
 
-// The strokes of every line and tick of the graticule on the page.
+// The strokes of every line and tick of the graticule on the page, each
+// tick with the line it marks.
 StrokeTrace traced(const Lines& L) {
     StrokeTrace t;
     const int n = L.g.GRIDNPTLINE;
-    const auto one = [&](float lon0, float lat0, float dlon, float dlat) {
-        line(t.start(), lon0, lat0, dlon, dlat, n);
-    };
-    each_meridian_line(L, one);
-    each_parallel_line(L, one);
+    each_meridian_line(L, [&](int k, float lon0, float lat0, float dlon, float dlat) {
+        line(t.start(kMeridianLine, k), lon0, lat0, dlon, dlat, n);
+    });
+    each_parallel_line(L, [&](int k, float lon0, float lat0, float dlon, float dlat) {
+        line(t.start(kParallelLine, k), lon0, lat0, dlon, dlat, n);
+    });
     for (const std::size_t s : {kSouth, kNorth, kEast, kWest})
         for (int k = 0; k <= L.count(s); ++k) {
             const EdgePoint e = edge_point(L, s, k);
-            tick(t.start(), e.lon, e.lat, e.slon, e.slat, L.g.GRIDNPTTICK);
+            tick(t.start(s <= kNorth ? kMeridianLine : kParallelLine, k, true), e.lon, e.lat, e.slon, e.slat,
+                 L.g.GRIDNPTTICK);
         }
     return t;
 }
@@ -286,7 +289,7 @@ void drawllgrid() {
         return;
     }
     const int t = g.GRIDTYPE, ndec = g.GRIDNDEC;
-    const auto draw = [&](float lon0, float lat0, float dlon, float dlat) {
+    const auto draw = [&](int, float lon0, float lat0, float dlon, float dlat) {
         MapPen pen;
         line(pen, lon0, lat0, dlon, dlat, g.GRIDNPTLINE);
     };

@@ -26,22 +26,45 @@ struct PagePoint {
     bool ok = false;
 };
 
+// The two kinds of graticule line.
+enum LineKind { kMeridianLine, kParallelLine };
+
 // The strokes of the graticule on the page (cm), as MapPen draws them
 // (broken at points without projection and at the cut of the map), traced
-// through a pen whose points come here instead of the plot file. Labels are
+// through a pen whose points come here instead of the plot file, each with
+// the line it belongs to (a tick with the line it marks). Labels are
 // tested against them.
 class StrokeTrace {
 public:
-    // The pen of a new line: its first point starts a stroke.
-    MapPen& start();
+    // The pen of a new stroke of line k of its kind (one of its ticks
+    // where `tick`): its first point starts a stroke.
+    MapPen& start(LineKind kind, int k, bool tick = false);
     // True when no stroke comes within pad (cm) of the box.
     bool clear(const LabelBox& b, float pad) const;
+    // The distance (cm) from the box to the nearest stroke of a line of
+    // that kind whose index `one` maps to k (the line itself, and the lines
+    // drawn on it); infinity when none has a stroke. `one` empty: the line
+    // k alone.
+    double distance(const LabelBox& b, LineKind kind, int k, const std::vector<int>& one) const;
+    // True when line k of its kind (with the lines `one` maps to it) has a
+    // stroke and comes nearer to the box than every other line of that
+    // kind, by margin (cm) at least: a label there reads as the line's own.
+    bool nearest(const LabelBox& b, LineKind kind, int k, const std::vector<int>& one, float margin) const;
+    // The side of line k (with the lines `one` maps to it) on which the box
+    // stands, against the stroke of the line (not of its ticks) nearest to
+    // the box's centre in the direction it is drawn: +1 left of it, -1
+    // right, 0 where the box reaches within pad (cm) of its course or the
+    // line has no stroke.
+    int side(const LabelBox& b, LineKind kind, int k, const std::vector<int>& one, float pad) const;
 
 private:
     static constexpr std::size_t kStrokePoints = 32;  // points of a piece of a stroke
     struct Stroke {
         std::vector<PagePoint> p;
         LabelBox bound;
+        LineKind kind;
+        int line;
+        bool tick;
     };
     static void sink(void* self, float x, float y, bool draw);
     // A point of the pen (user units), drawn to from the stroke's last
@@ -49,6 +72,9 @@ private:
     void at(float x, float y, bool draw);
     std::vector<Stroke> strokes_;
     MapPen pen_;
+    LineKind kind_ = kMeridianLine;
+    int line_ = 0;
+    bool tick_ = false;
 };
 
 // The label of a line: its value (radians) in degrees in 9 characters with
@@ -78,9 +104,11 @@ struct Label {
     char show = 0;
 };
 
-// The labels of the four edges of the graticule L with ndec decimals, in
-// the current text height, placed clear of the strokes of `trace`: label
-// k of edge s in [s][k] (see drawllgrid for the rules).
+// The labels of the graticule L with ndec decimals, in the current text
+// height, placed clear of the strokes of `trace`: the label of line k at
+// edge s in [s][k], a meridian's placed inside the map on the southern
+// edge's list and a parallel's on the eastern edge's (see drawllgrid for
+// the rules).
 std::array<std::vector<Label>, 4> plan_labels(const Lines& L, int ndec, const StrokeTrace& trace);
 
 }  // namespace vuk::graticule
