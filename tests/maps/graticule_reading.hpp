@@ -4,7 +4,8 @@
 // tenths of a degree (not the program's own strokes or label places):
 // - a label that straddles its line's course (beyond the line's end, on
 //   its run-on) is read by its centre, one that stands beside the line by
-//   its edge; it is taken for the line of its value nearest to it so read;
+//   its edge; it is taken for the line of its value on whose run-on it
+//   stands, else for the one nearest to it so read;
 // - it reads as that line's own when every other line of the same kind is
 //   at least a point further off, and (standing on the line's run-on
 //   beyond its end) when no other line of its kind, run on straight from
@@ -230,9 +231,13 @@ inline LabelReading read_graticule_labels(const PageTexts& page, const GridDegre
             l.lo = {std::min(l.lo.x, d.x), std::min(l.lo.y, d.y)};
             l.hi = {std::max(l.hi.x, d.x), std::max(l.hi.y, d.y)};
         }
-        // The line of its value nearest to it as read; a pole (a parallel
-        // drawn as a point) within a label's height takes its own label.
+        // The line of its value nearest to it as read, one whose run-on
+        // beyond its end it stands on first (a meridian's label below the
+        // map's southern edge is the meridian's, not the edge parallel's of
+        // the same value); a pole (a parallel drawn as a point) within a
+        // label's height takes its own label.
         double best = 1e30;
+        bool ahead = false;
         for (std::size_t i = 0; i < r.lines.size(); ++i) {
             const ReadLine& line = r.lines[i];
             if (degree_label(line.value) != l.text || line.same >= 0) continue;
@@ -244,7 +249,9 @@ inline LabelReading read_graticule_labels(const PageTexts& page, const GridDegre
             ReadLabel probe = l;
             place_against(probe, line);
             const double d = probe.course ? centre_to_line(probe, line) : box_to_line(probe, line);
-            if (d < best) best = d, l = probe, l.line = static_cast<int>(i), l.own = d;
+            const bool end = probe.course && probe.beyond;
+            if (end < ahead || (end == ahead && d >= best)) continue;
+            best = d, ahead = end, l = probe, l.line = static_cast<int>(i), l.own = d;
         }
         if (l.line < 0) {
             l.fault = "no line has its value";
@@ -285,10 +292,9 @@ inline LabelReading read_graticule_labels(const PageTexts& page, const GridDegre
 
 // The faults of a reading, one line each: labels that read as no line's
 // own, lines drawn over more than their label's width without a label
-// (but those named in `unlabelled`, by their text with M or P before it),
-// and labels of one kind beside their lines on both sides.
-inline std::string label_reading_faults(const LabelReading& r, float size,
-                                        const std::vector<std::string>& unlabelled = {}) {
+// (with `counts`), and labels of one kind beside their lines on both
+// sides.
+inline std::string label_reading_faults(const LabelReading& r, float size, bool counts = true) {
     std::string out;
     char b[256];
     for (const ReadLabel& l : r.labels) {
@@ -302,9 +308,8 @@ inline std::string label_reading_faults(const LabelReading& r, float size,
         const std::string name = (line.meridian ? "M" : "P") + degree_label(line.value);
         TextMetrics tm;
         text_metrics("Helvetica", degree_label(line.value), false, tm);
-        const bool want = line.length > tm.width * size / 1000.0 &&
-                          std::find(unlabelled.begin(), unlabelled.end(), name) == unlabelled.end();
-        if (want && line.labels == 0) out += "line " + name + " has no label of its own\n";
+        if (counts && line.length > tm.width * size / 1000.0 && line.labels == 0)
+            out += "line " + name + " has no label of its own\n";
     }
     for (const bool meridian : {true, false}) {
         int sides[2] = {0, 0};

@@ -862,9 +862,28 @@ void check_counted(const CountCase& cc, const PageTexts& texts) {
     }
 }
 
+// The labels of the page as a reader takes them (graticule_reading): each
+// reads as its line's own, and those beside their lines stand on one side
+// for each kind; with `counts`, every line carries one.
+void check_read(const PageCase& c, const PageTexts& texts, bool counts) {
+    const GridDegrees g{c.lat0, c.lat1, c.latinc, c.lon0, c.lon1, c.loninc};
+    const LabelReading r = read_graticule_labels(texts, g, c.format.size() > 1, [](double lon, double lat, PagePt& q) {
+        float lo = rd(static_cast<float>(lon)), la = rd(static_cast<float>(lat)), x, y;
+        projlln(&x, &y, &lo, &la, 1);
+        if (!std::isfinite(x) || !std::isfinite(y)) return false;
+        q = drawn_of(x, y);
+        return true;
+    });
+    ASSERT_FALSE(texts.texts.empty());
+    EXPECT_EQ(label_reading_faults(r, texts.texts.back().size, counts), "") << describe_labels(r);
+}
+
 void check_counts(const CountCase& cc) {
     PageCase c = cc.page;
-    c.more = [&cc](const PageTexts& texts) { check_counted(cc, texts); };
+    c.more = [&cc](const PageTexts& texts) {
+        check_counted(cc, texts);
+        check_read(cc.page, texts, false);
+    };
     check_page(c);
 }
 
@@ -1105,18 +1124,8 @@ TEST_F(MapPageTest, EveryLineCarriesALabelThatReadsAsItsOwn) {
                            map.setup();
                        }};
             c.nptline = 30;
-            c.more = [&map, land](const PageTexts& texts) {
-                const LabelReading r =
-                    read_graticule_labels(texts, map.g, land, [](double lon, double lat, PagePt& q) {
-                        float lo = rd(static_cast<float>(lon)), la = rd(static_cast<float>(lat)), x, y;
-                        projlln(&x, &y, &lo, &la, 1);
-                        if (!std::isfinite(x) || !std::isfinite(y)) return false;
-                        q = drawn_of(x, y);
-                        return true;
-                    });
-                ASSERT_FALSE(texts.texts.empty());
-                EXPECT_EQ(label_reading_faults(r, texts.texts.back().size), "") << describe_labels(r);
-            };
+            const PageCase& page = c;
+            c.more = [&page](const PageTexts& texts) { check_read(page, texts, true); };
             check_page(c);
         }
 }
