@@ -117,28 +117,45 @@ int of_line(int k, const std::vector<int>& one) {
 
 int StrokeTrace::side(const LabelBox& b, LineKind kind, int k, const std::vector<int>& one, float pad) const {
     const double cx = 0.5 * (static_cast<double>(b.x0) + b.x1), cy = 0.5 * (static_cast<double>(b.y0) + b.y1);
+    // The box's corners across the course of the segment a-c, left
+    // positive: the side of the box against it, 0 within pad.
+    const auto against = [&](const PagePoint& a, const PagePoint& c) {
+        const double tx = static_cast<double>(c.x) - a.x, ty = static_cast<double>(c.y) - a.y;
+        const double t = std::hypot(tx, ty), nx = -ty / t, ny = tx / t;
+        double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+        for (const double x : {b.x0, b.x1})
+            for (const double y : {b.y0, b.y1}) {
+                const double s = (x - a.x) * nx + (y - a.y) * ny;
+                lo = std::fmin(lo, s), hi = std::fmax(hi, s);
+            }
+        return lo > pad ? 1 : (hi < -pad ? -1 : 0);
+    };
+    // The nearest segments; where the line is drawn over itself both ways
+    // (a map folded on itself) it has no side there.
+    constexpr double kSame = 1.0e-4;  // cm: segments this much nearer or farther are as near
     double best = std::numeric_limits<double>::infinity();
-    const PagePoint* from = nullptr;
-    const PagePoint* to = nullptr;
+    int found = 0;
     for (const Stroke& s : strokes_) {
         if (s.tick || s.kind != kind || of_line(s.line, one) != k) continue;
         for (std::size_t i = 1; i < s.p.size(); ++i) {
             if (s.p[i].x == s.p[i - 1].x && s.p[i].y == s.p[i - 1].y) continue;
             const double d = point_segment(cx, cy, s.p[i - 1], s.p[i]);
-            if (d < best) best = d, from = &s.p[i - 1], to = &s.p[i];
+            if (d > best + kSame) continue;
+            const int side = against(s.p[i - 1], s.p[i]);
+            found = d < best - kSame || found == 0 ? side : (found == side ? side : kBothSides);
+            best = std::fmin(best, d);
         }
     }
-    if (from == nullptr) return 0;
-    // The box's corners across the stroke's course, left positive.
-    const double tx = static_cast<double>(to->x) - from->x, ty = static_cast<double>(to->y) - from->y;
-    const double t = std::hypot(tx, ty), nx = -ty / t, ny = tx / t;
-    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
-    for (const double x : {b.x0, b.x1})
-        for (const double y : {b.y0, b.y1}) {
-            const double a = (x - from->x) * nx + (y - from->y) * ny;
-            lo = std::fmin(lo, a), hi = std::fmax(hi, a);
-        }
-    return lo > pad ? 1 : (hi < -pad ? -1 : 0);
+    return found;
+}
+
+LabelBox StrokeTrace::bounds() const {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    LabelBox b{kInf, kInf, -kInf, -kInf};
+    for (const Stroke& s : strokes_)
+        b = {std::fmin(b.x0, s.bound.x0), std::fmin(b.y0, s.bound.y0), std::fmax(b.x1, s.bound.x1),
+             std::fmax(b.y1, s.bound.y1)};
+    return b;
 }
 
 MapPen& StrokeTrace::start(LineKind kind, int k, bool tick) {
@@ -409,10 +426,10 @@ struct Setting {
         for (std::size_t k = 0; k < repeats.size(); ++k) one.push_back(repeats[k] >= 0 ? repeats[k] : static_cast<int>(k));
         for (const std::size_t s : {kSouth, kNorth, kEast, kWest})
             for (int k = 0; k <= L.count(s); ++k) ends[s].push_back(end_of(s, k));
-        // The room the map's page leaves its labels: the anchors of the
-        // edge labels, a label's width to either side and its height (with
-        // the ink below the baseline of a label hung from its anchor) above
-        // and below.
+        // The room the map's page leaves its labels: the map itself, and the
+        // anchors of the edge labels with a label's width to either side and
+        // its height (with the ink below the baseline of a label hung from
+        // its anchor) above and below.
         float widest = 0.0f;
         room = {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
                 -std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
@@ -426,7 +443,9 @@ struct Setting {
                 room = {std::fmin(room.x0, x), std::fmin(room.y0, y), std::fmax(room.x1, x), std::fmax(room.y1, y)};
             }
         const float tall = (1.0f + kLabelBelowBase) * h;
-        room = {room.x0 - widest, room.y0 - tall, room.x1 + widest, room.y1 + tall};
+        const LabelBox map = trace.bounds();
+        room = {std::fmin(room.x0 - widest, map.x0), std::fmin(room.y0 - tall, map.y0),
+                std::fmax(room.x1 + widest, map.x1), std::fmax(room.y1 + tall, map.y1)};
         // Ties go to the southern parallel and the eastern meridian.
         const float latmid = 0.5f * (L.g.GRIDLATMIN + L.g.GRIDLATMAX);
         for (int k = 0; k <= L.p; ++k)
@@ -615,7 +634,8 @@ private:
     // on its right).
     bool on_side(const LabelBox& b, LineKind kind, int k) const {
         const int want = kind == kMeridianLine ? -sides_.meridian : -sides_.parallel;
-        return S.trace.side(b, kind, k, kind == kMeridianLine ? S.one : std::vector<int>{}, kLineClear) == want;
+        const int side = S.trace.side(b, kind, k, kind == kMeridianLine ? S.one : std::vector<int>{}, kLineClear);
+        return side == want || side == kBothSides;
     }
     // A label beside a line, free of the labels placed and within the room
     // the page leaves the labels (it may stand outside the map).

@@ -29,6 +29,9 @@ struct PagePoint {
 // The two kinds of graticule line.
 enum LineKind { kMeridianLine, kParallelLine };
 
+// A box on both sides of a line at once (StrokeTrace::side).
+inline constexpr int kBothSides = 2;
+
 // The strokes of the graticule on the page (cm), as MapPen draws them
 // (broken at points without projection and at the cut of the map), traced
 // through a pen whose points come here instead of the plot file, each with
@@ -39,6 +42,8 @@ public:
     // The pen of a new stroke of line k of its kind (one of its ticks
     // where `tick`): its first point starts a stroke.
     MapPen& start(LineKind kind, int k, bool tick = false);
+    // The box of all strokes (x0 > x1 where there is none).
+    LabelBox bounds() const;
     // True when no stroke comes within pad (cm) of the box.
     bool clear(const LabelBox& b, float pad) const;
     // The distance (cm) from the box to the nearest stroke of a line of
@@ -54,7 +59,8 @@ public:
     // stands, against the stroke of the line (not of its ticks) nearest to
     // the box's centre in the direction it is drawn: +1 left of it, -1
     // right, 0 where the box reaches within pad (cm) of its course or the
-    // line has no stroke.
+    // line has no stroke, kBothSides where the line is drawn over itself
+    // both ways there (a map folded on itself).
     int side(const LabelBox& b, LineKind kind, int k, const std::vector<int>& one, float pad) const;
 
 private:
