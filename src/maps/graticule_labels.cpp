@@ -499,6 +499,9 @@ struct Setting {
         return false;
     }
     bool repeated(int k) const { return repeats[static_cast<std::size_t>(k)] >= 0; }
+    // The line that line k of its kind is drawn on: an earlier meridian
+    // whose line it repeats, else itself.
+    int line_of(LineKind kind, int k) const { return kind == kMeridianLine ? one[static_cast<std::size_t>(k)] : k; }
     // The lines a plan may label: the meridians not drawn on an earlier
     // one and the parallels that are not a pole.
     int lines() const {
@@ -625,7 +628,7 @@ private:
         const bool on_course = s < 4;
         if (on_course && S.converge(s, k, q.box)) return false;
         const float cx = 0.5f * (q.box.x0 + q.box.x1), cy = 0.5f * (q.box.y0 + q.box.y1);
-        return S.trace.nearest(on_course ? LabelBox{cx, cy, cx, cy} : q.box, kind, k,
+        return S.trace.nearest(on_course ? LabelBox{cx, cy, cx, cy} : q.box, kind, S.line_of(kind, k),
                                kind == kMeridianLine ? S.one : std::vector<int>{}, S.aside);
     }
     // True when the box stands on the side of its line that the labels of
@@ -634,7 +637,8 @@ private:
     // on its right).
     bool on_side(const LabelBox& b, LineKind kind, int k) const {
         const int want = kind == kMeridianLine ? -sides_.meridian : -sides_.parallel;
-        const int side = S.trace.side(b, kind, k, kind == kMeridianLine ? S.one : std::vector<int>{}, kLineClear);
+        const int side =
+            S.trace.side(b, kind, S.line_of(kind, k), kind == kMeridianLine ? S.one : std::vector<int>{}, kLineClear);
         return side == want || side == kBothSides;
     }
     // A label beside a line, free of the labels placed and within the room
