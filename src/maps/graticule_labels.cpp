@@ -537,18 +537,20 @@ struct Setting {
 
 // The plan of the labels with the sides s: label k of edge s in e[s][k].
 // Each label takes the first of its places that no line or tick of the
-// graticule strikes and where its own line comes nearest to it (by a gap
-// ahead of every other line of its kind: where lines converge a label
-// names none of them); with none it is left out:
+// graticule strikes and where it reads as its line's own: its line comes
+// nearer to it than every other line of its kind by a label gap (a label
+// on its line's run-on beyond the end measured from its centre, and none
+// there where another line converges on that line within it; a label
+// beside its line measured from its edge); with none it is left out:
 // - a meridian's, at the southern or northern limit: a label gap beyond
 //   it, centred below or above, else beyond the meridian's end along its
 //   own direction there (a conic's or a polar map's curved edge);
 // - a parallel's, at its eastern or western end: a label gap beyond it,
 //   starting right of it or ending left of it, else beyond the end along
 //   the parallel's direction there (where a conic is cut the parallels
-//   run steeply), else beside the line of the parallel beyond its end, on
-//   the parallels' side (where the outline of a world map runs on past
-//   it), else further out;
+//   run steeply), else beside the line of the parallel beyond its end,
+//   poleward first (where the outline of a world map runs on past it),
+//   else further out;
 // - a parallel whose two ends are one point of the page (it goes once
 //   round, as on a polar map): its two labels either side of the meridian
 //   there, off the parallel on the parallels' side;
@@ -556,23 +558,24 @@ struct Setting {
 //   middle of the widest sector free of the meridians, none where they
 //   come from all round (less than a half turn free).
 // A meridian drawn on the line of an earlier one gets none. Each edge is
-// thinned on its own (thinned_labels; an edge whose last meridian repeats
-// its first is a ring, whose first and last labels must be apart too);
-// then, a third of the text height apart, the labels of the edge parallels
-// are placed at both ends, then the meridian labels of the southern and
-// northern edges, then the inner parallels' of the eastern and western
-// edges, each left out when it would run into one of another edge placed
-// before: at a crowded corner the meridian's label gives way to the edge
-// parallel's. Where the thinning of the second edge of a pair (northern,
-// western) would leave lines that it could label without a label at
-// either edge, that edge labels those lines instead, each where it is
-// clear of the labels of the edge shown before it, and no others (but the
-// edge parallels). Last, each line still without a label is labelled
-// inside the map, clear of every label placed: a meridian beside a
-// parallel, on the meridians' side and off the parallel toward the
-// equator, else away from it; a parallel beside a meridian, on the
+// thinned on its own (thinned_labels, over the labels free of those placed
+// before; an edge whose last meridian repeats its first is a ring, whose
+// first and last labels must be apart too); then, a third of the text
+// height apart, the labels of the edge parallels are placed at both ends,
+// then the meridian labels of the southern and northern edges, then the
+// inner parallels' of the eastern and western edges, each left out when it
+// would run into one of another edge placed before: at a crowded corner
+// the meridian's label gives way to the edge parallel's. The second edge
+// of a pair (northern, western) shows instead the lines the first left
+// without a label, each where it is clear of those shown before it, when
+// that labels more of them than its own thinning. Last, each line still
+// without a label is labelled inside the map (or beside it, within the
+// room the page leaves labels), clear of every label placed: a meridian
+// beside a parallel, on the meridians' side and off the parallel toward
+// the equator, else away from it; a parallel beside a meridian, on the
 // parallels' side and east of the meridian, else west of it; the
-// parallels and meridians nearest the middle of the map tried first.
+// parallels and meridians nearest the middle of the map tried first, the
+// side checked against the line as drawn.
 class LabelPlan {
 public:
     LabelPlan(const Setting& setting, Sides sides) : S(setting), L(setting.L), sides_(sides) {
