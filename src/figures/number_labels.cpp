@@ -69,15 +69,20 @@ float drawn_text_height_cm(float h) {
 }
 
 LabelBox label_box(float x, float y, float w, float h, int a) {
-    // Digits reach from 0.05 of the height below their baseline to 0.75
-    // above it; the baseline lies a height below a top-aligned anchor (-10)
-    // and half of it below a middle-aligned one (-5, -7).
+    // The baseline lies a height below a top-aligned anchor (-10) and half
+    // of it below a middle-aligned one (-5, -7).
     const float base = a == -10 ? y - h : (a == -2 ? y : y - 0.5f * h);
     const float x0 = a == -5 ? x : (a == -7 ? x - w : x - 0.5f * w);
-    return {x0, base - 0.05f * h, x0 + w, base + 0.75f * h};
+    return {x0, base - kLabelBelowBase * h, x0 + w, base + (kLabelInk - kLabelBelowBase) * h};
 }
 
-std::vector<char> thinned_labels(const std::vector<LabelBox>& box, float pad, std::vector<LabelBox>& kept) {
+LabelBox centred_label_box(float cx, float cy, float w, float h) {
+    const float hh = kLabelInk * h;
+    return {cx - 0.5f * w, cy - 0.5f * hh, cx + 0.5f * w, cy + 0.5f * hh};
+}
+
+std::vector<char> thinned_labels(const std::vector<LabelBox>& box, float pad, std::vector<LabelBox>& kept,
+                                 bool ring) {
     const std::size_t n = box.size();
     const auto close = [&](std::size_t i, std::size_t j) { return labels_near(box[i], box[j], pad); };
     std::vector<std::size_t> pick;
@@ -85,7 +90,7 @@ std::vector<char> thinned_labels(const std::vector<LabelBox>& box, float pad, st
         pick.clear();
         for (std::size_t i = 0; i < n; i += j) pick.push_back(i);
         const std::size_t last = n - 1;
-        if (pick.back() != last) {
+        if (!ring && pick.back() != last) {
             if (pick.size() > 1 && close(pick.back(), last))
                 pick.back() = last;
             else
@@ -93,6 +98,7 @@ std::vector<char> thinned_labels(const std::vector<LabelBox>& box, float pad, st
         }
         bool apart = true;
         for (std::size_t i = 1; i < pick.size() && apart; ++i) apart = !close(pick[i - 1], pick[i]);
+        if (ring && pick.size() > 1) apart = apart && !close(pick.back(), pick.front());
         if (apart) break;
         if (j == n) pick.resize(1);  // none apart: the first alone
     }

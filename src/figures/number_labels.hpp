@@ -28,10 +28,17 @@ struct LabelBox {
     float x0, y0, x1, y1;
 };
 
+// The ink of digits in text height h: from kLabelBelowBase h below their
+// baseline to (kLabelInk - kLabelBelowBase) h above it.
+inline constexpr float kLabelInk = 0.8f, kLabelBelowBase = 0.05f;
+
 // The ink of a label w cm wide in text height h, anchored at (x, y) cm with
 // the alignment a: -10 centred below the anchor, -2 centred on it, -5 to
 // its right and -7 to its left (both centred across it).
 LabelBox label_box(float x, float y, float w, float h, int a);
+
+// The ink of a label w cm wide in text height h centred on (cx, cy) cm.
+LabelBox centred_label_box(float cx, float cy, float w, float h);
 
 // A frame's tick length t (its sign kept) cut to a twentieth of the range r
 // the frame spans in the tick's own direction: a length fitted to a large
@@ -49,7 +56,11 @@ bool labels_near(const LabelBox& a, const LabelBox& b, float pad);
 // are too close); none apart at all leaves the first alone. Then a label
 // within `pad` of one shown on an earlier edge (`kept`, at the corners) is
 // left out. Returns a flag per box (1 shown) and adds the boxes shown to
-// `kept`. No box gives no flag.
-std::vector<char> thinned_labels(const std::vector<LabelBox>& box, float pad, std::vector<LabelBox>& kept);
+// `kept`. No box gives no flag. An edge that goes once round (`ring`, its
+// last label next to its first) keeps its first label and every j-th, the
+// last of them apart from the first too; its last label is not kept for
+// itself.
+std::vector<char> thinned_labels(const std::vector<LabelBox>& box, float pad, std::vector<LabelBox>& kept,
+                                 bool ring = false);
 
 }  // namespace vuk

@@ -41,22 +41,29 @@ void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float&
 // its labels stand 1.5 such lengths outside the frame: beyond the line's
 // end, centred below or above a meridian's, starting right of or ending
 // left of a parallel's, else out along the line's own direction there, so
-// that no line or tick of the graticule crosses a label (one that finds no
-// such place is left out). Every parallel is labelled at both ends; one
-// that goes once round (a polar map) has its labels either side of the
-// meridian where its ends meet, and a pole where all meridians meet gets
-// one label beyond it, none where they come from all round. A meridian
-// drawn on the line of an earlier one (the limits of a map once round the
-// globe) is labelled once, and an edge where all meridians meet carries no
-// meridian labels; where they meet at both edges (a world map from pole to
-// pole) each meridian is labelled once inside the map, beside the parallel
-// nearest the equator, where it finds room. Labels that would run into
-// each other on the page are thinned to every j-th line of the edge, its
-// first and last line kept (the first and last meridian of an edge that
-// goes once round kept apart too); across the edges the labels of the edge
-// parallels come first, then the meridians', which give way to them at a
-// crowded corner, then the inner parallels'. The sub-plot's scaling must
-// be set.
+// that no line or tick of the graticule crosses a label and the label reads
+// as its own line's: that line comes nearer to it than any other of its
+// kind, and no other converges on it within the label. Every parallel is
+// labelled at both ends where it finds such a place; one that goes once
+// round (a polar map) has its labels either side of the meridian where its
+// ends meet, and a pole where all meridians meet gets one label beyond it,
+// none where they come from all round. A meridian drawn on the line of an
+// earlier one (the limits of a map once round the globe) is labelled as
+// that one only, and an edge where all meridians meet carries no meridian
+// labels. Labels that would run into each other on the page are thinned to
+// every j-th line of the edge, its first and last line kept (the first and
+// last meridian of an edge that goes once round kept apart too), where the
+// second edge of a pair (northern, western) labels instead the lines the
+// first one left out when that labels more of them; across the edges the
+// labels of the edge parallels come first, then the meridians', which give
+// way to them at a crowded corner, then the inner parallels'. A line still
+// without a label is labelled inside the map, a meridian beside a parallel
+// and a parallel beside a meridian, those nearest the middle of the map
+// first, all labels beside their lines of one kind on one side (meridian
+// labels east or west of their meridians, parallel labels north or south
+// of their parallels), within the map or the room the page leaves labels;
+// a line that finds no such place stays unlabelled. The sub-plot's scaling
+// must be set.
 void drawllgrid();
 
 // Where drawllgrid puts its labels: the box of their anchor points in user

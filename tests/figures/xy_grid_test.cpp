@@ -252,6 +252,7 @@ TEST(XYGridLabels, ThinnedToEveryJthWithTheEndsKept) {
         std::vector<float> x;
         float w, pad;
         std::vector<char> want;
+        bool ring = false;
     } rows[] = {
         {"no label", {}, 1, 0.5f, {}},
         {"one label", {0}, 1, 0.5f, {1}},
@@ -263,12 +264,17 @@ TEST(XYGridLabels, ThinnedToEveryJthWithTheEndsKept) {
         {"every 3rd", {0, 0.5f, 1, 1.5f, 2, 2.5f, 3}, 1, 0.25f, {1, 0, 0, 1, 0, 0, 1}},
         {"none apart: the first alone", {0, 0, 0}, 1, 0.5f, {1, 0, 0}},
         {"two too close: the first alone", {0, 1.25f}, 1, 0.5f, {1, 0}},
+        // An edge that goes once round: its last label (x = 0.5) stands
+        // next to its first. As a ring every 2nd is kept, the last left
+        // out; as a plain edge all are apart from their neighbours.
+        {"a ring: the last next to the first", {0, 2, 4, 0.5f}, 1, 0.5f, {1, 0, 1, 0}, true},
+        {"the same as a plain edge", {0, 2, 4, 0.5f}, 1, 0.5f, {1, 1, 1, 1}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         std::vector<LabelBox> box, kept;
         for (const float x : r.x) box.push_back({x, 0, x + r.w, 1});
-        EXPECT_EQ(thinned_labels(box, r.pad, kept), r.want);
+        EXPECT_EQ(thinned_labels(box, r.pad, kept, r.ring), r.want);
         std::size_t shown = 0;
         for (const char c : r.want) shown += c == 1;
         EXPECT_EQ(kept.size(), shown) << "the boxes shown are kept";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "maps/graticule.hpp"
+#include "maps/projection_params.hpp"
 #include "maps_fixture.hpp"
 #include "plot/plot.hpp"
 #include "plot_capture.hpp"
@@ -361,6 +362,46 @@ TEST_F(MapsTest, MenuRefusesIncrementsAndCountsThatWouldDivideByZero) {
              3);
     EXPECT_NEAR(t.latmin, -60.0f, 1e-4f);
     EXPECT_NEAR(gridll.GRIDLATMIN, r(-60.0f), 1e-6f);
+}
+
+// An orthographic polar map of the whole globe (angle 180) folds the
+// southern hemisphere onto the northern one: all meridians meet at its
+// centre at both limits, and the meridians 180 and -180 are one line. Its
+// meridians are labelled inside the map, 180 once and -180 never. The
+// map's scaling is set here (the whole globe in a 17 cm square), not fitted
+// from the graticule.
+TEST_F(MapsTest, WholeGlobeOrthographicLabelsTheLineOf180AndMinus180Once) {
+    Grat s;
+    s.latmin = -90, s.latmax = 90, s.latinc = 30, s.lonmin = -180, s.lonmax = 180, s.loninc = 30;
+    s.nptline = 36;
+    store(s);
+    {
+        Console quiet;
+        float angle = 180.0f;
+        sangle1(angle, 1);
+    }
+    Console con(returns(6));
+    PlotCapture cap("globe");
+    float x0 = 2.0f, y0 = 2.0f, lx = 17.0f, ly = 17.0f, u0 = -1.1f, u1 = 1.1f, v0 = -1.1f, v1 = 1.1f, h = 0.4f;
+    int equal = 1;
+    sus2cm3(x0, y0, lx, ly, u0, u1, v0, v1, equal, 1);
+    stextsize(h, 1);
+    use_raw(9);
+    drawllgrid();
+    std::string gs;
+    const PsDoc d = cap.finish(gs);
+    EXPECT_EQ(gs, "");
+    const auto times = [&d](const char* text) {
+        return std::count_if(d.texts.begin(), d.texts.end(), [text](const PsText& t) { return t.text == text; });
+    };
+    EXPECT_EQ(times("180.0"), 1);
+    EXPECT_EQ(times("-180.0"), 0);
+    // The other meridians are labelled too (each at most once: there is no
+    // edge for them), and no label names the poles, where they all meet.
+    int meridians = 0;
+    for (const char* t : {"150.0", "120.0", "90.0", "60.0", "30.0", "0.0", "-30.0", "-60.0", "-90.0", "-120.0", "-150.0"})
+        meridians += times(t) >= 1;
+    EXPECT_GE(meridians, 6);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 
 #include "console/run_info.hpp"
 #include "console_harness.hpp"
+#include "graticule_reading.hpp"
 #include "faults/fault_set.hpp"
 #include "faults/fault_types.hpp"
 #include "figures/xy_grid.hpp"
@@ -562,9 +563,10 @@ TEST_F(MapPageTest, PacificWorldPageKeepsItsLinesOnTheMapAndNoneAcrossIt) {
     EXPECT_EQ(beside, 0) << "marks off the map";
 
     // No line across the map: the inside of every cell of the graticule is
-    // blank, sampled every 2 degrees over its middle (the meridians lean
-    // toward the edges of the map and come closer there). The line across
-    // 10E, drawn across the map, would cross the cells about its centre.
+    // blank but for the labels that stand in it, sampled every 2 degrees
+    // over its middle (the meridians lean toward the edges of the map and
+    // come closer there). The line across 10E, drawn across the map, would
+    // cross the cells about its centre.
     // x = (2/pi) d cos theta with d in degrees is d/90 cos theta.
     const auto drawn_ll = [](double d, double f) {
         const double th = mollweide_theta_reference(f * kPi / 180) * kPi / 180;
@@ -576,7 +578,7 @@ TEST_F(MapPageTest, PacificWorldPageKeepsItsLinesOnTheMapAndNoneAcrossIt) {
             for (double d = d0 + 6; d <= d0 + 14; d += 2)
                 for (double f = f0 + 8; f <= f0 + 22; f += 2) {
                     const PagePt p = drawn_ll(d, f);
-                    inside += pic.dark(p.x, p.y, 1) > 0;
+                    inside += pic.dark(p.x, p.y, 1) > 0 && !in_text(p);
                 }
     EXPECT_EQ(inside, 0) << "marks inside the graticule's cells";
 
@@ -704,13 +706,6 @@ struct CountCase {
     std::optional<float> cut_centre = {};
 };
 
-// A label as the graticule writes it with one decimal, zero without a sign.
-std::string label_of(double v) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.1f", v);
-    return std::string(b) == "-0.0" ? "0.0" : b;
-}
-
 // Whole multiples of 360 degrees apart.
 bool same_longitude(double a, double b) {
     const double d = std::fabs(std::remainder(a - b, 360.0));
@@ -726,10 +721,11 @@ bool same_longitude(double a, double b) {
 //   not at all; the outer meridians of an edge, and a meridian on the cut
 //   of the map, may give way at a corner where a label of the edge
 //   parallel stands within a label's width and height of the corner;
-// - on a map whose meridians meet at both limits, every meridian once
-//   inside the map when a cell beside it on the parallel nearest the
-//   equator is wider than its label by 14 points (half a centimetre), and
-//   not at all when no cell is as wide as the label.
+// - on a map whose meridians meet at both limits, every meridian at most
+//   once, inside the map; once when the cells either side of it on the
+//   parallel nearest the equator are wider than its label by 14 points
+//   (half a centimetre): its label stands on the side that all meridian
+//   labels take.
 // Every label stands within 20 points of a line whose value it shows, and
 // none is struck by a line (check_page).
 void check_counted(const CountCase& cc, const PageTexts& texts) {
@@ -793,7 +789,7 @@ void check_counted(const CountCase& cc, const PageTexts& texts) {
     for (int k = 0; k <= p; ++k) {
         const float lat = lat_of(k);
         const int n = !pole(lat) ? 2 : (cc.meet == Meet::centre && round ? 0 : 1);
-        add(label_of(lat), n, n);
+        add(degree_label(lat), n, n);
     }
     const bool inside = pole(c.lat0) && pole(c.lat1);
     // The parallel nearest the equator, the southern one of two.
@@ -802,7 +798,7 @@ void check_counted(const CountCase& cc, const PageTexts& texts) {
         if (!pole(lat_of(k)) && (ref < 0 || std::fabs(lat_of(k)) < std::fabs(lat_of(ref)))) ref = k;
     for (int k = 0; k <= m; ++k) {
         const float lon = lon_of(k);
-        const std::string text = label_of(lon);
+        const std::string text = degree_label(lon);
         if (repeated[static_cast<std::size_t>(k)]) {
             add(text, 0, 0);
             continue;
@@ -811,13 +807,13 @@ void check_counted(const CountCase& cc, const PageTexts& texts) {
             ASSERT_GE(ref, 0);
             const float w = width(text);
             const PagePt at = projected(lon, lat_of(ref));
-            float cell = 0.0f;
+            float cell = 1e9f;  // the narrower of the cells either side
             for (const int j : {k - 1, k + 1}) {
-                if (j < 0 || j > m || repeated[static_cast<std::size_t>(j)]) continue;
-                const PagePt q = projected(lon_of(j), lat_of(ref));
-                cell = std::max(cell, std::hypot(q.x - at.x, q.y - at.y));
+                const bool none = j < 0 || j > m || repeated[static_cast<std::size_t>(j)];
+                const PagePt q = none ? at : projected(lon_of(j), lat_of(ref));
+                cell = std::min(cell, std::hypot(q.x - at.x, q.y - at.y));
             }
-            add(text, cell >= w + 14.0f ? 1 : 0, cell >= w ? 1 : 0);
+            add(text, cell >= w + 14.0f ? 1 : 0, 1);
             continue;
         }
         for (const float lat : {c.lat0, c.lat1}) {
@@ -826,7 +822,7 @@ void check_counted(const CountCase& cc, const PageTexts& texts) {
             if (k == 0 || k == m || on_cut(lon)) {
                 const PagePt corner = projected(lon, lat);
                 for (const Seen& v : seen)
-                    crowded = crowded || (v.text == label_of(lat) && distance(v, corner) <= width(text) + size);
+                    crowded = crowded || (v.text == degree_label(lat) && distance(v, corner) <= width(text) + size);
             }
             add(text, crowded ? 0 : 1, 1);
         }
@@ -850,11 +846,11 @@ void check_counted(const CountCase& cc, const PageTexts& texts) {
         float nearest = 1e9f;
         const float value = std::stof(v.text);
         for (int k = 0; k <= p; ++k)
-            if (label_of(lat_of(k)) == v.text)
+            if (degree_label(lat_of(k)) == v.text)
                 for (float lon = c.lon0 - gaplon; lon <= c.lon1 + gaplon + 1e-3f; lon += 0.25f)
                     nearest = std::min(nearest, distance(v, projected(lon, lat_of(k))));
         for (int k = 0; k <= m; ++k)
-            if (label_of(lon_of(k)) == v.text)
+            if (degree_label(lon_of(k)) == v.text)
                 for (float lat = c.lat0 - gaplat; lat <= c.lat1 + gaplat + 1e-3f; lat += 0.25f)
                     nearest = std::min(nearest, distance(v, projected(lon_of(k), lat)));
         EXPECT_LE(nearest, 20.0f) << "label " << v.text << " (" << value << ") from (" << v.lo.x << ", " << v.lo.y
@@ -862,9 +858,28 @@ void check_counted(const CountCase& cc, const PageTexts& texts) {
     }
 }
 
+// The labels of the page as a reader takes them (graticule_reading): each
+// reads as its line's own, and those beside their lines stand on one side
+// for each kind; with `counts`, every line carries one.
+void check_read(const PageCase& c, const PageTexts& texts, bool counts) {
+    const GridDegrees g{c.lat0, c.lat1, c.latinc, c.lon0, c.lon1, c.loninc};
+    const LabelReading r = read_graticule_labels(texts, g, c.format.size() > 1, [](double lon, double lat, PagePt& q) {
+        float lo = rd(static_cast<float>(lon)), la = rd(static_cast<float>(lat)), x, y;
+        projlln(&x, &y, &lo, &la, 1);
+        if (!std::isfinite(x) || !std::isfinite(y)) return false;
+        q = drawn_of(x, y);
+        return true;
+    });
+    ASSERT_FALSE(texts.texts.empty());
+    EXPECT_EQ(label_reading_faults(r, texts.texts.back().size, counts), "") << describe_labels(r);
+}
+
 void check_counts(const CountCase& cc) {
     PageCase c = cc.page;
-    c.more = [&cc](const PageTexts& texts) { check_counted(cc, texts); };
+    c.more = [&cc](const PageTexts& texts) {
+        check_counted(cc, texts);
+        check_read(cc.page, texts, false);
+    };
     check_page(c);
 }
 
@@ -926,17 +941,19 @@ TEST_F(MapPageTest, WorldMapsCutOppositeTheirCentreLabelTheirParallelsOutside) {
     };
     for (const CountCase& c : cases) check_counts(c);
     // Meridians every 30 degrees are too close for all their labels at the
-    // edges (they are thinned), and so are those of a map from seam to seam
-    // about 170W, whose outer meridians 350W and 10E are the map's left and
-    // right edges.
+    // edges (they are thinned: the northern edge labels the meridians the
+    // southern one leaves out, the rest are labelled beside the equator),
+    // and so are those of a map from seam to seam about 170W, whose outer
+    // meridians 350W and 10E are the map's left and right edges. The line
+    // of 180 and -180 is labelled as 180 only.
     const PageCase thinned[] = {
-        {"Mollweide 50S-50N about 170W, meridians by 30", portrait, true, true, -50, 50, 25, -180, 180, 30, 1, 1, {},
-         24, [] { set(slong1, -170.0f); },
-         {{"50.0", 2}, {"25.0", 2}, {"-25.0", 2}, {"-50.0", 2}, {"180.0", 2}, {"-180.0", 0}}, {}, mollweide_edges,
-         mollweide_edge_strip(-170, -180, 180, 30, -50, 50, 25, false), 60},
+        {"Mollweide 50S-50N about 170W, meridians by 30", portrait, true, true, -50, 50, 25, -180, 180, 30, 1, 1,
+         {"180.0"}, 24, [] { set(slong1, -170.0f); },
+         {{"50.0", 2}, {"25.0", 2}, {"-25.0", 2}, {"-50.0", 2}, {"-180.0", 0}}, {}, mollweide_edges,
+         mollweide_edge_strip(-170, -180, 180, 30, -50, 50, 25, true), 60},
         {"Mollweide 60S-60N from 350W to 10E about 170W", portrait, true, true, -60, 60, 30, -350, 10, 30, 1, 1,
          {"10.0", "-350.0"}, 24, [] { set(slong1, -170.0f); }, {{"30.0", 2}, {"0.0", 2}, {"-30.0", 2}}, {},
-         mollweide_edges, mollweide_edge_strip(-170, -350, 10, 30, -60, 60, 30, false), 60},
+         mollweide_edges, mollweide_edge_strip(-170, -350, 10, 30, -60, 60, 30, true), 60},
     };
     for (const PageCase& c : thinned) check_page(c);
 }
@@ -1023,6 +1040,89 @@ TEST_F(MapPageTest, EveryParallelIsLabelledAtBothEndsAndNoLabelStandsOnALine) {
                        map.setup};
             c.nptline = 30;
             check_counts({c, map.meet, map.periodic, map.cut_centre});
+        }
+}
+
+
+// Every line of the graticule carries a label that a reader takes for its
+// own (read by graticule_reading from the page's texts and the lines as
+// the projection lays them out), and the labels that stand beside their
+// lines stand on one side for each kind: maps of every family, portrait
+// and landscape, where edge labels alone left lines without one, named a
+// neighbour or stood where meridians converge.
+TEST_F(MapPageTest, EveryLineCarriesALabelThatReadsAsItsOwn) {
+    const std::vector<std::string> portrait{""}, landscape{"n", "3"};
+    struct Map {
+        std::string label;
+        GridDegrees g;
+        int proj;
+        std::function<void()> setup;
+        bool landscape = true;  // drawn in landscape too
+    };
+    const auto centred = [](float centre) { return [=] { set(slong1, centre); }; };
+    const auto none = [] {};
+    const Map maps[] = {
+        // Cylindrical: a Mercator world whose labels are thinned at both
+        // edges, and a regional equal-area map with crowded corners.
+        {"Mercator world", {-80, 80, 10, -180, 180, 30}, 15, none},
+        {"Lambert cylindrical equal-area 50-80N", {50, 80, 10, -5, 55, 20}, 23, none},
+        // Pseudocylindrical and world ellipses, their meridians converging
+        // at 80S and 80N.
+        {"Mollweide 80S-80N", {-80, 80, 20, -180, 180, 45}, 24, centred(0)},
+        {"Sanson-Flamsteed 80S-80N", {-80, 80, 20, -135, 135, 45}, 22, none},
+        {"Van der Grinten 80S-80N", {-80, 80, 20, -180, 180, 45}, 25, centred(0)},
+        // Werner in portrait: in landscape the meridian 120W finds no place.
+        {"Werner 80S-80N", {-80, 80, 20, -180, 180, 60}, 21, none, false},
+        // Conic to 80N, where the meridians converge.
+        {"Lambert conic 20-80N",
+         {20, 80, 10, -55, 65, 10},
+         3,
+         [] {
+             set(slong1, 0.0f);
+             set(slat1, 30.0f);
+             set(slat2, 60.0f);
+         }},
+        // Polar: the meridian 180, whose outer end the outer parallel's
+        // labels take.
+        {"polar stereographic 50-90N", {50, 90, 10, -180, 180, 30}, 7, [] { set(sangle1, 40.0f); }},
+        {"polar gnomonic 50-90N", {50, 90, 10, -180, 180, 45}, 17, [] { set(sangle1, 60.0f); }},
+        // Oblique, and the transverse and polyconic maps about 170.
+        {"oblique perspective",
+         {20, 70, 10, -35, 45, 10},
+         12,
+         [] {
+             set(sangle1, 40.0f);
+             float lon = 0.0f, lat = 45.0f;
+             soblique(lon, lat, 1);
+         }},
+        {"transverse Mercator about 170", {-80, 80, 20, 110, 230, 30}, 1, centred(170)},
+        {"polyconic about 170", {-60, 60, 30, 110, 230, 30}, 13, centred(170)},
+    };
+    for (const Map& map : maps)
+        for (const bool land : {false, true}) {
+            if (land && !map.landscape) continue;
+            PageCase c{map.label + (land ? ", landscape" : ", portrait"),
+                       land ? landscape : portrait,
+                       !land,
+                       true,
+                       map.g.lat0,
+                       map.g.lat1,
+                       map.g.latinc,
+                       map.g.lon0,
+                       map.g.lon1,
+                       map.g.loninc,
+                       1.0f,
+                       1,
+                       {},
+                       map.proj,
+                       [&map] {
+                           reset_projection_state();
+                           map.setup();
+                       }};
+            c.nptline = 30;
+            const PageCase& page = c;
+            c.more = [&page](const PageTexts& texts) { check_read(page, texts, true); };
+            check_page(c);
         }
 }
 

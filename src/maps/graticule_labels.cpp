@@ -1,0 +1,907 @@
+// The placement of the graticule's labels: each label takes the first of
+// its places that no line or tick of the graticule crosses and that no
+// label placed before runs into; with none it is left out.
+#include "maps/graticule_labels.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <initializer_list>
+#include <limits>
+#include <vector>
+
+#include "console/number_format.hpp"
+#include "geometry/angles.hpp"
+#include "maps/projected_point.hpp"
+#include "maps/projection_limits.hpp"
+#include "maps/projection_state.hpp"
+#include "plot/plot.hpp"
+
+namespace vuk::graticule {
+namespace {
+
+constexpr double kHalfTurn = 3.14159265358979323846;
+
+Anchor anchor_at(float lon, float lat) {
+    Anchor a;
+    project_shown(&a.x, &a.y, &lon, &lat, 1);
+    a.ok = has_projection(a.x, a.y);
+    return a;
+}
+
+PagePoint on_page(float lon, float lat) {
+    const Anchor a = anchor_at(lon, lat);
+    PagePoint q;
+    if (!a.ok) return q;
+    us2cm(&q.x, &q.y, &a.x, &a.y, 1);
+    q.ok = true;
+    return q;
+}
+
+// True when the segment from a to b meets the box r grown by pad on every
+// side (the segment clipped to it, Liang-Barsky).
+bool meets(const PagePoint& a, const PagePoint& b, const LabelBox& r, float pad) {
+    const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {static_cast<double>(a.x) - (r.x0 - pad), static_cast<double>(r.x1 + pad) - a.x,
+                         static_cast<double>(a.y) - (r.y0 - pad), static_cast<double>(r.y1 + pad) - a.y};
+    double t0 = 0.0, t1 = 1.0;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;  // parallel to this side and outside it
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// True when the longitude lon, reached from end, lies across the cut of the
+// map in force: its difference from the central meridian, reduced to one
+// turn, went back instead of on (it projects onto the opposite edge).
+bool across_cut(float end, float lon) {
+    if (!cut_opposite_central_meridian()) return false;
+    const float l0 = llpparam.PLONG1;
+    const float de = from_central_meridian(end, l0), dl = from_central_meridian(lon, l0);
+    return lon > end ? dl < de : dl > de;
+}
+
+// The anchor of a parallel's label, gap (radians, > 0 east, < 0 west)
+// beyond the parallel's end at (end, lat). Where end + gap lies across the
+// cut of the map it would put the label just inside the opposite edge: the
+// label stands beyond the end's own projection P instead, as far out as the
+// gap's stretch of the line runs in from it: 2 P(end) - P(end - gap).
+Anchor beyond_end(float end, float lat, float gap) {
+    const float lon = end + gap;
+    if (!across_cut(end, lon)) return anchor_at(lon, lat);
+    const Anchor e = anchor_at(end, lat), in = anchor_at(end - gap, lat);
+    if (!e.ok || !in.ok) return {};
+    return {2.0f * e.x - in.x, 2.0f * e.y - in.y, true};
+}
+
+// The gap (cm) between two boxes, 0 where they meet.
+double box_gap(const LabelBox& a, const LabelBox& b) {
+    const double dx = std::fmax(0.0, std::fmax(static_cast<double>(a.x0) - b.x1, static_cast<double>(b.x0) - a.x1));
+    const double dy = std::fmax(0.0, std::fmax(static_cast<double>(a.y0) - b.y1, static_cast<double>(b.y0) - a.y1));
+    return std::hypot(dx, dy);
+}
+
+// The distance (cm) from the point (x, y) to the segment from a to b.
+double point_segment(double x, double y, const PagePoint& a, const PagePoint& b) {
+    const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y, l2 = dx * dx + dy * dy;
+    double t = l2 > 0.0 ? ((x - a.x) * dx + (y - a.y) * dy) / l2 : 0.0;
+    t = std::fmin(1.0, std::fmax(0.0, t));
+    return std::hypot(x - (a.x + t * dx), y - (a.y + t * dy));
+}
+
+// The gap (cm) between the segment from a to b and the box, 0 where they
+// meet: else the nearest of the segment's ends to the box and of the
+// box's corners to the segment.
+double segment_gap(const PagePoint& a, const PagePoint& b, const LabelBox& r) {
+    if (meets(a, b, r, 0.0f)) return 0.0;
+    double d = std::fmin(box_gap({a.x, a.y, a.x, a.y}, r), box_gap({b.x, b.y, b.x, b.y}, r));
+    for (const double x : {r.x0, r.x1})
+        for (const double y : {r.y0, r.y1}) d = std::fmin(d, point_segment(x, y, a, b));
+    return d;
+}
+
+// The line that line k stands for: the one `one` maps it to, or itself.
+int of_line(int k, const std::vector<int>& one) {
+    return k >= 0 && static_cast<std::size_t>(k) < one.size() ? one[static_cast<std::size_t>(k)] : k;
+}
+
+}  // namespace
+
+int StrokeTrace::side(const LabelBox& b, LineKind kind, int k, const std::vector<int>& one, float pad) const {
+    const double cx = 0.5 * (static_cast<double>(b.x0) + b.x1), cy = 0.5 * (static_cast<double>(b.y0) + b.y1);
+    // The box's corners across the course of the segment a-c, left
+    // positive: the side of the box against it, 0 within pad.
+    const auto against = [&](const PagePoint& a, const PagePoint& c) {
+        const double tx = static_cast<double>(c.x) - a.x, ty = static_cast<double>(c.y) - a.y;
+        const double t = std::hypot(tx, ty), nx = -ty / t, ny = tx / t;
+        double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+        for (const double x : {b.x0, b.x1})
+            for (const double y : {b.y0, b.y1}) {
+                const double s = (x - a.x) * nx + (y - a.y) * ny;
+                lo = std::fmin(lo, s), hi = std::fmax(hi, s);
+            }
+        return lo > pad ? 1 : (hi < -pad ? -1 : 0);
+    };
+    // The nearest segments; where the line is drawn over itself both ways
+    // (a map folded on itself) it has no side there.
+    constexpr double kSame = 1.0e-4;  // cm: segments this much nearer or farther are as near
+    double best = std::numeric_limits<double>::infinity();
+    int found = 0;
+    for (const Stroke& s : strokes_) {
+        if (s.tick || s.kind != kind || of_line(s.line, one) != k) continue;
+        for (std::size_t i = 1; i < s.p.size(); ++i) {
+            if (s.p[i].x == s.p[i - 1].x && s.p[i].y == s.p[i - 1].y) continue;
+            const double d = point_segment(cx, cy, s.p[i - 1], s.p[i]);
+            if (d > best + kSame) continue;
+            const int side = against(s.p[i - 1], s.p[i]);
+            found = d < best - kSame || found == 0 ? side : (found == side ? side : kBothSides);
+            best = std::fmin(best, d);
+        }
+    }
+    return found;
+}
+
+LabelBox StrokeTrace::bounds() const {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    LabelBox b{kInf, kInf, -kInf, -kInf};
+    for (const Stroke& s : strokes_)
+        b = {std::fmin(b.x0, s.bound.x0), std::fmin(b.y0, s.bound.y0), std::fmax(b.x1, s.bound.x1),
+             std::fmax(b.y1, s.bound.y1)};
+    return b;
+}
+
+MapPen& StrokeTrace::start(LineKind kind, int k, bool tick) {
+    pen_ = MapPen(&StrokeTrace::sink, this);
+    kind_ = kind;
+    line_ = k;
+    tick_ = tick;
+    return pen_;
+}
+
+bool StrokeTrace::clear(const LabelBox& b, float pad) const {
+    for (const Stroke& s : strokes_) {
+        if (!labels_near(s.bound, b, pad)) continue;
+        for (std::size_t i = 1; i < s.p.size(); ++i)
+            if (meets(s.p[i - 1], s.p[i], b, pad)) return false;
+    }
+    return true;
+}
+
+void StrokeTrace::sink(void* self, float x, float y, bool draw) { static_cast<StrokeTrace*>(self)->at(x, y, draw); }
+
+void StrokeTrace::at(float x, float y, bool draw) {
+    PagePoint q;
+    us2cm(&q.x, &q.y, &x, &y, 1);
+    q.ok = true;
+    if (draw && strokes_.back().p.size() < kStrokePoints) {
+        Stroke& s = strokes_.back();
+        s.p.push_back(q);
+        s.bound = {std::fmin(s.bound.x0, q.x), std::fmin(s.bound.y0, q.y), std::fmax(s.bound.x1, q.x),
+                   std::fmax(s.bound.y1, q.y)};
+    } else if (draw) {
+        // A long stroke goes on in a piece of its own, from its last
+        // point, so that a label is tested against the pieces near it.
+        const PagePoint from = strokes_.back().p.back();
+        strokes_.push_back({{from, q},
+                            {std::fmin(from.x, q.x), std::fmin(from.y, q.y), std::fmax(from.x, q.x),
+                             std::fmax(from.y, q.y)},
+                            kind_,
+                            line_,
+                            tick_});
+    } else {
+        strokes_.push_back({{q}, {q.x, q.y, q.x, q.y}, kind_, line_, tick_});
+    }
+}
+
+double StrokeTrace::distance(const LabelBox& b, LineKind kind, int k, const std::vector<int>& one) const {
+    double d = std::numeric_limits<double>::infinity();
+    for (const Stroke& s : strokes_) {
+        if (s.kind != kind || of_line(s.line, one) != k) continue;
+        if (!(box_gap(s.bound, b) < d)) continue;
+        for (std::size_t i = 1; i < s.p.size(); ++i) d = std::fmin(d, segment_gap(s.p[i - 1], s.p[i], b));
+        if (s.p.size() == 1) d = std::fmin(d, segment_gap(s.p[0], s.p[0], b));
+    }
+    return d;
+}
+
+bool StrokeTrace::nearest(const LabelBox& b, LineKind kind, int k, const std::vector<int>& one, float margin) const {
+    const double own = distance(b, kind, k, one);
+    if (!std::isfinite(own)) return false;
+    const double reach = own + margin;
+    for (const Stroke& s : strokes_) {
+        if (s.kind != kind || of_line(s.line, one) == k || !(box_gap(s.bound, b) < reach)) continue;
+        for (std::size_t i = 1; i < s.p.size(); ++i)
+            if (segment_gap(s.p[i - 1], s.p[i], b) < reach) return false;
+        if (s.p.size() == 1 && segment_gap(s.p[0], s.p[0], b) < reach) return false;
+    }
+    return true;
+}
+
+FText<9> label_text(float value, int ndec) {
+    FText<9> t;
+    int nc = 0;
+    float v = deg(value);
+    if (std::fabs(v) < 0.5f * std::pow(10.0f, static_cast<float>(-ndec))) v = 0.0f;
+    real2charf1(t, nc, ndec, 9, v);
+    return t;
+}
+
+// The anchor of the label of line k on edge s: a meridian's a label gap
+// beyond the southern or northern limit, a parallel's a label gap beyond
+// its eastern or western end.
+Anchor label_anchor(const Lines& L, std::size_t s, int k) {
+    switch (s) {
+        case kSouth: return anchor_at(L.meridian(k), L.g.GRIDLATMIN - L.gaplat);
+        case kNorth: return anchor_at(L.meridian(k), L.g.GRIDLATMAX + L.gaplat);
+        case kEast: return beyond_end(L.east, L.parallel(k), L.gaplon);
+        default: return beyond_end(L.west, L.parallel(k), -L.gaplon);
+    }
+}
+
+namespace {
+
+// Two projected points this close (cm) are one point of the page.
+constexpr float kSamePoint = 0.01f;
+
+bool same_point(const PagePoint& a, const PagePoint& b) {
+    return a.ok && b.ok && std::fabs(a.x - b.x) <= kSamePoint && std::fabs(a.y - b.y) <= kSamePoint;
+}
+
+// Meridians that are drawn as one line: on a map that goes once round the
+// globe the western and eastern limits often are. For each meridian the
+// earlier one whose line it repeats (compared at the southern and northern
+// limits and half-way between), or -1.
+std::vector<int> repeated_meridians(const Lines& L) {
+    const std::size_t n = static_cast<std::size_t>(L.m) + 1;
+    const float mid = 0.5f * (L.g.GRIDLATMIN + L.g.GRIDLATMAX);
+    std::vector<std::array<PagePoint, 3>> at(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const float lon = L.meridian(static_cast<int>(k));
+        at[k] = {on_page(lon, L.g.GRIDLATMIN), on_page(lon, mid), on_page(lon, L.g.GRIDLATMAX)};
+    }
+    std::vector<int> repeats(n, -1);
+    for (std::size_t k = 1; k < n; ++k)
+        for (std::size_t j = 0; j < k && repeats[k] < 0; ++j)
+            if (same_point(at[j][0], at[k][0]) && same_point(at[j][1], at[k][1]) && same_point(at[j][2], at[k][2]))
+                repeats[k] = static_cast<int>(j);
+    return repeats;
+}
+
+// True when every meridian with a projection meets the parallel `lat` at
+// one point of the page (a pole): its meridian labels would all stand on
+// each other there.
+bool meridians_meet(const Lines& L, float lat) {
+    PagePoint first;
+    int met = 0;
+    for (int k = 0; k <= L.m; ++k) {
+        const PagePoint q = on_page(L.meridian(k), lat);
+        if (!q.ok) continue;
+        if (!first.ok) first = q;
+        else if (!same_point(first, q)) return false;
+        ++met;
+    }
+    return met >= 2;
+}
+
+// A direction on the page; ok false where the two points that give it are
+// one or lack a projection.
+struct Dir {
+    float x = 0, y = 0;
+    bool ok = false;
+    Dir operator-() const { return {-x, -y, ok}; }
+};
+
+// The unit direction from a to b, and the distance between them.
+Dir toward(const PagePoint& a, const PagePoint& b, float* dist = nullptr) {
+    if (!a.ok || !b.ok) return {};
+    const float dx = b.x - a.x, dy = b.y - a.y, d = std::hypot(dx, dy);
+    if (dist != nullptr) *dist = d;
+    if (!(d > 1.0e-5f)) return {};
+    return {dx / d, dy / d, true};
+}
+
+// Half the extent of a box w x hh along the unit direction d.
+float half_extent(const Dir& d, float w, float hh) { return 0.5f * (std::fabs(d.x) * w + std::fabs(d.y) * hh); }
+
+// The box of a label w wide in text height h whose centre lies on the ray
+// from e along t, the box wholly beyond the line across t at distance g
+// from e: a label standing out from the end of a line, whatever the
+// line's direction there.
+LabelBox beyond(const PagePoint& e, const Dir& t, float g, float w, float h) {
+    const float r = g + half_extent(t, w, kLabelInk * h);
+    return centred_label_box(e.x + t.x * r, e.y + t.y * r, w, h);
+}
+
+// The box of such a label in the corner at e between two lines that run
+// along t and n: beyond the line across t by gt and beyond the line across
+// n by gn.
+LabelBox cornered(const PagePoint& e, const Dir& t, const Dir& n, float gt, float gn, float w, float h) {
+    const float hh = kLabelInk * h, rt = gt + half_extent(t, w, hh), rn = gn + half_extent(n, w, hh);
+    return centred_label_box(e.x + t.x * rt + n.x * rn, e.y + t.y * rt + n.y * rn, w, h);
+}
+
+// The box of a label w wide in text height h in the corner at e where its
+// own line, along t, crosses another, along r (both taken as straight
+// there): off its own line by g1 on the side toward s, off the other by g2
+// on the side toward u. False where a side lies along its line or the two
+// lines cross at less than some 15 degrees.
+bool beside(const PagePoint& e, const Dir& t, const Dir& s, const Dir& r, const Dir& u, float g1, float g2, float w,
+            float h, LabelBox& box) {
+    constexpr float kAcross = 0.25f;  // the sine of the smallest angles taken
+    Dir n{-t.y, t.x, true}, v{-r.y, r.x, true};
+    const float ns = n.x * s.x + n.y * s.y, vu = v.x * u.x + v.y * u.y;
+    if (std::fabs(ns) < kAcross || std::fabs(vu) < kAcross) return false;
+    if (ns < 0.0f) n = -n;
+    if (vu < 0.0f) v = -v;
+    const float det = n.x * v.y - n.y * v.x;
+    if (std::fabs(det) < kAcross) return false;
+    // The centre c with c.n = g1 + half extent along n, c.v likewise.
+    const float hh = kLabelInk * h, b1 = g1 + half_extent(n, w, hh), b2 = g2 + half_extent(v, w, hh);
+    box = centred_label_box(e.x + (b1 * v.y - n.y * b2) / det, e.y + (n.x * b2 - v.x * b1) / det, w, h);
+    return true;
+}
+
+// True when the box a lies within the box b.
+bool within(const LabelBox& a, const LabelBox& b) { return a.x0 >= b.x0 && a.x1 <= b.x1 && a.y0 >= b.y0 && a.y1 <= b.y1; }
+
+// The label anchored at a (user units) with the alignment `al`.
+Place anchored(const Anchor& a, int al, float w, float h) {
+    Place q{a, al, {}};
+    if (!a.ok) return q;
+    float x, y;
+    us2cm(&x, &y, &a.x, &a.y, 1);
+    q.box = label_box(x, y, w, h, al);
+    return q;
+}
+
+// The label drawn in the box b: from the start of its baseline (alignment
+// -1, left and bottom, blanks left out).
+Place boxed(const LabelBox& b, float h) {
+    Place q{{}, -1, b};
+    float x = b.x0, y = b.y0 + kLabelBelowBase * h;
+    cm2us(&q.a.x, &q.a.y, &x, &y, 1);
+    q.a.ok = has_projection(q.a.x, q.a.y);
+    return q;
+}
+
+// The gap (a share of the text height) between a label and the lines it
+// stands off; a label's own line comes nearer to it than any other line of
+// its kind by this gap at least.
+constexpr float kAside = 0.25f;
+// Lines nearer to a label than this (cm) strike it: half the widest line
+// of the page and the rounding of the plot file.
+constexpr float kLineClear = 0.02f;
+
+// The gaps (in label gaps) of a label inside the map off its own line and
+// off the line beside which it stands, in the order tried: a curved line
+// may need a wider gap off the other, and one whose end label stands there
+// (outside the map) a gap past that label; a narrow cell a narrower gap
+// off its own line.
+struct Gaps {
+    float own, other;
+};
+constexpr Gaps kBeside[] = {{1.0f, 1.0f}, {1.0f, 2.0f}, {1.0f, 3.0f}, {0.5f, 1.0f}, {0.5f, 2.0f}, {0.5f, 3.0f}};
+
+// The side of their lines on which the labels of one kind stand where they
+// stand beside them (not on the line's own course beyond its end):
+// meridian labels east (+1) or west (-1) of their meridians, parallel
+// labels north (+1) or south (-1) of their parallels.
+struct Sides {
+    int meridian = 1, parallel = 1;
+    // The lines the first edge of a pair left without a label are taken up
+    // by the second from its last line back (else from its first).
+    bool backward = false;
+};
+
+// The end of a line at an edge of the graticule on the page, the unit
+// direction in which the line runs out of the graticule there, and the
+// length of a label gap's stretch of the line (cm); out not ok where the
+// line has no direction there.
+struct LineEnd {
+    PagePoint at;
+    Dir out;
+    float run = 0.0f;
+};
+
+// What every plan of one graticule shares: its lines, the trace of its
+// strokes, the meridians drawn on the line of an earlier one, the limits
+// where all meridians meet, the text height and the gaps, and the lines
+// beside which labels stand inside the map, nearest the middle first.
+struct Setting {
+    Setting(const Lines& lines, int nd, const StrokeTrace& tr)
+        : L(lines), ndec(nd), trace(tr), repeats(repeated_meridians(lines)) {
+        stextsize(h, 3);
+        pad = h / 3.0f;
+        aside = kAside * h;
+        meet[0] = meridians_meet(L, L.g.GRIDLATMIN);
+        meet[1] = meridians_meet(L, L.g.GRIDLATMAX);
+        for (std::size_t k = 0; k < repeats.size(); ++k) one.push_back(repeats[k] >= 0 ? repeats[k] : static_cast<int>(k));
+        for (const std::size_t s : {kSouth, kNorth, kEast, kWest})
+            for (int k = 0; k <= L.count(s); ++k) ends[s].push_back(end_of(s, k));
+        // The room the map's page leaves its labels: the map itself, and the
+        // anchors of the edge labels with a label's width to either side and
+        // its height (with the ink below the baseline of a label hung from
+        // its anchor) above and below.
+        float widest = 0.0f;
+        room = {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
+                -std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+        for (const std::size_t s : {kSouth, kNorth, kEast, kWest})
+            for (int k = 0; k <= L.count(s); ++k) {
+                const Anchor a = label_anchor(L, s, k);
+                widest = std::fmax(widest, label_width_cm(label_text(edge_point(L, s, k).value, ndec).view()));
+                if (!a.ok) continue;
+                float x, y;
+                us2cm(&x, &y, &a.x, &a.y, 1);
+                room = {std::fmin(room.x0, x), std::fmin(room.y0, y), std::fmax(room.x1, x), std::fmax(room.y1, y)};
+            }
+        const float tall = (1.0f + kLabelBelowBase) * h;
+        const LabelBox map = trace.bounds();
+        room = {std::fmin(room.x0 - widest, map.x0), std::fmin(room.y0 - tall, map.y0),
+                std::fmax(room.x1 + widest, map.x1), std::fmax(room.y1 + tall, map.y1)};
+        // Ties go to the southern parallel and the eastern meridian.
+        const float latmid = 0.5f * (L.g.GRIDLATMIN + L.g.GRIDLATMAX);
+        for (int k = 0; k <= L.p; ++k)
+            if (!pole(k)) across.push_back(k);
+        std::stable_sort(across.begin(), across.end(), [&](int a, int b) {
+            return std::fabs(L.parallel(a) - latmid) < std::fabs(L.parallel(b) - latmid);
+        });
+        const float lonmid = 0.5f * (L.g.GRIDLONGMIN + L.g.GRIDLONGMAX);
+        for (int k = 0; k <= L.m; ++k)
+            if (repeats[static_cast<std::size_t>(k)] < 0) along.push_back(k);
+        std::stable_sort(along.begin(), along.end(), [&](int a, int b) {
+            return std::fabs(L.meridian(a) - lonmid) < std::fabs(L.meridian(b) - lonmid);
+        });
+    }
+    bool pole(int k) const { return (k == 0 && meet[0]) || (k == L.p && meet[1]); }
+    // Line k at edge s: a meridian at the southern or northern limit, a
+    // parallel at its eastern or western end.
+    LineEnd end_of(std::size_t s, int k) const {
+        LineEnd e;
+        if (s <= kNorth) {
+            const float lat = s == kSouth ? L.g.GRIDLATMIN : L.g.GRIDLATMAX, in = s == kSouth ? L.gaplat : -L.gaplat;
+            e.at = on_page(L.meridian(k), lat);
+            e.out = -toward(e.at, on_page(L.meridian(k), lat + in), &e.run);
+        } else {
+            const float end = s == kEast ? L.east : L.west, in = s == kEast ? -L.gaplon : L.gaplon;
+            e.at = on_page(end, L.parallel(k));
+            e.out = -toward(e.at, on_page(end + in, L.parallel(k)), &e.run);
+        }
+        return e;
+    }
+    // True when the box of a label of line k beyond its end at edge s
+    // stands where another line of the edge converges on it: that line,
+    // run on straight from its end, comes nearer to line k run on alike
+    // and passes through the box (on a Mercator map the meridians run on
+    // alongside, and a label wider than their spacing still names the one
+    // it is centred on).
+    bool converge(std::size_t s, int k, const LabelBox& b) const {
+        const LineEnd& e = ends[s][static_cast<std::size_t>(k)];
+        if (!e.out.ok) return false;
+        const float reach = std::hypot(0.5f * (b.x0 + b.x1) - e.at.x, 0.5f * (b.y0 + b.y1) - e.at.y) +
+                            (b.x1 - b.x0) + (b.y1 - b.y0);
+        for (std::size_t j = 0; j < ends[s].size(); ++j) {
+            const LineEnd& o = ends[s][j];
+            if (static_cast<int>(j) == k || !o.out.ok || (s <= kNorth && one[j] == one[static_cast<std::size_t>(k)]))
+                continue;
+            const float dx = o.at.x - e.at.x, dy = o.at.y - e.at.y, tx = o.out.x - e.out.x, ty = o.out.y - e.out.y;
+            if (!(dx * tx + dy * ty < 0.0f)) continue;  // running apart or alongside
+            const PagePoint far{o.at.x + reach * o.out.x, o.at.y + reach * o.out.y, true};
+            if (meets(o.at, far, b, kLineClear)) return true;
+        }
+        return false;
+    }
+    bool repeated(int k) const { return repeats[static_cast<std::size_t>(k)] >= 0; }
+    // The line that line k of its kind is drawn on: an earlier meridian
+    // whose line it repeats, else itself.
+    int line_of(LineKind kind, int k) const { return kind == kMeridianLine ? one[static_cast<std::size_t>(k)] : k; }
+    // The lines a plan may label: the meridians not drawn on an earlier
+    // one and the parallels that are not a pole.
+    int lines() const {
+        int n = 0;
+        for (int k = 0; k <= L.m; ++k) n += !repeated(k);
+        for (int k = 0; k <= L.p; ++k) n += !pole(k);
+        return n;
+    }
+    // The directions of increasing latitude and longitude at (lon, lat):
+    // over a tenth of the lines' spacing, east from within the graticule's
+    // longitudes and from the side of the map's cut the point lies on.
+    Dir north_at(float lon, float lat) const {
+        const float df = 0.1f * L.dlat / static_cast<float>(L.p), half = 0.5f * static_cast<float>(kHalfTurn);
+        return toward(on_page(lon, std::fmax(lat - df, -half)), on_page(lon, std::fmin(lat + df, half)));
+    }
+    Dir east_at(float lon, float lat) const {
+        const float dl = 0.1f * L.dlon / static_cast<float>(L.m);
+        const PagePoint at = on_page(lon, lat);
+        const bool back = lon + dl > L.g.GRIDLONGMAX || across_cut(lon, lon + dl);
+        return back ? toward(on_page(lon - dl, lat), at) : toward(at, on_page(lon + dl, lat));
+    }
+
+    const Lines& L;
+    int ndec;
+    const StrokeTrace& trace;
+    std::vector<int> repeats, one;
+    bool meet[2] = {false, false};
+    std::array<std::vector<LineEnd>, 4> ends;
+    float h = 0.0f, pad = 0.0f, aside = 0.0f;
+    LabelBox room{};
+    std::vector<int> across, along;
+};
+
+// The plan of the labels with the sides s: label k of edge s in e[s][k].
+// Each label takes the first of its places that no line or tick of the
+// graticule strikes and where it reads as its line's own: its line comes
+// nearer to it than every other line of its kind by a label gap (a label
+// on its line's run-on beyond the end measured from its centre, and none
+// there where another line converges on that line within it; a label
+// beside its line measured from its edge); with none it is left out:
+// - a meridian's, at the southern or northern limit: a label gap beyond
+//   it, centred below or above, else beyond the meridian's end along its
+//   own direction there (a conic's or a polar map's curved edge);
+// - a parallel's, at its eastern or western end: a label gap beyond it,
+//   starting right of it or ending left of it, else beyond the end along
+//   the parallel's direction there (where a conic is cut the parallels
+//   run steeply), else beside the line of the parallel beyond its end,
+//   poleward first (where the outline of a world map runs on past it),
+//   else further out;
+// - a parallel whose two ends are one point of the page (it goes once
+//   round, as on a polar map): its two labels either side of the meridian
+//   there, off the parallel on the parallels' side;
+// - a pole (all meridians meet there): one label, beyond the pole in the
+//   middle of the widest sector free of the meridians, none where they
+//   come from all round (less than a half turn free).
+// A meridian drawn on the line of an earlier one gets none. Each edge is
+// thinned on its own (thinned_labels, over the labels free of those placed
+// before; an edge whose last meridian repeats its first is a ring, whose
+// first and last labels must be apart too); then, a third of the text
+// height apart, the labels of the edge parallels are placed at both ends,
+// then the meridian labels of the southern and northern edges, then the
+// inner parallels' of the eastern and western edges, each left out when it
+// would run into one of another edge placed before: at a crowded corner
+// the meridian's label gives way to the edge parallel's. The second edge
+// of a pair (northern, western) shows instead the lines the first left
+// without a label, each where it is clear of those shown before it, when
+// that labels more of them than its own thinning. Last, each line still
+// without a label is labelled inside the map (or beside it, within the
+// room the page leaves labels), clear of every label placed: a meridian
+// beside a parallel, on the meridians' side and off the parallel toward
+// the equator, else away from it; a parallel beside a meridian, on the
+// parallels' side and east of the meridian, else west of it; the
+// parallels and meridians nearest the middle of the map tried first, the
+// side checked against the line as drawn.
+class LabelPlan {
+public:
+    LabelPlan(const Setting& setting, Sides sides) : S(setting), L(setting.L), sides_(sides) {
+        for (std::size_t s = 0; s < 4; ++s) {
+            e[s].assign(static_cast<std::size_t>(L.count(s)) + 1, Label{});
+            for (int k = 0; k <= L.count(s); ++k) e[s][index(k)].value = edge_point(L, s, k).value;
+        }
+        for (const std::size_t s : {kSouth, kNorth})
+            if (!S.meet[s])
+                for (int k = 0; k <= L.m; ++k) meridian_end(s, k);
+        for (int k = 0; k <= L.p; ++k) parallel_ends(k);
+        const std::size_t last = index(L.p);
+        std::vector<std::size_t> all, inner;
+        for (std::size_t k = 0; k <= index(L.m); ++k) all.push_back(k);
+        for (std::size_t k = 1; k < last; ++k) inner.push_back(k);
+        for (const std::size_t s : {kEast, kWest}) place(s, {0, last});
+        place(kSouth, all);
+        place_second(kNorth, kSouth, all);
+        place(kEast, inner);
+        place_second(kWest, kEast, inner);
+        at_edges_ = static_cast<int>(placed_.size());
+        for (int k = 0; k <= L.m; ++k)
+            if (!S.repeated(k) && !meridian_shown(k)) meridian_inside(k);
+        for (int k = 0; k <= L.p; ++k)
+            if (!S.pole(k) && !parallel_shown(k)) parallel_inside(k);
+    }
+
+    // The labels at the edges of the graticule.
+    int at_edges() const { return at_edges_; }
+    // The lines that carry a label.
+    int labelled() const {
+        int n = 0;
+        for (int k = 0; k <= L.m; ++k) n += !S.repeated(k) && meridian_shown(k);
+        for (int k = 0; k <= L.p; ++k) n += !S.pole(k) && parallel_shown(k);
+        return n;
+    }
+
+    std::array<std::vector<Label>, 4> e;
+
+private:
+    static std::size_t index(int k) { return static_cast<std::size_t>(k); }
+    float width(const Label& l) const { return label_width_cm(label_text(l.value, S.ndec).view()); }
+    bool meridian_shown(int k) const { return e[kSouth][index(k)].show || e[kNorth][index(k)].show; }
+    bool parallel_shown(int k) const { return e[kEast][index(k)].show || e[kWest][index(k)].show; }
+    // A place where nothing strikes the label and it reads as line k's: a
+    // label on its line's course beyond its end at edge s is read by its
+    // centre, as the label of the line whose end it is centred on, where no
+    // other line converges on that line within it; a label beside its line
+    // (s past the edges) by its edge, as the label of the line it stands
+    // against.
+    bool fits(const Place& q, LineKind kind, int k, std::size_t s = 4) const {
+        if (!q.a.ok || !S.trace.clear(q.box, kLineClear)) return false;
+        const bool on_course = s < 4;
+        if (on_course && S.converge(s, k, q.box)) return false;
+        const float cx = 0.5f * (q.box.x0 + q.box.x1), cy = 0.5f * (q.box.y0 + q.box.y1);
+        return S.trace.nearest(on_course ? LabelBox{cx, cy, cx, cy} : q.box, kind, S.line_of(kind, k),
+                               kind == kMeridianLine ? S.one : std::vector<int>{}, S.aside);
+    }
+    // True when the box stands on the side of its line that the labels of
+    // its kind take, as the line is drawn there: a meridian from south to
+    // north (east is on its right), a parallel from east to west (north is
+    // on its right).
+    bool on_side(const LabelBox& b, LineKind kind, int k) const {
+        const int want = kind == kMeridianLine ? -sides_.meridian : -sides_.parallel;
+        const int side =
+            S.trace.side(b, kind, S.line_of(kind, k), kind == kMeridianLine ? S.one : std::vector<int>{}, kLineClear);
+        return side == want || side == kBothSides;
+    }
+    // A label beside a line, free of the labels placed and within the room
+    // the page leaves the labels (it may stand outside the map).
+    bool inside_room(const LabelBox& b) const { return within(b, S.room) && free(b); }
+    bool free(const LabelBox& b) const {
+        for (const LabelBox& q : placed_)
+            if (labels_near(b, q, S.pad)) return false;
+        return true;
+    }
+    // A place of a label and whether it stands on its line's course.
+    struct Spot {
+        Place q;
+        bool on_course;
+    };
+    static Spot course(const Place& q) { return {q, true}; }
+    static Spot aside(const Place& q) { return {q, false}; }
+    // The first of the places of the label of line k at edge s that fits.
+    void take(std::size_t s, int k, std::initializer_list<Spot> spots) {
+        Label& l = e[s][index(k)];
+        const LineKind kind = s <= kNorth ? kMeridianLine : kParallelLine;
+        for (const Spot& p : spots) {
+            if (!fits(p.q, kind, k, p.on_course ? s : 4)) continue;
+            l.at = p.q;
+            l.has = true;
+            return;
+        }
+    }
+    void show(Label& l) {
+        l.show = 1;
+        placed_.push_back(l.at.box);
+    }
+    // The perpendicular to `along` on the parallels' side at (lon, lat);
+    // not ok where north has no direction there.
+    Dir parallels_side(const Dir& along, float lon, float lat) const {
+        const Dir n = S.north_at(lon, lat);
+        if (!n.ok || !along.ok) return {};
+        const Dir up{-along.y, along.x, true};
+        return (up.x * n.x + up.y * n.y >= 0.0f) == (sides_.parallel > 0) ? up : -up;
+    }
+
+    void meridian_end(std::size_t s, int k) {
+        if (S.repeated(k)) return;
+        const LineEnd& end = S.ends[s][index(k)];
+        const float w = width(e[s][index(k)]), h = S.h;
+        const float gap = std::fmax(end.run, S.aside);  // a meridian that ends flat on the page (cylindrical at a pole)
+        take(s, k,
+             {course(anchored(label_anchor(L, s, k), s == kSouth ? -10 : -2, w, h)),
+              course(end.out.ok ? boxed(beyond(end.at, end.out, gap, w, h), h) : Place{})});
+    }
+
+    void parallel_ends(int k) {
+        if (S.pole(k)) return pole_label(k);
+        const float lat = L.parallel(k), h = S.h, a = S.aside;
+        const bool round = same_point(S.ends[kEast][index(k)].at, S.ends[kWest][index(k)].at);
+        for (const std::size_t s : {kEast, kWest}) {
+            const LineEnd& end = S.ends[s][index(k)];
+            const PagePoint& at = end.at;
+            const Dir& out = end.out;
+            const float w = width(e[s][index(k)]), gap = std::fmax(end.run, a);
+            const Place old = anchored(label_anchor(L, s, k), s == kEast ? -5 : -7, w, h);
+            if (!out.ok) {
+                take(s, k, {course(old)});
+                continue;
+            }
+            if (!round) {
+                // Beyond the end and beside the line's course, toward the
+                // pole of the parallel's own hemisphere first.
+                const Dir up{-out.y, out.x, true}, poleward = (lat >= 0.0f) == (up.y >= 0.0f) ? up : -up;
+                const float near = kLineClear + 0.5f * kLabelBelowBase * h;
+                take(s, k,
+                     {course(old), course(boxed(beyond(at, out, gap, w, h), h)),
+                      aside(boxed(cornered(at, out, poleward, gap, near, w, h), h)),
+                      aside(boxed(cornered(at, out, -poleward, gap, near, w, h), h)),
+                      course(boxed(beyond(at, out, gap + a, w, h), h)),
+                      course(boxed(beyond(at, out, gap + 2.0f * a, w, h), h))});
+                continue;
+            }
+            const Dir side = parallels_side(out, s == kEast ? L.east : L.west, lat);
+            if (side.ok) {
+                // Off the parallel on the parallels' side; near the pole
+                // the cells between the meridians are narrow, further off
+                // they widen.
+                take(s, k,
+                     {course(old), aside(boxed(cornered(at, out, side, a, a, w, h), h)),
+                      aside(boxed(cornered(at, out, side, a, 2.0f * a, w, h), h)),
+                      aside(boxed(cornered(at, out, side, a, 3.0f * a, w, h), h)),
+                      aside(boxed(cornered(at, out, side, a, 4.0f * a, w, h), h))});
+            }
+        }
+    }
+
+    // The pole of parallel k: one label, on the eastern edge's list.
+    void pole_label(int k) {
+        Label& l = e[kEast][index(k)];
+        const float lat = L.parallel(k), in = k == 0 ? L.gaplat : -L.gaplat, w = width(l), h = S.h, a = S.aside;
+        const PagePoint at = on_page(L.meridian(0), lat);
+        std::vector<double> angle;  // of the meridians leaving the pole
+        for (int j = 0; j <= L.m; ++j) {
+            if (S.repeated(j)) continue;
+            const Dir to = toward(at, on_page(L.meridian(j), lat + in));
+            if (to.ok) angle.push_back(std::atan2(to.y, to.x));
+        }
+        if (angle.empty()) return;
+        std::sort(angle.begin(), angle.end());
+        double widest = angle.front() + 2.0 * kHalfTurn - angle.back(), from = angle.back();
+        for (std::size_t i = 1; i < angle.size(); ++i)
+            if (angle[i] - angle[i - 1] > widest) widest = angle[i] - angle[i - 1], from = angle[i - 1];
+        if (widest < kHalfTurn) return;
+        const double mid = from + 0.5 * widest;
+        const Dir out{static_cast<float>(std::cos(mid)), static_cast<float>(std::sin(mid)), true};
+        for (const float g : {a, 2.0f * a, 3.0f * a}) {
+            const Place q = boxed(beyond(at, out, g, w, h), h);
+            if (!q.a.ok || !S.trace.clear(q.box, kLineClear)) continue;
+            l.at = q;
+            l.has = true;
+            return;
+        }
+    }
+
+    // Shows the labels `which` of edge s that its own thinning keeps, the
+    // thinning taken over the labels free of those of the other edges
+    // placed before (a corner taken by an edge parallel's label leaves the
+    // thinning to start at the next line).
+    void place(std::size_t s, const std::vector<std::size_t>& which) {
+        std::vector<LabelBox> box;
+        std::vector<std::size_t> at;
+        for (std::size_t k = 0; k < e[s].size(); ++k) {
+            if (!e[s][k].has || !free(e[s][k].at.box)) continue;
+            box.push_back(e[s][k].at.box);
+            at.push_back(k);
+        }
+        std::vector<LabelBox> none;
+        const bool ring = s <= kNorth && S.repeats.back() == 0;
+        const std::vector<char> thin = thinned_labels(box, S.pad, none, ring);
+        std::vector<std::size_t> shown;
+        for (const std::size_t k : which) {
+            const auto i = std::find(at.begin(), at.end(), k);
+            if (i != at.end() && thin[static_cast<std::size_t>(i - at.begin())] && free(e[s][k].at.box))
+                shown.push_back(k);
+        }
+        for (const std::size_t k : shown) show(e[s][k]);
+    }
+
+    // The labels `which` of edge s, the second of a pair whose first edge
+    // was placed before: its own thinning, unless showing instead the lines
+    // that the first edge left without a label, each in turn where it is
+    // clear of the labels shown before it, labels more of those lines.
+    void place_second(std::size_t s, std::size_t first, const std::vector<std::size_t>& which) {
+        const std::size_t before = placed_.size();
+        std::vector<char> was(e[s].size());
+        for (std::size_t k = 0; k < e[s].size(); ++k) was[k] = e[s][k].show;
+        const auto undo = [&] {
+            placed_.resize(before);
+            for (std::size_t k = 0; k < e[s].size(); ++k) e[s][k].show = was[k];
+        };
+        const auto added = [&] {
+            int n = 0;
+            for (const std::size_t k : which) n += e[s][k].show && !was[k] && !e[first][k].show;
+            return n;
+        };
+        place(s, which);
+        const int thinned = added();
+        undo();
+        for (std::size_t i = 0; i < which.size(); ++i) {
+            const std::size_t k = which[sides_.backward ? which.size() - 1 - i : i];
+            Label& l = e[s][k];
+            if (l.has && !e[first][k].show && free(l.at.box)) show(l);
+        }
+        if (added() > thinned) return;
+        undo();
+        place(s, which);
+    }
+
+    // Meridian k beside a parallel, on the southern edge's list.
+    void meridian_inside(int k) {
+        Label& l = e[kSouth][index(k)];
+        const float lon = L.meridian(k), w = width(l), h = S.h, a = S.aside;
+        for (const int r : S.across) {
+            const float lat = L.parallel(r);
+            const PagePoint at = on_page(lon, lat);
+            const Dir east = S.east_at(lon, lat), north = S.north_at(lon, lat);
+            if (!at.ok || !east.ok || !north.ok) continue;
+            const Dir side = sides_.meridian > 0 ? east : -east, v = lat >= 0.0f ? -north : north;
+            for (const Gaps& g : kBeside)
+                for (const Dir& u : {v, -v}) {
+                    LabelBox b;
+                    if (!beside(at, north, side, east, u, g.own * a, g.other * a, w, h, b)) continue;
+                    const Place q = boxed(b, h);
+                    if (!inside_room(q.box) || !fits(q, kMeridianLine, k) || !on_side(q.box, kMeridianLine, k)) continue;
+                    l.at = q;
+                    l.has = true;
+                    show(l);
+                    return;
+                }
+        }
+    }
+
+    // Parallel k beside a meridian, on the eastern edge's list.
+    void parallel_inside(int k) {
+        Label& l = e[kEast][index(k)];
+        const float lat = L.parallel(k), w = width(l), h = S.h, a = S.aside;
+        for (const int r : S.along) {
+            const float lon = L.meridian(r);
+            const PagePoint at = on_page(lon, lat);
+            const Dir east = S.east_at(lon, lat), north = S.north_at(lon, lat);
+            if (!at.ok || !east.ok || !north.ok) continue;
+            const Dir side = sides_.parallel > 0 ? north : -north;
+            for (const Gaps& g : kBeside)
+                for (const Dir& u : {east, -east}) {
+                    LabelBox b;
+                    if (!beside(at, east, side, north, u, g.own * a, g.other * a, w, h, b)) continue;
+                    const Place q = boxed(b, h);
+                    if (!inside_room(q.box) || !fits(q, kParallelLine, k) || !on_side(q.box, kParallelLine, k)) continue;
+                    l.at = q;
+                    l.has = true;
+                    show(l);
+                    return;
+                }
+        }
+    }
+
+    const Setting& S;
+    const Lines& L;
+    Sides sides_;
+    std::vector<LabelBox> placed_;
+    int at_edges_ = 0;
+};
+
+}  // namespace
+
+std::array<std::vector<Label>, 4> plan_labels(const Lines& L, int ndec, const StrokeTrace& trace) {
+    const Setting set(L, ndec, trace);
+    // The sides tried: meridian labels east of their lines first; parallel
+    // labels poleward (toward the pole of the map's middle latitude), but
+    // away from the pole on a map whose parallels go once round it (a polar
+    // map, where the cells widen away from the pole); the lines left by the
+    // first edge of a pair taken up from the first line, then from the
+    // last. The first plan that labels every line is taken, else the one
+    // that keeps most labels at the edges (where the sides place the
+    // labels of a parallel that goes once round) and then labels most
+    // lines.
+    int round = 0;
+    for (int k = 0; k <= L.p && round == 0; ++k)
+        if (!set.pole(k)) round = same_point(on_page(L.east, L.parallel(k)), on_page(L.west, L.parallel(k))) ? 1 : -1;
+    const int poleward = L.g.GRIDLATMIN + L.g.GRIDLATMAX >= 0.0f ? 1 : -1, pside = round > 0 ? -poleward : poleward;
+    const LabelPlan first(set, {1, pside, false});
+    std::array<std::vector<Label>, 4> best = first.e;
+    int edges = first.at_edges(), most = first.labelled();
+    const int all = set.lines();
+    for (const Sides s : {Sides{1, pside, true}, Sides{1, -pside, false}, Sides{1, -pside, true}, Sides{-1, pside, false},
+                          Sides{-1, pside, true}, Sides{-1, -pside, false}, Sides{-1, -pside, true}}) {
+        if (most >= all) break;
+        const LabelPlan plan(set, s);
+        const int e = plan.at_edges(), n = plan.labelled();
+        if (e < edges || (e == edges && n <= most)) continue;
+        best = plan.e, edges = e, most = n;
+    }
+    return best;
+}
+
+}  // namespace vuk::graticule
