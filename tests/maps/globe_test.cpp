@@ -257,6 +257,29 @@ TEST_F(GlobeTest, GlobesAndHemispheresFillTheirRectangleWithNoStrokeAcrossThem) 
     }
 }
 
+// The polar orthographic map of the whole globe, fitted to its page: every
+// meridian is drawn twice over itself (north and south of the equator fold
+// onto one disc), and -180 on the line of 180. The line of 180 carries its
+// label once and -180 none; every other meridian at most once.
+TEST_F(GlobeTest, AFittedOrthographicGlobeLabelsTheLineOf180Once) {
+    Globe g;
+    g.label = "polar orthographic globe by 30";
+    g.proj = 9, g.angle = 180, g.clon = 0, g.clat = 90;
+    g.latinc = 30, g.loninc = 30, g.nptline = 36;
+    const Drawn d = draw_page(g, 0);
+    EXPECT_EQ(d.unread, "");
+    const auto times = [&d](const std::string& text) {
+        return std::count_if(d.page.texts.begin(), d.page.texts.end(), [&text](const TextBox& t) {
+            std::string v = t.text;
+            v.erase(std::remove(v.begin(), v.end(), ' '), v.end());
+            return v == text;
+        });
+    };
+    EXPECT_EQ(times("180.0"), 1);
+    EXPECT_EQ(times("-180.0"), 0);
+    for (int lon = -150; lon <= 150; lon += 30) EXPECT_LE(times(std::to_string(lon) + ".0"), 1) << lon;
+}
+
 // Graticules of the whole globe on projections that send part of it to
 // infinity: the lines stop at the projection's limit, the map fits what is
 // drawn and stays on its page, and a warning box (one Return) names the
