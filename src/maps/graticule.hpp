@@ -56,7 +56,11 @@ void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float&
 // second edge of a pair (northern, western) labels instead the lines the
 // first one left out when that labels more of them; across the edges the
 // labels of the edge parallels come first, then the meridians', which give
-// way to them at a crowded corner, then the inner parallels'. A line still
+// way to them at a crowded corner, then the inner parallels'. A line the
+// thinning left without a label takes a clear place at either of its ends
+// where there is one (the lines of an edge crowd at one end of it on a
+// cylindrical equal-area world), those nearest the middle of the edge
+// first. A line still
 // without a label is labelled inside the map, a meridian beside a parallel
 // and a parallel beside a meridian, those nearest the middle of the map
 // first, all labels beside their lines of one kind on one side (meridian

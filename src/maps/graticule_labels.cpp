@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <initializer_list>
 #include <limits>
 #include <vector>
@@ -377,6 +378,10 @@ Place boxed(const LabelBox& b, float h) {
 // stands off; a label's own line comes nearer to it than any other line of
 // its kind by this gap at least.
 constexpr float kAside = 0.25f;
+// The share of that gap by which the line of a label that the thinning of
+// its edges left out must come nearer: at a crowded end of an edge the
+// lines stand closer than the labels.
+constexpr float kCrowdedAside = 0.5f;
 // Lines nearer to a label than this (cm) strike it: half the widest line
 // of the page and the rounding of the plot file.
 constexpr float kLineClear = 0.02f;
@@ -500,6 +505,8 @@ struct Setting {
         return false;
     }
     bool repeated(int k) const { return repeats[static_cast<std::size_t>(k)] >= 0; }
+    // The map from the lines of a kind to the ones they are drawn on.
+    const std::vector<int>& ones(LineKind kind) const { return kind == kMeridianLine ? one : none; }
     // The line that line k of its kind is drawn on: an earlier meridian
     // whose line it repeats, else itself.
     int line_of(LineKind kind, int k) const { return kind == kMeridianLine ? one[static_cast<std::size_t>(k)] : k; }
@@ -528,7 +535,7 @@ struct Setting {
     const Lines& L;
     int ndec;
     const StrokeTrace& trace;
-    std::vector<int> repeats, one;
+    std::vector<int> repeats, one, none;
     bool meet[2] = {false, false};
     std::array<std::vector<LineEnd>, 4> ends;
     float h = 0.0f, pad = 0.0f, aside = 0.0f;
@@ -569,19 +576,25 @@ struct Setting {
 // the meridian's label gives way to the edge parallel's. The second edge
 // of a pair (northern, western) shows instead the lines the first left
 // without a label, each where it is clear of those shown before it, when
-// that labels more of them than its own thinning. Last, each line still
-// without a label is labelled inside the map (or beside it, within the
-// room the page leaves labels), clear of every label placed: a meridian
-// beside a parallel, on the meridians' side and off the parallel toward
-// the equator, else away from it; a parallel beside a meridian, on the
-// parallels' side and east of the meridian, else west of it; the
-// parallels and meridians nearest the middle of the map tried first, the
-// side checked against the line as drawn.
+// that labels more of them than its own thinning. The thinning spaces the
+// labels of a whole edge for its most crowded stretch: each line it left
+// without a label (the meridians, then the parallels, from the middle of
+// the edges outwards) then takes the first of its places at either end,
+// first edge first, that is clear of every label shown and where it reads
+// as its own by half the gap. Last, each line still without a label is
+// labelled inside the map (or beside it, within the room the page leaves
+// labels), clear of every label placed: a meridian beside a parallel, on
+// the meridians' side and off the parallel toward the equator, else away
+// from it; a parallel beside a meridian, on the parallels' side and east
+// of the meridian, else west of it; the parallels and meridians nearest
+// the middle of the map tried first, the side checked against the line as
+// drawn.
 class LabelPlan {
 public:
     LabelPlan(const Setting& setting, Sides sides) : S(setting), L(setting.L), sides_(sides) {
         for (std::size_t s = 0; s < 4; ++s) {
             e[s].assign(static_cast<std::size_t>(L.count(s)) + 1, Label{});
+            spots_[s].resize(e[s].size());
             for (int k = 0; k <= L.count(s); ++k) e[s][index(k)].value = edge_point(L, s, k).value;
         }
         for (const std::size_t s : {kSouth, kNorth})
@@ -597,6 +610,8 @@ public:
         place_second(kNorth, kSouth, all);
         place(kEast, inner);
         place_second(kWest, kEast, inner);
+        ends_left(kSouth, kNorth);
+        ends_left(kEast, kWest);
         at_edges_ = static_cast<int>(placed_.size());
         for (int k = 0; k <= L.m; ++k)
             if (!S.repeated(k) && !meridian_shown(k)) meridian_inside(k);
@@ -627,13 +642,14 @@ private:
     // other line converges on that line within it; a label beside its line
     // (s past the edges) by its edge, as the label of the line it stands
     // against.
-    bool fits(const Place& q, LineKind kind, int k, std::size_t s = 4) const {
+    bool fits(const Place& q, LineKind kind, int k, std::size_t s = 4) const { return fits(q, kind, k, s, S.aside); }
+    bool fits(const Place& q, LineKind kind, int k, std::size_t s, float margin) const {
         if (!q.a.ok || !S.trace.clear(q.box, kLineClear)) return false;
         const bool on_course = s < 4;
         if (on_course && S.converge(s, k, q.box)) return false;
         const float cx = 0.5f * (q.box.x0 + q.box.x1), cy = 0.5f * (q.box.y0 + q.box.y1);
         return S.trace.nearest(on_course ? LabelBox{cx, cy, cx, cy} : q.box, kind, S.line_of(kind, k),
-                               kind == kMeridianLine ? S.one : std::vector<int>{}, S.aside);
+                               S.ones(kind), margin);
     }
     // True when the box stands on the side of its line that the labels of
     // its kind take, as the line is drawn there: a meridian from south to
@@ -641,8 +657,7 @@ private:
     // on its right).
     bool on_side(const LabelBox& b, LineKind kind, int k) const {
         const int want = kind == kMeridianLine ? -sides_.meridian : -sides_.parallel;
-        const int side =
-            S.trace.side(b, kind, S.line_of(kind, k), kind == kMeridianLine ? S.one : std::vector<int>{}, kLineClear);
+        const int side = S.trace.side(b, kind, S.line_of(kind, k), S.ones(kind), kLineClear);
         return side == want || side == kBothSides;
     }
     // A label beside a line, free of the labels placed and within the room
@@ -660,8 +675,10 @@ private:
     };
     static Spot course(const Place& q) { return {q, true}; }
     static Spot aside(const Place& q) { return {q, false}; }
-    // The first of the places of the label of line k at edge s that fits.
+    // The first of the places of the label of line k at edge s that fits;
+    // all of them are kept for the lines the thinning leaves unlabelled.
     void take(std::size_t s, int k, std::initializer_list<Spot> spots) {
+        spots_[s][index(k)].assign(spots.begin(), spots.end());
         Label& l = e[s][index(k)];
         const LineKind kind = s <= kNorth ? kMeridianLine : kParallelLine;
         for (const Spot& p : spots) {
@@ -670,6 +687,39 @@ private:
             l.has = true;
             return;
         }
+    }
+    // Each line that the thinning of its two edges left without a label,
+    // from the middle of the edges outwards (the meridians first): its
+    // label at the first end of it, first edge first, with a place that
+    // fits and is clear of every label shown. Where the lines crowd at one
+    // end of the edges (a cylindrical equal-area map's parallels near the
+    // poles), the thinning spaced every edge label for the crowded end.
+    void ends_left(std::size_t first, std::size_t second) {
+        const int n = L.count(first);
+        std::vector<int> order;
+        for (int k = 0; k <= n; ++k) order.push_back(k);
+        std::stable_sort(order.begin(), order.end(),
+                         [n](int a, int b) { return std::abs(2 * a - n) < std::abs(2 * b - n); });
+        const bool meridians = first <= kNorth;
+        for (const int k : order) {
+            if (meridians ? S.repeated(k) || meridian_shown(k) : S.pole(k) || parallel_shown(k)) continue;
+            for (const std::size_t s : {first, second})
+                if (end_clear(s, k)) break;
+        }
+    }
+    // Shows the label of line k at edge s in the first of its places there
+    // that fits and is clear of the labels shown; false with none.
+    bool end_clear(std::size_t s, int k) {
+        const LineKind kind = s <= kNorth ? kMeridianLine : kParallelLine;
+        for (const Spot& p : spots_[s][index(k)]) {
+            if (!fits(p.q, kind, k, p.on_course ? s : 4, S.aside * kCrowdedAside) || !free(p.q.box)) continue;
+            Label& l = e[s][index(k)];
+            l.at = p.q;
+            l.has = true;
+            show(l);
+            return true;
+        }
+        return false;
     }
     void show(Label& l) {
         l.show = 1;
@@ -869,6 +919,7 @@ private:
     const Lines& L;
     Sides sides_;
     std::vector<LabelBox> placed_;
+    std::array<std::vector<std::vector<Spot>>, 4> spots_;  // the places of each edge label, in the order tried
     int at_edges_ = 0;
 };
 
