@@ -43,7 +43,9 @@ void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float&
 // left of a parallel's, else out along the line's own direction there, so
 // that no line or tick of the graticule crosses a label and the label reads
 // as its own line's: that line comes nearer to it than any other of its
-// kind, and no other converges on it within the label. Every parallel is
+// kind, no other converges on it within the label, and a label beside its
+// line stands nearer to it than to the line of the other kind with the
+// same value. Every parallel is
 // labelled at both ends where it finds such a place; one that goes once
 // round (a polar map) has its labels either side of the meridian where its
 // ends meet, and a pole where all meridians meet gets one label beyond it,

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "console/number_format.hpp"
@@ -430,6 +431,8 @@ struct Setting {
         meet[0] = meridians_meet(L, L.g.GRIDLATMIN);
         meet[1] = meridians_meet(L, L.g.GRIDLATMAX);
         for (std::size_t k = 0; k < repeats.size(); ++k) one.push_back(repeats[k] >= 0 ? repeats[k] : static_cast<int>(k));
+        for (int k = 0; k <= L.m; ++k) texts[kMeridianLine].emplace_back(label_text(L.meridian(k), ndec).view());
+        for (int k = 0; k <= L.p; ++k) texts[kParallelLine].emplace_back(label_text(L.parallel(k), ndec).view());
         for (const std::size_t s : {kSouth, kNorth, kEast, kWest})
             for (int k = 0; k <= L.count(s); ++k) ends[s].push_back(end_of(s, k));
         // The room the map's page leaves its labels: the map itself, and the
@@ -507,6 +510,21 @@ struct Setting {
     bool repeated(int k) const { return repeats[static_cast<std::size_t>(k)] >= 0; }
     // The map from the lines of a kind to the ones they are drawn on.
     const std::vector<int>& ones(LineKind kind) const { return kind == kMeridianLine ? one : none; }
+    // True when a line of the other kind whose label reads the same as that
+    // of line k (a meridian and a parallel of one value) comes as near to
+    // the box, less margin (cm), as line k itself: a label beside its line
+    // there would be read as that line's.
+    bool namesake_near(const LabelBox& b, LineKind kind, int k, float margin) const {
+        const LineKind other = kind == kMeridianLine ? kParallelLine : kMeridianLine;
+        const std::string& text = texts[kind][static_cast<std::size_t>(k)];
+        const double own = trace.distance(b, kind, line_of(kind, k), ones(kind)) + margin;
+        for (std::size_t j = 0; j < texts[other].size(); ++j) {
+            const int line = static_cast<int>(j);
+            if (texts[other][j] != text || line_of(other, line) != line) continue;
+            if (trace.distance(b, other, line, ones(other)) < own) return true;
+        }
+        return false;
+    }
     // The line that line k of its kind is drawn on: an earlier meridian
     // whose line it repeats, else itself.
     int line_of(LineKind kind, int k) const { return kind == kMeridianLine ? one[static_cast<std::size_t>(k)] : k; }
@@ -536,6 +554,7 @@ struct Setting {
     int ndec;
     const StrokeTrace& trace;
     std::vector<int> repeats, one, none;
+    std::array<std::vector<std::string>, 2> texts;  // the label of each meridian and parallel
     bool meet[2] = {false, false};
     std::array<std::vector<LineEnd>, 4> ends;
     float h = 0.0f, pad = 0.0f, aside = 0.0f;
@@ -549,7 +568,9 @@ struct Setting {
 // nearer to it than every other line of its kind by a label gap (a label
 // on its line's run-on beyond the end measured from its centre, and none
 // there where another line converges on that line within it; a label
-// beside its line measured from its edge); with none it is left out:
+// beside its line measured from its edge, and none there where the line
+// of the other kind with the same label, a meridian and a parallel of one
+// value, comes as near); with none it is left out:
 // - a meridian's, at the southern or northern limit: a label gap beyond
 //   it, centred below or above, else beyond the meridian's end along its
 //   own direction there (a conic's or a polar map's curved edge);
@@ -649,7 +670,8 @@ private:
         if (on_course && S.converge(s, k, q.box)) return false;
         const float cx = 0.5f * (q.box.x0 + q.box.x1), cy = 0.5f * (q.box.y0 + q.box.y1);
         return S.trace.nearest(on_course ? LabelBox{cx, cy, cx, cy} : q.box, kind, S.line_of(kind, k),
-                               S.ones(kind), margin);
+                               S.ones(kind), margin) &&
+               (on_course || !S.namesake_near(q.box, kind, k, margin));
     }
     // True when the box stands on the side of its line that the labels of
     // its kind take, as the line is drawn there: a meridian from south to

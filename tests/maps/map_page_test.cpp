@@ -1084,6 +1084,10 @@ TEST_F(MapPageTest, EveryLineCarriesALabelThatReadsAsItsOwn) {
         {"Van der Grinten 80S-80N", {-80, 80, 20, -180, 180, 45}, 25, centred(0)},
         // Werner in portrait: in landscape the meridian 120W finds no place.
         {"Werner 80S-80N", {-80, 80, 20, -180, 180, 60}, 21, none, false},
+        // Werner by 30 degrees: the label of the parallel 60N beside the
+        // meridian 60E was read as the meridian's, west of it where the
+        // meridians' stand east.
+        {"Werner 80S-80N by 30", {-80, 80, 20, -180, 180, 30}, 21, none, true, false},
         // Conic to 80N, where the meridians converge.
         {"Lambert conic 20-80N",
          {20, 80, 10, -55, 65, 10},
