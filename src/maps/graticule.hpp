@@ -62,14 +62,14 @@ void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float&
 // thinning left without a label takes a clear place at either of its ends
 // where there is one (the lines of an edge crowd at one end of it on a
 // cylindrical equal-area world), those nearest the middle of the edge
-// first. A line still
-// without a label is labelled inside the map, a meridian beside a parallel
-// and a parallel beside a meridian, those nearest the middle of the map
-// first, all labels beside their lines of one kind on one side (meridian
-// labels east or west of their meridians, parallel labels north or south
-// of their parallels), within the map or the room the page leaves labels;
-// a line that finds no such place stays unlabelled. The sub-plot's scaling
-// must be set.
+// first. A line still without a label is labelled inside the map, a
+// meridian beside a parallel and a parallel beside a meridian, those
+// nearest the middle of the map first, all labels beside their lines of
+// one kind on one side (meridian labels east or west of their meridians,
+// parallel labels north or south of their parallels, as the lines are
+// drawn and as the projection lays them out), within the map or the room
+// the page leaves labels; a line that finds no such place stays
+// unlabelled. The sub-plot's scaling must be set.
 void drawllgrid();
 
 // Where drawllgrid puts its labels: the box of their anchor points in user

@@ -423,8 +423,8 @@ struct LineEnd {
 // where all meridians meet, the text height and the gaps, and the lines
 // beside which labels stand inside the map, nearest the middle first.
 struct Setting {
-    Setting(const Lines& lines, int nd, const StrokeTrace& tr)
-        : L(lines), ndec(nd), trace(tr), repeats(repeated_meridians(lines)) {
+    Setting(const Lines& lines, int nd, const StrokeTrace& tr, const StrokeTrace& co)
+        : L(lines), ndec(nd), trace(tr), course(co), repeats(repeated_meridians(lines)) {
         stextsize(h, 3);
         pad = h / 3.0f;
         aside = kAside * h;
@@ -553,6 +553,7 @@ struct Setting {
     const Lines& L;
     int ndec;
     const StrokeTrace& trace;
+    const StrokeTrace& course;  // the lines in fine steps
     std::vector<int> repeats, one, none;
     std::array<std::vector<std::string>, 2> texts;  // the label of each meridian and parallel
     bool meet[2] = {false, false};
@@ -609,7 +610,8 @@ struct Setting {
 // from it; a parallel beside a meridian, on the parallels' side and east
 // of the meridian, else west of it; the parallels and meridians nearest
 // the middle of the map tried first, the side checked against the line as
-// drawn.
+// drawn and as the projection lays it out (a line drawn with few points
+// runs as chords, off its course between them).
 class LabelPlan {
 public:
     LabelPlan(const Setting& setting, Sides sides) : S(setting), L(setting.L), sides_(sides) {
@@ -679,8 +681,11 @@ private:
     // on its right).
     bool on_side(const LabelBox& b, LineKind kind, int k) const {
         const int want = kind == kMeridianLine ? -sides_.meridian : -sides_.parallel;
-        const int side = S.trace.side(b, kind, S.line_of(kind, k), S.ones(kind), kLineClear);
-        return side == want || side == kBothSides;
+        for (const StrokeTrace* t : {&S.trace, &S.course}) {
+            const int side = t->side(b, kind, S.line_of(kind, k), S.ones(kind), kLineClear);
+            if (side != want && side != kBothSides) return false;
+        }
+        return true;
     }
     // A label beside a line, free of the labels placed and within the room
     // the page leaves the labels (it may stand outside the map).
@@ -947,8 +952,9 @@ private:
 
 }  // namespace
 
-std::array<std::vector<Label>, 4> plan_labels(const Lines& L, int ndec, const StrokeTrace& trace) {
-    const Setting set(L, ndec, trace);
+std::array<std::vector<Label>, 4> plan_labels(const Lines& L, int ndec, const StrokeTrace& trace,
+                                              const StrokeTrace& course) {
+    const Setting set(L, ndec, trace, course);
     // The sides tried: meridian labels east of their lines first; parallel
     // labels poleward (toward the pole of the map's middle latitude), but
     // away from the pole on a map whose parallels go once round it (a polar

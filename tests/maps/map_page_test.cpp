@@ -1088,6 +1088,10 @@ TEST_F(MapPageTest, EveryLineCarriesALabelThatReadsAsItsOwn) {
         // meridian 60E was read as the meridian's, west of it where the
         // meridians' stand east.
         {"Werner 80S-80N by 30", {-80, 80, 20, -180, 180, 30}, 21, none, true, false},
+        // Bonne world: the label of the meridian 180W stood beyond a bend
+        // of its drawn line, east of the chords there but west of the
+        // meridian as the projection lays it out.
+        {"Bonne world", {-80, 80, 20, -180, 180, 30}, 20, [] { set(slat1, 45.0f); }, true, false},
         // Conic to 80N, where the meridians converge.
         {"Lambert conic 20-80N",
          {20, 80, 10, -55, 65, 10},
