@@ -263,6 +263,26 @@ StrokeTrace traced(const Lines& L) {
     return t;
 }
 
+// The lines of the graticule as the projection lays them out, each in
+// steps of at most kCourseStep: a line drawn with few points runs as
+// chords, off its course between them, and the side of a label beside it
+// is taken against both.
+StrokeTrace course_traced(const Lines& L) {
+    constexpr float kCourseStep = 0.25f;  // degrees
+    const auto steps = [&L](float range) {
+        const float n = std::ceil(deg(range) / kCourseStep);
+        return std::max(L.g.GRIDNPTLINE, n < static_cast<float>(kMaxCount) ? static_cast<int>(n) : kMaxCount);
+    };
+    StrokeTrace t;
+    each_meridian_line(L, [&](int k, float lon0, float lat0, float dlon, float dlat) {
+        line(t.start(kMeridianLine, k, false), lon0, lat0, dlon, dlat, steps(L.dlat));
+    });
+    each_parallel_line(L, [&](int k, float lon0, float lat0, float dlon, float dlat) {
+        line(t.start(kParallelLine, k, false), lon0, lat0, dlon, dlat, steps(L.dlon));
+    });
+    return t;
+}
+
 }  // namespace
 
 void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float& latinc, float& loninc,
@@ -308,7 +328,7 @@ void drawllgrid() {
     say(u, "LAT-LONG GRID TYPE =", fi(t, 4));
     say(u, "nb of meridians =", fi(m + 1, 4));
     each_meridian_line(L, draw);
-    const std::array<std::vector<Label>, 4> labels = plan_labels(L, ndec, traced(L));
+    const std::array<std::vector<Label>, 4> labels = plan_labels(L, ndec, traced(L), course_traced(L));
     // The ticks and labels of edge s, its labels with the edge's alignment
     // unless placed otherwise; the alignment last set stays in force.
     const int edge_align[4] = {-10, -2, -5, -7};

@@ -43,7 +43,9 @@ void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float&
 // left of a parallel's, else out along the line's own direction there, so
 // that no line or tick of the graticule crosses a label and the label reads
 // as its own line's: that line comes nearer to it than any other of its
-// kind, and no other converges on it within the label. Every parallel is
+// kind, no other converges on it within the label, and a label beside its
+// line stands nearer to it than to the line of the other kind with the
+// same value. Every parallel is
 // labelled at both ends where it finds such a place; one that goes once
 // round (a polar map) has its labels either side of the meridian where its
 // ends meet, and a pole where all meridians meet gets one label beyond it,
@@ -56,14 +58,18 @@ void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float&
 // second edge of a pair (northern, western) labels instead the lines the
 // first one left out when that labels more of them; across the edges the
 // labels of the edge parallels come first, then the meridians', which give
-// way to them at a crowded corner, then the inner parallels'. A line still
-// without a label is labelled inside the map, a meridian beside a parallel
-// and a parallel beside a meridian, those nearest the middle of the map
-// first, all labels beside their lines of one kind on one side (meridian
-// labels east or west of their meridians, parallel labels north or south
-// of their parallels), within the map or the room the page leaves labels;
-// a line that finds no such place stays unlabelled. The sub-plot's scaling
-// must be set.
+// way to them at a crowded corner, then the inner parallels'. A line the
+// thinning left without a label takes a clear place at either of its ends
+// where there is one (the lines of an edge crowd at one end of it on a
+// cylindrical equal-area world), those nearest the middle of the edge
+// first. A line still without a label is labelled inside the map, a
+// meridian beside a parallel and a parallel beside a meridian, those
+// nearest the middle of the map first, all labels beside their lines of
+// one kind on one side (meridian labels east or west of their meridians,
+// parallel labels north or south of their parallels, as the lines are
+// drawn and as the projection lays them out), within the map or the room
+// the page leaves labels; a line that finds no such place stays
+// unlabelled. The sub-plot's scaling must be set.
 void drawllgrid();
 
 // Where drawllgrid puts its labels: the box of their anchor points in user

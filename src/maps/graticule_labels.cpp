@@ -7,8 +7,10 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <initializer_list>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "console/number_format.hpp"
@@ -377,6 +379,10 @@ Place boxed(const LabelBox& b, float h) {
 // stands off; a label's own line comes nearer to it than any other line of
 // its kind by this gap at least.
 constexpr float kAside = 0.25f;
+// The share of that gap by which the line of a label that the thinning of
+// its edges left out must come nearer: at a crowded end of an edge the
+// lines stand closer than the labels.
+constexpr float kCrowdedAside = 0.5f;
 // Lines nearer to a label than this (cm) strike it: half the widest line
 // of the page and the rounding of the plot file.
 constexpr float kLineClear = 0.02f;
@@ -417,14 +423,16 @@ struct LineEnd {
 // where all meridians meet, the text height and the gaps, and the lines
 // beside which labels stand inside the map, nearest the middle first.
 struct Setting {
-    Setting(const Lines& lines, int nd, const StrokeTrace& tr)
-        : L(lines), ndec(nd), trace(tr), repeats(repeated_meridians(lines)) {
+    Setting(const Lines& lines, int nd, const StrokeTrace& tr, const StrokeTrace& co)
+        : L(lines), ndec(nd), trace(tr), course(co), repeats(repeated_meridians(lines)) {
         stextsize(h, 3);
         pad = h / 3.0f;
         aside = kAside * h;
         meet[0] = meridians_meet(L, L.g.GRIDLATMIN);
         meet[1] = meridians_meet(L, L.g.GRIDLATMAX);
         for (std::size_t k = 0; k < repeats.size(); ++k) one.push_back(repeats[k] >= 0 ? repeats[k] : static_cast<int>(k));
+        for (int k = 0; k <= L.m; ++k) texts[kMeridianLine].emplace_back(label_text(L.meridian(k), ndec).view());
+        for (int k = 0; k <= L.p; ++k) texts[kParallelLine].emplace_back(label_text(L.parallel(k), ndec).view());
         for (const std::size_t s : {kSouth, kNorth, kEast, kWest})
             for (int k = 0; k <= L.count(s); ++k) ends[s].push_back(end_of(s, k));
         // The room the map's page leaves its labels: the map itself, and the
@@ -500,6 +508,23 @@ struct Setting {
         return false;
     }
     bool repeated(int k) const { return repeats[static_cast<std::size_t>(k)] >= 0; }
+    // The map from the lines of a kind to the ones they are drawn on.
+    const std::vector<int>& ones(LineKind kind) const { return kind == kMeridianLine ? one : none; }
+    // True when a line of the other kind whose label reads the same as that
+    // of line k (a meridian and a parallel of one value) comes as near to
+    // the box, less margin (cm), as line k itself: a label beside its line
+    // there would be read as that line's.
+    bool namesake_near(const LabelBox& b, LineKind kind, int k, float margin) const {
+        const LineKind other = kind == kMeridianLine ? kParallelLine : kMeridianLine;
+        const std::string& text = texts[kind][static_cast<std::size_t>(k)];
+        const double own = trace.distance(b, kind, line_of(kind, k), ones(kind)) + margin;
+        for (std::size_t j = 0; j < texts[other].size(); ++j) {
+            const int line = static_cast<int>(j);
+            if (texts[other][j] != text || line_of(other, line) != line) continue;
+            if (trace.distance(b, other, line, ones(other)) < own) return true;
+        }
+        return false;
+    }
     // The line that line k of its kind is drawn on: an earlier meridian
     // whose line it repeats, else itself.
     int line_of(LineKind kind, int k) const { return kind == kMeridianLine ? one[static_cast<std::size_t>(k)] : k; }
@@ -528,7 +553,9 @@ struct Setting {
     const Lines& L;
     int ndec;
     const StrokeTrace& trace;
-    std::vector<int> repeats, one;
+    const StrokeTrace& course;  // the lines in fine steps
+    std::vector<int> repeats, one, none;
+    std::array<std::vector<std::string>, 2> texts;  // the label of each meridian and parallel
     bool meet[2] = {false, false};
     std::array<std::vector<LineEnd>, 4> ends;
     float h = 0.0f, pad = 0.0f, aside = 0.0f;
@@ -542,7 +569,9 @@ struct Setting {
 // nearer to it than every other line of its kind by a label gap (a label
 // on its line's run-on beyond the end measured from its centre, and none
 // there where another line converges on that line within it; a label
-// beside its line measured from its edge); with none it is left out:
+// beside its line measured from its edge, and none there where the line
+// of the other kind with the same label, a meridian and a parallel of one
+// value, comes as near); with none it is left out:
 // - a meridian's, at the southern or northern limit: a label gap beyond
 //   it, centred below or above, else beyond the meridian's end along its
 //   own direction there (a conic's or a polar map's curved edge);
@@ -569,19 +598,26 @@ struct Setting {
 // the meridian's label gives way to the edge parallel's. The second edge
 // of a pair (northern, western) shows instead the lines the first left
 // without a label, each where it is clear of those shown before it, when
-// that labels more of them than its own thinning. Last, each line still
-// without a label is labelled inside the map (or beside it, within the
-// room the page leaves labels), clear of every label placed: a meridian
-// beside a parallel, on the meridians' side and off the parallel toward
-// the equator, else away from it; a parallel beside a meridian, on the
-// parallels' side and east of the meridian, else west of it; the
-// parallels and meridians nearest the middle of the map tried first, the
-// side checked against the line as drawn.
+// that labels more of them than its own thinning. The thinning spaces the
+// labels of a whole edge for its most crowded stretch: each line it left
+// without a label (the meridians, then the parallels, from the middle of
+// the edges outwards) then takes the first of its places at either end,
+// first edge first, that is clear of every label shown and where it reads
+// as its own by half the gap. Last, each line still without a label is
+// labelled inside the map (or beside it, within the room the page leaves
+// labels), clear of every label placed: a meridian beside a parallel, on
+// the meridians' side and off the parallel toward the equator, else away
+// from it; a parallel beside a meridian, on the parallels' side and east
+// of the meridian, else west of it; the parallels and meridians nearest
+// the middle of the map tried first, the side checked against the line as
+// drawn and as the projection lays it out (a line drawn with few points
+// runs as chords, off its course between them).
 class LabelPlan {
 public:
     LabelPlan(const Setting& setting, Sides sides) : S(setting), L(setting.L), sides_(sides) {
         for (std::size_t s = 0; s < 4; ++s) {
             e[s].assign(static_cast<std::size_t>(L.count(s)) + 1, Label{});
+            spots_[s].resize(e[s].size());
             for (int k = 0; k <= L.count(s); ++k) e[s][index(k)].value = edge_point(L, s, k).value;
         }
         for (const std::size_t s : {kSouth, kNorth})
@@ -597,6 +633,8 @@ public:
         place_second(kNorth, kSouth, all);
         place(kEast, inner);
         place_second(kWest, kEast, inner);
+        ends_left(kSouth, kNorth);
+        ends_left(kEast, kWest);
         at_edges_ = static_cast<int>(placed_.size());
         for (int k = 0; k <= L.m; ++k)
             if (!S.repeated(k) && !meridian_shown(k)) meridian_inside(k);
@@ -627,13 +665,15 @@ private:
     // other line converges on that line within it; a label beside its line
     // (s past the edges) by its edge, as the label of the line it stands
     // against.
-    bool fits(const Place& q, LineKind kind, int k, std::size_t s = 4) const {
+    bool fits(const Place& q, LineKind kind, int k, std::size_t s = 4) const { return fits(q, kind, k, s, S.aside); }
+    bool fits(const Place& q, LineKind kind, int k, std::size_t s, float margin) const {
         if (!q.a.ok || !S.trace.clear(q.box, kLineClear)) return false;
         const bool on_course = s < 4;
         if (on_course && S.converge(s, k, q.box)) return false;
         const float cx = 0.5f * (q.box.x0 + q.box.x1), cy = 0.5f * (q.box.y0 + q.box.y1);
         return S.trace.nearest(on_course ? LabelBox{cx, cy, cx, cy} : q.box, kind, S.line_of(kind, k),
-                               kind == kMeridianLine ? S.one : std::vector<int>{}, S.aside);
+                               S.ones(kind), margin) &&
+               (on_course || !S.namesake_near(q.box, kind, k, margin));
     }
     // True when the box stands on the side of its line that the labels of
     // its kind take, as the line is drawn there: a meridian from south to
@@ -641,9 +681,11 @@ private:
     // on its right).
     bool on_side(const LabelBox& b, LineKind kind, int k) const {
         const int want = kind == kMeridianLine ? -sides_.meridian : -sides_.parallel;
-        const int side =
-            S.trace.side(b, kind, S.line_of(kind, k), kind == kMeridianLine ? S.one : std::vector<int>{}, kLineClear);
-        return side == want || side == kBothSides;
+        for (const StrokeTrace* t : {&S.trace, &S.course}) {
+            const int side = t->side(b, kind, S.line_of(kind, k), S.ones(kind), kLineClear);
+            if (side != want && side != kBothSides) return false;
+        }
+        return true;
     }
     // A label beside a line, free of the labels placed and within the room
     // the page leaves the labels (it may stand outside the map).
@@ -660,8 +702,10 @@ private:
     };
     static Spot course(const Place& q) { return {q, true}; }
     static Spot aside(const Place& q) { return {q, false}; }
-    // The first of the places of the label of line k at edge s that fits.
+    // The first of the places of the label of line k at edge s that fits;
+    // all of them are kept for the lines the thinning leaves unlabelled.
     void take(std::size_t s, int k, std::initializer_list<Spot> spots) {
+        spots_[s][index(k)].assign(spots.begin(), spots.end());
         Label& l = e[s][index(k)];
         const LineKind kind = s <= kNorth ? kMeridianLine : kParallelLine;
         for (const Spot& p : spots) {
@@ -670,6 +714,39 @@ private:
             l.has = true;
             return;
         }
+    }
+    // Each line that the thinning of its two edges left without a label,
+    // from the middle of the edges outwards (the meridians first): its
+    // label at the first end of it, first edge first, with a place that
+    // fits and is clear of every label shown. Where the lines crowd at one
+    // end of the edges (a cylindrical equal-area map's parallels near the
+    // poles), the thinning spaced every edge label for the crowded end.
+    void ends_left(std::size_t first, std::size_t second) {
+        const int n = L.count(first);
+        std::vector<int> order;
+        for (int k = 0; k <= n; ++k) order.push_back(k);
+        std::stable_sort(order.begin(), order.end(),
+                         [n](int a, int b) { return std::abs(2 * a - n) < std::abs(2 * b - n); });
+        const bool meridians = first <= kNorth;
+        for (const int k : order) {
+            if (meridians ? S.repeated(k) || meridian_shown(k) : S.pole(k) || parallel_shown(k)) continue;
+            for (const std::size_t s : {first, second})
+                if (end_clear(s, k)) break;
+        }
+    }
+    // Shows the label of line k at edge s in the first of its places there
+    // that fits and is clear of the labels shown; false with none.
+    bool end_clear(std::size_t s, int k) {
+        const LineKind kind = s <= kNorth ? kMeridianLine : kParallelLine;
+        for (const Spot& p : spots_[s][index(k)]) {
+            if (!fits(p.q, kind, k, p.on_course ? s : 4, S.aside * kCrowdedAside) || !free(p.q.box)) continue;
+            Label& l = e[s][index(k)];
+            l.at = p.q;
+            l.has = true;
+            show(l);
+            return true;
+        }
+        return false;
     }
     void show(Label& l) {
         l.show = 1;
@@ -869,13 +946,15 @@ private:
     const Lines& L;
     Sides sides_;
     std::vector<LabelBox> placed_;
+    std::array<std::vector<std::vector<Spot>>, 4> spots_;  // the places of each edge label, in the order tried
     int at_edges_ = 0;
 };
 
 }  // namespace
 
-std::array<std::vector<Label>, 4> plan_labels(const Lines& L, int ndec, const StrokeTrace& trace) {
-    const Setting set(L, ndec, trace);
+std::array<std::vector<Label>, 4> plan_labels(const Lines& L, int ndec, const StrokeTrace& trace,
+                                              const StrokeTrace& course) {
+    const Setting set(L, ndec, trace, course);
     // The sides tried: meridian labels east of their lines first; parallel
     // labels poleward (toward the pole of the map's middle latitude), but
     // away from the pole on a map whose parallels go once round it (a polar

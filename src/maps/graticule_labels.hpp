@@ -114,7 +114,9 @@ struct Label {
 // height, placed clear of the strokes of `trace`: the label of line k at
 // edge s in [s][k], a meridian's placed inside the map on the southern
 // edge's list and a parallel's on the eastern edge's (see drawllgrid for
-// the rules).
-std::array<std::vector<Label>, 4> plan_labels(const Lines& L, int ndec, const StrokeTrace& trace);
+// the rules). `course` holds the lines alone, drawn in fine steps: the
+// side of a label beside its line is taken against both.
+std::array<std::vector<Label>, 4> plan_labels(const Lines& L, int ndec, const StrokeTrace& trace,
+                                              const StrokeTrace& course);
 
 }  // namespace vuk::graticule

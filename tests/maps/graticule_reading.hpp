@@ -13,11 +13,16 @@
 //   passes through the label: lines that converge within the label;
 // - the side of a label beside its line: west or east of a meridian,
 //   north or south of a parallel; a label beyond the line's end stands on
-//   its course, whatever its offset.
+//   its course, whatever its offset;
+// - a line without a label has room for one at an end where a label
+//   centred on its run-on just beyond the end would be clear of strokes
+//   and texts, read as its own, and no other line of its kind ends within
+//   a label's extent of it (lines_left_with_room).
 // Points are the drawn page's (origin at the lower left of the page as the
 // map sees it), from the page's texts read by pstext.
 #pragma once
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -162,6 +167,72 @@ inline bool meets_box(PagePt a, PagePt b, PagePt lo, PagePt hi) { return box_to_
 
 }  // namespace reading
 
+// Reads the label l (its text and box set) against the lines: the line it
+// is taken for, how it stands against it, and its fault, "" where it reads
+// as that line's own. `size`: its font size.
+inline void read_label(const std::vector<ReadLine>& lines, ReadLabel& l, float size) {
+    using namespace reading;
+    // The line of its value nearest to it as read, one whose run-on
+    // beyond its end it stands on first (a meridian's label below the
+    // map's southern edge is the meridian's, not the edge parallel's of
+    // the same value); a pole (a parallel drawn as a point) within a
+    // label's height takes its own label.
+    double best = 1e30;
+    bool ahead = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const ReadLine& line = lines[i];
+        if (degree_label(line.value) != l.text || line.same >= 0) continue;
+        if (!line.meridian && line.length < 1.0 && !line.parts.empty() &&
+            box_to_segment(l.lo, l.hi, line.parts[0][0], line.parts[0][0]) < size) {
+            l.line = static_cast<int>(i), l.pole = true;
+            break;
+        }
+        ReadLabel probe = l;
+        place_against(probe, line);
+        const double d = probe.course ? centre_to_line(probe, line) : box_to_line(probe, line);
+        const bool end = probe.course && probe.beyond;
+        if (end < ahead || (end == ahead && d >= best)) continue;
+        best = d, ahead = end, l = probe, l.line = static_cast<int>(i), l.own = d;
+    }
+    if (l.line < 0) {
+        l.fault = "no line has its value";
+        return;
+    }
+    if (l.pole) return;
+    const ReadLine& own = lines[static_cast<std::size_t>(l.line)];
+    l.other = 1e30;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const ReadLine& o = lines[i];
+        if (static_cast<int>(i) == l.line || o.meridian != own.meridian || o.same == l.line || o.parts.empty())
+            continue;
+        l.other = std::min(l.other, l.course ? centre_to_line(l, o) : box_to_line(l, o));
+    }
+    if (l.other < l.own + 1.0) l.fault = "as near to another line of its kind";
+    // Lines that converge within a label beyond its line's end. Lines
+    // whose directions there differ by less than a thousandth of a radian
+    // run alongside (concentric arcs ending on one radius, as the
+    // parallels of a conic): the difference is the sampling's rounding.
+    constexpr double kAlongside = 1.0e-3;
+    PagePt e{};
+    double ex = 0, ey = 0;
+    const double cx = 0.5 * (l.lo.x + l.hi.x), cy = 0.5 * (l.lo.y + l.hi.y);
+    if (l.fault.empty() && l.course && l.beyond && end_near(own, {static_cast<float>(cx), static_cast<float>(cy)}, e, ex, ey)) {
+        const double reach = hypot2(cx - e.x, cy - e.y) + (l.hi.x - l.lo.x) + (l.hi.y - l.lo.y);
+        for (std::size_t i = 0; i < lines.size() && l.fault.empty(); ++i) {
+            const ReadLine& o = lines[i];
+            PagePt f{};
+            double fx = 0, fy = 0;
+            if (static_cast<int>(i) == l.line || o.meridian != own.meridian || o.same == l.line ||
+                !end_near(o, e, f, fx, fy))
+                continue;
+            const double apart = hypot2(f.x - e.x, f.y - e.y);
+            if (!((f.x - e.x) * (fx - ex) + (f.y - e.y) * (fy - ey) < -kAlongside * apart)) continue;  // not closing in
+            const PagePt far{static_cast<float>(f.x + reach * fx), static_cast<float>(f.y + reach * fy)};
+            if (meets_box(f, far, l.lo, l.hi)) l.fault = "lines converge within it";
+        }
+    }
+}
+
 // Reads the labels of the page (texts without letters: the header's have
 // some) against the lines of the graticule g, each line sampled through
 // `project` (degrees to drawn page points, false where a point has no
@@ -231,60 +302,8 @@ inline LabelReading read_graticule_labels(const PageTexts& page, const GridDegre
             l.lo = {std::min(l.lo.x, d.x), std::min(l.lo.y, d.y)};
             l.hi = {std::max(l.hi.x, d.x), std::max(l.hi.y, d.y)};
         }
-        // The line of its value nearest to it as read, one whose run-on
-        // beyond its end it stands on first (a meridian's label below the
-        // map's southern edge is the meridian's, not the edge parallel's of
-        // the same value); a pole (a parallel drawn as a point) within a
-        // label's height takes its own label.
-        double best = 1e30;
-        bool ahead = false;
-        for (std::size_t i = 0; i < r.lines.size(); ++i) {
-            const ReadLine& line = r.lines[i];
-            if (degree_label(line.value) != l.text || line.same >= 0) continue;
-            if (!line.meridian && line.length < 1.0 && !line.parts.empty() &&
-                box_to_segment(l.lo, l.hi, line.parts[0][0], line.parts[0][0]) < t.size) {
-                l.line = static_cast<int>(i), l.pole = true;
-                break;
-            }
-            ReadLabel probe = l;
-            place_against(probe, line);
-            const double d = probe.course ? centre_to_line(probe, line) : box_to_line(probe, line);
-            const bool end = probe.course && probe.beyond;
-            if (end < ahead || (end == ahead && d >= best)) continue;
-            best = d, ahead = end, l = probe, l.line = static_cast<int>(i), l.own = d;
-        }
-        if (l.line < 0) {
-            l.fault = "no line has its value";
-        } else if (!l.pole) {
-            ReadLine& own = r.lines[static_cast<std::size_t>(l.line)];
-            l.other = 1e30;
-            for (std::size_t i = 0; i < r.lines.size(); ++i) {
-                const ReadLine& o = r.lines[i];
-                if (static_cast<int>(i) == l.line || o.meridian != own.meridian || o.same == l.line || o.parts.empty())
-                    continue;
-                l.other = std::min(l.other, l.course ? centre_to_line(l, o) : box_to_line(l, o));
-            }
-            if (l.other < l.own + 1.0) l.fault = "as near to another line of its kind";
-            // Lines that converge within a label beyond its line's end.
-            PagePt e{};
-            double ex = 0, ey = 0;
-            const double cx = 0.5 * (l.lo.x + l.hi.x), cy = 0.5 * (l.lo.y + l.hi.y);
-            if (l.fault.empty() && l.course && l.beyond && end_near(own, {static_cast<float>(cx), static_cast<float>(cy)}, e, ex, ey)) {
-                const double reach = hypot2(cx - e.x, cy - e.y) + (l.hi.x - l.lo.x) + (l.hi.y - l.lo.y);
-                for (std::size_t i = 0; i < r.lines.size() && l.fault.empty(); ++i) {
-                    const ReadLine& o = r.lines[i];
-                    PagePt f{};
-                    double fx = 0, fy = 0;
-                    if (static_cast<int>(i) == l.line || o.meridian != own.meridian || o.same == l.line ||
-                        !end_near(o, e, f, fx, fy))
-                        continue;
-                    if (!((f.x - e.x) * (fx - ex) + (f.y - e.y) * (fy - ey) < 0)) continue;  // not closing in
-                    const PagePt far{static_cast<float>(f.x + reach * fx), static_cast<float>(f.y + reach * fy)};
-                    if (meets_box(f, far, l.lo, l.hi)) l.fault = "lines converge within it";
-                }
-            }
-            if (l.fault.empty()) ++own.labels;
-        }
+        read_label(r.lines, l, t.size);
+        if (l.fault.empty() && !l.pole) ++r.lines[static_cast<std::size_t>(l.line)].labels;
         r.labels.push_back(l);
     }
     return r;
@@ -322,6 +341,98 @@ inline std::string label_reading_faults(const LabelReading& r, float size, bool 
                           meridian ? "meridian" : "parallel", sides[1], meridian ? "west" : "north", sides[0],
                           meridian ? "east" : "south");
             out += b;
+        }
+    }
+    return out;
+}
+
+// The lines drawn over more than their label's width that carry no label
+// of their own although an end of them has room for one, one line each; ""
+// when none. An end has room when a label of the line's value in the
+// page's label font, its ink centred on the line's run-on a quarter of the
+// font size beyond the end, lies on the page, meets no stroke, stands
+// half the font size clear of every text, reads as the line's own
+// (read_label), and no other line of its kind ends within the label's
+// extent across the run-on from the line there (labels centred on two
+// such lines would touch).
+inline std::string lines_left_with_room(const LabelReading& r, const PageTexts& page, bool landscape) {
+    using namespace reading;
+    const auto numeric = std::find_if(page.texts.begin(), page.texts.end(), [](const TextBox& t) {
+        return std::none_of(t.text.begin(), t.text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    });
+    if (numeric == page.texts.end()) return "no label on the page\n";
+    const std::string font = numeric->font;
+    const float size = numeric->size, mw = page.width;
+    const auto drawn = [&](PagePt c) { return landscape ? PagePt{c.y, mw - c.x} : c; };
+    const float dw = landscape ? page.height : page.width, dh = landscape ? page.width : page.height;
+    std::vector<std::array<PagePt, 2>> boxes;  // every text, drawn
+    for (const TextBox& t : page.texts) {
+        PagePt lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+        for (const PagePt& c : t.corners()) {
+            const PagePt d = drawn(c);
+            lo = {std::min(lo.x, d.x), std::min(lo.y, d.y)};
+            hi = {std::max(hi.x, d.x), std::max(hi.y, d.y)};
+        }
+        boxes.push_back({lo, hi});
+    }
+    std::vector<std::array<PagePt, 2>> strokes;
+    for (const Segment& g : page.strokes) strokes.push_back({drawn(g.a), drawn(g.b)});
+    // The ends of a line and the unit directions in which it runs out there.
+    struct End {
+        PagePt at;
+        double ox, oy;
+    };
+    const auto ends = [](const ReadLine& line) {
+        std::vector<End> out;
+        for (const auto& p : line.parts) {
+            if (p.size() < 2) continue;
+            for (const bool last : {false, true}) {
+                const PagePt a = last ? p.back() : p.front(), b = last ? p[p.size() - 2] : p[1];
+                const double l = hypot2(a.x - b.x, a.y - b.y);
+                if (l > 0) out.push_back({a, (a.x - b.x) / l, (a.y - b.y) / l});
+            }
+        }
+        return out;
+    };
+    std::string out;
+    for (std::size_t i = 0; i < r.lines.size(); ++i) {
+        const ReadLine& line = r.lines[i];
+        const std::string text = degree_label(line.value);
+        TextMetrics tm;
+        if (line.same >= 0 || line.labels > 0 || !text_metrics(font, text, false, tm)) continue;
+        const double w = (tm.to - tm.from) * size / 1000.0, h = (tm.above - tm.below) * size / 1000.0;
+        if (!(line.length > tm.width * size / 1000.0)) continue;
+        for (const End& e : ends(line)) {
+            const double along = std::fabs(e.ox) * w + std::fabs(e.oy) * h, across = std::fabs(e.oy) * w + std::fabs(e.ox) * h;
+            const double r0 = 0.25 * size + 0.5 * along;
+            const double cx = e.at.x + r0 * e.ox, cy = e.at.y + r0 * e.oy;
+            ReadLabel probe;
+            probe.text = text;
+            probe.lo = {static_cast<float>(cx - 0.5 * w), static_cast<float>(cy - 0.5 * h)};
+            probe.hi = {static_cast<float>(cx + 0.5 * w), static_cast<float>(cy + 0.5 * h)};
+            if (probe.lo.x < 0 || probe.lo.y < 0 || probe.hi.x > dw || probe.hi.y > dh) continue;
+            bool clear = true;
+            for (const auto& g : strokes) clear = clear && box_to_segment(probe.lo, probe.hi, g[0], g[1]) > 0.5;
+            const float pad = 0.5f * size;
+            for (const auto& b : boxes)
+                clear = clear && (b[1].x < probe.lo.x - pad || b[0].x > probe.hi.x + pad || b[1].y < probe.lo.y - pad ||
+                                  b[0].y > probe.hi.y + pad);
+            for (std::size_t j = 0; j < r.lines.size() && clear; ++j) {
+                const ReadLine& o = r.lines[j];
+                if (j == i || o.meridian != line.meridian || o.same >= 0) continue;
+                for (const End& f : ends(o)) {
+                    const double dx = f.at.x - e.at.x, dy = f.at.y - e.at.y;
+                    if (hypot2(dx, dy) < r0 + along + across && std::fabs(dx * e.oy - dy * e.ox) < across) clear = false;
+                }
+            }
+            if (!clear) continue;
+            read_label(r.lines, probe, size);
+            if (!probe.fault.empty() || probe.line != static_cast<int>(i)) continue;
+            char b[160];
+            std::snprintf(b, sizeof b, "line %s%s has no label, though its end at (%.0f, %.0f) has room for one\n",
+                          line.meridian ? "M" : "P", text.c_str(), e.at.x, e.at.y);
+            out += b;
+            break;
         }
     }
     return out;

@@ -860,8 +860,9 @@ void check_counted(const CountCase& cc, const PageTexts& texts) {
 
 // The labels of the page as a reader takes them (graticule_reading): each
 // reads as its line's own, and those beside their lines stand on one side
-// for each kind; with `counts`, every line carries one.
-void check_read(const PageCase& c, const PageTexts& texts, bool counts) {
+// for each kind; with `counts`, every line carries one, with `room`, every
+// line whose end has room for one.
+void check_read(const PageCase& c, const PageTexts& texts, bool counts, bool room = false) {
     const GridDegrees g{c.lat0, c.lat1, c.latinc, c.lon0, c.lon1, c.loninc};
     const LabelReading r = read_graticule_labels(texts, g, c.format.size() > 1, [](double lon, double lat, PagePt& q) {
         float lo = rd(static_cast<float>(lon)), la = rd(static_cast<float>(lat)), x, y;
@@ -872,6 +873,9 @@ void check_read(const PageCase& c, const PageTexts& texts, bool counts) {
     });
     ASSERT_FALSE(texts.texts.empty());
     EXPECT_EQ(label_reading_faults(r, texts.texts.back().size, counts), "") << describe_labels(r);
+    if (room) {
+        EXPECT_EQ(lines_left_with_room(r, texts, c.format.size() > 1), "") << describe_labels(r);
+    }
 }
 
 void check_counts(const CountCase& cc) {
@@ -1049,7 +1053,9 @@ TEST_F(MapPageTest, EveryParallelIsLabelledAtBothEndsAndNoLabelStandsOnALine) {
 // the projection lays them out), and the labels that stand beside their
 // lines stand on one side for each kind: maps of every family, portrait
 // and landscape, where edge labels alone left lines without one, named a
-// neighbour or stood where meridians converge.
+// neighbour or stood where meridians converge. Maps whose lines crowd
+// where some have no clear place: every line whose end has room for a
+// label as the reader sees it carries one.
 TEST_F(MapPageTest, EveryLineCarriesALabelThatReadsAsItsOwn) {
     const std::vector<std::string> portrait{""}, landscape{"n", "3"};
     struct Map {
@@ -1058,6 +1064,7 @@ TEST_F(MapPageTest, EveryLineCarriesALabelThatReadsAsItsOwn) {
         int proj;
         std::function<void()> setup;
         bool landscape = true;  // drawn in landscape too
+        bool every = true;      // every line labelled, else every line with room at an end
     };
     const auto centred = [](float centre) { return [=] { set(slong1, centre); }; };
     const auto none = [] {};
@@ -1066,6 +1073,10 @@ TEST_F(MapPageTest, EveryLineCarriesALabelThatReadsAsItsOwn) {
         // edges, and a regional equal-area map with crowded corners.
         {"Mercator world", {-80, 80, 10, -180, 180, 30}, 15, none},
         {"Lambert cylindrical equal-area 50-80N", {50, 80, 10, -5, 55, 20}, 23, none},
+        // An equal-area world whose parallels crowd toward the poles: the
+        // thinning spaces every edge label for the crowded ends, and the
+        // parallels between, whose ends have room, go without.
+        {"Lambert cylindrical equal-area world", {-80, 80, 10, -180, 180, 30}, 23, none, true, false},
         // Pseudocylindrical and world ellipses, their meridians converging
         // at 80S and 80N.
         {"Mollweide 80S-80N", {-80, 80, 20, -180, 180, 45}, 24, centred(0)},
@@ -1073,6 +1084,14 @@ TEST_F(MapPageTest, EveryLineCarriesALabelThatReadsAsItsOwn) {
         {"Van der Grinten 80S-80N", {-80, 80, 20, -180, 180, 45}, 25, centred(0)},
         // Werner in portrait: in landscape the meridian 120W finds no place.
         {"Werner 80S-80N", {-80, 80, 20, -180, 180, 60}, 21, none, false},
+        // Werner by 30 degrees: the label of the parallel 60N beside the
+        // meridian 60E was read as the meridian's, west of it where the
+        // meridians' stand east.
+        {"Werner 80S-80N by 30", {-80, 80, 20, -180, 180, 30}, 21, none, true, false},
+        // Bonne world: the label of the meridian 180W stood beyond a bend
+        // of its drawn line, east of the chords there but west of the
+        // meridian as the projection lays it out.
+        {"Bonne world", {-80, 80, 20, -180, 180, 30}, 20, [] { set(slat1, 45.0f); }, true, false},
         // Conic to 80N, where the meridians converge.
         {"Lambert conic 20-80N",
          {20, 80, 10, -55, 65, 10},
@@ -1121,7 +1140,7 @@ TEST_F(MapPageTest, EveryLineCarriesALabelThatReadsAsItsOwn) {
                        }};
             c.nptline = 30;
             const PageCase& page = c;
-            c.more = [&page](const PageTexts& texts) { check_read(page, texts, true); };
+            c.more = [&page, &map](const PageTexts& texts) { check_read(page, texts, map.every, !map.every); };
             check_page(c);
         }
 }
