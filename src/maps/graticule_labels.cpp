@@ -637,9 +637,9 @@ public:
         ends_left(kEast, kWest);
         at_edges_ = static_cast<int>(placed_.size());
         for (int k = 0; k <= L.m; ++k)
-            if (!S.repeated(k) && !meridian_shown(k)) meridian_inside(k);
+            if (!S.repeated(k) && !meridian_shown(k)) inside(kMeridianLine, k);
         for (int k = 0; k <= L.p; ++k)
-            if (!S.pole(k) && !parallel_shown(k)) parallel_inside(k);
+            if (!S.pole(k) && !parallel_shown(k)) inside(kParallelLine, k);
     }
 
     // The labels at the edges of the graticule.
@@ -894,46 +894,31 @@ private:
         place(s, which);
     }
 
-    // Meridian k beside a parallel, on the southern edge's list.
-    void meridian_inside(int k) {
-        Label& l = e[kSouth][index(k)];
-        const float lon = L.meridian(k), w = width(l), h = S.h, a = S.aside;
-        for (const int r : S.across) {
-            const float lat = L.parallel(r);
+    // Line k of its kind labelled inside the map, beside a line of the
+    // other kind that crosses it (S.across for a meridian, S.along for a
+    // parallel): a meridian's label on the southern edge's list, moved
+    // along the meridian away from the equator or towards it; a
+    // parallel's on the eastern edge's list, moved east or west.
+    void inside(LineKind kind, int k) {
+        const bool meridian = kind == kMeridianLine;
+        Label& l = e[meridian ? kSouth : kEast][index(k)];
+        const float w = width(l), h = S.h, a = S.aside;
+        for (const int r : meridian ? S.across : S.along) {
+            const float lon = L.meridian(meridian ? k : r), lat = L.parallel(meridian ? r : k);
             const PagePoint at = on_page(lon, lat);
             const Dir east = S.east_at(lon, lat), north = S.north_at(lon, lat);
             if (!at.ok || !east.ok || !north.ok) continue;
-            const Dir side = sides_.meridian > 0 ? east : -east, v = lat >= 0.0f ? -north : north;
+            // The line's course there, the normal to it and the map's side
+            // of it for this kind, and the way the label is moved along it.
+            const Dir along = meridian ? north : east, normal = meridian ? east : north;
+            const Dir side = (meridian ? sides_.meridian : sides_.parallel) > 0 ? normal : -normal;
+            const Dir v = meridian ? (lat >= 0.0f ? -north : north) : east;
             for (const Gaps& g : kBeside)
                 for (const Dir& u : {v, -v}) {
                     LabelBox b;
-                    if (!beside(at, north, side, east, u, g.own * a, g.other * a, w, h, b)) continue;
+                    if (!beside(at, along, side, normal, u, g.own * a, g.other * a, w, h, b)) continue;
                     const Place q = boxed(b, h);
-                    if (!inside_room(q.box) || !fits(q, kMeridianLine, k) || !on_side(q.box, kMeridianLine, k)) continue;
-                    l.at = q;
-                    l.has = true;
-                    show(l);
-                    return;
-                }
-        }
-    }
-
-    // Parallel k beside a meridian, on the eastern edge's list.
-    void parallel_inside(int k) {
-        Label& l = e[kEast][index(k)];
-        const float lat = L.parallel(k), w = width(l), h = S.h, a = S.aside;
-        for (const int r : S.along) {
-            const float lon = L.meridian(r);
-            const PagePoint at = on_page(lon, lat);
-            const Dir east = S.east_at(lon, lat), north = S.north_at(lon, lat);
-            if (!at.ok || !east.ok || !north.ok) continue;
-            const Dir side = sides_.parallel > 0 ? north : -north;
-            for (const Gaps& g : kBeside)
-                for (const Dir& u : {east, -east}) {
-                    LabelBox b;
-                    if (!beside(at, east, side, north, u, g.own * a, g.other * a, w, h, b)) continue;
-                    const Place q = boxed(b, h);
-                    if (!inside_room(q.box) || !fits(q, kParallelLine, k) || !on_side(q.box, kParallelLine, k)) continue;
+                    if (!inside_room(q.box) || !fits(q, kind, k) || !on_side(q.box, kind, k)) continue;
                     l.at = q;
                     l.has = true;
                     show(l);
