@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-
-#include "host/channels.hpp"
 #include <system_error>
 #include <vector>
+
+#include "host/channels.hpp"
 
 namespace vuk::host {
 namespace {

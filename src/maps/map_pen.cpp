@@ -186,7 +186,7 @@ constexpr int kMaxDepth = 48;
 // A piece of the boundary circle is drawn as a chord when its ends' directions
 // differ by at most this much (radians, 2 degrees: the chord leaves the
 // circle by 1.5e-4 of its radius).
-constexpr double kArcStep = 2.0 * 3.14159265358979323846 / 180.0;
+constexpr double kArcStep = 2.0 * kPi / 180.0;
 // The equal-area maps have the radius 1 at most: a piece whose middle lies
 // within this of the middle of its chord (map units) follows its path.
 constexpr float kFlat = 1.0e-3f;
@@ -196,7 +196,7 @@ constexpr float kFlat = 1.0e-3f;
 constexpr float kCentreScale = 0.5f, kStretch = 3.0f;
 // Segments without any position are probed for a part that has one down to
 // pieces of this length (radians, 2 degrees).
-constexpr double kProbe = 2.0 * 3.14159265358979323846 / 180.0;
+constexpr double kProbe = 2.0 * kPi / 180.0;
 
 float distance(const Vertex& p, const Vertex& q) { return std::hypot(q.x - p.x, q.y - p.y); }
 

@@ -86,17 +86,6 @@ void local_polar(float lon, float lat, float& alpha, float& lat_local) {
     }
 }
 
-void project_local(float* x, float* y, const float* alpha, const float* lat_local, int n) {
-    const LlOrig& o = llorig;
-    switch (projtype.iproj) {
-        case 5: case 6: lazea2(x, y, alpha, lat_local, n); return;
-        case 7: case 8: stereographic(x, y, alpha, lat_local, n); return;
-        case 9: orthogpsll(x, y, alpha, lat_local, n, llpparam.PANGLE, o.ORIGXOFF, o.ORIGYOFF); return;
-        case 17: case 18: gnomonic(x, y, alpha, lat_local, n); return;
-        default: return;
-    }
-}
-
 bool cut_opposite_central_meridian() {
     switch (projtype.iproj) {
         case 2: case 3: case 4: case 13: case 14: case 24: case 25: return true;

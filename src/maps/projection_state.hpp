@@ -82,9 +82,4 @@ void projlln(float* x, float* y, const float* lon, const float* lat, int n);
 // projlln does. Any other projection gets (lon, lat) back unchanged.
 void local_polar(float lon, float lat, float& alpha, float& lat_local);
 
-// The polar kernel of the azimuthal projection in force (5 to 9, 17, 18)
-// applied to local coordinates, without the rotation: projlln of a point
-// is this of its local_polar coordinates. Nothing for any other projection.
-void project_local(float* x, float* y, const float* alpha, const float* lat_local, int n);
-
 }  // namespace vuk
