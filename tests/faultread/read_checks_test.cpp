@@ -209,6 +209,9 @@ TEST_F(ReadChecks, ARecordThatTabsMadeUnreadableIsSaidToHoldThem) {
          record(1), true},
         {"CMT dek", 300, 3, tabbed(dek_event("C1 SITE", "1.0", "2.0", "3.0", {9, 29, 142, 133, 72, 66})),
          record(1), true},
+        // Z 5 (columns 1-9), dip 35.0, dip direction 120: the Z field's
+        // first eight blanks became one TAB.
+        {"GF-CDA", 411, 3, tabbed(Line(18).at(9, "5").at(13, "35.0").at(18, "120").s), record(1), true},
         {"FPFIT, a letter in the depth", 313, 5, fpfit.substr(0, 40) + "x" + fpfit.substr(41), record(1), false},
     };
     for (const Case& c : cases) {

@@ -370,6 +370,11 @@ TEST_F(Read, ReadErrorsDropTheSet) {
     // it. Its box names the TAB among the fixed columns as the cause.
     std::string tabbed = dek_event("EVT00001", "1378", "-88.78", "193.0", "45", "300", "45", "120", "0", "30");
     tabbed.replace(tabbed.rfind('\n', tabbed.size() - 2) + 1, 3, "\t");
+    // An ndk event whose axis line had the same done: "V10   1.321" holds
+    // "V10\t1.321", the TAB in the eigenvalue field of columns 4-11.
+    std::string ndk_tabbed = ndk_event("C200501010120A  ", "13.78", "-88.78", "193.0",
+                                       ndk_axes("45", "300", "45", "120", " 0", "30"));
+    ndk_tabbed.replace(ndk_tabbed.rfind("V10") + 3, 3, "\t");
     struct Case {
         int id, ifmt;
         std::string body;
@@ -385,6 +390,7 @@ TEST_F(Read, ReadErrorsDropTheSet) {
         // a line too short for its last field
         {253, 3, "EVT00001  some text here     1378\n", " WHILE READING DATA NUMBER 1"},
         {253, 3, tabbed, " WHILE READING DATA NUMBER 1", true},
+        {253, 2, ndk_tabbed, " WHILE READING DATA NUMBER 1", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
