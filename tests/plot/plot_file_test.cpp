@@ -397,9 +397,11 @@ std::pair<ino_t, uid_t> identity(const std::string& name) {
 // them. The user's own earlier plot file in the same folder is still
 // replaced beside it. On a thread without privileges (CAP_FOWNER would let
 // root replace any file); the folders and the other files belong to uid
-// 4321.
+// 4321. Only root can give them to another user: run by anyone else, the
+// test says so and is skipped.
 TEST_F(PlotFile, InAStickyFolderAnotherUsersEarlierFilesAreWrittenInPlace) {
     namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: only root gives a folder and files to another user (chown)";
     constexpr uid_t kOther = 4321;
     write_file("tarvo9_ini.txt", "  1 'Portrait A4'\n \n");
     fs::create_directory("st");
