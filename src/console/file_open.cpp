@@ -1,6 +1,7 @@
 #include "console/file_open.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 
 #include "console/boxes.hpp"
@@ -38,9 +39,20 @@ void announce(const Ident& id, std::string_view label) {
     menutail();
 }
 
-// The lines that name the file that failed, on the given channel.
-void name_lines(int unit, std::string_view head, std::string_view label, const FText<kNameLen>& local, int chan) {
+// Why the last opening failed, in the words of its box: a folder, a named
+// pipe, a device or a socket is no regular file; anything else has the
+// system's reason ("NO SUCH FILE OR DIRECTORY", "FILE EXISTS", ...).
+std::string opening_failure() {
+    const host::Failure f = host::last_failure();
+    return f.not_regular || f.error == EISDIR ? "NOT A REGULAR FILE" : host::error_words(f.error);
+}
+
+// The lines that name the file that failed, on the given channel, and the
+// cause when one is given.
+void name_lines(int unit, std::string_view head, std::string_view label, std::string_view cause,
+                const FText<kNameLen>& local, int chan) {
     say(unit, head, trim(label), "FILE");
+    if (!cause.empty()) say(unit, cause);
     say(unit, "File name =", local.view());
     say(unit, "for unit =", fi(chan, 4));
 }
@@ -147,7 +159,7 @@ bool refused_name(const Ident& id, const NameRules& r, const FText<kNameLen>& lo
 void not_regular_box(const Ident& id, int out, std::string_view label, const FText<kNameLen>& local) {
     warninghead(id);
     say(out, "NOT A REGULAR FILE:", trim(local.view()));
-    say(out, "IT IS NOT A", trim(label), "FILE");
+    say(out, "IT CANNOT BE OPENED AS", trim(label), "FILE");
     say(out, "===> GIVE ANOTHER NAME");
     warningtail00();
 }
@@ -190,7 +202,7 @@ void opef2(TextRef name, std::string_view label, int unit, std::string_view stat
         }
         if (mode == 0) {
             warninghead(kOpef2);
-            name_lines(iocom.IUNITOUT, "COULD NOT OPEN", label, local, unit);
+            name_lines(iocom.IUNITOUT, "COULD NOT OPEN", label, opening_failure(), local, unit);
             say(iocom.IUNITOUT, "===> RETRYING");
             warningtail00();
             // The failed name is offered again, unless a file to be written
@@ -200,8 +212,9 @@ void opef2(TextRef name, std::string_view label, int unit, std::string_view stat
             continue;
         }
         // Without dialogue there is no way to get another name: stop.
+        const std::string cause = opening_failure();
         errorhead(kOpef2);
-        name_lines(iocom.IUNITOUT, "COULD NOT OPEN", label, local, unit);
+        name_lines(iocom.IUNITOUT, "COULD NOT OPEN", label, cause, local, unit);
         say(iocom.IUNITOUT, "===> STOPPING EXECUTION");
         errortail00();
         sorryface();
@@ -224,6 +237,7 @@ void opef1(TextRef name, std::string_view label, int unit, std::string_view stat
     FText<kNameLen> local(name.view());
     const NameRules rules = rules_for(name.n, status, may_replace);
     std::string offered(local.view());  // the default of the next question
+    std::string cause;                  // of the last opening that failed
     int st;
     for (;;) {
         ierr = 0;
@@ -243,6 +257,7 @@ void opef1(TextRef name, std::string_view label, int unit, std::string_view stat
             }
             warningtail00();
             ierr = 1;
+            cause.clear();  // said in the box above
             break;
         }
         if (host::open_channel(unit, local.view(), status, access)) {
@@ -250,6 +265,7 @@ void opef1(TextRef name, std::string_view label, int unit, std::string_view stat
             return;
         }
         ierr = 1;
+        cause = opening_failure();
         if (mode != 0) break;
         const int u = iocom.IUNITERROUT;
         if (host::last_failure().not_regular) {
@@ -258,7 +274,7 @@ void opef1(TextRef name, std::string_view label, int unit, std::string_view stat
             continue;
         }
         warninghead(kOpef1);
-        name_lines(u, "COULD NOT OPEN", label, local, unit);
+        name_lines(u, "COULD NOT OPEN", label, cause, local, unit);
         say(u, "===> RETRYING TO OPEN THE FILE");
         warningtail00();
         bool retry = true;
@@ -271,7 +287,7 @@ void opef1(TextRef name, std::string_view label, int unit, std::string_view stat
     const int u = iocom.IUNITERROUT;
     if (stoplevel >= 0) {
         errorhead(kOpef1);
-        name_lines(u, "FAILED TO OPEN", label, local, unit);
+        name_lines(u, "FAILED TO OPEN", label, cause, local, unit);
         errortailstop(stoplevel);
         return;
     }

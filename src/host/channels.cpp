@@ -495,13 +495,15 @@ bool open_channel(int unit, std::string_view name, std::string_view status, std:
     const std::string path = clean_name(name);
     if (path.empty()) return refused_opening(ENOENT);
     if (has_control_byte(path)) return refused_opening(EINVAL);
-    if (is_folder(path)) return refused_opening(EISDIR);
+    // Specifiers are read as words, whatever their case and blanks.
+    const std::string st = lower(clean_name(status));
+    // A folder never opens; at a name that must be new it is, as anything
+    // found there, a file that exists.
+    if (is_folder(path)) return refused_opening(st == "new" ? EEXIST : EISDIR);
     // Opened under the write lock, which a stop holds while it closes the
     // files: a temporary file made here is either known to the channel
     // when the stop closes it (and removed), or never made.
     const WriteLock lock(unit);
-    // Specifiers are read as words, whatever their case and blanks.
-    const std::string st = lower(clean_name(status));
     const std::string acc = lower(clean_name(access));
     const bool rd = acc == "read";
     const bool wr = acc == "write";

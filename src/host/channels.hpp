@@ -30,9 +30,9 @@ void bind_console(std::istream* in, std::ostream* out);
 // file only: a named pipe, a device or a socket (reading one may wait for
 // ever, where no stop can end it, or never end) makes the opening fail at
 // once, without waiting, with last_failure().not_regular; a folder never
-// opens. Leading and trailing blanks of the name are
-// ignored; an empty name and a name holding a control byte (a NUL would cut
-// it) fail.
+// opens (EISDIR; EEXIST under "new", as anything found at the name).
+// Leading and trailing blanks of the name are ignored; an empty name and a
+// name holding a control byte (a NUL would cut it) fail.
 bool open_channel(int unit, std::string_view name, std::string_view status,
                   std::string_view access = {});
 bool is_open(int unit);

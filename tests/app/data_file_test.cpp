@@ -90,7 +90,7 @@ TEST(DataFiles, NamedPipesAndDevicesAreRefusedAndTheNameAskedAgain) {
             EXPECT_FALSE(r.timed_out);
             EXPECT_EQ(r.status, 0);
             EXPECT_LINES(r.lines, {" OPENING " + road.role + " FILE", " NOT A REGULAR FILE: " + bad,
-                                   " IT IS NOT A " + road.role + " FILE", " ===> GIVE ANOTHER NAME",
+                                   " IT CANNOT BE OPENED AS " + road.role + " FILE", " ===> GIVE ANOTHER NAME",
                                    " OPENING " + road.role + " FILE", " Default = " + road.offered});
             bool read = false;
             for (const std::string& l : r.lines) read = read || l.rfind(road.read, 0) == 0;

@@ -14,6 +14,7 @@
 #include "console_harness.hpp"
 #include "console_test_util.hpp"
 #include "host/channels.hpp"
+#include "unprivileged.hpp"
 
 namespace vuk {
 namespace {
@@ -51,9 +52,9 @@ TEST_F(FileOpening, InsistingOpeningAsksAgainUntilANameOpens) {
                  {" @ subroutine opef2" + sp(16) + " v5.2 2023-04-25", " OPENING FAULT+SLIP data input FILE",
                   " Enter FAULT+SLIP data input file name", " Default = none", " New value = missing.txt" + sp(239),
                   " ///" + sp(10) + "subroutine opef2" + sp(8) + sp(10) + "///",
-                  " COULD NOT OPEN FAULT+SLIP data input FILE", name_line("missing.txt"), " for unit =   12",
-                  " ===> RETRYING", " ===> HIT RETURN TO CONTINUE", " OPENING FAULT+SLIP data input FILE",
-                  " Default = missing.txt"});
+                  " COULD NOT OPEN FAULT+SLIP data input FILE", " NO SUCH FILE OR DIRECTORY",
+                  name_line("missing.txt"), " for unit =   12", " ===> RETRYING", " ===> HIT RETURN TO CONTINUE",
+                  " OPENING FAULT+SLIP data input FILE", " Default = missing.txt"});
 }
 
 TEST_F(FileOpening, TypedNameWithAControlByteIsRefusedAndAskedAgain) {
@@ -124,7 +125,8 @@ TEST_F(FileOpening, InsistingOpeningWithoutDialogueStops) {
     FText<20> name("missing.txt");
     EXPECT_EXIT(test::typed_to_stderr({""}, [&] { opef2(name, "colour table", 20, "old", 7); }),
                 testing::ExitedWithCode(1),
-                "^ \\*{50}\n.*COULD NOT OPEN colour table FILE\n File name = missing.txt *\n for unit =   20\n"
+                "^ \\*{50}\n.*COULD NOT OPEN colour table FILE\n NO SUCH FILE OR DIRECTORY\n"
+                " File name = missing.txt *\n for unit =   20\n"
                 " ===> STOPPING EXECUTION\n ===> HIT RETURN TO CONTINUE\n \\*{50}\n.*&&&&.*\n  \n$");
     EXPECT_EXIT(test::typed_to_stderr({""}, [&] { opef2(name, "colour table", 20, "old", 1); }),
                 testing::ExitedWithCode(1), "OPENING colour table FILE.*STOPPING EXECUTION");
@@ -149,7 +151,7 @@ TEST_F(FileOpening, DataFileThatIsNotARegularFileIsRefused) {
     std::vector<std::string> want;
     for (const std::string typed : {"pipe.txt", "/dev/zero", "topipe.txt"}) {
         want.insert(want.end(), {" New value = " + typed + sp(250 - static_cast<int>(typed.size())),
-                                 " NOT A REGULAR FILE: " + typed, " IT IS NOT A FAULT+SLIP data input FILE",
+                                 " NOT A REGULAR FILE: " + typed, " IT CANNOT BE OPENED AS FAULT+SLIP data input FILE",
                                  " ===> GIVE ANOTHER NAME", " ===> HIT RETURN TO CONTINUE",
                                  " OPENING FAULT+SLIP data input FILE", " Default = data.txt"});
     }
@@ -159,6 +161,96 @@ TEST_F(FileOpening, DataFileThatIsNotARegularFileIsRefused) {
     FText<80> fifo("pipe.txt");
     EXPECT_EXIT(test::typed_to_stderr({""}, [&] { opef2(fifo, "data", 12, "old", 1); }),
                 testing::ExitedWithCode(1), "OPENING data FILE.*COULD NOT OPEN data FILE.*STOPPING EXECUTION");
+}
+
+// Every opening names the cause when the name typed is no file it can
+// take. A folder, a named pipe, a device is no regular file; anything else
+// has the system's reason; at a name that must be new, anything found
+// there (a folder, a pipe, a device, a file, a link that leads nowhere) is
+// a file that exists. A pipe or a device to be read gets a box of its own
+// and the name is asked again; any other failure gets the box that
+// retries, and where the caller then gives up with a stop level, the box
+// that says so names the cause again. The openings are called as the
+// program calls them, on a thread without privileges, so that the file no
+// one may read binds root too.
+TEST_F(FileOpening, EveryFailedOpeningNamesItsCause) {
+    fs::create_directory("dir");
+    ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+    write("data.txt", "first line");
+    write("locked.txt", "x");
+    fs::permissions("locked.txt", fs::perms::none);
+    fs::create_symlink("nowhere", "dangling");
+    const std::string opens, own_box = "(the box of a file that is no regular file)";
+    struct Kind {
+        std::string path;
+        std::string old_cause, new_cause;  // opens: no box
+    };
+    const std::string exists = "FILE EXISTS", none = "NO SUCH FILE OR DIRECTORY";
+    const Kind kinds[] = {
+        {"dir", "NOT A REGULAR FILE", exists},  {"pipe", own_box, exists},     {"/dev/null", own_box, exists},
+        {"data.txt", opens, exists},           {"dangling", none, exists},    {"missing.txt", none, opens},
+        {"locked.txt", "PERMISSION DENIED", exists},
+    };
+    struct Opening {
+        const char* what;
+        std::string label;
+        int unit;
+        bool fresh;               // status "new", else "old"
+        int opener;               // opef1 or opef2
+        int stoplevel;            // opef1: after giving up
+    };
+    const Opening openings[] = {
+        {"data file", "FAULT+SLIP data input", 12, false, 2, 0},
+        {"colour table", "color table input", 20, false, 2, 0},
+        {"report", "result output", 23, true, 2, 0},
+        {"command file", "alternate standard input", 15, false, 1, -1},
+        {"line file", "UTIG coastline", 2, false, 1, 0},
+    };
+    const std::string pause = " ===> HIT RETURN TO CONTINUE";
+    for (const Opening& o : openings) {
+        for (const Kind& k : kinds) {
+            SCOPED_TRACE(std::string(o.what) + ", " + k.path);
+            const std::string& cause = o.fresh ? k.new_cause : k.old_cause;
+            const std::string good = o.fresh ? "fresh.txt" : "data.txt";
+            const std::string unit = " for unit =" + sp(5 - static_cast<int>(std::to_string(o.unit).size())) +
+                                     std::to_string(o.unit);
+            std::vector<std::string> typed = {k.path};
+            std::vector<std::vector<std::string>> boxes;
+            if (!cause.empty()) typed = {k.path, "", good};  // the box's pause, then a name that opens
+            if (cause == own_box) {
+                boxes.push_back({" NOT A REGULAR FILE: " + k.path, " IT CANNOT BE OPENED AS " + o.label + " FILE",
+                                 " ===> GIVE ANOTHER NAME", pause});
+            } else if (!cause.empty()) {
+                boxes.push_back({" COULD NOT OPEN " + o.label + " FILE", " " + cause, name_line(k.path), unit,
+                                 o.opener == 2 ? " ===> RETRYING" : " ===> RETRYING TO OPEN THE FILE", pause});
+                if (o.opener == 1) typed = {k.path, "", "0"};  // no retry
+                if (o.opener == 1 && o.stoplevel == 0) {
+                    typed.insert(typed.end(), {"", ""});  // resumes, and the pause
+                    const std::string dots = " " + rep('.', 42);
+                    boxes.push_back({" FAILED TO OPEN " + o.label + " FILE", " " + cause, name_line(k.path), unit,
+                                     " RECOVERABLE ERROR ==> RESUMING EXECUTION ADVISED", dots, " RESUME ?",
+                                     " Enter (0/1)(n/y)(N/Y)", " or return for default value or h for help",
+                                     " Default = Yes", " New value =  Yes", dots, " RESUMING EXECUTION", pause});
+                }
+            }
+            test::Console con(typed);
+            FText<80> name("data.txt");
+            int ierr = 0;
+            ASSERT_TRUE(test::without_privileges([&] {
+                if (o.opener == 2) opef2(name, o.label, o.unit, o.fresh ? "new" : "old", 0);
+                else opef1(name, o.label, o.unit, "old", "read", 0, o.stoplevel, ierr);
+            }));
+            host::close_all();
+            EXPECT_EQ(con.unread(), "");
+            const auto got = test::box_bodies(con.lines());
+            ASSERT_EQ(got.size(), boxes.size());
+            for (std::size_t b = 0; b < boxes.size(); ++b) EXPECT_EQ(got[b], boxes[b]) << "box " << b + 1;
+            const bool gave_up = o.opener == 1 && boxes.size() > 0 && cause != own_box;
+            EXPECT_EQ(ierr, gave_up ? 1 : 0);
+            EXPECT_EQ(name.trimmed(), gave_up ? "data.txt" : cause.empty() ? k.path : good);
+            for (const char* made : {"fresh.txt", "missing.txt"}) fs::remove(made);
+        }
+    }
 }
 
 TEST_F(FileOpening, GivingUpWithNegativeStopLevelProceeds) {
@@ -209,8 +301,8 @@ TEST_F(FileOpening, GivingUpWithStopLevelOneMayGoOn) {
     int ierr = 0;
     opef1(name, "alternate standard input", 15, "old", "read", 1, 1, ierr);
     EXPECT_EQ(ierr, 1);
-    EXPECT_LINES(con.lines(), {" FAILED TO OPEN alternate standard input FILE", name_line("nothere.txt"),
-                               " for unit =   15", " UNRECOVERABLE ERROR ==> QUITTING ADVISED",
+    EXPECT_LINES(con.lines(), {" FAILED TO OPEN alternate standard input FILE", " NO SUCH FILE OR DIRECTORY",
+                               name_line("nothere.txt"), " for unit =   15", " UNRECOVERABLE ERROR ==> QUITTING ADVISED",
                                " ENTERING THE TWILIGHT ZONE OF COMPUTING !"});
 }
 

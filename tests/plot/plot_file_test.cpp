@@ -104,6 +104,33 @@ TEST_F(PlotFile, BadDefaultsFileMeansPortraitA4WithAWarningAndIsRewritten) {
     }
 }
 
+// A folder at the defaults file's name is read as no defaults file, and
+// cannot be replaced: the box that says so names the cause; Return resumes
+// and the plot is made in the built-in format, the folder left as it was.
+TEST_F(PlotFile, ADefaultsFileThatIsAFolderIsSaidToBeNoRegularFile) {
+    std::filesystem::create_directory("tarvo9_ini.txt");
+    // The defaults, the resumption, the box's pause, the plot file's name,
+    // the closing.
+    Console con({"", "", "", "t.ps", ""});
+    open_default();
+    plend();
+    EXPECT_EQ(con.unread(), "");
+    const std::string dots = " " + std::string(42, '.');
+    const auto boxes = box_bodies(con.lines());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], (std::vector<std::string>{
+                            " FAILED TO OPEN plot init FILE", " NOT A REGULAR FILE",
+                            " File name = " + padded("tarvo9_ini.txt", 250), " for unit =   50",
+                            " RECOVERABLE ERROR ==> RESUMING EXECUTION ADVISED", dots, " RESUME ?",
+                            " Enter (0/1)(n/y)(N/Y)", " or return for default value or h for help", " Default = Yes",
+                            " New value =  Yes", dots, " RESUMING EXECUTION", " ===> HIT RETURN TO CONTINUE"}));
+    EXPECT_LINES(con.lines(), {" Could not update or create tarvo9_ini.txt",
+                               " => altered defaults are not saved for next run", " The PostScript plot file is closed"});
+    EXPECT_TRUE(std::filesystem::is_directory("tarvo9_ini.txt"));
+    EXPECT_LINES(file_lines("t.ps"), {"%%BoundingBox:    0    0  595  842"});
+    EXPECT_EQ(ghostscript_errors(path("t.ps")), "");
+}
+
 // The files of the working folder, sorted.
 std::vector<std::string> folder_names() {
     std::vector<std::string> r;

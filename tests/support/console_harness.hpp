@@ -67,6 +67,27 @@ inline bool has_message_box(const std::vector<std::string>& lines) {
     return false;
 }
 
+// The lines inside each warning and error box, in order: all that comes
+// between the box's head (frame, routine and kind) and its closing frame
+// line, pauses and questions included.
+inline std::vector<std::vector<std::string>> box_bodies(const std::vector<std::string>& lines) {
+    const std::string warning = " " + std::string(50, '/'), error = " " + std::string(50, '*');
+    const auto at = [&lines](std::size_t i) { return i < lines.size() ? lines[i] : std::string(); };
+    std::vector<std::vector<std::string>> boxes;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        // A warning head has 4 lines, an error head 9, each its frame at both ends.
+        const std::size_t head = lines[i] == warning && at(i + 3) == warning                        ? 4
+                                 : lines[i] == error && at(i + 1) == error && at(i + 8) == error ? 9
+                                                                                                    : 0;
+        if (head == 0) continue;
+        const std::string frame = lines[i];
+        std::vector<std::string> body;
+        for (i += head; i < lines.size() && lines[i] != frame; ++i) body.push_back(lines[i]);
+        boxes.push_back(body);
+    }
+    return boxes;
+}
+
 }  // namespace vuk::test
 
 // Table rows of expected messages: an empty list means no message box at
