@@ -28,12 +28,14 @@ void closed(int unit, std::string_view name) {
     say(iocom.IUNITOUT, "input file", name, "closed");
 }
 
-// A line of the file could not be read: error box naming the line, the
-// file left open and rewound for another attempt.
+// A line of the file could not be read: error box naming the line and a
+// line too long to be read as the cause, the file left open and rewound
+// for another attempt.
 void line_failure(int unit, std::string_view name, int k, std::string_view kind) {
     const int out = iocom.IUNITOUT;
     errorhead(kIdGet);
     say(out, "WHILE READING", msgnum(k), kind);
+    say_line_too_long(out, unit);
     say(out, "IN FILE:", name);
     rewound(unit, name);
     errortail00();

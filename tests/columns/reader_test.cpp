@@ -166,6 +166,37 @@ TEST_F(ReaderTest, ItemsThatAreNoRealNumberAreReadErrors) {
     }
 }
 
+// The box of a data line that could not be read names a line longer than
+// any record (65536 characters, not read whole) as its cause, and says
+// nothing more for a line that is merely wrong. Its pause, then the
+// reader's own box, whose pause and "99" give up.
+TEST_F(ReaderTest, TheBoxOfADataLineTooLongSaysSo) {
+    struct Row {
+        const char* what;
+        std::string line2;  // the second data line
+        std::vector<std::string> box;
+    };
+    const std::string head = " WHILE READING   2 th DATA LINE", in_file = " IN FILE: data.txt",
+                      rewound = " input file data.txt rewound", pause = " ===> HIT RETURN TO CONTINUE";
+    const Row rows[] = {
+        {"70000 characters", std::string(70000, '7'),
+         {head, " LINE LONGER THAN 65536 CHARACTERS", in_file, rewound, pause}},
+        {"a letter", "4 x 6", {head, in_file, rewound, pause}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        write_file("data.txt", "'T'\n'a' 'b' 'c'\n1 2 3\n" + r.line2 + "\n7 8 9\n");
+        Console con({"data.txt", "99", "99", "1000", "", "", "99"});
+        Target t;
+        t.read();
+        EXPECT_EQ(t.status, 1);
+        EXPECT_EQ(con.unread(), "");
+        const auto boxes = box_bodies(con.lines());
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[0], r.box);
+    }
+}
+
 TEST_F(ReaderTest, TitleAndNamesUnquotedTakeFirstWordAndElevenCharacters) {
     write_file("data.txt", "Slip data of site A\nAzimuthOfThePlane dip,rake\n10 20 30\n");
     Console con(kPlain);
