@@ -81,6 +81,17 @@ TEST_F(PlotFile, ChangedPageFormatIsWrittenAndKeptForTheNextOpening) {
     for (const auto& l : con.lines()) EXPECT_EQ(l.find("updating or creating"), std::string::npos);
     EXPECT_LINES(file_lines("u.ps"), {"%%BoundingBox:    0    0  612  792", " 612    0 translate 90 rotate"});
     EXPECT_EQ(ghostscript_errors(path("u.ps")), "");
+
+    // The defaults declined and the format they held picked again: the file
+    // is written all the same (here from a shorter form of format 4).
+    write_file("tarvo9_ini.txt", "4\n");
+    Console same({"n", "4", "", ""});
+    open_default("v.ps");
+    plend();
+    EXPECT_EQ(same.unread(), "");
+    EXPECT_LINES(same.lines(), {" updating or creating tarvo9_ini.txt", " tarvo9_ini.txt updated or created"});
+    EXPECT_EQ(file_lines("tarvo9_ini.txt"), (std::vector<std::string>{"  4 'Landscape US Letter'", " "}));
+    EXPECT_EQ(ghostscript_errors(path("v.ps")), "");
 }
 
 TEST_F(PlotFile, BadDefaultsFileMeansPortraitA4WithAWarningAndIsRewritten) {
