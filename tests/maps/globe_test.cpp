@@ -334,7 +334,7 @@ TEST_F(GlobeTest, GridsBeyondWhatTheProjectionCanShowStopAtItsLimit) {
                                                 " ==> THE GRID IS DRAWN UP TO THE LIMIT"}));
         ASSERT_FALSE(d.page.strokes.empty());
         // On the page, under its header; the lines fill the map's
-        // rectangle (ticks may stand in its margins, as on every map).
+        // rectangle.
         const Rect r = rectangle(c.g, d);
         Box box;
         std::string first;
@@ -373,11 +373,53 @@ TEST_F(GlobeTest, GridsBeyondWhatTheProjectionCanShowStopAtItsLimit) {
     }
 }
 
-// Regional maps keep the scale of their outline sampled 5 points a side:
-// on these wide maps with small ticks and narrow labels the outline's
-// width alone fixes it, the 17 cm of the rectangle over the outline's
-// extent in x, with its west-most and south-most samples at x = 2 and y =
-// 2 cm. Each map's outline has a sample beyond its drawn lines (3 segments
+// Ticks stand inside the map's rectangle like every other stroke of the map
+// (before, the fit gave them the margins with the labels, and a tick of a
+// polar gnomonic grid from 30N stood 9.5 points below the rectangle, those
+// of a landscape conic up to 0.6 cm beyond it): polar maps and world maps
+// whose edge ticks point out beyond the lines, each page's strokes inside
+// its rectangle, each line's half width allowed.
+TEST_F(GlobeTest, TicksStandInsideTheMapsRectangle) {
+    struct Case {
+        Globe g;
+        int boxes = 0;
+    };
+    const auto map = [](std::string label, int proj, float angle, float lat0, float lat1, float latinc, float lon0,
+                        float lon1, float loninc, bool landscape = false) {
+        Globe g;
+        g.label = std::move(label);
+        g.proj = proj, g.angle = angle, g.lat0 = lat0, g.lat1 = lat1, g.latinc = latinc;
+        g.lon0 = lon0, g.lon1 = lon1, g.loninc = loninc, g.landscape = landscape, g.nptline = 72;
+        return g;
+    };
+    const Case cases[] = {
+        {map("polar gnomonic 30-85N by 5", 17, -1, 30, 85, 5, -180, 180, 30)},
+        {map("Lambert conic 20-70N, 60W-60E, landscape", 3, -1, 20, 70, 10, -60, 60, 10, true)},
+        {map("polar equal-area globe", 5, 180, -80, 90, 10, -180, 180, 30)},
+        {map("polar stereographic hemisphere", 7, 90, 0, 90, 10, -180, 180, 30)},
+        {map("polar orthographic hemisphere", 9, 90, 0, 90, 10, -180, 180, 30)},
+        {map("polar perspective", 11, 40, 0, 90, 10, -180, 180, 30)},
+        {map("Mercator world", 15, -1, -80, 80, 10, -180, 180, 30)},
+        {map("transverse Mercator world", 1, -1, -80, 80, 10, -180, 180, 30), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.g.label);
+        const Drawn d = draw_page(c.g, c.boxes);
+        EXPECT_EQ(d.unread, "");
+        ASSERT_FALSE(d.page.strokes.empty());
+        const Rect r = rectangle(c.g, d);
+        Box box;
+        std::string first;
+        EXPECT_EQ(outside(d, r.x0, r.y0, r.x1, r.y1, box, first), 0) << "stroke points off the rectangle, first "
+                                                                      << first;
+    }
+}
+
+// Regional maps keep the scale of their outline sampled 5 points a side,
+// with the ends of its ticks (0.1 degree out from each edge, along the
+// lines): on these wide maps with small ticks and narrow labels their width
+// alone fixes it, the 17 cm of the rectangle over their extent in x, with
+// their west-most and south-most points at x = 2 and y = 2 cm. Each map's outline has a sample beyond its drawn lines (3 segments
 // a line): the sinusoidal meridian 90E bulges out to x = pi/2 at the
 // equator, which no line draws, the conic's southern parallel down to its
 // middle, the polar cap's circle out to the meridians 90E, 90W and 0,
@@ -431,14 +473,32 @@ TEST_F(GlobeTest, RegionalMapsKeepTheScaleOfTheirOutline) {
         SCOPED_TRACE(c.g.label);
         const Drawn d = draw_page(c.g, 0);
         EXPECT_EQ(d.unread, "");
-        // The outline: 5 points a side, corners included.
+        // The outline: 5 points a side, corners included; the ends of the
+        // ticks of every meridian (south and north) and parallel (east and
+        // west).
         double x0 = 1e9, y0 = 1e9, x1 = -1e9;
+        const auto take = [&](double lon, double lat) {
+            const XY p = c.map(lon, lat);
+            x0 = std::min(x0, p[0]), x1 = std::max(x1, p[0]), y0 = std::min(y0, p[1]);
+        };
         for (int i = 0; i < 5; ++i)
             for (int j = 0; j < 5; ++j) {
                 if (i != 0 && i != 4 && j != 0 && j != 4) continue;
-                const XY p = c.map(c.g.lon0 + (c.g.lon1 - c.g.lon0) * i / 4.0, c.g.lat0 + (c.g.lat1 - c.g.lat0) * j / 4.0);
-                x0 = std::min(x0, p[0]), x1 = std::max(x1, p[0]), y0 = std::min(y0, p[1]);
+                take(c.g.lon0 + (c.g.lon1 - c.g.lon0) * i / 4.0, c.g.lat0 + (c.g.lat1 - c.g.lat0) * j / 4.0);
             }
+        const double t = c.g.tick;
+        const int m = static_cast<int>(std::lround((c.g.lon1 - c.g.lon0) / c.g.loninc));
+        const int p = static_cast<int>(std::lround((c.g.lat1 - c.g.lat0) / c.g.latinc));
+        for (int k = 0; k <= m; ++k) {
+            const double lon = c.g.lon0 + (c.g.lon1 - c.g.lon0) * k / m;
+            take(lon, c.g.lat0 - t);
+            take(lon, c.g.lat1 + t);
+        }
+        for (int k = 0; k <= p; ++k) {
+            const double lat = c.g.lat0 + (c.g.lat1 - c.g.lat0) * k / p;
+            take(c.g.lon0 - t, lat);
+            take(c.g.lon1 + t, lat);
+        }
         const double s = 17.0 / (x1 - x0);  // cm per user unit
         for (const LL& v : c.vertices) {
             const XY p = c.map(v.lon, v.lat);
