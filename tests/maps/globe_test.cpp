@@ -353,23 +353,43 @@ TEST_F(GlobeTest, GridsBeyondWhatTheProjectionCanShowStopAtItsLimit) {
             EXPECT_NEAR(hi.y - lo.y, c.height, 2e-3 * c.height);
         }
     }
-    // Within the limit, no box: Mercator to 80 degrees, the polar gnomonic
-    // map from 30N (60 degrees from the pole).
-    const Globe within[] = {[] {
-                                Globe g;
-                                g.label = "Mercator 80S-80N", g.proj = 15, g.lat0 = -80, g.lat1 = 80, g.latinc = 20;
-                                return g;
-                            }(),
-                            [] {
-                                Globe g;
-                                g.label = "polar gnomonic from 30N", g.proj = 17, g.lat0 = 30, g.latinc = 20;
-                                return g;
-                            }()};
-    for (const Globe& g : within) {
-        SCOPED_TRACE(g.label);
-        const Drawn d = draw_page(g, 0);
+    // Grid lines within the limit, no box: Mercator to 80 degrees, the
+    // polar gnomonic map from 30N (60 degrees from the pole). Where only
+    // the edge ticks reach beyond the limit (1 degree out from Mercator's
+    // 84 and 85 degrees, from the parallel 60S of a polar stereographic map
+    // of angle 180, 150 degrees from the pole), they are cut there
+    // silently: Mercator's strokes span y = +-ln tan(pi/4 + 85/2 degrees),
+    // the stereographic one's x = +-tan 75 (before, the box came for the
+    // ticks alone).
+    struct Within {
+        Globe g;
+        double width = 0, height = 0;
+    };
+    const auto within_grid = [](std::string label, int proj, float lat0, float lat1, float latinc, float angle = -1) {
+        Globe g;
+        g.label = std::move(label), g.proj = proj, g.lat0 = lat0, g.lat1 = lat1, g.latinc = latinc, g.angle = angle;
+        return g;
+    };
+    const Within within[] = {{within_grid("Mercator 80S-80N", 15, -80, 80, 20)},
+                             {within_grid("polar gnomonic from 30N", 17, 30, 90, 20)},
+                             {within_grid("Mercator 84S-84N", 15, -84, 84, 12), 0, 2 * merc},
+                             {within_grid("Mercator 85S-85N", 15, -85, 85, 17), 0, 2 * merc},
+                             {within_grid("polar stereographic of angle 180 from 60S", 7, -60, 90, 30, 180), 2 * t75}};
+    for (const Within& w : within) {
+        SCOPED_TRACE(w.g.label);
+        const Drawn d = draw_page(w.g, 0);
         EXPECT_EQ(d.unread, "");
         EXPECT_FALSE(has_subsequence(d.console, {" THE GRID REACHES BEYOND WHAT THE PROJECTION CAN SHOW"}));
+        Box box;
+        std::string first;
+        outside(d, 0, 0, d.width, d.height, box, first);
+        const PagePt lo = user_of({box.x0, box.y0}), hi = user_of({box.x1, box.y1});
+        if (w.width > 0) {
+            EXPECT_NEAR(hi.x - lo.x, w.width, 2e-3 * w.width);
+        }
+        if (w.height > 0) {
+            EXPECT_NEAR(hi.y - lo.y, w.height, 2e-3 * w.height);
+        }
     }
 }
 
