@@ -290,7 +290,11 @@ TEST_F(GlobeTest, AFittedOrthographicGlobeLabelsTheLineOf180Once) {
 // and gnomonic maps out to the radius tan 75 degrees either side of the
 // pole, the Lambert conic (standard parallels 30 and 60) to the radius
 // rho = F tan(pi/4 + 85/2 degrees)^n of latitude -85 on its meridians
-// 120 degrees either side of the central one. Before, the strokes ran off the page (or to the plot file's
+// 120 degrees either side of the central one, the ellipsoidal transverse
+// Mercator (a series) to 30 degrees of longitude either side of its
+// central meridian; the modified polyconic stops where its parallel's
+// circle and its meridian do not meet (before, these two had no limit and
+// their parallels looped). Before, the strokes ran off the page (or to the plot file's
 // bounds), with no word of it.
 TEST_F(GlobeTest, GridsBeyondWhatTheProjectionCanShowStopAtItsLimit) {
     const double d2r = M_PI / 180.0;
@@ -317,6 +321,9 @@ TEST_F(GlobeTest, GridsBeyondWhatTheProjectionCanShowStopAtItsLimit) {
         {grid("Mercator", 15), "LIMIT: LATITUDES WITHIN 85 DEGREES OF THE EQUATOR", 0, 2 * merc},
         {grid("Mercator on the ellipsoid", 16), "LIMIT: LATITUDES WITHIN 85 DEGREES OF THE EQUATOR"},
         {grid("transverse Mercator", 1), "LIMIT: 85 DEGREES FROM THE CENTRAL MERIDIAN", 2 * merc},
+        {grid("transverse Mercator on the ellipsoid", 2), "LIMIT: 30 DEGREES OF LONGITUDE FROM THE CENTRAL MERIDIAN",
+         -1},
+        {grid("modified polyconic", 14), "LIMIT: WHERE THE MERIDIAN OF A POINT MEETS THE CIRCLE OF ITS PARALLEL"},
         {grid("Lambert conic", 3), "LIMIT: LATITUDES NORTH OF -85 DEGREES (THE SOUTH POLE IS AT INFINITY)", conic},
         {grid("Lambert conic on the ellipsoid", 4),
          "LIMIT: LATITUDES NORTH OF -85 DEGREES (THE SOUTH POLE IS AT INFINITY)"},
@@ -346,8 +353,15 @@ TEST_F(GlobeTest, GridsBeyondWhatTheProjectionCanShowStopAtItsLimit) {
         for (const Segment& k : d.page.strokes) longest = std::max(longest, std::hypot(k.b.x - k.a.x, k.b.y - k.a.y));
         EXPECT_LE(longest, 0.1f * std::max(box.w(), box.h())) << "a stroke across the map";
         const PagePt lo = user_of({box.x0, box.y0}), hi = user_of({box.x1, box.y1});
-        if (c.width > 0) {
-            EXPECT_NEAR(hi.x - lo.x, c.width, 2e-3 * c.width);
+        double width = c.width;
+        if (width < 0) {
+            // The ellipsoidal transverse Mercator's series on the equator at
+            // 30 degrees, either side (T = 0, C = e'2).
+            const double A = 30 * d2r, ep2 = ellipsoid.ELLEP2;
+            width = 2 * (A + (1 + ep2) * std::pow(A, 3) / 6 + (5 + 14 * ep2) * std::pow(A, 5) / 120);
+        }
+        if (width > 0) {
+            EXPECT_NEAR(hi.x - lo.x, width, 2e-3 * width);
         }
         if (c.height > 0) {
             EXPECT_NEAR(hi.y - lo.y, c.height, 2e-3 * c.height);
