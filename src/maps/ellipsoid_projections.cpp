@@ -179,63 +179,93 @@ void simwpoly2() {
     P.IMWQX = dM == 0.0f ? kNoProjection : dX / dM;
 }
 
-void imwpoly2(float* x, float* y, const float* lon, const float* lat, int n) {
+namespace {
+
+// The point (l, f) of the modified polyconic: (X, Y), and false where the
+// formula has no true solution for it (the circle of its parallel does not
+// reach the meridian of true scale, or its meridian misses that circle), where
+// it is put by the fallbacks below.
+bool imw_point(float l, float f, float& X, float& Y) {
     const ForImwPoly& P = forimwpoly;
-    for (int i = 0; i < n; ++i) {
-        const float d = reduced_longitude(lon[i], llpparam.PLONG1), f = lat[i];
-        const float M = arc(f);
-        const float xa = P.IMWPX + P.IMWQX * M;  // the parallel f on the meridian of true scale
-        const float ya = P.IMWPY + P.IMWQY * M;
-        // The meridian d: the line x = x1 + D (y - C) through its crossings
-        // with the two parallels of the sheet.
-        float XCB[2], YCB[2];
-        for (int k = 0; k < 2; ++k) sheet_crossing(P.LAT00[k], P.R00[k], d, XCB[k], YCB[k]);
-        const float D = (XCB[1] - XCB[0]) / (YCB[1] + P.IMWC2 - YCB[0]);
-        float X, Y;
-        if (f > angleradi.pi_2) {
-            // Within 1e-5 of the north pole the parallel is a point: y = ya
-            // and x the meridian's foot from it.
-            const float x1 = XCB[0] + D * (ya - YCB[0]);
-            X = x1 / (1.0f + D * D);
-            Y = ya;
+    bool placed = true;
+    const float d = reduced_longitude(l, llpparam.PLONG1);
+    // The meridian is the straight line through its crossings with the
+    // sheet's parallels, at the angle t = d sin f0 round each one's circle:
+    // past a quarter turn the crossings come back towards the central
+    // meridian and the meridians cross each other.
+    for (const float f0 : P.LAT00)
+        placed = placed && !(std::fabs(d * std::sin(f0)) > angleradi.pi_2);
+    const float M = arc(f);
+    const float xa = P.IMWPX + P.IMWQX * M;  // the parallel f on the meridian of true scale
+    const float ya = P.IMWPY + P.IMWQY * M;
+    // The meridian d: the line x = x1 + D (y - C) through its crossings
+    // with the two parallels of the sheet.
+    float XCB[2], YCB[2];
+    for (int k = 0; k < 2; ++k) sheet_crossing(P.LAT00[k], P.R00[k], d, XCB[k], YCB[k]);
+    const float D = (XCB[1] - XCB[0]) / (YCB[1] + P.IMWC2 - YCB[0]);
+    if (f > angleradi.pi_2) {
+        // Within 1e-5 of the north pole the parallel is a point: y = ya
+        // and x the meridian's foot from it.
+        const float x1 = XCB[0] + D * (ya - YCB[0]);
+        X = x1 / (1.0f + D * D);
+        Y = ya;
+        // It has a place where the meridian has one at the bound.
+        float Xb, Yb;
+        placed = placed && imw_point(l, angleradi.pi_2, Xb, Yb);
+    } else {
+        // The parallel is the circle of radius R = N cot f centred on the
+        // central meridian through (xa, ya); with C its lowest point (the
+        // highest south of the equator) and u = y - C it reads
+        // k (x^2 + u^2) = 2u, k = 1/R. Near the equator R grows as 1/f
+        // and the textbook form, differences of numbers of size R, loses
+        // its digits; in k every root is taken in the form without
+        // cancellation. On the equator k = 0: the straight line y = ya
+        // (y = 0, x = d on a sheet whose southern parallel it is).
+        const float k = std::sqrt(1.0f - ellipsoid.ELLE2 * std::sin(f) * std::sin(f)) * std::tan(f);
+        const float q = k * xa;
+        // C = ya - u(xa), u(x) = k x^2 / (1 + sqrt(1 - k^2 x^2)); a circle
+        // too small to reach xa is put with its centre at ya.
+        const float C = q * q <= 1.0f ? ya - k * xa * xa / (1.0f + std::sqrt(1.0f - q * q)) : ya - 1.0f / k;
+        placed = placed && q * q <= 1.0f;
+        const float x1 = XCB[0] + D * (C - YCB[0]);  // the meridian at y = C
+        // k (1 + D^2) u^2 - 2 A u + k x1^2 = 0 along the meridian, with
+        // the quarter discriminant 1 - k x1 (2 D + k x1).
+        const float A = 1.0f - k * x1 * D;
+        const float disc = 1.0f - k * x1 * (2.0f * D + k * x1);
+        float u;
+        if (disc >= 0.0f) {
+            // The crossing nearer C: k x1^2 / (A + r) = (A - r) / (k (1 + D^2)),
+            // the first form while A >= 0, the second past it.
+            const float r = std::sqrt(disc);
+            u = A >= 0.0f ? k * x1 * x1 / (A + r) : (A - r) / (k * (1.0f + D * D));
+            X = x1 + D * u;
         } else {
-            // The parallel is the circle of radius R = N cot f centred on the
-            // central meridian through (xa, ya); with C its lowest point (the
-            // highest south of the equator) and u = y - C it reads
-            // k (x^2 + u^2) = 2u, k = 1/R. Near the equator R grows as 1/f
-            // and the textbook form, differences of numbers of size R, loses
-            // its digits; in k every root is taken in the form without
-            // cancellation. On the equator k = 0: the straight line y = ya
-            // (y = 0, x = d on a sheet whose southern parallel it is).
-            const float k = std::sqrt(1.0f - ellipsoid.ELLE2 * std::sin(f) * std::sin(f)) * std::tan(f);
-            const float q = k * xa;
-            // C = ya - u(xa), u(x) = k x^2 / (1 + sqrt(1 - k^2 x^2)); a circle
-            // too small to reach xa is put with its centre at ya.
-            const float C = q * q <= 1.0f ? ya - k * xa * xa / (1.0f + std::sqrt(1.0f - q * q)) : ya - 1.0f / k;
-            const float x1 = XCB[0] + D * (C - YCB[0]);  // the meridian at y = C
-            // k (1 + D^2) u^2 - 2 A u + k x1^2 = 0 along the meridian, with
-            // the quarter discriminant 1 - k x1 (2 D + k x1).
-            const float A = 1.0f - k * x1 * D;
-            const float disc = 1.0f - k * x1 * (2.0f * D + k * x1);
-            float u;
-            if (disc >= 0.0f) {
-                // The crossing nearer C: k x1^2 / (A + r) = (A - r) / (k (1 + D^2)),
-                // the first form while A >= 0, the second past it.
-                const float r = std::sqrt(disc);
-                u = A >= 0.0f ? k * x1 * x1 / (A + r) : (A - r) / (k * (1.0f + D * D));
-                X = x1 + D * u;
-            } else {
-                // The meridian misses the circle: the foot of the
-                // perpendicular from the centre (0, C + R) on the meridian,
-                // brought on the circle at the same x when it can be.
-                X = (x1 + D / k) / (1.0f + D * D);
-                const float w = k * X;
-                u = w * w <= 1.0f ? k * X * X / (1.0f + std::sqrt(1.0f - w * w)) : 1.0f / k;
-            }
-            Y = C + u;
+            placed = false;
+            // The meridian misses the circle: the foot of the
+            // perpendicular from the centre (0, C + R) on the meridian,
+            // brought on the circle at the same x when it can be.
+            X = (x1 + D / k) / (1.0f + D * D);
+            const float w = k * X;
+            u = w * w <= 1.0f ? k * X * X / (1.0f + std::sqrt(1.0f - w * w)) : 1.0f / k;
         }
+        Y = C + u;
+    }
+    return placed;
+}
+
+}  // namespace
+
+void imwpoly2(float* x, float* y, const float* lon, const float* lat, int n) {
+    for (int i = 0; i < n; ++i) {
+        float X, Y;
+        imw_point(lon[i], lat[i], X, Y);
         put_projected(x[i], y[i], X, Y);
     }
+}
+
+bool imw_placed(float lon, float lat) {
+    float X, Y;
+    return imw_point(lon, lat, X, Y);
 }
 
 }  // namespace vuk

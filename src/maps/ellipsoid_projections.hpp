@@ -26,6 +26,11 @@ void tme2(float* x, float* y, const float* lon, const float* lat, int n);      /
 void lcce2(float* x, float* y, const float* lon, const float* lat, int n);     // Lambert conformal conic
 void merel2(float* x, float* y, const float* lon, const float* lat, int n);    // Mercator
 void imwpoly2(float* x, float* y, const float* lon, const float* lat, int n);  // modified polyconic
+// True when the modified polyconic's formula places (lon, lat) (radians):
+// the circle of its parallel reaches the meridian of true scale and its
+// straight meridian meets that circle. Elsewhere imwpoly2 puts the point
+// by a fallback, off the projection.
+bool imw_placed(float lon, float lat);
 
 // PCONST(1..2) = n, F of the ellipsoidal conic from PLAT1, PLAT2.
 void slcce2();

@@ -318,7 +318,7 @@ void drawllgrid() {
         return;
     }
     const int t = g.GRIDTYPE, ndec = g.GRIDNDEC;
-    bool beyond = false;  // a line or tick reached beyond the projection's limit
+    bool beyond = false;  // a line reached beyond the projection's limit (ticks are cut there silently)
     const auto draw = [&](int, float lon0, float lat0, float dlon, float dlat) {
         MapPen pen;
         line(pen, lon0, lat0, dlon, dlat, g.GRIDNPTLINE);
@@ -340,7 +340,6 @@ void drawllgrid() {
             const Label& l = labels[s][static_cast<std::size_t>(k)];
             MapPen pen;
             tick(pen, w.lon, w.lat, w.slon, w.slat, g.GRIDNPTTICK);
-            beyond = beyond || pen.reached_limit();
             if (!l.show || !l.at.a.ok) continue;
             if (l.at.align != now) align(now = l.at.align);
             ustext2(l.at.a.x, l.at.a.y, label_text(w.value, ndec).view());

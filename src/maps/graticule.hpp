@@ -32,7 +32,8 @@ void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float&
 // line and tick through MapPen with the projection in force: a point
 // without projection breaks the line, and where the graticule reaches
 // beyond the limit of the projection (projection_limits) it is drawn up to
-// the limit and a warning box (one Return) says so and names the limit. A
+// the limit; when a line (not only a tick) is cut there, a warning box (one
+// Return) says so and names the limit. A
 // set-up with no interval in a direction, a limit pair out of order, an
 // increment <= 0, a segment count < 1 or a type outside 0..3 draws nothing
 // ("IMPROPER GRID SET UP" in an error box). A tick longer than a twentieth

@@ -167,20 +167,19 @@ void scale_to_fit(const Layout& l) {
     float xmin, xmax, ymin, ymax;
     Labels b;
     if (m.LPROJ) {
-        // The outline, and the lines as drawn where they reach beyond it (a
-        // map of a hemisphere or of the whole globe, whose outline is a
-        // point or a line inside the map); the ticks with the labels, whose
-        // room lies beyond the outline.
+        // The outline, and the lines and ticks as drawn where they reach
+        // beyond it (a map of a hemisphere or of the whole globe, whose
+        // outline is a point or a line inside the map; ticks pointing out):
+        // every stroke of the map stands in its rectangle. The labels' room
+        // lies beyond.
         extrllgrid2(xmin, ymin, xmax, ymax, 5);
         GridBox lines, ticks;
         extrllgriddrawn(lines, ticks);
-        xmin = std::fmin(xmin, lines.xmin), ymin = std::fmin(ymin, lines.ymin);
-        xmax = std::fmax(xmax, lines.xmax), ymax = std::fmax(ymax, lines.ymax);
-        b.any = extrllgridlabels(b.x0, b.y0, b.x1, b.y1, b.width);
-        if (b.any) {
-            b.x0 = std::fmin(b.x0, ticks.xmin), b.y0 = std::fmin(b.y0, ticks.ymin);
-            b.x1 = std::fmax(b.x1, ticks.xmax), b.y1 = std::fmax(b.y1, ticks.ymax);
+        for (const GridBox& k : {lines, ticks}) {
+            xmin = std::fmin(xmin, k.xmin), ymin = std::fmin(ymin, k.ymin);
+            xmax = std::fmax(xmax, k.xmax), ymax = std::fmax(ymax, k.ymax);
         }
+        b.any = extrllgridlabels(b.x0, b.y0, b.x1, b.y1, b.width);
     } else {
         float xinc, yinc, tic;
         int npg, npt, type, ndec;

@@ -113,9 +113,9 @@ constexpr float kAtAngle = 1.0e-5f;
 struct Frame {
     bool halves = false;    // the transverse Mercator (1)
     bool rim = false;       // azimuthal with a central angle (5 to 9)
-    bool spread = false;    // equal-area azimuthal (5, 6): the antipode spread over the circle
     bool periodic = true;   // the longitude enters through its turn (not taken as it is)
     float angle = 0;        // the central angle
+    float scale = 1;        // the map's scale about its centre, map units a radian
 };
 
 Frame frame() {
@@ -123,7 +123,10 @@ Frame frame() {
     const int k = projtype.iproj;
     f.halves = k == 1;
     f.rim = k >= 5 && k <= 9;
-    f.spread = k == 5 || k == 6;
+    // The azimuthal equal-area and stereographic maps have the radius
+    // sin(c/2) and tan(c/2) at the distance c from their centre: half the
+    // scale of the others, which map the unit sphere at about 1.
+    f.scale = k >= 5 && k <= 8 ? 0.5f : 1.0f;
     f.periodic = !(k == 15 || k == 16 || (k >= 19 && k <= 23));
     f.angle = llpparam.PANGLE;
     return f;
@@ -187,13 +190,19 @@ constexpr int kMaxDepth = 48;
 // differ by at most this much (radians, 2 degrees: the chord leaves the
 // circle by 1.5e-4 of its radius).
 constexpr double kArcStep = 2.0 * kPi / 180.0;
-// The equal-area maps have the radius 1 at most: a piece whose middle lies
-// within this of the middle of its chord (map units) follows its path.
-constexpr float kFlat = 1.0e-3f;
-// Their scale is 0.5 at the centre; where a segment is stretched more than
-// kStretch times that (near the antipode, past 141 degrees from the
-// centre, and across a break) its path is checked.
-constexpr float kCentreScale = 0.5f, kStretch = 3.0f;
+// A segment follows its path when the middle of its arc lies within kFlat
+// of its chord, between its ends (map units: the globe's maps are a few
+// units across, kFlat some 0.1 mm of a page; floats keep a map coordinate
+// to about kRounding of its size). This is asked of a segment whose ends
+// are close on the sphere (within kClose: a line given in such steps is
+// meant to be drawn as it runs) or far apart on the map (beyond kStretch
+// times its arc at the map's scale): where the map stretches it (near the
+// antipode of an equal-area globe, towards the limit of a conformal map,
+// about the centre of a perspective map seen from close) or turns it back
+// (the horizon of a perspective map whose far side is drawn), it is halved.
+// A line given in longer steps at about the map's scale is drawn in them.
+constexpr double kClose = 10.0 * kPi / 180.0;
+constexpr float kStretch = 3.0f, kFlat = 1.0e-3f, kEven = 0.1f, kRounding = 1.0e-6f;
 // Segments without any position are probed for a part that has one down to
 // pieces of this length (radians, 2 degrees).
 constexpr double kProbe = 2.0 * kPi / 180.0;
@@ -262,17 +271,30 @@ private:
         follow(b, q, depth + 1);
     }
 
+    // Both ends inside: one stroke where the segment follows its path,
+    // else halved; a piece that still strays at kTiny is a break of the map
+    // (the antipode of an equal-area globe).
     void inside(const Vertex& p, const Vertex& q, int depth) {
-        if (!fr_.spread) return out_.draw(q.x, q.y);
-        const float d = distance(p, q);
         const double s = arc(p, q);
-        if (d <= kFlat || d <= kStretch * kCentreScale * static_cast<float>(s)) return out_.draw(q.x, q.y);
+        if (s > kClose && distance(p, q) <= kStretch * fr_.scale * static_cast<float>(s)) return out_.draw(q.x, q.y);
         const Vertex m = at(fr_, p, q, 0.5);
-        if (m.kind == Kind::inside &&
-            std::hypot(m.x - 0.5f * (p.x + q.x), m.y - 0.5f * (p.y + q.y)) <= kFlat)
-            return out_.draw(q.x, q.y);
-        if (s <= kTiny || depth >= kMaxDepth) return jump(q);  // the map breaks here
+        if (m.kind == Kind::inside && on_chord(p, m, q)) return out_.draw(q.x, q.y);
+        if (s <= kTiny || depth >= kMaxDepth) return jump(q);
         halve(p, m, q, depth);
+    }
+
+    // True when m lies within kFlat of the chord from p to q, between them
+    // and at least kEven of the way from either (a map that jumps between
+    // p and q puts m near one of them).
+    static bool on_chord(const Vertex& p, const Vertex& m, const Vertex& q) {
+        const float mx = m.x - p.x, my = m.y - p.y;
+        const float size = std::fabs(p.x) + std::fabs(p.y) + std::fabs(q.x) + std::fabs(q.y);
+        const float tol = std::fmax(kFlat, kRounding * size);
+        const float d = distance(p, q);
+        if (d <= tol) return std::hypot(mx, my) <= 2.0f * tol;
+        const float ux = (q.x - p.x) / d, uy = (q.y - p.y) / d;
+        const float t = mx * ux + my * uy, even = kEven * d - tol;
+        return std::fabs(mx * uy - my * ux) <= tol && t >= even && t <= d - even;
     }
 
     // Both ends on the boundary circle: along it, following the direction.

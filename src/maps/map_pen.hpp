@@ -23,14 +23,19 @@
 // - The transverse Mercator (1) draws the half of the globe away from its
 //   central meridian beyond the north pole: a line that passes from one
 //   half to the other south of the equator is broken there.
-// - On the azimuthal equal-area maps (5, 6), a segment whose ends are close
-//   on the sphere but far apart on the map (near the antipode, which the
-//   map spreads over the whole boundary circle) is halved until its pieces
-//   follow the projected path; where they cannot (the antipode itself) the
-//   line is broken.
+// - On every projection, a segment whose ends are close on the sphere
+//   (within 10 degrees) or far apart on the map for their arc (stretched
+//   more than 3 times the map's scale: near the antipode of an equal-area
+//   globe, which spreads it over the whole boundary circle, towards the
+//   limit of a conformal map, about the centre of a perspective map seen
+//   from close) is halved, to a bounded depth, until its pieces follow the
+//   projected path (the middle of each within 1e-3 map units of its chord);
+//   where they cannot (the antipode itself) the line is broken.
 // Segments are followed along (longitude, latitude) taken linearly, the
 // longitude the shorter way round on the projections where it is periodic.
-// A segment that needs none of this is one straight stroke, as before.
+// A segment that needs none of this is one straight stroke, as before: a
+// line given in steps over 10 degrees, where the map is not stretched, is
+// drawn in its own steps.
 #pragma once
 
 namespace vuk {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/angles.hpp"
+#include "maps/ellipsoid_projections.hpp"
 #include "maps/projected_point.hpp"
 #include "maps/projection_state.hpp"
 
@@ -13,6 +14,13 @@ constexpr double kDeg = 3.14159265358979323846 / 180.0;
 constexpr float kPoleLimit = static_cast<float>(85.0 * kDeg);        // Mercator, transverse Mercator, conics
 constexpr float kStereoLimit = static_cast<float>(150.0 * kDeg);     // stereographic, from the centre
 constexpr float kGnomonicLimit = static_cast<float>(75.0 * kDeg);    // gnomonic, from the centre
+// The ellipsoidal transverse Mercator is a series in the longitude from the
+// central meridian: against the exact projection (PROJ's tmerc) its error
+// on the equator, where it is largest, is 1e-6 of the radius at 15
+// degrees, 1.5e-4 (1 km on the Earth, 0.02 mm on a page) at 30, then grows
+// about as the 7th power: 1.2e-3 at 40, 2.7e-2 at 60, and beyond some 45
+// degrees its parallels loop back. Drawn within 30 degrees.
+constexpr float kSeriesLimit = static_cast<float>(30.0 * kDeg);
 // Within this of the antipode (radians, 20 seconds of arc) the direction of
 // a point from the centre is lost in the roundings of its local frame: a
 // float longitude or latitude is off by up to 1e-7 radian, 1e-3 of the
@@ -36,6 +44,7 @@ bool within_limit(float lon, float lat) {
             const float d = reduced_longitude(lon, p.PLONG1);
             return !(std::fabs(std::sin(d) * std::cos(lat)) > std::sin(kPoleLimit));
         }
+        case 2: return !(std::fabs(reduced_longitude(lon, p.PLONG1)) > kSeriesLimit);
         case 3: case 4: {
             // The cone's apex is the pole on the side of n; the other pole
             // lies at infinity.
@@ -46,6 +55,11 @@ bool within_limit(float lon, float lat) {
         }
         case 7: case 8: return !(p.PANGLE > kStereoLimit && from_centre(lon, lat) > kStereoLimit);
         case 17: case 18: return !(from_centre(lon, lat) > kGnomonicLimit);
+        // The modified polyconic draws each parallel as a circle and each
+        // meridian as a straight line through the sheet: far from the sheet
+        // a circle may not reach the meridian of true scale or a meridian
+        // miss the circle, and the point has no place (PROJ refuses it).
+        case 14: return imw_placed(lon, lat);
         default: return true;
     }
 }
@@ -68,6 +82,8 @@ std::string limit_text() {
     switch (projtype.iproj) {
         case 15: case 16: return "LATITUDES WITHIN 85 DEGREES OF THE EQUATOR";
         case 1: return "85 DEGREES FROM THE CENTRAL MERIDIAN";
+        case 2: return "30 DEGREES OF LONGITUDE FROM THE CENTRAL MERIDIAN";
+        case 14: return "WHERE THE MERIDIAN OF A POINT MEETS THE CIRCLE OF ITS PARALLEL";
         case 3: case 4:
             if (p.PCONST(1) > 0.0f) return "LATITUDES NORTH OF -85 DEGREES (THE SOUTH POLE IS AT INFINITY)";
             if (p.PCONST(1) < 0.0f) return "LATITUDES SOUTH OF 85 DEGREES (THE NORTH POLE IS AT INFINITY)";

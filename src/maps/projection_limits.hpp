@@ -8,15 +8,22 @@
 // - Mercator (15, 16): latitudes within 85 degrees of the equator;
 // - transverse Mercator (1): within 85 degrees of the central meridian's
 //   great circle (|sin(lon - PLONG1) cos lat| <= sin 85);
+// - transverse Mercator on the ellipsoid (2), a series that drifts from the
+//   projection away from its central meridian: within 30 degrees of
+//   longitude of it;
 // - Lambert conformal conics (3, 4): 5 degrees short of the pole that the
 //   cone sends to infinity (latitude -85 on a cone whose apex is the north
 //   pole, 85 on one whose apex is the south pole);
 // - stereographic (7, 8) of a central angle over 150 degrees: 150 degrees
 //   from the centre (radius tan 75 = 3.7 times the horizon's);
-// - gnomonic (17, 18): 75 degrees from the centre (radius tan 75).
-// What lies beyond is not drawn: lines stop at the limit, and the map is
-// fitted to what is drawn. Every other projection is drawn wherever it has
-// a finite projection.
+// - gnomonic (17, 18): 75 degrees from the centre (radius tan 75);
+// - modified polyconic (14): where its formula places the point (the
+//   circle of the point's parallel meets its straight meridian).
+// The Lambert conic and the Mercator on the ellipsoid (4, 16) have the
+// limits of their spherical forms, which they keep to within the
+// flattening. What lies beyond is not drawn: lines stop at the limit, and
+// the map is fitted to what is drawn. Every other projection is drawn
+// wherever it has a finite projection.
 #pragma once
 #include <string>
 

@@ -290,7 +290,11 @@ TEST_F(GlobeTest, AFittedOrthographicGlobeLabelsTheLineOf180Once) {
 // and gnomonic maps out to the radius tan 75 degrees either side of the
 // pole, the Lambert conic (standard parallels 30 and 60) to the radius
 // rho = F tan(pi/4 + 85/2 degrees)^n of latitude -85 on its meridians
-// 120 degrees either side of the central one. Before, the strokes ran off the page (or to the plot file's
+// 120 degrees either side of the central one, the ellipsoidal transverse
+// Mercator (a series) to 30 degrees of longitude either side of its
+// central meridian; the modified polyconic stops where its parallel's
+// circle and its meridian do not meet (before, these two had no limit and
+// their parallels looped). Before, the strokes ran off the page (or to the plot file's
 // bounds), with no word of it.
 TEST_F(GlobeTest, GridsBeyondWhatTheProjectionCanShowStopAtItsLimit) {
     const double d2r = M_PI / 180.0;
@@ -317,6 +321,9 @@ TEST_F(GlobeTest, GridsBeyondWhatTheProjectionCanShowStopAtItsLimit) {
         {grid("Mercator", 15), "LIMIT: LATITUDES WITHIN 85 DEGREES OF THE EQUATOR", 0, 2 * merc},
         {grid("Mercator on the ellipsoid", 16), "LIMIT: LATITUDES WITHIN 85 DEGREES OF THE EQUATOR"},
         {grid("transverse Mercator", 1), "LIMIT: 85 DEGREES FROM THE CENTRAL MERIDIAN", 2 * merc},
+        {grid("transverse Mercator on the ellipsoid", 2), "LIMIT: 30 DEGREES OF LONGITUDE FROM THE CENTRAL MERIDIAN",
+         -1},
+        {grid("modified polyconic", 14), "LIMIT: WHERE THE MERIDIAN OF A POINT MEETS THE CIRCLE OF ITS PARALLEL"},
         {grid("Lambert conic", 3), "LIMIT: LATITUDES NORTH OF -85 DEGREES (THE SOUTH POLE IS AT INFINITY)", conic},
         {grid("Lambert conic on the ellipsoid", 4),
          "LIMIT: LATITUDES NORTH OF -85 DEGREES (THE SOUTH POLE IS AT INFINITY)"},
@@ -334,7 +341,7 @@ TEST_F(GlobeTest, GridsBeyondWhatTheProjectionCanShowStopAtItsLimit) {
                                                 " ==> THE GRID IS DRAWN UP TO THE LIMIT"}));
         ASSERT_FALSE(d.page.strokes.empty());
         // On the page, under its header; the lines fill the map's
-        // rectangle (ticks may stand in its margins, as on every map).
+        // rectangle.
         const Rect r = rectangle(c.g, d);
         Box box;
         std::string first;
@@ -346,38 +353,107 @@ TEST_F(GlobeTest, GridsBeyondWhatTheProjectionCanShowStopAtItsLimit) {
         for (const Segment& k : d.page.strokes) longest = std::max(longest, std::hypot(k.b.x - k.a.x, k.b.y - k.a.y));
         EXPECT_LE(longest, 0.1f * std::max(box.w(), box.h())) << "a stroke across the map";
         const PagePt lo = user_of({box.x0, box.y0}), hi = user_of({box.x1, box.y1});
-        if (c.width > 0) {
-            EXPECT_NEAR(hi.x - lo.x, c.width, 2e-3 * c.width);
+        double width = c.width;
+        if (width < 0) {
+            // The ellipsoidal transverse Mercator's series on the equator at
+            // 30 degrees, either side (T = 0, C = e'2).
+            const double A = 30 * d2r, ep2 = ellipsoid.ELLEP2;
+            width = 2 * (A + (1 + ep2) * std::pow(A, 3) / 6 + (5 + 14 * ep2) * std::pow(A, 5) / 120);
+        }
+        if (width > 0) {
+            EXPECT_NEAR(hi.x - lo.x, width, 2e-3 * width);
         }
         if (c.height > 0) {
             EXPECT_NEAR(hi.y - lo.y, c.height, 2e-3 * c.height);
         }
     }
-    // Within the limit, no box: Mercator to 80 degrees, the polar gnomonic
-    // map from 30N (60 degrees from the pole).
-    const Globe within[] = {[] {
-                                Globe g;
-                                g.label = "Mercator 80S-80N", g.proj = 15, g.lat0 = -80, g.lat1 = 80, g.latinc = 20;
-                                return g;
-                            }(),
-                            [] {
-                                Globe g;
-                                g.label = "polar gnomonic from 30N", g.proj = 17, g.lat0 = 30, g.latinc = 20;
-                                return g;
-                            }()};
-    for (const Globe& g : within) {
-        SCOPED_TRACE(g.label);
-        const Drawn d = draw_page(g, 0);
+    // Grid lines within the limit, no box: Mercator to 80 degrees, the
+    // polar gnomonic map from 30N (60 degrees from the pole). Where only
+    // the edge ticks reach beyond the limit (1 degree out from Mercator's
+    // 84 and 85 degrees, from the parallel 60S of a polar stereographic map
+    // of angle 180, 150 degrees from the pole), they are cut there
+    // silently: Mercator's strokes span y = +-ln tan(pi/4 + 85/2 degrees),
+    // the stereographic one's x = +-tan 75 (before, the box came for the
+    // ticks alone).
+    struct Within {
+        Globe g;
+        double width = 0, height = 0;
+    };
+    const auto within_grid = [](std::string label, int proj, float lat0, float lat1, float latinc, float angle = -1) {
+        Globe g;
+        g.label = std::move(label), g.proj = proj, g.lat0 = lat0, g.lat1 = lat1, g.latinc = latinc, g.angle = angle;
+        return g;
+    };
+    const Within within[] = {{within_grid("Mercator 80S-80N", 15, -80, 80, 20)},
+                             {within_grid("polar gnomonic from 30N", 17, 30, 90, 20)},
+                             {within_grid("Mercator 84S-84N", 15, -84, 84, 12), 0, 2 * merc},
+                             {within_grid("Mercator 85S-85N", 15, -85, 85, 17), 0, 2 * merc},
+                             {within_grid("polar stereographic of angle 180 from 60S", 7, -60, 90, 30, 180), 2 * t75}};
+    for (const Within& w : within) {
+        SCOPED_TRACE(w.g.label);
+        const Drawn d = draw_page(w.g, 0);
         EXPECT_EQ(d.unread, "");
         EXPECT_FALSE(has_subsequence(d.console, {" THE GRID REACHES BEYOND WHAT THE PROJECTION CAN SHOW"}));
+        Box box;
+        std::string first;
+        outside(d, 0, 0, d.width, d.height, box, first);
+        const PagePt lo = user_of({box.x0, box.y0}), hi = user_of({box.x1, box.y1});
+        if (w.width > 0) {
+            EXPECT_NEAR(hi.x - lo.x, w.width, 2e-3 * w.width);
+        }
+        if (w.height > 0) {
+            EXPECT_NEAR(hi.y - lo.y, w.height, 2e-3 * w.height);
+        }
     }
 }
 
-// Regional maps keep the scale of their outline sampled 5 points a side:
-// on these wide maps with small ticks and narrow labels the outline's
-// width alone fixes it, the 17 cm of the rectangle over the outline's
-// extent in x, with its west-most and south-most samples at x = 2 and y =
-// 2 cm. Each map's outline has a sample beyond its drawn lines (3 segments
+// Ticks stand inside the map's rectangle like every other stroke of the map
+// (before, the fit gave them the margins with the labels, and a tick of a
+// polar gnomonic grid from 30N stood 9.5 points below the rectangle, those
+// of a landscape conic up to 0.6 cm beyond it): polar maps and world maps
+// whose edge ticks point out beyond the lines, each page's strokes inside
+// its rectangle, each line's half width allowed.
+TEST_F(GlobeTest, TicksStandInsideTheMapsRectangle) {
+    struct Case {
+        Globe g;
+        int boxes = 0;
+    };
+    const auto map = [](std::string label, int proj, float angle, float lat0, float lat1, float latinc, float lon0,
+                        float lon1, float loninc, bool landscape = false) {
+        Globe g;
+        g.label = std::move(label);
+        g.proj = proj, g.angle = angle, g.lat0 = lat0, g.lat1 = lat1, g.latinc = latinc;
+        g.lon0 = lon0, g.lon1 = lon1, g.loninc = loninc, g.landscape = landscape, g.nptline = 72;
+        return g;
+    };
+    const Case cases[] = {
+        {map("polar gnomonic 30-85N by 5", 17, -1, 30, 85, 5, -180, 180, 30)},
+        {map("Lambert conic 20-70N, 60W-60E, landscape", 3, -1, 20, 70, 10, -60, 60, 10, true)},
+        {map("polar equal-area globe", 5, 180, -80, 90, 10, -180, 180, 30)},
+        {map("polar stereographic hemisphere", 7, 90, 0, 90, 10, -180, 180, 30)},
+        {map("polar orthographic hemisphere", 9, 90, 0, 90, 10, -180, 180, 30)},
+        {map("polar perspective", 11, 40, 0, 90, 10, -180, 180, 30)},
+        {map("Mercator world", 15, -1, -80, 80, 10, -180, 180, 30)},
+        {map("transverse Mercator world", 1, -1, -80, 80, 10, -180, 180, 30), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.g.label);
+        const Drawn d = draw_page(c.g, c.boxes);
+        EXPECT_EQ(d.unread, "");
+        ASSERT_FALSE(d.page.strokes.empty());
+        const Rect r = rectangle(c.g, d);
+        Box box;
+        std::string first;
+        EXPECT_EQ(outside(d, r.x0, r.y0, r.x1, r.y1, box, first), 0) << "stroke points off the rectangle, first "
+                                                                      << first;
+    }
+}
+
+// Regional maps keep the scale of their outline sampled 5 points a side,
+// with the ends of its ticks (0.1 degree out from each edge, along the
+// lines): on these wide maps with small ticks and narrow labels their width
+// alone fixes it, the 17 cm of the rectangle over their extent in x, with
+// their west-most and south-most points at x = 2 and y = 2 cm. Each map's outline has a sample beyond its drawn lines (3 segments
 // a line): the sinusoidal meridian 90E bulges out to x = pi/2 at the
 // equator, which no line draws, the conic's southern parallel down to its
 // middle, the polar cap's circle out to the meridians 90E, 90W and 0,
@@ -431,14 +507,32 @@ TEST_F(GlobeTest, RegionalMapsKeepTheScaleOfTheirOutline) {
         SCOPED_TRACE(c.g.label);
         const Drawn d = draw_page(c.g, 0);
         EXPECT_EQ(d.unread, "");
-        // The outline: 5 points a side, corners included.
+        // The outline: 5 points a side, corners included; the ends of the
+        // ticks of every meridian (south and north) and parallel (east and
+        // west).
         double x0 = 1e9, y0 = 1e9, x1 = -1e9;
+        const auto take = [&](double lon, double lat) {
+            const XY p = c.map(lon, lat);
+            x0 = std::min(x0, p[0]), x1 = std::max(x1, p[0]), y0 = std::min(y0, p[1]);
+        };
         for (int i = 0; i < 5; ++i)
             for (int j = 0; j < 5; ++j) {
                 if (i != 0 && i != 4 && j != 0 && j != 4) continue;
-                const XY p = c.map(c.g.lon0 + (c.g.lon1 - c.g.lon0) * i / 4.0, c.g.lat0 + (c.g.lat1 - c.g.lat0) * j / 4.0);
-                x0 = std::min(x0, p[0]), x1 = std::max(x1, p[0]), y0 = std::min(y0, p[1]);
+                take(c.g.lon0 + (c.g.lon1 - c.g.lon0) * i / 4.0, c.g.lat0 + (c.g.lat1 - c.g.lat0) * j / 4.0);
             }
+        const double t = c.g.tick;
+        const int m = static_cast<int>(std::lround((c.g.lon1 - c.g.lon0) / c.g.loninc));
+        const int p = static_cast<int>(std::lround((c.g.lat1 - c.g.lat0) / c.g.latinc));
+        for (int k = 0; k <= m; ++k) {
+            const double lon = c.g.lon0 + (c.g.lon1 - c.g.lon0) * k / m;
+            take(lon, c.g.lat0 - t);
+            take(lon, c.g.lat1 + t);
+        }
+        for (int k = 0; k <= p; ++k) {
+            const double lat = c.g.lat0 + (c.g.lat1 - c.g.lat0) * k / p;
+            take(c.g.lon0 - t, lat);
+            take(c.g.lon1 + t, lat);
+        }
         const double s = 17.0 / (x1 - x0);  // cm per user unit
         for (const LL& v : c.vertices) {
             const XY p = c.map(v.lon, v.lat);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/run_info.hpp"
@@ -21,6 +23,7 @@
 #include "maps/projection_menu.hpp"
 #include "plot/plot.hpp"
 #include "plot_capture.hpp"
+#include "pstext.hpp"
 #include "scenario.hpp"
 #include "tensordisplay/sh_map_symbols.hpp"
 #include "tensors/tensor_set.hpp"
@@ -253,6 +256,132 @@ TEST(MapScenario, MainMenu310DrawsAMapPageIntoVukMap) {
     EXPECT_TRUE(has_subsequence(r.lines, {" number of fault data =      0", " number of stress tensor =      0",
                                           " PLOTTING X - Y GRID", " => NO FAULT MAPPING", " => NO STRESS MAPPING",
                                           " NO PROJECTION OF LOCATIONS"}));
+}
+
+}  // namespace
+}  // namespace vuk::test
+
+namespace vuk::test {
+namespace {
+
+// A line file read as a user reads it: the map menu from the main menu, the
+// default equal-area globe (6: angle 180 about 0/45, origin unchanged), the
+// default grid, contours on, the page drawn (1000) and the file chosen in
+// the line-file menu. Returns the stroked segments of the page ("" error).
+struct LineFilePage {
+    std::vector<Segment> strokes;
+    std::string error;
+};
+LineFilePage globe_page(bool landscape, int type, const std::string& file) {
+    std::vector<std::string> typed = {"", "310", "", "", "30", "1", "31", "6", "99", "99", "99", "99"};
+    if (landscape) typed = typed + std::vector<std::string>{"19", "0"};
+    if (!file.empty()) typed = typed + std::vector<std::string>{"34", "1"};
+    typed = typed + std::vector<std::string>{"1000"};
+    typed = typed + (landscape ? std::vector<std::string>{"n", "3"} : std::vector<std::string>{""});
+    typed = typed + std::vector<std::string>{""};  // the plot file's offered name
+    // Types 1, 2 and 5 are clipped to the grid's window: clipping off.
+    if (type == 2) typed = typed + std::vector<std::string>{"10", "n"};
+    if (!file.empty()) typed = typed + std::vector<std::string>{std::to_string(type), "l.txt", "99"};
+    typed = typed + std::vector<std::string>{"20", "", "99", "9999", ""};
+    const Run r = run_vuk_for(30, typed, {{"l.txt", file}});
+    LineFilePage p;
+    if (r.timed_out || r.status != 0 || !r.exists("vuk_map.ps")) {
+        p.error = "the session did not end with its map (status " + std::to_string(r.status) + ")";
+        return p;
+    }
+    p.error = ghostscript_errors(r.dir + "/vuk_map.ps");
+    const PlotTexts pt = read_plot_strokes_file(r.dir + "/vuk_map.ps");
+    if (p.error.empty()) p.error = pt.error;
+    if (p.error.empty() && pt.pages.size() != 1u) p.error = std::to_string(pt.pages.size()) + " pages";
+    if (p.error.empty()) p.strokes = pt.pages[0].strokes;
+    return p;
+}
+
+// (latitude, longitude) points of one line in each format: type 3 (a
+// "code count" header, then "lat lon"), type 4 ("lat lon", a blank line
+// ends the line), type 2 (fixed columns: two codes, longitude and latitude
+// in 9 columns with 4 implied decimals; a change of codes starts a line).
+using Line = std::vector<std::pair<float, float>>;
+std::string line_file(int type, const std::vector<Line>& lines) {
+    std::string s;
+    char buf[64];
+    int code = 1;
+    for (const Line& l : lines) {
+        if (type == 3) s += "1 " + std::to_string(l.size()) + "\n";
+        for (const auto& [lat, lon] : l) {
+            if (type == 2) {
+                std::snprintf(buf, sizeof buf, "%d%d %9ld %9ld\n", code, code, std::lround(lon * 1.0e4),
+                              std::lround(lat * 1.0e4));
+            } else {
+                std::snprintf(buf, sizeof buf, "%.6g %.6g\n", lat, lon);
+            }
+            s += buf;
+        }
+        if (type == 4) s += "\n";
+        code = code == 1 ? 2 : 1;
+    }
+    return s;
+}
+
+TEST(MapScenario, LineFilesThroughTheAntipodeOfTheDefaultGlobeStayInsideItsCircle) {
+    // The equal-area globe maps the point c from its centre at the radius
+    // R sin(c/2): the antipode spreads over the boundary circle of radius R,
+    // and no point lies beyond it. The file's first line runs from the
+    // centre (45N 0E) to 45S 0E, 90 degrees away, drawn as one stroke (a
+    // line given in long steps at about the map's scale keeps them): its
+    // length is R sin(45), which gives the circle on the page. The second
+    // line runs along 45S through the antipode (180E 45S), longitudes 170
+    // to -170 in steps of `step`, 180 written as given; it is drawn to the
+    // circle on both sides and never beyond it (the page keeps 1/100 pt).
+    struct Row {
+        const char* label;
+        int type;
+        float step;
+        float antimeridian;  // how the longitude 180 is written
+        bool landscape;
+    };
+    const Row rows[] = {
+        {"type 3, by 2 degrees", 3, 2.0f, 180.0f, false},
+        {"type 3, by 2 degrees, 180 as -180", 3, 2.0f, -180.0f, false},
+        {"type 3, by 0.5 degree", 3, 0.5f, 180.0f, false},
+        {"type 3, by 0.1 degree", 3, 0.1f, 180.0f, false},
+        {"type 3, by 0.1 degree, landscape", 3, 0.1f, -180.0f, true},
+        {"type 4, by 0.1 degree", 4, 0.1f, 180.0f, false},
+        {"type 2, by 0.5 degree", 2, 0.5f, -180.0f, false},
+    };
+    constexpr float kTolPt = 0.05f;  // the page's 1/100 pt on the three points read
+    for (const bool landscape : {false, true}) {
+        // The page without the file: the graticule's strokes come first.
+        const LineFilePage bare = globe_page(landscape, 3, "");
+        ASSERT_EQ(bare.error, "");
+        for (const Row& r : rows) {
+            if (r.landscape != landscape) continue;
+            Line along;
+            const int n = static_cast<int>(std::lround(20.0f / r.step));
+            for (int k = 0; k <= n; ++k) {
+                float lon = 170.0f + static_cast<float>(k) * 20.0f / static_cast<float>(n);
+                if (std::fabs(lon - 180.0f) < 1.0e-3f) lon = r.antimeridian;
+                else if (lon > 180.0f) lon -= 360.0f;
+                along.push_back({-45.0f, lon});
+            }
+            const LineFilePage p = globe_page(landscape, r.type, line_file(r.type, {{{45, 0}, {-45, 0}}, along}));
+            ASSERT_EQ(p.error, "") << r.label;
+            ASSERT_GT(p.strokes.size(), bare.strokes.size() + 2) << r.label;
+            const Segment& ref = p.strokes[bare.strokes.size()];
+            const PagePt c = ref.a;
+            const float R = std::hypot(ref.b.x - c.x, ref.b.y - c.y) / std::sqrt(0.5f);
+            float reach = 0.0f;
+            for (std::size_t i = bare.strokes.size() + 1; i < p.strokes.size(); ++i)
+                for (const PagePt& q : {p.strokes[i].a, p.strokes[i].b}) {
+                    const float d = std::hypot(q.x - c.x, q.y - c.y);
+                    reach = std::fmax(reach, d);
+                    EXPECT_LE(d, R + kTolPt) << r.label << ": (" << q.x << ", " << q.y << ") is " << d - R
+                                             << " pt beyond the circle of radius " << R;
+                }
+            // The line reaches the circle (it passes through the antipode).
+            EXPECT_GE(reach, R - 0.05f) << r.label;
+        }
+    }
 }
 
 }  // namespace

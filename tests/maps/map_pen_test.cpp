@@ -11,6 +11,7 @@
 // units for the equator lines, 2e-4 for the others).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -390,6 +391,110 @@ TEST_F(MapsTest, LinesStopAtTheProjectionsLimit) {
     t.to(rad(80.0f), rad(2.0f), 0);
     t.to(rad(100.0f), rad(2.0f), 1);
     EXPECT_TRUE(t.reached_limit()) << "beyond the limit between two points within it";
+}
+
+
+// ---- Lines that the map stretches follow their path.
+
+// The unit vector of (lon, lat), degrees.
+struct Vec {
+    double x, y, z;
+};
+Vec unit(double lon, double lat) {
+    return {std::cos(lat * kD) * std::cos(lon * kD), std::cos(lat * kD) * std::sin(lon * kD), std::sin(lat * kD)};
+}
+double dot(const Vec& a, const Vec& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// The distance from p to the polyline r.
+double to_polyline(const Pt& p, const std::vector<Pt>& r) {
+    double best = 1e30;
+    for (std::size_t i = 1; i < r.size(); ++i) {
+        const double ax = r[i - 1].x, ay = r[i - 1].y, bx = r[i].x - ax, by = r[i].y - ay;
+        const double l2 = bx * bx + by * by;
+        const double t = l2 > 0 ? std::clamp(((p.x - ax) * bx + (p.y - ay) * by) / l2, 0.0, 1.0) : 0.0;
+        best = std::min(best, std::hypot(p.x - ax - t * bx, p.y - ay - t * by));
+    }
+    return best;
+}
+
+// Lines of 40 segments on maps that stretch them far beyond their arc on
+// the sphere are drawn along their projected path: every vertex and every
+// segment's middle within 0.05 mm of it, and the path within 0.05 mm of
+// the drawing, the path taken from the map's hand formula at 20000 points.
+// Rows: the perspective map seen from close (view angle 150, about 179.9E
+// on the equator: scale cos 75 / (1 - sin 75) = 7.6 at the centre, where
+// the lines curve), x = g e, y = g n with g = cos 75 / (1 - sin 75 u) (u,
+// e, n the components of the point towards the centre, east and north),
+// the lines of a grid by 17 and 13 degrees nearest the centre; the polar
+// gnomonic map (x = tan c sin l, y = -tan c cos l, c the distance from the
+// pole) along the parallel 16N near its limit (scale 1 / cos c = 3.6 along
+// it), once round.
+TEST_F(MapsTest, StretchedLinesFollowTheirPath) {
+    const double c0 = 179.9;
+    const Vec C = unit(c0, 0), E{-std::sin(c0 * kD), std::cos(c0 * kD), 0}, N{0, 0, 1};
+    const double s75 = std::sin(75 * kD), k75 = std::cos(75 * kD);
+    const auto perspective = [&](double lon, double lat) {
+        const Vec P = unit(lon, lat);
+        const double g = k75 / (1 - s75 * dot(P, C));
+        return Pt{static_cast<float>(g * dot(P, E)), static_cast<float>(g * dot(P, N))};
+    };
+    const auto gnomonic = [](double lon, double lat) {
+        const double t = std::tan((90 - lat) * kD);
+        return Pt{static_cast<float>(t * std::sin(lon * kD)), static_cast<float>(-t * std::cos(lon * kD))};
+    };
+    const auto persp_setup = [] {
+        set(sangle1, 150.0f);
+        oblique(179.9f, 0.0f);
+        spers2();
+        use_raw(12);
+    };
+    struct Row {
+        const char* what;
+        std::function<void()> setup;
+        std::function<Pt(double, double)> map;
+        LL from, to;
+        Window w;
+    };
+    const Window wp{-1.1f, 1.1f, -1.1f, 1.1f, 17, 17}, wg{-4, 4, -4, 4, 17, 17};
+    const double m1 = 180.0 - 360.0 / 21, p1 = 90.0 - 180.0 * 6 / 13;  // the grid's lines next to the centre
+    const Row rows[] = {
+        {"perspective, meridian east of the centre", persp_setup, perspective, {float(m1), -90}, {float(m1), 90}, wp},
+        {"perspective, meridian 180", persp_setup, perspective, {180, -90}, {180, 90}, wp},
+        {"perspective, parallel north of the centre", persp_setup, perspective, {-180, float(p1)}, {180, float(p1)},
+         wp},
+        {"perspective, parallel south of the centre", persp_setup, perspective, {-180, -float(p1)},
+         {180, -float(p1)}, wp},
+        {"polar gnomonic, parallel 16N", [] { use_raw(17); }, gnomonic, {-180, 16}, {180, 16}, wg},
+    };
+    for (const Row& w : rows) {
+        const double tol = 0.2 * (w.w.xb - w.w.xa) / (10.0 * w.w.lx);  // 0.05 mm in user units
+        std::vector<Pt> ref;
+        for (int i = 0; i <= 20000; ++i) {
+            const double t = i / 20000.0;
+            ref.push_back(w.map(w.from.lon + t * (w.to.lon - w.from.lon), w.from.lat + t * (w.to.lat - w.from.lat)));
+        }
+        for (const int n : {40, 400}) {
+            SCOPED_TRACE(std::string(w.what) + ", " + std::to_string(n) + " segments");
+            std::vector<LL> pts;
+            for (int i = 0; i <= n; ++i) {
+                const float t = static_cast<float>(i) / static_cast<float>(n);
+                pts.push_back({w.from.lon + t * (w.to.lon - w.from.lon), w.from.lat + t * (w.to.lat - w.from.lat)});
+            }
+            const auto s = draw_line(w.setup, pts, true, w.w);
+            ASSERT_EQ(s.size(), 1u) << show(s);
+            double off = 0;
+            for (std::size_t i = 0; i < s[0].size(); ++i) {
+                off = std::max(off, to_polyline(s[0][i], ref));
+                if (i > 0)
+                    off = std::max(off, to_polyline({0.5f * (s[0][i].x + s[0][i - 1].x),
+                                                     0.5f * (s[0][i].y + s[0][i - 1].y)}, ref));
+            }
+            EXPECT_LT(off, tol) << "the drawing strays from the path by " << off / tol * 0.2 << " mm";
+            double missed = 0;
+            for (std::size_t i = 0; i < ref.size(); i += 20) missed = std::max(missed, to_polyline(ref[i], s[0]));
+            EXPECT_LT(missed, tol) << "the path strays from the drawing by " << missed / tol * 0.2 << " mm";
+        }
+    }
 }
 
 }  // namespace
