@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <cstdio>
 #include <initializer_list>
 #include <limits>
 #include <string>
@@ -72,15 +73,19 @@ bool across_cut(float end, float lon) {
     return lon > end ? dl < de : dl > de;
 }
 
-// The anchor of a parallel's label, gap (radians, > 0 east, < 0 west)
-// beyond the parallel's end at (end, lat). Where end + gap lies across the
-// cut of the map it would put the label just inside the opposite edge: the
-// label stands beyond the end's own projection P instead, as far out as the
-// gap's stretch of the line runs in from it: 2 P(end) - P(end - gap).
-Anchor beyond_end(float end, float lat, float gap) {
-    const float lon = end + gap;
-    if (!across_cut(end, lon)) return anchor_at(lon, lat);
-    const Anchor e = anchor_at(end, lat), in = anchor_at(end - gap, lat);
+// The anchor of a label a gap (dlon, dlat) (radians) beyond the end of its
+// line at (lon, lat), the line running in from there the opposite way.
+// Where that point lies across the cut of the map (it would put the label
+// just inside the opposite edge) or beyond the projection's limit (it has
+// no position), the label stands beyond the end's own projection P
+// instead, as far out as the gap's stretch of the line runs in from it: 2
+// P(end) - P(end - gap).
+Anchor beyond_end(float lon, float lat, float dlon, float dlat) {
+    if (!across_cut(lon, lon + dlon)) {
+        const Anchor a = anchor_at(lon + dlon, lat + dlat);
+        if (a.ok) return a;
+    }
+    const Anchor e = anchor_at(lon, lat), in = anchor_at(lon - dlon, lat - dlat);
     if (!e.ok || !in.ok) return {};
     return {2.0f * e.x - in.x, 2.0f * e.y - in.y, true};
 }
@@ -237,16 +242,44 @@ FText<9> label_text(float value, int ndec) {
     return t;
 }
 
-// The anchor of the label of line k on edge s: a meridian's a label gap
-// beyond the southern or northern limit, a parallel's a label gap beyond
-// its eastern or western end.
-Anchor label_anchor(const Lines& L, std::size_t s, int k) {
+LineTip line_tip(const Lines& L, std::size_t s, int k) {
+    LineTip t;
+    float span = 0.0f;  // the line's extent from the end inwards
     switch (s) {
-        case kSouth: return anchor_at(L.meridian(k), L.g.GRIDLATMIN - L.gaplat);
-        case kNorth: return anchor_at(L.meridian(k), L.g.GRIDLATMAX + L.gaplat);
-        case kEast: return beyond_end(L.east, L.parallel(k), L.gaplon);
-        default: return beyond_end(L.west, L.parallel(k), -L.gaplon);
+        case kSouth: t = {L.meridian(k), L.g.GRIDLATMIN, 0.0f, L.gaplat}, span = L.dlat; break;
+        case kNorth: t = {L.meridian(k), L.g.GRIDLATMAX, 0.0f, -L.gaplat}, span = -L.dlat; break;
+        case kEast: t = {L.east, L.parallel(k), -L.gaplon, 0.0f}, span = L.west - L.east; break;
+        default: t = {L.west, L.parallel(k), L.gaplon, 0.0f}, span = L.east - L.west; break;
     }
+    if (anchor_at(t.lon, t.lat).ok) return t;
+    // The first of kSteps points in from the end with a position, then
+    // halving the step before it down to a hair.
+    constexpr int kSteps = 64, kHalvings = 24;
+    const bool meridian = s <= kNorth;
+    const auto at = [&](float u) {
+        return meridian ? anchor_at(t.lon, t.lat + u * span).ok : anchor_at(t.lon + u * span, t.lat).ok;
+    };
+    float out = 0.0f, in = -1.0f;
+    for (int j = 1; j <= kSteps && in < 0.0f; ++j) {
+        const float u = static_cast<float>(j) / kSteps;
+        if (at(u)) in = u;
+        else out = u;
+    }
+    if (in < 0.0f) return t;  // no point of the line has a position
+    for (int j = 0; j < kHalvings; ++j) {
+        const float mid = 0.5f * (out + in);
+        (at(mid) ? in : out) = mid;
+    }
+    (meridian ? t.lat : t.lon) += in * span;
+    return t;
+}
+
+// The anchor of the label of line k on edge s: a label gap beyond the
+// line's end there (line_tip), a meridian's below or above it, a
+// parallel's east or west of it.
+Anchor label_anchor(const Lines& L, std::size_t s, int k) {
+    const LineTip t = line_tip(L, s, k);
+    return beyond_end(t.lon, t.lat, -t.in_lon, -t.in_lat);
 }
 
 namespace {
@@ -260,15 +293,17 @@ bool same_point(const PagePoint& a, const PagePoint& b) {
 
 // Meridians that are drawn as one line: on a map that goes once round the
 // globe the western and eastern limits often are. For each meridian the
-// earlier one whose line it repeats (compared at the southern and northern
-// limits and half-way between), or -1.
+// earlier one whose line it repeats (compared at its southern and northern
+// ends, where the projection's limit may cut it, and half-way between), or
+// -1.
 std::vector<int> repeated_meridians(const Lines& L) {
     const std::size_t n = static_cast<std::size_t>(L.m) + 1;
     const float mid = 0.5f * (L.g.GRIDLATMIN + L.g.GRIDLATMAX);
     std::vector<std::array<PagePoint, 3>> at(n);
     for (std::size_t k = 0; k < n; ++k) {
         const float lon = L.meridian(static_cast<int>(k));
-        at[k] = {on_page(lon, L.g.GRIDLATMIN), on_page(lon, mid), on_page(lon, L.g.GRIDLATMAX)};
+        const LineTip south = line_tip(L, kSouth, static_cast<int>(k)), north = line_tip(L, kNorth, static_cast<int>(k));
+        at[k] = {on_page(lon, south.lat), on_page(lon, mid), on_page(lon, north.lat)};
     }
     std::vector<int> repeats(n, -1);
     for (std::size_t k = 1; k < n; ++k)
@@ -386,6 +421,8 @@ constexpr float kCrowdedAside = 0.5f;
 // Lines nearer to a label than this (cm) strike it: half the widest line
 // of the page and the rounding of the plot file.
 constexpr float kLineClear = 0.02f;
+// Labels keep this far (cm) from the paper's edges.
+constexpr float kPaperEdge = 0.25f;
 
 // The gaps (in label gaps) of a label inside the map off its own line and
 // off the line beside which it stands, in the order tried: a curved line
@@ -455,6 +492,13 @@ struct Setting {
         const LabelBox map = trace.bounds();
         room = {std::fmin(room.x0 - widest, map.x0), std::fmin(room.y0 - tall, map.y0),
                 std::fmax(room.x1 + widest, map.x1), std::fmax(room.y1 + tall, map.y1)};
+        // The paper, clear of its edges: every label stands on it, the room
+        // within it wherever the map reaches.
+        float pw, ph;
+        gpagecm(pw, ph);
+        paper = {kPaperEdge, kPaperEdge, pw - kPaperEdge, ph - kPaperEdge};
+        room = {std::fmax(room.x0, paper.x0), std::fmax(room.y0, paper.y0), std::fmin(room.x1, paper.x1),
+                std::fmin(room.y1, paper.y1)};
         // Ties go to the southern parallel and the eastern meridian.
         const float latmid = 0.5f * (L.g.GRIDLATMIN + L.g.GRIDLATMAX);
         for (int k = 0; k <= L.p; ++k)
@@ -473,16 +517,10 @@ struct Setting {
     // Line k at edge s: a meridian at the southern or northern limit, a
     // parallel at its eastern or western end.
     LineEnd end_of(std::size_t s, int k) const {
+        const LineTip t = line_tip(L, s, k);
         LineEnd e;
-        if (s <= kNorth) {
-            const float lat = s == kSouth ? L.g.GRIDLATMIN : L.g.GRIDLATMAX, in = s == kSouth ? L.gaplat : -L.gaplat;
-            e.at = on_page(L.meridian(k), lat);
-            e.out = -toward(e.at, on_page(L.meridian(k), lat + in), &e.run);
-        } else {
-            const float end = s == kEast ? L.east : L.west, in = s == kEast ? -L.gaplon : L.gaplon;
-            e.at = on_page(end, L.parallel(k));
-            e.out = -toward(e.at, on_page(end + in, L.parallel(k)), &e.run);
-        }
+        e.at = on_page(t.lon, t.lat);
+        e.out = -toward(e.at, on_page(t.lon + t.in_lon, t.lat + t.in_lat), &e.run);
         return e;
     }
     // True when the box of a label of line k beyond its end at edge s
@@ -539,15 +577,20 @@ struct Setting {
     // The directions of increasing latitude and longitude at (lon, lat):
     // over a tenth of the lines' spacing, east from within the graticule's
     // longitudes and from the side of the map's cut the point lies on.
+    // Where a side has no position (a line at the projection's limit), the
+    // difference is taken from the point itself.
     Dir north_at(float lon, float lat) const {
         const float df = 0.1f * L.dlat / static_cast<float>(L.p), half = 0.5f * static_cast<float>(kHalfTurn);
-        return toward(on_page(lon, std::fmax(lat - df, -half)), on_page(lon, std::fmin(lat + df, half)));
+        const PagePoint at = on_page(lon, lat), lo = on_page(lon, std::fmax(lat - df, -half)),
+                        hi = on_page(lon, std::fmin(lat + df, half));
+        return toward(lo.ok ? lo : at, hi.ok ? hi : at);
     }
     Dir east_at(float lon, float lat) const {
         const float dl = 0.1f * L.dlon / static_cast<float>(L.m);
         const PagePoint at = on_page(lon, lat);
         const bool back = lon + dl > L.g.GRIDLONGMAX || across_cut(lon, lon + dl);
-        return back ? toward(on_page(lon - dl, lat), at) : toward(at, on_page(lon + dl, lat));
+        const PagePoint w = on_page(lon - dl, lat), e = back ? PagePoint{} : on_page(lon + dl, lat);
+        return back || !e.ok ? toward(w.ok ? w : at, at) : toward(at, e);
     }
 
     const Lines& L;
@@ -559,7 +602,7 @@ struct Setting {
     bool meet[2] = {false, false};
     std::array<std::vector<LineEnd>, 4> ends;
     float h = 0.0f, pad = 0.0f, aside = 0.0f;
-    LabelBox room{};
+    LabelBox room{}, paper{};
     std::vector<int> across, along;
 };
 
@@ -571,7 +614,10 @@ struct Setting {
 // there where another line converges on that line within it; a label
 // beside its line measured from its edge, and none there where the line
 // of the other kind with the same label, a meridian and a parallel of one
-// value, comes as near); with none it is left out:
+// value, comes as near), and on the paper; with none it is left out. A
+// line's end is where the projection's limit cuts it short of the edge
+// (line_tip), and a place a label gap beyond an end that the limit leaves
+// without a position stands as far out from the end as the line runs in:
 // - a meridian's, at the southern or northern limit: a label gap beyond
 //   it, centred below or above, else beyond the meridian's end along its
 //   own direction there (a conic's or a polar map's curved edge);
@@ -637,9 +683,9 @@ public:
         ends_left(kEast, kWest);
         at_edges_ = static_cast<int>(placed_.size());
         for (int k = 0; k <= L.m; ++k)
-            if (!S.repeated(k) && !meridian_shown(k)) inside(kMeridianLine, k);
+            if (!S.repeated(k) && !meridian_shown(k)) inside(kMeridianLine, k, S.aside);
         for (int k = 0; k <= L.p; ++k)
-            if (!S.pole(k) && !parallel_shown(k)) inside(kParallelLine, k);
+            if (!S.pole(k) && !parallel_shown(k)) inside(kParallelLine, k, S.aside);
     }
 
     // The labels at the edges of the graticule.
@@ -667,7 +713,7 @@ private:
     // against.
     bool fits(const Place& q, LineKind kind, int k, std::size_t s = 4) const { return fits(q, kind, k, s, S.aside); }
     bool fits(const Place& q, LineKind kind, int k, std::size_t s, float margin) const {
-        if (!q.a.ok || !S.trace.clear(q.box, kLineClear)) return false;
+        if (!q.a.ok || !within(q.box, S.paper) || !S.trace.clear(q.box, kLineClear)) return false;
         const bool on_course = s < 4;
         if (on_course && S.converge(s, k, q.box)) return false;
         const float cx = 0.5f * (q.box.x0 + q.box.x1), cy = 0.5f * (q.box.y0 + q.box.y1);
@@ -833,7 +879,7 @@ private:
         const Dir out{static_cast<float>(std::cos(mid)), static_cast<float>(std::sin(mid)), true};
         for (const float g : {a, 2.0f * a, 3.0f * a}) {
             const Place q = boxed(beyond(at, out, g, w, h), h);
-            if (!q.a.ok || !S.trace.clear(q.box, kLineClear)) continue;
+            if (!q.a.ok || !within(q.box, S.paper) || !S.trace.clear(q.box, kLineClear)) continue;
             l.at = q;
             l.has = true;
             return;
@@ -899,7 +945,7 @@ private:
     // parallel): a meridian's label on the southern edge's list, moved
     // along the meridian away from the equator or towards it; a
     // parallel's on the eastern edge's list, moved east or west.
-    void inside(LineKind kind, int k) {
+    void inside(LineKind kind, int k, float margin) {
         const bool meridian = kind == kMeridianLine;
         Label& l = e[meridian ? kSouth : kEast][index(k)];
         const float w = width(l), h = S.h, a = S.aside;
@@ -918,7 +964,7 @@ private:
                     LabelBox b;
                     if (!beside(at, along, side, normal, u, g.own * a, g.other * a, w, h, b)) continue;
                     const Place q = boxed(b, h);
-                    if (!inside_room(q.box) || !fits(q, kind, k) || !on_side(q.box, kind, k)) continue;
+                    if (!inside_room(q.box) || !fits(q, kind, k, 4, margin) || !on_side(q.box, kind, k)) continue;
                     l.at = q;
                     l.has = true;
                     show(l);

@@ -89,9 +89,19 @@ private:
 // -0.0.
 FText<9> label_text(float value, int ndec);
 
-// The anchor of the label of line k on edge s: a meridian's a label gap
-// beyond the southern or northern limit, a parallel's a label gap beyond
-// its eastern or western end.
+// The end of line k at edge s, a meridian's at the southern or northern
+// limit, a parallel's at its eastern or western end, and the step of a
+// label gap (radians) from there into the line. Where the projection's
+// limit cuts the line short of the edge (or it has no projection there),
+// the end is where the line is cut, to a hair.
+struct LineTip {
+    float lon = 0, lat = 0, in_lon = 0, in_lat = 0;
+};
+LineTip line_tip(const Lines& L, std::size_t s, int k);
+
+// The anchor of the label of line k on edge s: a label gap beyond the
+// line's end there (line_tip), a meridian's below or above it, a
+// parallel's east or west of it.
 Anchor label_anchor(const Lines& L, std::size_t s, int k);
 
 // Where a label is drawn: its anchor (user units) and alignment, and its
