@@ -657,7 +657,10 @@ struct Setting {
 // of the meridian, else west of it; the parallels and meridians nearest
 // the middle of the map tried first, the side checked against the line as
 // drawn and as the projection lays it out (a line drawn with few points
-// runs as chords, off its course between them).
+// runs as chords, off its course between them); the lines that leaves
+// without a label then take the first of those places, still clear, where
+// they read as their own by half the gap (a meridian of a world map whose
+// cells at the equator are just wider than its label).
 class LabelPlan {
 public:
     LabelPlan(const Setting& setting, Sides sides) : S(setting), L(setting.L), sides_(sides) {
@@ -682,10 +685,17 @@ public:
         ends_left(kSouth, kNorth);
         ends_left(kEast, kWest);
         at_edges_ = static_cast<int>(placed_.size());
+        std::array<std::vector<std::vector<Place>>, 2> nearer;  // each line's places that read as its own by half the gap
+        nearer[kMeridianLine].resize(index(L.m) + 1);
+        nearer[kParallelLine].resize(index(L.p) + 1);
         for (int k = 0; k <= L.m; ++k)
-            if (!S.repeated(k) && !meridian_shown(k)) inside(kMeridianLine, k, S.aside);
+            if (!S.repeated(k) && !meridian_shown(k)) inside(kMeridianLine, k, nearer[kMeridianLine][index(k)]);
         for (int k = 0; k <= L.p; ++k)
-            if (!S.pole(k) && !parallel_shown(k)) inside(kParallelLine, k, S.aside);
+            if (!S.pole(k) && !parallel_shown(k)) inside(kParallelLine, k, nearer[kParallelLine][index(k)]);
+        for (int k = 0; k <= L.m; ++k)
+            if (!meridian_shown(k)) first_free(e[kSouth][index(k)], nearer[kMeridianLine][index(k)]);
+        for (int k = 0; k <= L.p; ++k)
+            if (!parallel_shown(k)) first_free(e[kEast][index(k)], nearer[kParallelLine][index(k)]);
     }
 
     // The labels at the edges of the graticule.
@@ -945,7 +955,9 @@ private:
     // parallel): a meridian's label on the southern edge's list, moved
     // along the meridian away from the equator or towards it; a
     // parallel's on the eastern edge's list, moved east or west.
-    void inside(LineKind kind, int k, float margin) {
+    // The places where the label reads as its own by half the gap only,
+    // clear of the labels placed then, go to `nearer`.
+    void inside(LineKind kind, int k, std::vector<Place>& nearer) {
         const bool meridian = kind == kMeridianLine;
         Label& l = e[meridian ? kSouth : kEast][index(k)];
         const float w = width(l), h = S.h, a = S.aside;
@@ -964,12 +976,29 @@ private:
                     LabelBox b;
                     if (!beside(at, along, side, normal, u, g.own * a, g.other * a, w, h, b)) continue;
                     const Place q = boxed(b, h);
-                    if (!inside_room(q.box) || !fits(q, kind, k, 4, margin) || !on_side(q.box, kind, k)) continue;
+                    if (!inside_room(q.box) || !fits(q, kind, k, 4, S.aside * kCrowdedAside) ||
+                        !on_side(q.box, kind, k))
+                        continue;
+                    if (!fits(q, kind, k)) {
+                        nearer.push_back(q);
+                        continue;
+                    }
                     l.at = q;
                     l.has = true;
                     show(l);
                     return;
                 }
+        }
+    }
+    // The label l shown in the first of the places that is still clear of
+    // the labels placed.
+    void first_free(Label& l, const std::vector<Place>& places) {
+        for (const Place& q : places) {
+            if (!inside_room(q.box)) continue;
+            l.at = q;
+            l.has = true;
+            show(l);
+            return;
         }
     }
 

@@ -480,6 +480,11 @@ LabelReading read_labels(const Globe& g, const Drawn& d, const std::function<boo
 // one, and labels that left the page. Each label reads as its own line's
 // (one side for each kind, none struck by a line), every text lies on the
 // page (draw_page), and the lines named carry labels of their own:
+// - the Van der Grinten world (meridians 33 points apart at the equator)
+//   labels 30, 60 and 90 beside the equator, where the labels "30.0" to
+//   "90.0" (27 points) leave less than a full label gap between them and
+//   the next meridian but still stand nearer to their own line by half of
+//   it; "120.0" and the negative ones are wider than the cells;
 // - a polar stereographic map of angle 180 stops at 150 degrees from the
 //   pole, latitude -60: the parallel there is labelled at its ends either
 //   side of the meridian 180 (before, the direction of north was taken
@@ -522,10 +527,13 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
         };
         return g;
     };
+    const auto all = [](double, double) { return true; };
     const auto from_60s = [](double, double lat) { return lat >= -60.0 - 1e-4; };
     const auto within_85 = [](double, double lat) { return std::fabs(lat) <= 85.0 + 1e-4; };
     const auto north_of_85s = [](double, double lat) { return lat >= -85.0 - 1e-4; };
     const Case cases[] = {
+        {map("Van der Grinten world, landscape", 25, -90, 90, 30, 30, true), 0, all,
+         {{"M0.0", 1}, {"M30.0", 1}, {"M60.0", 1}, {"M90.0", 1}}},
         // (The box comes for the edge ticks beyond the limit.)
         {polar("polar stereographic of angle 180, from 60S by 30", -60, 30), 1, from_60s,
          {{"P-60.0", 2}, {"M180.0", 1}}},
