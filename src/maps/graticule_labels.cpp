@@ -41,27 +41,6 @@ PagePoint on_page(float lon, float lat) {
     return q;
 }
 
-// True when the segment from a to b meets the box r grown by pad on every
-// side (the segment clipped to it, Liang-Barsky).
-bool meets(const PagePoint& a, const PagePoint& b, const LabelBox& r, float pad) {
-    const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {static_cast<double>(a.x) - (r.x0 - pad), static_cast<double>(r.x1 + pad) - a.x,
-                         static_cast<double>(a.y) - (r.y0 - pad), static_cast<double>(r.y1 + pad) - a.y};
-    double t0 = 0.0, t1 = 1.0;
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;  // parallel to this side and outside it
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
-}
-
 // True when the longitude lon, reached from end, lies across the cut of the
 // map in force: its difference from the central meridian, reduced to one
 // turn, went back instead of on (it projects onto the opposite edge).
@@ -85,148 +64,7 @@ Anchor beyond_end(float end, float lat, float gap) {
     return {2.0f * e.x - in.x, 2.0f * e.y - in.y, true};
 }
 
-// The gap (cm) between two boxes, 0 where they meet.
-double box_gap(const LabelBox& a, const LabelBox& b) {
-    const double dx = std::fmax(0.0, std::fmax(static_cast<double>(a.x0) - b.x1, static_cast<double>(b.x0) - a.x1));
-    const double dy = std::fmax(0.0, std::fmax(static_cast<double>(a.y0) - b.y1, static_cast<double>(b.y0) - a.y1));
-    return std::hypot(dx, dy);
-}
-
-// The distance (cm) from the point (x, y) to the segment from a to b.
-double point_segment(double x, double y, const PagePoint& a, const PagePoint& b) {
-    const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y, l2 = dx * dx + dy * dy;
-    double t = l2 > 0.0 ? ((x - a.x) * dx + (y - a.y) * dy) / l2 : 0.0;
-    t = std::fmin(1.0, std::fmax(0.0, t));
-    return std::hypot(x - (a.x + t * dx), y - (a.y + t * dy));
-}
-
-// The gap (cm) between the segment from a to b and the box, 0 where they
-// meet: else the nearest of the segment's ends to the box and of the
-// box's corners to the segment.
-double segment_gap(const PagePoint& a, const PagePoint& b, const LabelBox& r) {
-    if (meets(a, b, r, 0.0f)) return 0.0;
-    double d = std::fmin(box_gap({a.x, a.y, a.x, a.y}, r), box_gap({b.x, b.y, b.x, b.y}, r));
-    for (const double x : {r.x0, r.x1})
-        for (const double y : {r.y0, r.y1}) d = std::fmin(d, point_segment(x, y, a, b));
-    return d;
-}
-
-// The line that line k stands for: the one `one` maps it to, or itself.
-int of_line(int k, const std::vector<int>& one) {
-    return k >= 0 && static_cast<std::size_t>(k) < one.size() ? one[static_cast<std::size_t>(k)] : k;
-}
-
 }  // namespace
-
-int StrokeTrace::side(const LabelBox& b, LineKind kind, int k, const std::vector<int>& one, float pad) const {
-    const double cx = 0.5 * (static_cast<double>(b.x0) + b.x1), cy = 0.5 * (static_cast<double>(b.y0) + b.y1);
-    // The box's corners across the course of the segment a-c, left
-    // positive: the side of the box against it, 0 within pad.
-    const auto against = [&](const PagePoint& a, const PagePoint& c) {
-        const double tx = static_cast<double>(c.x) - a.x, ty = static_cast<double>(c.y) - a.y;
-        const double t = std::hypot(tx, ty), nx = -ty / t, ny = tx / t;
-        double lo = std::numeric_limits<double>::infinity(), hi = -lo;
-        for (const double x : {b.x0, b.x1})
-            for (const double y : {b.y0, b.y1}) {
-                const double s = (x - a.x) * nx + (y - a.y) * ny;
-                lo = std::fmin(lo, s), hi = std::fmax(hi, s);
-            }
-        return lo > pad ? 1 : (hi < -pad ? -1 : 0);
-    };
-    // The nearest segments; where the line is drawn over itself both ways
-    // (a map folded on itself) it has no side there.
-    constexpr double kSame = 1.0e-4;  // cm: segments this much nearer or farther are as near
-    double best = std::numeric_limits<double>::infinity();
-    int found = 0;
-    for (const Stroke& s : strokes_) {
-        if (s.tick || s.kind != kind || of_line(s.line, one) != k) continue;
-        for (std::size_t i = 1; i < s.p.size(); ++i) {
-            if (s.p[i].x == s.p[i - 1].x && s.p[i].y == s.p[i - 1].y) continue;
-            const double d = point_segment(cx, cy, s.p[i - 1], s.p[i]);
-            if (d > best + kSame) continue;
-            const int side = against(s.p[i - 1], s.p[i]);
-            found = d < best - kSame || found == 0 ? side : (found == side ? side : kBothSides);
-            best = std::fmin(best, d);
-        }
-    }
-    return found;
-}
-
-LabelBox StrokeTrace::bounds() const {
-    constexpr float kInf = std::numeric_limits<float>::infinity();
-    LabelBox b{kInf, kInf, -kInf, -kInf};
-    for (const Stroke& s : strokes_)
-        b = {std::fmin(b.x0, s.bound.x0), std::fmin(b.y0, s.bound.y0), std::fmax(b.x1, s.bound.x1),
-             std::fmax(b.y1, s.bound.y1)};
-    return b;
-}
-
-MapPen& StrokeTrace::start(LineKind kind, int k, bool tick) {
-    pen_ = MapPen(&StrokeTrace::sink, this);
-    kind_ = kind;
-    line_ = k;
-    tick_ = tick;
-    return pen_;
-}
-
-bool StrokeTrace::clear(const LabelBox& b, float pad) const {
-    for (const Stroke& s : strokes_) {
-        if (!labels_near(s.bound, b, pad)) continue;
-        for (std::size_t i = 1; i < s.p.size(); ++i)
-            if (meets(s.p[i - 1], s.p[i], b, pad)) return false;
-    }
-    return true;
-}
-
-void StrokeTrace::sink(void* self, float x, float y, bool draw) { static_cast<StrokeTrace*>(self)->at(x, y, draw); }
-
-void StrokeTrace::at(float x, float y, bool draw) {
-    PagePoint q;
-    us2cm(&q.x, &q.y, &x, &y, 1);
-    q.ok = true;
-    if (draw && strokes_.back().p.size() < kStrokePoints) {
-        Stroke& s = strokes_.back();
-        s.p.push_back(q);
-        s.bound = {std::fmin(s.bound.x0, q.x), std::fmin(s.bound.y0, q.y), std::fmax(s.bound.x1, q.x),
-                   std::fmax(s.bound.y1, q.y)};
-    } else if (draw) {
-        // A long stroke goes on in a piece of its own, from its last
-        // point, so that a label is tested against the pieces near it.
-        const PagePoint from = strokes_.back().p.back();
-        strokes_.push_back({{from, q},
-                            {std::fmin(from.x, q.x), std::fmin(from.y, q.y), std::fmax(from.x, q.x),
-                             std::fmax(from.y, q.y)},
-                            kind_,
-                            line_,
-                            tick_});
-    } else {
-        strokes_.push_back({{q}, {q.x, q.y, q.x, q.y}, kind_, line_, tick_});
-    }
-}
-
-double StrokeTrace::distance(const LabelBox& b, LineKind kind, int k, const std::vector<int>& one) const {
-    double d = std::numeric_limits<double>::infinity();
-    for (const Stroke& s : strokes_) {
-        if (s.kind != kind || of_line(s.line, one) != k) continue;
-        if (!(box_gap(s.bound, b) < d)) continue;
-        for (std::size_t i = 1; i < s.p.size(); ++i) d = std::fmin(d, segment_gap(s.p[i - 1], s.p[i], b));
-        if (s.p.size() == 1) d = std::fmin(d, segment_gap(s.p[0], s.p[0], b));
-    }
-    return d;
-}
-
-bool StrokeTrace::nearest(const LabelBox& b, LineKind kind, int k, const std::vector<int>& one, float margin) const {
-    const double own = distance(b, kind, k, one);
-    if (!std::isfinite(own)) return false;
-    const double reach = own + margin;
-    for (const Stroke& s : strokes_) {
-        if (s.kind != kind || of_line(s.line, one) == k || !(box_gap(s.bound, b) < reach)) continue;
-        for (std::size_t i = 1; i < s.p.size(); ++i)
-            if (segment_gap(s.p[i - 1], s.p[i], b) < reach) return false;
-        if (s.p.size() == 1 && segment_gap(s.p[0], s.p[0], b) < reach) return false;
-    }
-    return true;
-}
 
 FText<9> label_text(float value, int ndec) {
     FText<9> t;
@@ -431,6 +269,7 @@ struct Setting {
         meet[0] = meridians_meet(L, L.g.GRIDLATMIN);
         meet[1] = meridians_meet(L, L.g.GRIDLATMAX);
         for (std::size_t k = 0; k < repeats.size(); ++k) one.push_back(repeats[k] >= 0 ? repeats[k] : static_cast<int>(k));
+        same[kMeridianLine] = SameLines(one);
         for (int k = 0; k <= L.m; ++k) texts[kMeridianLine].emplace_back(label_text(L.meridian(k), ndec).view());
         for (int k = 0; k <= L.p; ++k) texts[kParallelLine].emplace_back(label_text(L.parallel(k), ndec).view());
         for (const std::size_t s : {kSouth, kNorth, kEast, kWest})
@@ -509,7 +348,7 @@ struct Setting {
     }
     bool repeated(int k) const { return repeats[static_cast<std::size_t>(k)] >= 0; }
     // The map from the lines of a kind to the ones they are drawn on.
-    const std::vector<int>& ones(LineKind kind) const { return kind == kMeridianLine ? one : none; }
+    const SameLines& ones(LineKind kind) const { return same[kind]; }
     // True when a line of the other kind whose label reads the same as that
     // of line k (a meridian and a parallel of one value) comes as near to
     // the box, less margin (cm), as line k itself: a label beside its line
@@ -554,7 +393,8 @@ struct Setting {
     int ndec;
     const StrokeTrace& trace;
     const StrokeTrace& course;  // the lines in fine steps
-    std::vector<int> repeats, one, none;
+    std::vector<int> repeats, one;
+    SameLines same[2];  // the meridians drawn on earlier ones; each parallel alone
     std::array<std::vector<std::string>, 2> texts;  // the label of each meridian and parallel
     bool meet[2] = {false, false};
     std::array<std::vector<LineEnd>, 4> ends;
@@ -614,7 +454,8 @@ struct Setting {
 // runs as chords, off its course between them).
 class LabelPlan {
 public:
-    LabelPlan(const Setting& setting, Sides sides) : S(setting), L(setting.L), sides_(sides) {
+    LabelPlan(const Setting& setting, Sides sides)
+        : S(setting), L(setting.L), sides_(sides), placed_(setting.room, kPlacedCell) {
         for (std::size_t s = 0; s < 4; ++s) {
             e[s].assign(static_cast<std::size_t>(L.count(s)) + 1, Label{});
             spots_[s].resize(e[s].size());
@@ -690,11 +531,7 @@ private:
     // A label beside a line, free of the labels placed and within the room
     // the page leaves the labels (it may stand outside the map).
     bool inside_room(const LabelBox& b) const { return within(b, S.room) && free(b); }
-    bool free(const LabelBox& b) const {
-        for (const LabelBox& q : placed_)
-            if (labels_near(b, q, S.pad)) return false;
-        return true;
-    }
+    bool free(const LabelBox& b) const { return !placed_.near(b, S.pad); }
     // A place of a label and whether it stands on its line's course.
     struct Spot {
         Place q;
@@ -930,7 +767,8 @@ private:
     const Setting& S;
     const Lines& L;
     Sides sides_;
-    std::vector<LabelBox> placed_;
+    static constexpr double kPlacedCell = 0.5;  // cm: the cells of the labels placed, about a label's width
+    PlacedLabels placed_;
     std::array<std::vector<std::vector<Spot>>, 4> spots_;  // the places of each edge label, in the order tried
     int at_edges_ = 0;
 };
