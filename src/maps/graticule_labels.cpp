@@ -9,7 +9,9 @@
 #include <cstddef>
 #include <cstdlib>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -389,6 +391,37 @@ struct Setting {
         return back ? toward(on_page(lon - dl, lat), at) : toward(at, on_page(lon + dl, lat));
     }
 
+    // Where meridian k crosses parallel r on the page, and the directions
+    // of increasing longitude and latitude there: worked out once, for
+    // every plan that labels a line there.
+    struct Crossing {
+        PagePoint at;
+        Dir east, north;
+    };
+    const Crossing& crossing(int k, int r) const {
+        const std::size_t i = static_cast<std::size_t>(r) * (static_cast<std::size_t>(L.m) + 1) + static_cast<std::size_t>(k);
+        if (crossings.empty()) crossings.resize((static_cast<std::size_t>(L.m) + 1) * (static_cast<std::size_t>(L.p) + 1));
+        std::optional<Crossing>& c = crossings[i];
+        if (!c) {
+            const float lon = L.meridian(k), lat = L.parallel(r);
+            c = Crossing{on_page(lon, lat), east_at(lon, lat), north_at(lon, lat)};
+        }
+        return *c;
+    }
+    // The places beside a line of the other kind where the label of a line
+    // fits on one side of it, in the order tried, as far as the plans have
+    // looked for them (next: the place to try next): every plan with that
+    // side takes the first of them free of its labels.
+    struct Beside {
+        std::vector<Place> places;
+        std::size_t next = 0;
+    };
+    Beside& beside(LineKind kind, int sign, int k) const {
+        std::vector<Beside>& b = besides[kind][sign > 0];
+        if (b.empty()) b.resize(static_cast<std::size_t>(kind == kMeridianLine ? L.m : L.p) + 1);
+        return b[static_cast<std::size_t>(k)];
+    }
+
     const Lines& L;
     int ndec;
     const StrokeTrace& trace;
@@ -401,6 +434,9 @@ struct Setting {
     float h = 0.0f, pad = 0.0f, aside = 0.0f;
     LabelBox room{};
     std::vector<int> across, along;
+    // What the plans share as they come to it.
+    mutable std::vector<std::optional<Crossing>> crossings;
+    mutable std::vector<Beside> besides[2][2];  // [kind][side > 0][line]
 };
 
 // The plan of the labels with the sides s: label k of edge s in e[s][k].
@@ -516,21 +552,17 @@ private:
                                S.ones(kind), margin) &&
                (on_course || !S.namesake_near(q.box, kind, k, margin));
     }
-    // True when the box stands on the side of its line that the labels of
-    // its kind take, as the line is drawn there: a meridian from south to
-    // north (east is on its right), a parallel from east to west (north is
-    // on its right).
-    bool on_side(const LabelBox& b, LineKind kind, int k) const {
-        const int want = kind == kMeridianLine ? -sides_.meridian : -sides_.parallel;
+    // True when the box stands on the side `sign` of its line (Sides), as
+    // the line is drawn there: a meridian from south to north (east is on
+    // its right), a parallel from east to west (north is on its right).
+    bool on_side(const LabelBox& b, LineKind kind, int k, int sign) const {
+        const int want = -sign;
         for (const StrokeTrace* t : {&S.trace, &S.course}) {
             const int side = t->side(b, kind, S.line_of(kind, k), S.ones(kind), kLineClear);
             if (side != want && side != kBothSides) return false;
         }
         return true;
     }
-    // A label beside a line, free of the labels placed and within the room
-    // the page leaves the labels (it may stand outside the map).
-    bool inside_room(const LabelBox& b) const { return within(b, S.room) && free(b); }
     bool free(const LabelBox& b) const { return !placed_.near(b, S.pad); }
     // A place of a label and whether it stands on its line's course.
     struct Spot {
@@ -739,29 +771,52 @@ private:
     void inside(LineKind kind, int k) {
         const bool meridian = kind == kMeridianLine;
         Label& l = e[meridian ? kSouth : kEast][index(k)];
-        const float w = width(l), h = S.h, a = S.aside;
-        for (const int r : meridian ? S.across : S.along) {
-            const float lon = L.meridian(meridian ? k : r), lat = L.parallel(meridian ? r : k);
-            const PagePoint at = on_page(lon, lat);
-            const Dir east = S.east_at(lon, lat), north = S.north_at(lon, lat);
-            if (!at.ok || !east.ok || !north.ok) continue;
+        const int sign = meridian ? sides_.meridian : sides_.parallel;
+        Setting::Beside& found = S.beside(kind, sign, k);
+        for (std::size_t i = 0;; ++i) {
+            if (i == found.places.size() && !next_beside(kind, k, sign, width(l), found)) return;
+            const Place& q = found.places[i];
+            if (!free(q.box)) continue;
+            l.at = q;
+            l.has = true;
+            show(l);
+            return;
+        }
+    }
+    // Adds to `found` the next place of the label of line k beside a line
+    // of the other kind, on the side `sign` of its line, that fits and
+    // stands on that side within the room of the labels, whatever labels
+    // are placed: the places are tried beside each line r of the other
+    // kind in turn, each gap, the label moved one way and then the other.
+    // False when none is left.
+    bool next_beside(LineKind kind, int k, int sign, float w, Setting::Beside& found) const {
+        const bool meridian = kind == kMeridianLine;
+        const std::vector<int>& lines = meridian ? S.across : S.along;
+        constexpr std::size_t kEach = 2 * std::size(kBeside);  // the places beside one line
+        const float h = S.h, a = S.aside;
+        while (found.next < lines.size() * kEach) {
+            const std::size_t at_line = found.next / kEach, g = found.next % kEach / 2, way = found.next % 2;
+            const int r = lines[at_line];
+            const Setting::Crossing& c = meridian ? S.crossing(k, r) : S.crossing(r, k);
+            if (!c.at.ok || !c.east.ok || !c.north.ok) {
+                found.next = (at_line + 1) * kEach;
+                continue;
+            }
+            ++found.next;
             // The line's course there, the normal to it and the map's side
             // of it for this kind, and the way the label is moved along it.
-            const Dir along = meridian ? north : east, normal = meridian ? east : north;
-            const Dir side = (meridian ? sides_.meridian : sides_.parallel) > 0 ? normal : -normal;
-            const Dir v = meridian ? (lat >= 0.0f ? -north : north) : east;
-            for (const Gaps& g : kBeside)
-                for (const Dir& u : {v, -v}) {
-                    LabelBox b;
-                    if (!beside(at, along, side, normal, u, g.own * a, g.other * a, w, h, b)) continue;
-                    const Place q = boxed(b, h);
-                    if (!inside_room(q.box) || !fits(q, kind, k) || !on_side(q.box, kind, k)) continue;
-                    l.at = q;
-                    l.has = true;
-                    show(l);
-                    return;
-                }
+            const float lat = L.parallel(meridian ? r : k);
+            const Dir along = meridian ? c.north : c.east, normal = meridian ? c.east : c.north;
+            const Dir side = sign > 0 ? normal : -normal;
+            const Dir v = meridian ? (lat >= 0.0f ? -c.north : c.north) : c.east, u = way == 0 ? v : -v;
+            LabelBox b;
+            if (!beside(c.at, along, side, normal, u, kBeside[g].own * a, kBeside[g].other * a, w, h, b)) continue;
+            const Place q = boxed(b, h);
+            if (!within(q.box, S.room) || !fits(q, kind, k) || !on_side(q.box, kind, k, sign)) continue;
+            found.places.push_back(q);
+            return true;
         }
+        return false;
     }
 
     const Setting& S;
