@@ -89,6 +89,24 @@ Anchor label_anchor(const Lines& L, std::size_t s, int k) {
     }
 }
 
+EdgeLabelRoom edge_label_room(const Lines& L, int ndec) {
+    EdgeLabelRoom r;
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    r.x0 = r.y0 = kInf, r.x1 = r.y1 = -kInf;
+    for (const std::size_t s : {kSouth, kNorth, kEast, kWest})
+        for (int k = 0; k <= L.count(s); ++k) {
+            const float w = label_width_cm(label_text(edge_point(L, s, k).value, ndec).view());
+            r.widest = std::fmax(r.widest, w);
+            const Anchor a = label_anchor(L, s, k);
+            if (!a.ok) continue;
+            r.x0 = std::fmin(r.x0, a.x), r.y0 = std::fmin(r.y0, a.y);
+            r.x1 = std::fmax(r.x1, a.x), r.y1 = std::fmax(r.y1, a.y);
+            r.widest_anchored = std::fmax(r.widest_anchored, w);
+        }
+    r.any = r.x0 <= r.x1;
+    return r;
+}
+
 namespace {
 
 // Two projected points this close (cm) are one point of the page.
@@ -279,23 +297,18 @@ struct Setting {
         // The room the map's page leaves its labels: the map itself, and the
         // anchors of the edge labels with a label's width to either side and
         // its height (with the ink below the baseline of a label hung from
-        // its anchor) above and below.
-        float widest = 0.0f;
-        room = {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
-                -std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
-        for (const std::size_t s : {kSouth, kNorth, kEast, kWest})
-            for (int k = 0; k <= L.count(s); ++k) {
-                const Anchor a = label_anchor(L, s, k);
-                widest = std::fmax(widest, label_width_cm(label_text(edge_point(L, s, k).value, ndec).view()));
-                if (!a.ok) continue;
-                float x, y;
-                us2cm(&x, &y, &a.x, &a.y, 1);
-                room = {std::fmin(room.x0, x), std::fmin(room.y0, y), std::fmax(room.x1, x), std::fmax(room.y1, y)};
-            }
-        const float tall = (1.0f + kLabelBelowBase) * h;
+        // its anchor) above and below. The page scales the map with equal
+        // positive scales: the anchors' extremes are those of the page.
+        const EdgeLabelRoom edge = edge_label_room(L, ndec);
         const LabelBox map = trace.bounds();
-        room = {std::fmin(room.x0 - widest, map.x0), std::fmin(room.y0 - tall, map.y0),
-                std::fmax(room.x1 + widest, map.x1), std::fmax(room.y1 + tall, map.y1)};
+        room = map;
+        if (edge.any) {
+            float x[2] = {edge.x0, edge.x1}, y[2] = {edge.y0, edge.y1};
+            us2cm(x, y, x, y, 2);
+            const float tall = (1.0f + kLabelBelowBase) * h;
+            room = {std::fmin(x[0] - edge.widest, map.x0), std::fmin(y[0] - tall, map.y0),
+                    std::fmax(x[1] + edge.widest, map.x1), std::fmax(y[1] + tall, map.y1)};
+        }
         // Ties go to the southern parallel and the eastern meridian.
         const float latmid = 0.5f * (L.g.GRIDLATMIN + L.g.GRIDLATMAX);
         for (int k = 0; k <= L.p; ++k)
@@ -717,20 +730,17 @@ private:
         std::vector<LabelBox> box;
         std::vector<std::size_t> at;
         for (std::size_t k = 0; k < e[s].size(); ++k) {
-            if (!e[s][k].has || !free(e[s][k].at.box)) continue;
+            if (!e[s][k].has) continue;
             box.push_back(e[s][k].at.box);
             at.push_back(k);
         }
-        std::vector<LabelBox> none;
         const bool ring = s <= kNorth && S.repeats.back() == 0;
-        const std::vector<char> thin = thinned_labels(box, S.pad, none, ring);
-        std::vector<std::size_t> shown;
-        for (const std::size_t k : which) {
-            const auto i = std::find(at.begin(), at.end(), k);
-            if (i != at.end() && thin[static_cast<std::size_t>(i - at.begin())] && free(e[s][k].at.box))
-                shown.push_back(k);
-        }
-        for (const std::size_t k : shown) show(e[s][k]);
+        const std::vector<char> thin =
+            thinned_labels(box, S.pad, [this](const LabelBox& b) { return free(b); }, ring);
+        std::vector<char> kept(e[s].size(), 0);
+        for (std::size_t i = 0; i < at.size(); ++i) kept[at[i]] = thin[i];
+        for (const std::size_t k : which)
+            if (kept[k]) show(e[s][k]);
     }
 
     // The labels `which` of edge s, the second of a pair whose first edge

@@ -32,6 +32,20 @@ FText<9> label_text(float value, int ndec);
 // its eastern or western end.
 Anchor label_anchor(const Lines& L, std::size_t s, int k);
 
+// The room of the labels at the edges of graticule L with ndec decimals,
+// in the current text font and height: the extremes of their anchors (user
+// units; any false, and the extremes left at +-infinity, where no label has
+// an anchor), the width (cm) of the widest label with an anchor and that of
+// the widest of all. The map's fit leaves the labels with an anchor their
+// room on the page; the placement keeps a label beside its line within the
+// room that the page leaves, where any label may stand.
+struct EdgeLabelRoom {
+    bool any = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    float widest_anchored = 0, widest = 0;
+};
+EdgeLabelRoom edge_label_room(const Lines& L, int ndec);
+
 // Where a label is drawn: its anchor (user units) and alignment, and its
 // box on the page (cm).
 struct Place {
