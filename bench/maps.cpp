@@ -16,6 +16,7 @@
 
 #include "base/fixed_text.hpp"
 #include "geometry/angles.hpp"
+#include "console/run_info.hpp"
 #include "host/channels.hpp"
 #include "maps/graticule.hpp"
 #include "maps/line_files.hpp"
@@ -106,8 +107,11 @@ constexpr Graticule kMollweideHalfDegree{24, -90, 90, 0.5f, -180, 180, 0.5f};
 constexpr Graticule kMercatorTenthDegree{15, 30, 50, 0.1f, 0, 20, 0.1f};
 
 void map_page(const Graticule& g, std::ostringstream& out) {
-    std::istringstream in("\n\n1000\n\n\n\n\n99\n");
+    // The map menu's answers: the two boxes that say there are no data,
+    // the run, a new page of the plot file, the same two boxes, leave.
+    std::istringstream in("\n\n1000\n0\n\n\n99\n");
     vuk::host::bind_console(&in, &out);
+    vuk::runinfo3com.IROUTLEV = 1;  // the main program's level, as at start-up
     vuk::fsxsttmap(5);
     vuk::mapset.LPROJ = true;
     float lon = 0.0f;

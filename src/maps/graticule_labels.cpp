@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -292,8 +293,22 @@ struct Setting {
         same[kMeridianLine] = SameLines(one);
         for (int k = 0; k <= L.m; ++k) texts[kMeridianLine].emplace_back(label_text(L.meridian(k), ndec).view());
         for (int k = 0; k <= L.p; ++k) texts[kParallelLine].emplace_back(label_text(L.parallel(k), ndec).view());
-        for (const std::size_t s : {kSouth, kNorth, kEast, kWest})
+        for (const std::size_t s : {kSouth, kNorth, kEast, kWest}) {
             for (int k = 0; k <= L.count(s); ++k) ends[s].push_back(end_of(s, k));
+            // The ends of the edge by cells (those without a direction
+            // never converge).
+            end_cells[s] = PlacedLabels(trace.bounds(), kEndCell);
+            for (const LineEnd& e : ends[s])
+                end_cells[s].push_back(e.out.ok ? LabelBox{e.at.x, e.at.y, e.at.x, e.at.y} : LabelBox{});
+        }
+        // For each line, the lines of the other kind with its label that
+        // are drawn on themselves, in order.
+        for (const LineKind kind : {kMeridianLine, kParallelLine}) {
+            const LineKind other = kind == kMeridianLine ? kParallelLine : kMeridianLine;
+            for (std::size_t j = 0; j < texts[other].size(); ++j)
+                if (line_of(other, static_cast<int>(j)) == static_cast<int>(j))
+                    namesakes[kind][texts[other][j]].push_back(static_cast<int>(j));
+        }
         // The room the map's page leaves its labels: the map itself, and the
         // anchors of the edge labels with a label's width to either side and
         // its height (with the ink below the baseline of a label hung from
@@ -350,16 +365,17 @@ struct Setting {
         if (!e.out.ok) return false;
         const float reach = std::hypot(0.5f * (b.x0 + b.x1) - e.at.x, 0.5f * (b.y0 + b.y1) - e.at.y) +
                             (b.x1 - b.x0) + (b.y1 - b.y0);
-        for (std::size_t j = 0; j < ends[s].size(); ++j) {
+        // A line whose run-on meets the box starts within its length of
+        // the box: the ends near it.
+        return end_cells[s].any_near(b, static_cast<double>(reach) + kLineClear, [&](std::size_t j) {
             const LineEnd& o = ends[s][j];
             if (static_cast<int>(j) == k || !o.out.ok || (s <= kNorth && one[j] == one[static_cast<std::size_t>(k)]))
-                continue;
+                return false;
             const float dx = o.at.x - e.at.x, dy = o.at.y - e.at.y, tx = o.out.x - e.out.x, ty = o.out.y - e.out.y;
-            if (!(dx * tx + dy * ty < 0.0f)) continue;  // running apart or alongside
+            if (!(dx * tx + dy * ty < 0.0f)) return false;  // running apart or alongside
             const PagePoint far{o.at.x + reach * o.out.x, o.at.y + reach * o.out.y, true};
-            if (meets(o.at, far, b, kLineClear)) return true;
-        }
-        return false;
+            return meets(o.at, far, b, kLineClear);
+        });
     }
     bool repeated(int k) const { return repeats[static_cast<std::size_t>(k)] >= 0; }
     // The map from the lines of a kind to the ones they are drawn on.
@@ -370,13 +386,11 @@ struct Setting {
     // there would be read as that line's.
     bool namesake_near(const LabelBox& b, LineKind kind, int k, float margin) const {
         const LineKind other = kind == kMeridianLine ? kParallelLine : kMeridianLine;
-        const std::string& text = texts[kind][static_cast<std::size_t>(k)];
+        const auto same = namesakes[kind].find(texts[kind][static_cast<std::size_t>(k)]);
+        if (same == namesakes[kind].end()) return false;
         const double own = trace.distance(b, kind, line_of(kind, k), ones(kind)) + margin;
-        for (std::size_t j = 0; j < texts[other].size(); ++j) {
-            const int line = static_cast<int>(j);
-            if (texts[other][j] != text || line_of(other, line) != line) continue;
+        for (const int line : same->second)
             if (trace.distance(b, other, line, ones(other)) < own) return true;
-        }
         return false;
     }
     // The line that line k of its kind is drawn on: an earlier meridian
@@ -444,6 +458,9 @@ struct Setting {
     std::array<std::vector<std::string>, 2> texts;  // the label of each meridian and parallel
     bool meet[2] = {false, false};
     std::array<std::vector<LineEnd>, 4> ends;
+    static constexpr double kEndCell = 0.5;  // cm: the cells of the ends of an edge
+    std::array<PlacedLabels, 4> end_cells;
+    std::map<std::string, std::vector<int>> namesakes[2];  // [kind][label]: the lines of the other kind
     float h = 0.0f, pad = 0.0f, aside = 0.0f;
     LabelBox room{};
     std::vector<int> across, along;

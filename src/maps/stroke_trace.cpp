@@ -296,8 +296,7 @@ int StrokeTrace::side(const LabelBox& b, LineKind kind, int k, const SameLines& 
 PlacedLabels::PlacedLabels(const LabelBox& over, double size)
     : grid_(PageCells::over(over, size, kMostCells)), cell_(static_cast<std::size_t>(grid_.cells())) {}
 
-template <class F>
-void PlacedLabels::each_cell(const LabelBox& b, double pad, F&& f) const {
+void PlacedLabels::each_cell(const LabelBox& b, double pad, const std::function<void(int)>& f) const {
     box_cells(grid_, b, pad, f);
 }
 
@@ -318,12 +317,7 @@ void PlacedLabels::resize(std::size_t n) {
 }
 
 bool PlacedLabels::near(const LabelBox& b, float pad) const {
-    bool found = false;
-    each_cell(b, pad, [&](int c) {
-        for (const int k : cell_[static_cast<std::size_t>(c)])
-            if (!found && labels_near(b, box_[static_cast<std::size_t>(k)], pad)) found = true;
-    });
-    return found;
+    return any_near(b, pad, [&](std::size_t k) { return labels_near(b, box_[k], pad); });
 }
 
 }  // namespace vuk::graticule

@@ -7,6 +7,7 @@
 // stands near the box rather than with the whole graticule.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "figures/number_labels.hpp"
@@ -153,6 +154,7 @@ private:
 // whether a box comes near one of them, and taking back the last ones.
 class PlacedLabels {
 public:
+    PlacedLabels() = default;
     // Cells over the stretch `over` (cm) of about `size` cm.
     PlacedLabels(const LabelBox& over, double size);
     void push_back(const LabelBox& b);
@@ -162,10 +164,22 @@ public:
     // True when one of the boxes comes closer than pad cm to b
     // (labels_near).
     bool near(const LabelBox& b, float pad) const;
+    // Calls f(k) for the boxes k in the cells of b grown by reach (every
+    // box that comes within reach of b among them, some more than once),
+    // until a call returns true; true when one did.
+    template <class F>
+    bool any_near(const LabelBox& b, double reach, F&& f) const {
+        bool found = false;
+        each_cell(b, reach, [&](int c) {
+            for (const int k : cell_[static_cast<std::size_t>(c)])
+                if (!found && f(static_cast<std::size_t>(k))) found = true;
+        });
+        return found;
+    }
 
 private:
-    template <class F>
-    void each_cell(const LabelBox& b, double pad, F&& f) const;
+    // Calls f(cell) for the cells of b grown by pad.
+    void each_cell(const LabelBox& b, double pad, const std::function<void(int)>& f) const;
     PageCells grid_;
     std::vector<LabelBox> box_;
     std::vector<std::vector<int>> cell_;
