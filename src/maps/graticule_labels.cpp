@@ -10,7 +10,10 @@
 #include <cstdlib>
 #include <cstdio>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,27 +45,6 @@ PagePoint on_page(float lon, float lat) {
     return q;
 }
 
-// True when the segment from a to b meets the box r grown by pad on every
-// side (the segment clipped to it, Liang-Barsky).
-bool meets(const PagePoint& a, const PagePoint& b, const LabelBox& r, float pad) {
-    const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {static_cast<double>(a.x) - (r.x0 - pad), static_cast<double>(r.x1 + pad) - a.x,
-                         static_cast<double>(a.y) - (r.y0 - pad), static_cast<double>(r.y1 + pad) - a.y};
-    double t0 = 0.0, t1 = 1.0;
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;  // parallel to this side and outside it
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
-}
-
 // True when the longitude lon, reached from end, lies across the cut of the
 // map in force: its difference from the central meridian, reduced to one
 // turn, went back instead of on (it projects onto the opposite edge).
@@ -90,148 +72,7 @@ Anchor beyond_end(float lon, float lat, float dlon, float dlat) {
     return {2.0f * e.x - in.x, 2.0f * e.y - in.y, true};
 }
 
-// The gap (cm) between two boxes, 0 where they meet.
-double box_gap(const LabelBox& a, const LabelBox& b) {
-    const double dx = std::fmax(0.0, std::fmax(static_cast<double>(a.x0) - b.x1, static_cast<double>(b.x0) - a.x1));
-    const double dy = std::fmax(0.0, std::fmax(static_cast<double>(a.y0) - b.y1, static_cast<double>(b.y0) - a.y1));
-    return std::hypot(dx, dy);
-}
-
-// The distance (cm) from the point (x, y) to the segment from a to b.
-double point_segment(double x, double y, const PagePoint& a, const PagePoint& b) {
-    const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y, l2 = dx * dx + dy * dy;
-    double t = l2 > 0.0 ? ((x - a.x) * dx + (y - a.y) * dy) / l2 : 0.0;
-    t = std::fmin(1.0, std::fmax(0.0, t));
-    return std::hypot(x - (a.x + t * dx), y - (a.y + t * dy));
-}
-
-// The gap (cm) between the segment from a to b and the box, 0 where they
-// meet: else the nearest of the segment's ends to the box and of the
-// box's corners to the segment.
-double segment_gap(const PagePoint& a, const PagePoint& b, const LabelBox& r) {
-    if (meets(a, b, r, 0.0f)) return 0.0;
-    double d = std::fmin(box_gap({a.x, a.y, a.x, a.y}, r), box_gap({b.x, b.y, b.x, b.y}, r));
-    for (const double x : {r.x0, r.x1})
-        for (const double y : {r.y0, r.y1}) d = std::fmin(d, point_segment(x, y, a, b));
-    return d;
-}
-
-// The line that line k stands for: the one `one` maps it to, or itself.
-int of_line(int k, const std::vector<int>& one) {
-    return k >= 0 && static_cast<std::size_t>(k) < one.size() ? one[static_cast<std::size_t>(k)] : k;
-}
-
 }  // namespace
-
-int StrokeTrace::side(const LabelBox& b, LineKind kind, int k, const std::vector<int>& one, float pad) const {
-    const double cx = 0.5 * (static_cast<double>(b.x0) + b.x1), cy = 0.5 * (static_cast<double>(b.y0) + b.y1);
-    // The box's corners across the course of the segment a-c, left
-    // positive: the side of the box against it, 0 within pad.
-    const auto against = [&](const PagePoint& a, const PagePoint& c) {
-        const double tx = static_cast<double>(c.x) - a.x, ty = static_cast<double>(c.y) - a.y;
-        const double t = std::hypot(tx, ty), nx = -ty / t, ny = tx / t;
-        double lo = std::numeric_limits<double>::infinity(), hi = -lo;
-        for (const double x : {b.x0, b.x1})
-            for (const double y : {b.y0, b.y1}) {
-                const double s = (x - a.x) * nx + (y - a.y) * ny;
-                lo = std::fmin(lo, s), hi = std::fmax(hi, s);
-            }
-        return lo > pad ? 1 : (hi < -pad ? -1 : 0);
-    };
-    // The nearest segments; where the line is drawn over itself both ways
-    // (a map folded on itself) it has no side there.
-    constexpr double kSame = 1.0e-4;  // cm: segments this much nearer or farther are as near
-    double best = std::numeric_limits<double>::infinity();
-    int found = 0;
-    for (const Stroke& s : strokes_) {
-        if (s.tick || s.kind != kind || of_line(s.line, one) != k) continue;
-        for (std::size_t i = 1; i < s.p.size(); ++i) {
-            if (s.p[i].x == s.p[i - 1].x && s.p[i].y == s.p[i - 1].y) continue;
-            const double d = point_segment(cx, cy, s.p[i - 1], s.p[i]);
-            if (d > best + kSame) continue;
-            const int side = against(s.p[i - 1], s.p[i]);
-            found = d < best - kSame || found == 0 ? side : (found == side ? side : kBothSides);
-            best = std::fmin(best, d);
-        }
-    }
-    return found;
-}
-
-LabelBox StrokeTrace::bounds() const {
-    constexpr float kInf = std::numeric_limits<float>::infinity();
-    LabelBox b{kInf, kInf, -kInf, -kInf};
-    for (const Stroke& s : strokes_)
-        b = {std::fmin(b.x0, s.bound.x0), std::fmin(b.y0, s.bound.y0), std::fmax(b.x1, s.bound.x1),
-             std::fmax(b.y1, s.bound.y1)};
-    return b;
-}
-
-MapPen& StrokeTrace::start(LineKind kind, int k, bool tick) {
-    pen_ = MapPen(&StrokeTrace::sink, this);
-    kind_ = kind;
-    line_ = k;
-    tick_ = tick;
-    return pen_;
-}
-
-bool StrokeTrace::clear(const LabelBox& b, float pad) const {
-    for (const Stroke& s : strokes_) {
-        if (!labels_near(s.bound, b, pad)) continue;
-        for (std::size_t i = 1; i < s.p.size(); ++i)
-            if (meets(s.p[i - 1], s.p[i], b, pad)) return false;
-    }
-    return true;
-}
-
-void StrokeTrace::sink(void* self, float x, float y, bool draw) { static_cast<StrokeTrace*>(self)->at(x, y, draw); }
-
-void StrokeTrace::at(float x, float y, bool draw) {
-    PagePoint q;
-    us2cm(&q.x, &q.y, &x, &y, 1);
-    q.ok = true;
-    if (draw && strokes_.back().p.size() < kStrokePoints) {
-        Stroke& s = strokes_.back();
-        s.p.push_back(q);
-        s.bound = {std::fmin(s.bound.x0, q.x), std::fmin(s.bound.y0, q.y), std::fmax(s.bound.x1, q.x),
-                   std::fmax(s.bound.y1, q.y)};
-    } else if (draw) {
-        // A long stroke goes on in a piece of its own, from its last
-        // point, so that a label is tested against the pieces near it.
-        const PagePoint from = strokes_.back().p.back();
-        strokes_.push_back({{from, q},
-                            {std::fmin(from.x, q.x), std::fmin(from.y, q.y), std::fmax(from.x, q.x),
-                             std::fmax(from.y, q.y)},
-                            kind_,
-                            line_,
-                            tick_});
-    } else {
-        strokes_.push_back({{q}, {q.x, q.y, q.x, q.y}, kind_, line_, tick_});
-    }
-}
-
-double StrokeTrace::distance(const LabelBox& b, LineKind kind, int k, const std::vector<int>& one) const {
-    double d = std::numeric_limits<double>::infinity();
-    for (const Stroke& s : strokes_) {
-        if (s.kind != kind || of_line(s.line, one) != k) continue;
-        if (!(box_gap(s.bound, b) < d)) continue;
-        for (std::size_t i = 1; i < s.p.size(); ++i) d = std::fmin(d, segment_gap(s.p[i - 1], s.p[i], b));
-        if (s.p.size() == 1) d = std::fmin(d, segment_gap(s.p[0], s.p[0], b));
-    }
-    return d;
-}
-
-bool StrokeTrace::nearest(const LabelBox& b, LineKind kind, int k, const std::vector<int>& one, float margin) const {
-    const double own = distance(b, kind, k, one);
-    if (!std::isfinite(own)) return false;
-    const double reach = own + margin;
-    for (const Stroke& s : strokes_) {
-        if (s.kind != kind || of_line(s.line, one) == k || !(box_gap(s.bound, b) < reach)) continue;
-        for (std::size_t i = 1; i < s.p.size(); ++i)
-            if (segment_gap(s.p[i - 1], s.p[i], b) < reach) return false;
-        if (s.p.size() == 1 && segment_gap(s.p[0], s.p[0], b) < reach) return false;
-    }
-    return true;
-}
 
 FText<9> label_text(float value, int ndec) {
     FText<9> t;
@@ -280,6 +121,24 @@ LineTip line_tip(const Lines& L, std::size_t s, int k) {
 Anchor label_anchor(const Lines& L, std::size_t s, int k) {
     const LineTip t = line_tip(L, s, k);
     return beyond_end(t.lon, t.lat, -t.in_lon, -t.in_lat);
+}
+
+EdgeLabelRoom edge_label_room(const Lines& L, int ndec) {
+    EdgeLabelRoom r;
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    r.x0 = r.y0 = kInf, r.x1 = r.y1 = -kInf;
+    for (const std::size_t s : {kSouth, kNorth, kEast, kWest})
+        for (int k = 0; k <= L.count(s); ++k) {
+            const float w = label_width_cm(label_text(edge_point(L, s, k).value, ndec).view());
+            r.widest = std::fmax(r.widest, w);
+            const Anchor a = label_anchor(L, s, k);
+            if (!a.ok) continue;
+            r.x0 = std::fmin(r.x0, a.x), r.y0 = std::fmin(r.y0, a.y);
+            r.x1 = std::fmax(r.x1, a.x), r.y1 = std::fmax(r.y1, a.y);
+            r.widest_anchored = std::fmax(r.widest_anchored, w);
+        }
+    r.any = r.x0 <= r.x1;
+    return r;
 }
 
 namespace {
@@ -468,30 +327,40 @@ struct Setting {
         meet[0] = meridians_meet(L, L.g.GRIDLATMIN);
         meet[1] = meridians_meet(L, L.g.GRIDLATMAX);
         for (std::size_t k = 0; k < repeats.size(); ++k) one.push_back(repeats[k] >= 0 ? repeats[k] : static_cast<int>(k));
+        same[kMeridianLine] = SameLines(one);
         for (int k = 0; k <= L.m; ++k) texts[kMeridianLine].emplace_back(label_text(L.meridian(k), ndec).view());
         for (int k = 0; k <= L.p; ++k) texts[kParallelLine].emplace_back(label_text(L.parallel(k), ndec).view());
-        for (const std::size_t s : {kSouth, kNorth, kEast, kWest})
+        for (const std::size_t s : {kSouth, kNorth, kEast, kWest}) {
             for (int k = 0; k <= L.count(s); ++k) ends[s].push_back(end_of(s, k));
+            // The ends of the edge by cells (those without a direction
+            // never converge).
+            end_cells[s] = PlacedLabels(trace.bounds(), kEndCell);
+            for (const LineEnd& e : ends[s])
+                end_cells[s].push_back(e.out.ok ? LabelBox{e.at.x, e.at.y, e.at.x, e.at.y} : LabelBox{});
+        }
+        // For each line, the lines of the other kind with its label that
+        // are drawn on themselves, in order.
+        for (const LineKind kind : {kMeridianLine, kParallelLine}) {
+            const LineKind other = kind == kMeridianLine ? kParallelLine : kMeridianLine;
+            for (std::size_t j = 0; j < texts[other].size(); ++j)
+                if (line_of(other, static_cast<int>(j)) == static_cast<int>(j))
+                    namesakes[kind][texts[other][j]].push_back(static_cast<int>(j));
+        }
         // The room the map's page leaves its labels: the map itself, and the
         // anchors of the edge labels with a label's width to either side and
         // its height (with the ink below the baseline of a label hung from
-        // its anchor) above and below.
-        float widest = 0.0f;
-        room = {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
-                -std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
-        for (const std::size_t s : {kSouth, kNorth, kEast, kWest})
-            for (int k = 0; k <= L.count(s); ++k) {
-                const Anchor a = label_anchor(L, s, k);
-                widest = std::fmax(widest, label_width_cm(label_text(edge_point(L, s, k).value, ndec).view()));
-                if (!a.ok) continue;
-                float x, y;
-                us2cm(&x, &y, &a.x, &a.y, 1);
-                room = {std::fmin(room.x0, x), std::fmin(room.y0, y), std::fmax(room.x1, x), std::fmax(room.y1, y)};
-            }
-        const float tall = (1.0f + kLabelBelowBase) * h;
+        // its anchor) above and below. The page scales the map with equal
+        // positive scales: the anchors' extremes are those of the page.
+        const EdgeLabelRoom edge = edge_label_room(L, ndec);
         const LabelBox map = trace.bounds();
-        room = {std::fmin(room.x0 - widest, map.x0), std::fmin(room.y0 - tall, map.y0),
-                std::fmax(room.x1 + widest, map.x1), std::fmax(room.y1 + tall, map.y1)};
+        room = map;
+        if (edge.any) {
+            float x[2] = {edge.x0, edge.x1}, y[2] = {edge.y0, edge.y1};
+            us2cm(x, y, x, y, 2);
+            const float tall = (1.0f + kLabelBelowBase) * h;
+            room = {std::fmin(x[0] - edge.widest, map.x0), std::fmin(y[0] - tall, map.y0),
+                    std::fmax(x[1] + edge.widest, map.x1), std::fmax(y[1] + tall, map.y1)};
+        }
         // The paper, clear of its edges: every label stands on it, the room
         // within it wherever the map reaches.
         float pw, ph;
@@ -534,33 +403,32 @@ struct Setting {
         if (!e.out.ok) return false;
         const float reach = std::hypot(0.5f * (b.x0 + b.x1) - e.at.x, 0.5f * (b.y0 + b.y1) - e.at.y) +
                             (b.x1 - b.x0) + (b.y1 - b.y0);
-        for (std::size_t j = 0; j < ends[s].size(); ++j) {
+        // A line whose run-on meets the box starts within its length of
+        // the box: the ends near it.
+        return end_cells[s].any_near(b, static_cast<double>(reach) + kLineClear, [&](std::size_t j) {
             const LineEnd& o = ends[s][j];
             if (static_cast<int>(j) == k || !o.out.ok || (s <= kNorth && one[j] == one[static_cast<std::size_t>(k)]))
-                continue;
+                return false;
             const float dx = o.at.x - e.at.x, dy = o.at.y - e.at.y, tx = o.out.x - e.out.x, ty = o.out.y - e.out.y;
-            if (!(dx * tx + dy * ty < 0.0f)) continue;  // running apart or alongside
+            if (!(dx * tx + dy * ty < 0.0f)) return false;  // running apart or alongside
             const PagePoint far{o.at.x + reach * o.out.x, o.at.y + reach * o.out.y, true};
-            if (meets(o.at, far, b, kLineClear)) return true;
-        }
-        return false;
+            return meets(o.at, far, b, kLineClear);
+        });
     }
     bool repeated(int k) const { return repeats[static_cast<std::size_t>(k)] >= 0; }
     // The map from the lines of a kind to the ones they are drawn on.
-    const std::vector<int>& ones(LineKind kind) const { return kind == kMeridianLine ? one : none; }
+    const SameLines& ones(LineKind kind) const { return same[kind]; }
     // True when a line of the other kind whose label reads the same as that
     // of line k (a meridian and a parallel of one value) comes as near to
     // the box, less margin (cm), as line k itself: a label beside its line
     // there would be read as that line's.
     bool namesake_near(const LabelBox& b, LineKind kind, int k, float margin) const {
         const LineKind other = kind == kMeridianLine ? kParallelLine : kMeridianLine;
-        const std::string& text = texts[kind][static_cast<std::size_t>(k)];
+        const auto same = namesakes[kind].find(texts[kind][static_cast<std::size_t>(k)]);
+        if (same == namesakes[kind].end()) return false;
         const double own = trace.distance(b, kind, line_of(kind, k), ones(kind)) + margin;
-        for (std::size_t j = 0; j < texts[other].size(); ++j) {
-            const int line = static_cast<int>(j);
-            if (texts[other][j] != text || line_of(other, line) != line) continue;
+        for (const int line : same->second)
             if (trace.distance(b, other, line, ones(other)) < own) return true;
-        }
         return false;
     }
     // The line that line k of its kind is drawn on: an earlier meridian
@@ -593,17 +461,56 @@ struct Setting {
         return back || !e.ok ? toward(w.ok ? w : at, at) : toward(at, e);
     }
 
+    // Where meridian k crosses parallel r on the page, and the directions
+    // of increasing longitude and latitude there: worked out once, for
+    // every plan that labels a line there.
+    struct Crossing {
+        PagePoint at;
+        Dir east, north;
+    };
+    const Crossing& crossing(int k, int r) const {
+        const std::size_t i = static_cast<std::size_t>(r) * (static_cast<std::size_t>(L.m) + 1) + static_cast<std::size_t>(k);
+        if (crossings.empty()) crossings.resize((static_cast<std::size_t>(L.m) + 1) * (static_cast<std::size_t>(L.p) + 1));
+        std::optional<Crossing>& c = crossings[i];
+        if (!c) {
+            const float lon = L.meridian(k), lat = L.parallel(r);
+            c = Crossing{on_page(lon, lat), east_at(lon, lat), north_at(lon, lat)};
+        }
+        return *c;
+    }
+    // The places beside a line of the other kind where the label of a line
+    // fits on one side of it, in the order tried, as far as the plans have
+    // looked for them (next: the place to try next): every plan with that
+    // side takes the first of them free of its labels.
+    // Those where it reads as its own by half the gap only go to nearer.
+    struct Beside {
+        std::vector<Place> places, nearer;
+        std::size_t next = 0;
+    };
+    Beside& beside(LineKind kind, int sign, int k) const {
+        std::vector<Beside>& b = besides[kind][sign > 0];
+        if (b.empty()) b.resize(static_cast<std::size_t>(kind == kMeridianLine ? L.m : L.p) + 1);
+        return b[static_cast<std::size_t>(k)];
+    }
+
     const Lines& L;
     int ndec;
     const StrokeTrace& trace;
     const StrokeTrace& course;  // the lines in fine steps
-    std::vector<int> repeats, one, none;
+    std::vector<int> repeats, one;
+    SameLines same[2];  // the meridians drawn on earlier ones; each parallel alone
     std::array<std::vector<std::string>, 2> texts;  // the label of each meridian and parallel
     bool meet[2] = {false, false};
     std::array<std::vector<LineEnd>, 4> ends;
+    static constexpr double kEndCell = 0.5;  // cm: the cells of the ends of an edge
+    std::array<PlacedLabels, 4> end_cells;
+    std::map<std::string, std::vector<int>> namesakes[2];  // [kind][label]: the lines of the other kind
     float h = 0.0f, pad = 0.0f, aside = 0.0f;
     LabelBox room{}, paper{};
     std::vector<int> across, along;
+    // What the plans share as they come to it.
+    mutable std::vector<std::optional<Crossing>> crossings;
+    mutable std::vector<Beside> besides[2][2];  // [kind][side > 0][line]
 };
 
 // The plan of the labels with the sides s: label k of edge s in e[s][k].
@@ -663,7 +570,8 @@ struct Setting {
 // cells at the equator are just wider than its label).
 class LabelPlan {
 public:
-    LabelPlan(const Setting& setting, Sides sides) : S(setting), L(setting.L), sides_(sides) {
+    LabelPlan(const Setting& setting, Sides sides)
+        : S(setting), L(setting.L), sides_(sides), placed_(setting.room, kPlacedCell) {
         for (std::size_t s = 0; s < 4; ++s) {
             e[s].assign(static_cast<std::size_t>(L.count(s)) + 1, Label{});
             spots_[s].resize(e[s].size());
@@ -685,17 +593,14 @@ public:
         ends_left(kSouth, kNorth);
         ends_left(kEast, kWest);
         at_edges_ = static_cast<int>(placed_.size());
-        std::array<std::vector<std::vector<Place>>, 2> nearer;  // each line's places that read as its own by half the gap
-        nearer[kMeridianLine].resize(index(L.m) + 1);
-        nearer[kParallelLine].resize(index(L.p) + 1);
         for (int k = 0; k <= L.m; ++k)
-            if (!S.repeated(k) && !meridian_shown(k)) inside(kMeridianLine, k, nearer[kMeridianLine][index(k)]);
+            if (!S.repeated(k) && !meridian_shown(k)) inside(kMeridianLine, k);
         for (int k = 0; k <= L.p; ++k)
-            if (!S.pole(k) && !parallel_shown(k)) inside(kParallelLine, k, nearer[kParallelLine][index(k)]);
+            if (!S.pole(k) && !parallel_shown(k)) inside(kParallelLine, k);
         for (int k = 0; k <= L.m; ++k)
-            if (!meridian_shown(k)) first_free(e[kSouth][index(k)], nearer[kMeridianLine][index(k)]);
+            if (!S.repeated(k) && !meridian_shown(k)) nearer_inside(kMeridianLine, k);
         for (int k = 0; k <= L.p; ++k)
-            if (!parallel_shown(k)) first_free(e[kEast][index(k)], nearer[kParallelLine][index(k)]);
+            if (!S.pole(k) && !parallel_shown(k)) nearer_inside(kParallelLine, k);
     }
 
     // The labels at the edges of the graticule.
@@ -731,26 +636,18 @@ private:
                                S.ones(kind), margin) &&
                (on_course || !S.namesake_near(q.box, kind, k, margin));
     }
-    // True when the box stands on the side of its line that the labels of
-    // its kind take, as the line is drawn there: a meridian from south to
-    // north (east is on its right), a parallel from east to west (north is
-    // on its right).
-    bool on_side(const LabelBox& b, LineKind kind, int k) const {
-        const int want = kind == kMeridianLine ? -sides_.meridian : -sides_.parallel;
+    // True when the box stands on the side `sign` of its line (Sides), as
+    // the line is drawn there: a meridian from south to north (east is on
+    // its right), a parallel from east to west (north is on its right).
+    bool on_side(const LabelBox& b, LineKind kind, int k, int sign) const {
+        const int want = -sign;
         for (const StrokeTrace* t : {&S.trace, &S.course}) {
             const int side = t->side(b, kind, S.line_of(kind, k), S.ones(kind), kLineClear);
             if (side != want && side != kBothSides) return false;
         }
         return true;
     }
-    // A label beside a line, free of the labels placed and within the room
-    // the page leaves the labels (it may stand outside the map).
-    bool inside_room(const LabelBox& b) const { return within(b, S.room) && free(b); }
-    bool free(const LabelBox& b) const {
-        for (const LabelBox& q : placed_)
-            if (labels_near(b, q, S.pad)) return false;
-        return true;
-    }
+    bool free(const LabelBox& b) const { return !placed_.near(b, S.pad); }
     // A place of a label and whether it stands on its line's course.
     struct Spot {
         Place q;
@@ -904,20 +801,17 @@ private:
         std::vector<LabelBox> box;
         std::vector<std::size_t> at;
         for (std::size_t k = 0; k < e[s].size(); ++k) {
-            if (!e[s][k].has || !free(e[s][k].at.box)) continue;
+            if (!e[s][k].has) continue;
             box.push_back(e[s][k].at.box);
             at.push_back(k);
         }
-        std::vector<LabelBox> none;
         const bool ring = s <= kNorth && S.repeats.back() == 0;
-        const std::vector<char> thin = thinned_labels(box, S.pad, none, ring);
-        std::vector<std::size_t> shown;
-        for (const std::size_t k : which) {
-            const auto i = std::find(at.begin(), at.end(), k);
-            if (i != at.end() && thin[static_cast<std::size_t>(i - at.begin())] && free(e[s][k].at.box))
-                shown.push_back(k);
-        }
-        for (const std::size_t k : shown) show(e[s][k]);
+        const std::vector<char> thin =
+            thinned_labels(box, S.pad, [this](const LabelBox& b) { return free(b); }, ring);
+        std::vector<char> kept(e[s].size(), 0);
+        for (std::size_t i = 0; i < at.size(); ++i) kept[at[i]] = thin[i];
+        for (const std::size_t k : which)
+            if (kept[k]) show(e[s][k]);
     }
 
     // The labels `which` of edge s, the second of a pair whose first edge
@@ -955,46 +849,71 @@ private:
     // parallel): a meridian's label on the southern edge's list, moved
     // along the meridian away from the equator or towards it; a
     // parallel's on the eastern edge's list, moved east or west.
-    // The places where the label reads as its own by half the gap only,
-    // clear of the labels placed then, go to `nearer`.
-    void inside(LineKind kind, int k, std::vector<Place>& nearer) {
+    void inside(LineKind kind, int k) {
         const bool meridian = kind == kMeridianLine;
         Label& l = e[meridian ? kSouth : kEast][index(k)];
-        const float w = width(l), h = S.h, a = S.aside;
-        for (const int r : meridian ? S.across : S.along) {
-            const float lon = L.meridian(meridian ? k : r), lat = L.parallel(meridian ? r : k);
-            const PagePoint at = on_page(lon, lat);
-            const Dir east = S.east_at(lon, lat), north = S.north_at(lon, lat);
-            if (!at.ok || !east.ok || !north.ok) continue;
-            // The line's course there, the normal to it and the map's side
-            // of it for this kind, and the way the label is moved along it.
-            const Dir along = meridian ? north : east, normal = meridian ? east : north;
-            const Dir side = (meridian ? sides_.meridian : sides_.parallel) > 0 ? normal : -normal;
-            const Dir v = meridian ? (lat >= 0.0f ? -north : north) : east;
-            for (const Gaps& g : kBeside)
-                for (const Dir& u : {v, -v}) {
-                    LabelBox b;
-                    if (!beside(at, along, side, normal, u, g.own * a, g.other * a, w, h, b)) continue;
-                    const Place q = boxed(b, h);
-                    if (!inside_room(q.box) || !fits(q, kind, k, 4, S.aside * kCrowdedAside) ||
-                        !on_side(q.box, kind, k))
-                        continue;
-                    if (!fits(q, kind, k)) {
-                        nearer.push_back(q);
-                        continue;
-                    }
-                    l.at = q;
-                    l.has = true;
-                    show(l);
-                    return;
-                }
+        const int sign = meridian ? sides_.meridian : sides_.parallel;
+        Setting::Beside& found = S.beside(kind, sign, k);
+        for (std::size_t i = 0;; ++i) {
+            if (i == found.places.size() && !next_beside(kind, k, sign, width(l), found)) return;
+            const Place& q = found.places[i];
+            if (!free(q.box)) continue;
+            l.at = q;
+            l.has = true;
+            show(l);
+            return;
         }
     }
-    // The label l shown in the first of the places that is still clear of
-    // the labels placed.
-    void first_free(Label& l, const std::vector<Place>& places) {
-        for (const Place& q : places) {
-            if (!inside_room(q.box)) continue;
+    // Adds to `found` the next place of the label of line k beside a line
+    // of the other kind, on the side `sign` of its line, that fits and
+    // stands on that side within the room of the labels, whatever labels
+    // are placed: the places are tried beside each line r of the other
+    // kind in turn, each gap, the label moved one way and then the other.
+    // False when none is left.
+    bool next_beside(LineKind kind, int k, int sign, float w, Setting::Beside& found) const {
+        const bool meridian = kind == kMeridianLine;
+        const std::vector<int>& lines = meridian ? S.across : S.along;
+        constexpr std::size_t kEach = 2 * std::size(kBeside);  // the places beside one line
+        const float h = S.h, a = S.aside;
+        while (found.next < lines.size() * kEach) {
+            const std::size_t at_line = found.next / kEach, g = found.next % kEach / 2, way = found.next % 2;
+            const int r = lines[at_line];
+            const Setting::Crossing& c = meridian ? S.crossing(k, r) : S.crossing(r, k);
+            if (!c.at.ok || !c.east.ok || !c.north.ok) {
+                found.next = (at_line + 1) * kEach;
+                continue;
+            }
+            ++found.next;
+            // The line's course there, the normal to it and the map's side
+            // of it for this kind, and the way the label is moved along it.
+            const float lat = L.parallel(meridian ? r : k);
+            const Dir along = meridian ? c.north : c.east, normal = meridian ? c.east : c.north;
+            const Dir side = sign > 0 ? normal : -normal;
+            const Dir v = meridian ? (lat >= 0.0f ? -c.north : c.north) : c.east, u = way == 0 ? v : -v;
+            LabelBox b;
+            if (!beside(c.at, along, side, normal, u, kBeside[g].own * a, kBeside[g].other * a, w, h, b)) continue;
+            const Place q = boxed(b, h);
+            if (!within(q.box, S.room) || !fits(q, kind, k, 4, S.aside * kCrowdedAside) ||
+                !on_side(q.box, kind, k, sign))
+                continue;
+            if (!fits(q, kind, k)) {
+                found.nearer.push_back(q);
+                continue;
+            }
+            found.places.push_back(q);
+            return true;
+        }
+        return false;
+    }
+    // Line k of its kind, which no place beside a line of the other kind
+    // labelled, in the first of the places found there where its label
+    // reads as its own by half the gap and that is clear of the labels
+    // placed.
+    void nearer_inside(LineKind kind, int k) {
+        const bool meridian = kind == kMeridianLine;
+        Label& l = e[meridian ? kSouth : kEast][index(k)];
+        for (const Place& q : S.beside(kind, meridian ? sides_.meridian : sides_.parallel, k).nearer) {
+            if (!free(q.box)) continue;
             l.at = q;
             l.has = true;
             show(l);
@@ -1005,7 +924,8 @@ private:
     const Setting& S;
     const Lines& L;
     Sides sides_;
-    std::vector<LabelBox> placed_;
+    static constexpr double kPlacedCell = 0.5;  // cm: the cells of the labels placed, about a label's width
+    PlacedLabels placed_;
     std::array<std::vector<std::vector<Spot>>, 4> spots_;  // the places of each edge label, in the order tried
     int at_edges_ = 0;
 };
