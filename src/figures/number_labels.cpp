@@ -81,8 +81,10 @@ LabelBox centred_label_box(float cx, float cy, float w, float h) {
     return {cx - 0.5f * w, cy - 0.5f * hh, cx + 0.5f * w, cy + 0.5f * hh};
 }
 
-std::vector<char> thinned_labels(const std::vector<LabelBox>& box, float pad, std::vector<LabelBox>& kept,
-                                 bool ring) {
+namespace {
+
+// The labels of the edge `box` that its thinning picks (see thinned_labels).
+std::vector<std::size_t> picked(const std::vector<LabelBox>& box, float pad, bool ring) {
     const std::size_t n = box.size();
     const auto close = [&](std::size_t i, std::size_t j) { return labels_near(box[i], box[j], pad); };
     std::vector<std::size_t> pick;
@@ -102,15 +104,36 @@ std::vector<char> thinned_labels(const std::vector<LabelBox>& box, float pad, st
         if (apart) break;
         if (j == n) pick.resize(1);  // none apart: the first alone
     }
-    std::vector<char> drawn(n, 0);
+    return pick;
+}
+
+}  // namespace
+
+std::vector<char> thinned_labels(const std::vector<LabelBox>& box, float pad, std::vector<LabelBox>& kept,
+                                 bool ring) {
+    std::vector<char> drawn(box.size(), 0);
     const std::size_t before = kept.size();
-    for (const std::size_t k : pick) {
+    for (const std::size_t k : picked(box, pad, ring)) {
         bool clear = true;
         for (std::size_t i = 0; i < before && clear; ++i) clear = !labels_near(box[k], kept[i], pad);
         if (!clear) continue;
         drawn[k] = 1;
         kept.push_back(box[k]);
     }
+    return drawn;
+}
+
+std::vector<char> thinned_labels(const std::vector<LabelBox>& box, float pad,
+                                 const std::function<bool(const LabelBox&)>& clear, bool ring) {
+    std::vector<LabelBox> taking;
+    std::vector<std::size_t> at;
+    for (std::size_t k = 0; k < box.size(); ++k) {
+        if (!clear(box[k])) continue;
+        taking.push_back(box[k]);
+        at.push_back(k);
+    }
+    std::vector<char> drawn(box.size(), 0);
+    for (const std::size_t i : picked(taking, pad, ring)) drawn[at[i]] = 1;
     return drawn;
 }
 

@@ -3,6 +3,7 @@
 // each other. Shared by the plane grid, the maps' graticule and the
 // histogram frames.
 #pragma once
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -62,5 +63,11 @@ bool labels_near(const LabelBox& a, const LabelBox& b, float pad);
 // itself.
 std::vector<char> thinned_labels(const std::vector<LabelBox>& box, float pad, std::vector<LabelBox>& kept,
                                  bool ring = false);
+// The same thinning over the labels of `box` that are `clear` (of labels
+// shown before, however those are kept): a label that is not takes no part
+// in it and is not shown, so that the labels around it are spaced as if it
+// were not there.
+std::vector<char> thinned_labels(const std::vector<LabelBox>& box, float pad,
+                                 const std::function<bool(const LabelBox&)>& clear, bool ring = false);
 
 }  // namespace vuk

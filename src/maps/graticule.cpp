@@ -418,20 +418,9 @@ bool extrllgridlabels(float& xmin, float& ymin, float& xmax, float& ymax, float&
     const GridLl& g = gridll;
     const Lines L(g);
     if (g.GRIDTYPE == 0 || !L.drawable()) return false;
-    float x0 = std::numeric_limits<float>::infinity(), y0 = x0, x1 = -x0, y1 = -x0, w = 0.0f;
-    for (const std::size_t s : {kSouth, kNorth, kEast, kWest})
-        for (int k = 0; k <= (s <= kNorth ? L.m : L.p); ++k) {
-            const Anchor a = label_anchor(L, s, k);
-            if (!a.ok) continue;
-            x0 = std::fmin(x0, a.x);
-            x1 = std::fmax(x1, a.x);
-            y0 = std::fmin(y0, a.y);
-            y1 = std::fmax(y1, a.y);
-            const float value = s <= kNorth ? L.meridian(k) : L.parallel(k);
-            w = std::fmax(w, label_width_cm(label_text(value, g.GRIDNDEC).view()));
-        }
-    if (!(x0 <= x1)) return false;
-    xmin = x0, ymin = y0, xmax = x1, ymax = y1, widest = w;
+    const EdgeLabelRoom r = edge_label_room(L, g.GRIDNDEC);
+    if (!r.any) return false;
+    xmin = r.x0, ymin = r.y0, xmax = r.x1, ymax = r.y1, widest = r.widest_anchored;
     return true;
 }
 

@@ -8,8 +8,12 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <cstdio>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,27 +45,6 @@ PagePoint on_page(float lon, float lat) {
     return q;
 }
 
-// True when the segment from a to b meets the box r grown by pad on every
-// side (the segment clipped to it, Liang-Barsky).
-bool meets(const PagePoint& a, const PagePoint& b, const LabelBox& r, float pad) {
-    const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {static_cast<double>(a.x) - (r.x0 - pad), static_cast<double>(r.x1 + pad) - a.x,
-                         static_cast<double>(a.y) - (r.y0 - pad), static_cast<double>(r.y1 + pad) - a.y};
-    double t0 = 0.0, t1 = 1.0;
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;  // parallel to this side and outside it
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
-}
-
 // True when the longitude lon, reached from end, lies across the cut of the
 // map in force: its difference from the central meridian, reduced to one
 // turn, went back instead of on (it projects onto the opposite edge).
@@ -72,161 +55,24 @@ bool across_cut(float end, float lon) {
     return lon > end ? dl < de : dl > de;
 }
 
-// The anchor of a parallel's label, gap (radians, > 0 east, < 0 west)
-// beyond the parallel's end at (end, lat). Where end + gap lies across the
-// cut of the map it would put the label just inside the opposite edge: the
-// label stands beyond the end's own projection P instead, as far out as the
-// gap's stretch of the line runs in from it: 2 P(end) - P(end - gap).
-Anchor beyond_end(float end, float lat, float gap) {
-    const float lon = end + gap;
-    if (!across_cut(end, lon)) return anchor_at(lon, lat);
-    const Anchor e = anchor_at(end, lat), in = anchor_at(end - gap, lat);
+// The anchor of a label a gap (dlon, dlat) (radians) beyond the end of its
+// line at (lon, lat), the line running in from there the opposite way.
+// Where that point lies across the cut of the map (it would put the label
+// just inside the opposite edge) or beyond the projection's limit (it has
+// no position), the label stands beyond the end's own projection P
+// instead, as far out as the gap's stretch of the line runs in from it: 2
+// P(end) - P(end - gap).
+Anchor beyond_end(float lon, float lat, float dlon, float dlat) {
+    if (!across_cut(lon, lon + dlon)) {
+        const Anchor a = anchor_at(lon + dlon, lat + dlat);
+        if (a.ok) return a;
+    }
+    const Anchor e = anchor_at(lon, lat), in = anchor_at(lon - dlon, lat - dlat);
     if (!e.ok || !in.ok) return {};
     return {2.0f * e.x - in.x, 2.0f * e.y - in.y, true};
 }
 
-// The gap (cm) between two boxes, 0 where they meet.
-double box_gap(const LabelBox& a, const LabelBox& b) {
-    const double dx = std::fmax(0.0, std::fmax(static_cast<double>(a.x0) - b.x1, static_cast<double>(b.x0) - a.x1));
-    const double dy = std::fmax(0.0, std::fmax(static_cast<double>(a.y0) - b.y1, static_cast<double>(b.y0) - a.y1));
-    return std::hypot(dx, dy);
-}
-
-// The distance (cm) from the point (x, y) to the segment from a to b.
-double point_segment(double x, double y, const PagePoint& a, const PagePoint& b) {
-    const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y, l2 = dx * dx + dy * dy;
-    double t = l2 > 0.0 ? ((x - a.x) * dx + (y - a.y) * dy) / l2 : 0.0;
-    t = std::fmin(1.0, std::fmax(0.0, t));
-    return std::hypot(x - (a.x + t * dx), y - (a.y + t * dy));
-}
-
-// The gap (cm) between the segment from a to b and the box, 0 where they
-// meet: else the nearest of the segment's ends to the box and of the
-// box's corners to the segment.
-double segment_gap(const PagePoint& a, const PagePoint& b, const LabelBox& r) {
-    if (meets(a, b, r, 0.0f)) return 0.0;
-    double d = std::fmin(box_gap({a.x, a.y, a.x, a.y}, r), box_gap({b.x, b.y, b.x, b.y}, r));
-    for (const double x : {r.x0, r.x1})
-        for (const double y : {r.y0, r.y1}) d = std::fmin(d, point_segment(x, y, a, b));
-    return d;
-}
-
-// The line that line k stands for: the one `one` maps it to, or itself.
-int of_line(int k, const std::vector<int>& one) {
-    return k >= 0 && static_cast<std::size_t>(k) < one.size() ? one[static_cast<std::size_t>(k)] : k;
-}
-
 }  // namespace
-
-int StrokeTrace::side(const LabelBox& b, LineKind kind, int k, const std::vector<int>& one, float pad) const {
-    const double cx = 0.5 * (static_cast<double>(b.x0) + b.x1), cy = 0.5 * (static_cast<double>(b.y0) + b.y1);
-    // The box's corners across the course of the segment a-c, left
-    // positive: the side of the box against it, 0 within pad.
-    const auto against = [&](const PagePoint& a, const PagePoint& c) {
-        const double tx = static_cast<double>(c.x) - a.x, ty = static_cast<double>(c.y) - a.y;
-        const double t = std::hypot(tx, ty), nx = -ty / t, ny = tx / t;
-        double lo = std::numeric_limits<double>::infinity(), hi = -lo;
-        for (const double x : {b.x0, b.x1})
-            for (const double y : {b.y0, b.y1}) {
-                const double s = (x - a.x) * nx + (y - a.y) * ny;
-                lo = std::fmin(lo, s), hi = std::fmax(hi, s);
-            }
-        return lo > pad ? 1 : (hi < -pad ? -1 : 0);
-    };
-    // The nearest segments; where the line is drawn over itself both ways
-    // (a map folded on itself) it has no side there.
-    constexpr double kSame = 1.0e-4;  // cm: segments this much nearer or farther are as near
-    double best = std::numeric_limits<double>::infinity();
-    int found = 0;
-    for (const Stroke& s : strokes_) {
-        if (s.tick || s.kind != kind || of_line(s.line, one) != k) continue;
-        for (std::size_t i = 1; i < s.p.size(); ++i) {
-            if (s.p[i].x == s.p[i - 1].x && s.p[i].y == s.p[i - 1].y) continue;
-            const double d = point_segment(cx, cy, s.p[i - 1], s.p[i]);
-            if (d > best + kSame) continue;
-            const int side = against(s.p[i - 1], s.p[i]);
-            found = d < best - kSame || found == 0 ? side : (found == side ? side : kBothSides);
-            best = std::fmin(best, d);
-        }
-    }
-    return found;
-}
-
-LabelBox StrokeTrace::bounds() const {
-    constexpr float kInf = std::numeric_limits<float>::infinity();
-    LabelBox b{kInf, kInf, -kInf, -kInf};
-    for (const Stroke& s : strokes_)
-        b = {std::fmin(b.x0, s.bound.x0), std::fmin(b.y0, s.bound.y0), std::fmax(b.x1, s.bound.x1),
-             std::fmax(b.y1, s.bound.y1)};
-    return b;
-}
-
-MapPen& StrokeTrace::start(LineKind kind, int k, bool tick) {
-    pen_ = MapPen(&StrokeTrace::sink, this);
-    kind_ = kind;
-    line_ = k;
-    tick_ = tick;
-    return pen_;
-}
-
-bool StrokeTrace::clear(const LabelBox& b, float pad) const {
-    for (const Stroke& s : strokes_) {
-        if (!labels_near(s.bound, b, pad)) continue;
-        for (std::size_t i = 1; i < s.p.size(); ++i)
-            if (meets(s.p[i - 1], s.p[i], b, pad)) return false;
-    }
-    return true;
-}
-
-void StrokeTrace::sink(void* self, float x, float y, bool draw) { static_cast<StrokeTrace*>(self)->at(x, y, draw); }
-
-void StrokeTrace::at(float x, float y, bool draw) {
-    PagePoint q;
-    us2cm(&q.x, &q.y, &x, &y, 1);
-    q.ok = true;
-    if (draw && strokes_.back().p.size() < kStrokePoints) {
-        Stroke& s = strokes_.back();
-        s.p.push_back(q);
-        s.bound = {std::fmin(s.bound.x0, q.x), std::fmin(s.bound.y0, q.y), std::fmax(s.bound.x1, q.x),
-                   std::fmax(s.bound.y1, q.y)};
-    } else if (draw) {
-        // A long stroke goes on in a piece of its own, from its last
-        // point, so that a label is tested against the pieces near it.
-        const PagePoint from = strokes_.back().p.back();
-        strokes_.push_back({{from, q},
-                            {std::fmin(from.x, q.x), std::fmin(from.y, q.y), std::fmax(from.x, q.x),
-                             std::fmax(from.y, q.y)},
-                            kind_,
-                            line_,
-                            tick_});
-    } else {
-        strokes_.push_back({{q}, {q.x, q.y, q.x, q.y}, kind_, line_, tick_});
-    }
-}
-
-double StrokeTrace::distance(const LabelBox& b, LineKind kind, int k, const std::vector<int>& one) const {
-    double d = std::numeric_limits<double>::infinity();
-    for (const Stroke& s : strokes_) {
-        if (s.kind != kind || of_line(s.line, one) != k) continue;
-        if (!(box_gap(s.bound, b) < d)) continue;
-        for (std::size_t i = 1; i < s.p.size(); ++i) d = std::fmin(d, segment_gap(s.p[i - 1], s.p[i], b));
-        if (s.p.size() == 1) d = std::fmin(d, segment_gap(s.p[0], s.p[0], b));
-    }
-    return d;
-}
-
-bool StrokeTrace::nearest(const LabelBox& b, LineKind kind, int k, const std::vector<int>& one, float margin) const {
-    const double own = distance(b, kind, k, one);
-    if (!std::isfinite(own)) return false;
-    const double reach = own + margin;
-    for (const Stroke& s : strokes_) {
-        if (s.kind != kind || of_line(s.line, one) == k || !(box_gap(s.bound, b) < reach)) continue;
-        for (std::size_t i = 1; i < s.p.size(); ++i)
-            if (segment_gap(s.p[i - 1], s.p[i], b) < reach) return false;
-        if (s.p.size() == 1 && segment_gap(s.p[0], s.p[0], b) < reach) return false;
-    }
-    return true;
-}
 
 FText<9> label_text(float value, int ndec) {
     FText<9> t;
@@ -237,16 +83,62 @@ FText<9> label_text(float value, int ndec) {
     return t;
 }
 
-// The anchor of the label of line k on edge s: a meridian's a label gap
-// beyond the southern or northern limit, a parallel's a label gap beyond
-// its eastern or western end.
-Anchor label_anchor(const Lines& L, std::size_t s, int k) {
+LineTip line_tip(const Lines& L, std::size_t s, int k) {
+    LineTip t;
+    float span = 0.0f;  // the line's extent from the end inwards
     switch (s) {
-        case kSouth: return anchor_at(L.meridian(k), L.g.GRIDLATMIN - L.gaplat);
-        case kNorth: return anchor_at(L.meridian(k), L.g.GRIDLATMAX + L.gaplat);
-        case kEast: return beyond_end(L.east, L.parallel(k), L.gaplon);
-        default: return beyond_end(L.west, L.parallel(k), -L.gaplon);
+        case kSouth: t = {L.meridian(k), L.g.GRIDLATMIN, 0.0f, L.gaplat}, span = L.dlat; break;
+        case kNorth: t = {L.meridian(k), L.g.GRIDLATMAX, 0.0f, -L.gaplat}, span = -L.dlat; break;
+        case kEast: t = {L.east, L.parallel(k), -L.gaplon, 0.0f}, span = L.west - L.east; break;
+        default: t = {L.west, L.parallel(k), L.gaplon, 0.0f}, span = L.east - L.west; break;
     }
+    if (anchor_at(t.lon, t.lat).ok) return t;
+    // The first of kSteps points in from the end with a position, then
+    // halving the step before it down to a hair.
+    constexpr int kSteps = 64, kHalvings = 24;
+    const bool meridian = s <= kNorth;
+    const auto at = [&](float u) {
+        return meridian ? anchor_at(t.lon, t.lat + u * span).ok : anchor_at(t.lon + u * span, t.lat).ok;
+    };
+    float out = 0.0f, in = -1.0f;
+    for (int j = 1; j <= kSteps && in < 0.0f; ++j) {
+        const float u = static_cast<float>(j) / kSteps;
+        if (at(u)) in = u;
+        else out = u;
+    }
+    if (in < 0.0f) return t;  // no point of the line has a position
+    for (int j = 0; j < kHalvings; ++j) {
+        const float mid = 0.5f * (out + in);
+        (at(mid) ? in : out) = mid;
+    }
+    (meridian ? t.lat : t.lon) += in * span;
+    return t;
+}
+
+// The anchor of the label of line k on edge s: a label gap beyond the
+// line's end there (line_tip), a meridian's below or above it, a
+// parallel's east or west of it.
+Anchor label_anchor(const Lines& L, std::size_t s, int k) {
+    const LineTip t = line_tip(L, s, k);
+    return beyond_end(t.lon, t.lat, -t.in_lon, -t.in_lat);
+}
+
+EdgeLabelRoom edge_label_room(const Lines& L, int ndec) {
+    EdgeLabelRoom r;
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    r.x0 = r.y0 = kInf, r.x1 = r.y1 = -kInf;
+    for (const std::size_t s : {kSouth, kNorth, kEast, kWest})
+        for (int k = 0; k <= L.count(s); ++k) {
+            const float w = label_width_cm(label_text(edge_point(L, s, k).value, ndec).view());
+            r.widest = std::fmax(r.widest, w);
+            const Anchor a = label_anchor(L, s, k);
+            if (!a.ok) continue;
+            r.x0 = std::fmin(r.x0, a.x), r.y0 = std::fmin(r.y0, a.y);
+            r.x1 = std::fmax(r.x1, a.x), r.y1 = std::fmax(r.y1, a.y);
+            r.widest_anchored = std::fmax(r.widest_anchored, w);
+        }
+    r.any = r.x0 <= r.x1;
+    return r;
 }
 
 namespace {
@@ -260,15 +152,17 @@ bool same_point(const PagePoint& a, const PagePoint& b) {
 
 // Meridians that are drawn as one line: on a map that goes once round the
 // globe the western and eastern limits often are. For each meridian the
-// earlier one whose line it repeats (compared at the southern and northern
-// limits and half-way between), or -1.
+// earlier one whose line it repeats (compared at its southern and northern
+// ends, where the projection's limit may cut it, and half-way between), or
+// -1.
 std::vector<int> repeated_meridians(const Lines& L) {
     const std::size_t n = static_cast<std::size_t>(L.m) + 1;
     const float mid = 0.5f * (L.g.GRIDLATMIN + L.g.GRIDLATMAX);
     std::vector<std::array<PagePoint, 3>> at(n);
     for (std::size_t k = 0; k < n; ++k) {
         const float lon = L.meridian(static_cast<int>(k));
-        at[k] = {on_page(lon, L.g.GRIDLATMIN), on_page(lon, mid), on_page(lon, L.g.GRIDLATMAX)};
+        const LineTip south = line_tip(L, kSouth, static_cast<int>(k)), north = line_tip(L, kNorth, static_cast<int>(k));
+        at[k] = {on_page(lon, south.lat), on_page(lon, mid), on_page(lon, north.lat)};
     }
     std::vector<int> repeats(n, -1);
     for (std::size_t k = 1; k < n; ++k)
@@ -386,6 +280,8 @@ constexpr float kCrowdedAside = 0.5f;
 // Lines nearer to a label than this (cm) strike it: half the widest line
 // of the page and the rounding of the plot file.
 constexpr float kLineClear = 0.02f;
+// Labels keep this far (cm) from the paper's edges.
+constexpr float kPaperEdge = 0.25f;
 
 // The gaps (in label gaps) of a label inside the map off its own line and
 // off the line beside which it stands, in the order tried: a curved line
@@ -431,30 +327,47 @@ struct Setting {
         meet[0] = meridians_meet(L, L.g.GRIDLATMIN);
         meet[1] = meridians_meet(L, L.g.GRIDLATMAX);
         for (std::size_t k = 0; k < repeats.size(); ++k) one.push_back(repeats[k] >= 0 ? repeats[k] : static_cast<int>(k));
+        same[kMeridianLine] = SameLines(one);
         for (int k = 0; k <= L.m; ++k) texts[kMeridianLine].emplace_back(label_text(L.meridian(k), ndec).view());
         for (int k = 0; k <= L.p; ++k) texts[kParallelLine].emplace_back(label_text(L.parallel(k), ndec).view());
-        for (const std::size_t s : {kSouth, kNorth, kEast, kWest})
+        for (const std::size_t s : {kSouth, kNorth, kEast, kWest}) {
             for (int k = 0; k <= L.count(s); ++k) ends[s].push_back(end_of(s, k));
+            // The ends of the edge by cells (those without a direction
+            // never converge).
+            end_cells[s] = PlacedLabels(trace.bounds(), kEndCell);
+            for (const LineEnd& e : ends[s])
+                end_cells[s].push_back(e.out.ok ? LabelBox{e.at.x, e.at.y, e.at.x, e.at.y} : LabelBox{});
+        }
+        // For each line, the lines of the other kind with its label that
+        // are drawn on themselves, in order.
+        for (const LineKind kind : {kMeridianLine, kParallelLine}) {
+            const LineKind other = kind == kMeridianLine ? kParallelLine : kMeridianLine;
+            for (std::size_t j = 0; j < texts[other].size(); ++j)
+                if (line_of(other, static_cast<int>(j)) == static_cast<int>(j))
+                    namesakes[kind][texts[other][j]].push_back(static_cast<int>(j));
+        }
         // The room the map's page leaves its labels: the map itself, and the
         // anchors of the edge labels with a label's width to either side and
         // its height (with the ink below the baseline of a label hung from
-        // its anchor) above and below.
-        float widest = 0.0f;
-        room = {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
-                -std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
-        for (const std::size_t s : {kSouth, kNorth, kEast, kWest})
-            for (int k = 0; k <= L.count(s); ++k) {
-                const Anchor a = label_anchor(L, s, k);
-                widest = std::fmax(widest, label_width_cm(label_text(edge_point(L, s, k).value, ndec).view()));
-                if (!a.ok) continue;
-                float x, y;
-                us2cm(&x, &y, &a.x, &a.y, 1);
-                room = {std::fmin(room.x0, x), std::fmin(room.y0, y), std::fmax(room.x1, x), std::fmax(room.y1, y)};
-            }
-        const float tall = (1.0f + kLabelBelowBase) * h;
+        // its anchor) above and below. The page scales the map with equal
+        // positive scales: the anchors' extremes are those of the page.
+        const EdgeLabelRoom edge = edge_label_room(L, ndec);
         const LabelBox map = trace.bounds();
-        room = {std::fmin(room.x0 - widest, map.x0), std::fmin(room.y0 - tall, map.y0),
-                std::fmax(room.x1 + widest, map.x1), std::fmax(room.y1 + tall, map.y1)};
+        room = map;
+        if (edge.any) {
+            float x[2] = {edge.x0, edge.x1}, y[2] = {edge.y0, edge.y1};
+            us2cm(x, y, x, y, 2);
+            const float tall = (1.0f + kLabelBelowBase) * h;
+            room = {std::fmin(x[0] - edge.widest, map.x0), std::fmin(y[0] - tall, map.y0),
+                    std::fmax(x[1] + edge.widest, map.x1), std::fmax(y[1] + tall, map.y1)};
+        }
+        // The paper, clear of its edges: every label stands on it, the room
+        // within it wherever the map reaches.
+        float pw, ph;
+        gpagecm(pw, ph);
+        paper = {kPaperEdge, kPaperEdge, pw - kPaperEdge, ph - kPaperEdge};
+        room = {std::fmax(room.x0, paper.x0), std::fmax(room.y0, paper.y0), std::fmin(room.x1, paper.x1),
+                std::fmin(room.y1, paper.y1)};
         // Ties go to the southern parallel and the eastern meridian.
         const float latmid = 0.5f * (L.g.GRIDLATMIN + L.g.GRIDLATMAX);
         for (int k = 0; k <= L.p; ++k)
@@ -473,16 +386,10 @@ struct Setting {
     // Line k at edge s: a meridian at the southern or northern limit, a
     // parallel at its eastern or western end.
     LineEnd end_of(std::size_t s, int k) const {
+        const LineTip t = line_tip(L, s, k);
         LineEnd e;
-        if (s <= kNorth) {
-            const float lat = s == kSouth ? L.g.GRIDLATMIN : L.g.GRIDLATMAX, in = s == kSouth ? L.gaplat : -L.gaplat;
-            e.at = on_page(L.meridian(k), lat);
-            e.out = -toward(e.at, on_page(L.meridian(k), lat + in), &e.run);
-        } else {
-            const float end = s == kEast ? L.east : L.west, in = s == kEast ? -L.gaplon : L.gaplon;
-            e.at = on_page(end, L.parallel(k));
-            e.out = -toward(e.at, on_page(end + in, L.parallel(k)), &e.run);
-        }
+        e.at = on_page(t.lon, t.lat);
+        e.out = -toward(e.at, on_page(t.lon + t.in_lon, t.lat + t.in_lat), &e.run);
         return e;
     }
     // True when the box of a label of line k beyond its end at edge s
@@ -496,33 +403,32 @@ struct Setting {
         if (!e.out.ok) return false;
         const float reach = std::hypot(0.5f * (b.x0 + b.x1) - e.at.x, 0.5f * (b.y0 + b.y1) - e.at.y) +
                             (b.x1 - b.x0) + (b.y1 - b.y0);
-        for (std::size_t j = 0; j < ends[s].size(); ++j) {
+        // A line whose run-on meets the box starts within its length of
+        // the box: the ends near it.
+        return end_cells[s].any_near(b, static_cast<double>(reach) + kLineClear, [&](std::size_t j) {
             const LineEnd& o = ends[s][j];
             if (static_cast<int>(j) == k || !o.out.ok || (s <= kNorth && one[j] == one[static_cast<std::size_t>(k)]))
-                continue;
+                return false;
             const float dx = o.at.x - e.at.x, dy = o.at.y - e.at.y, tx = o.out.x - e.out.x, ty = o.out.y - e.out.y;
-            if (!(dx * tx + dy * ty < 0.0f)) continue;  // running apart or alongside
+            if (!(dx * tx + dy * ty < 0.0f)) return false;  // running apart or alongside
             const PagePoint far{o.at.x + reach * o.out.x, o.at.y + reach * o.out.y, true};
-            if (meets(o.at, far, b, kLineClear)) return true;
-        }
-        return false;
+            return meets(o.at, far, b, kLineClear);
+        });
     }
     bool repeated(int k) const { return repeats[static_cast<std::size_t>(k)] >= 0; }
     // The map from the lines of a kind to the ones they are drawn on.
-    const std::vector<int>& ones(LineKind kind) const { return kind == kMeridianLine ? one : none; }
+    const SameLines& ones(LineKind kind) const { return same[kind]; }
     // True when a line of the other kind whose label reads the same as that
     // of line k (a meridian and a parallel of one value) comes as near to
     // the box, less margin (cm), as line k itself: a label beside its line
     // there would be read as that line's.
     bool namesake_near(const LabelBox& b, LineKind kind, int k, float margin) const {
         const LineKind other = kind == kMeridianLine ? kParallelLine : kMeridianLine;
-        const std::string& text = texts[kind][static_cast<std::size_t>(k)];
+        const auto same = namesakes[kind].find(texts[kind][static_cast<std::size_t>(k)]);
+        if (same == namesakes[kind].end()) return false;
         const double own = trace.distance(b, kind, line_of(kind, k), ones(kind)) + margin;
-        for (std::size_t j = 0; j < texts[other].size(); ++j) {
-            const int line = static_cast<int>(j);
-            if (texts[other][j] != text || line_of(other, line) != line) continue;
+        for (const int line : same->second)
             if (trace.distance(b, other, line, ones(other)) < own) return true;
-        }
         return false;
     }
     // The line that line k of its kind is drawn on: an earlier meridian
@@ -539,28 +445,72 @@ struct Setting {
     // The directions of increasing latitude and longitude at (lon, lat):
     // over a tenth of the lines' spacing, east from within the graticule's
     // longitudes and from the side of the map's cut the point lies on.
+    // Where a side has no position (a line at the projection's limit), the
+    // difference is taken from the point itself.
     Dir north_at(float lon, float lat) const {
         const float df = 0.1f * L.dlat / static_cast<float>(L.p), half = 0.5f * static_cast<float>(kHalfTurn);
-        return toward(on_page(lon, std::fmax(lat - df, -half)), on_page(lon, std::fmin(lat + df, half)));
+        const PagePoint at = on_page(lon, lat), lo = on_page(lon, std::fmax(lat - df, -half)),
+                        hi = on_page(lon, std::fmin(lat + df, half));
+        return toward(lo.ok ? lo : at, hi.ok ? hi : at);
     }
     Dir east_at(float lon, float lat) const {
         const float dl = 0.1f * L.dlon / static_cast<float>(L.m);
         const PagePoint at = on_page(lon, lat);
         const bool back = lon + dl > L.g.GRIDLONGMAX || across_cut(lon, lon + dl);
-        return back ? toward(on_page(lon - dl, lat), at) : toward(at, on_page(lon + dl, lat));
+        const PagePoint w = on_page(lon - dl, lat), e = back ? PagePoint{} : on_page(lon + dl, lat);
+        return back || !e.ok ? toward(w.ok ? w : at, at) : toward(at, e);
+    }
+
+    // Where meridian k crosses parallel r on the page, and the directions
+    // of increasing longitude and latitude there: worked out once, for
+    // every plan that labels a line there.
+    struct Crossing {
+        PagePoint at;
+        Dir east, north;
+    };
+    const Crossing& crossing(int k, int r) const {
+        const std::size_t i = static_cast<std::size_t>(r) * (static_cast<std::size_t>(L.m) + 1) + static_cast<std::size_t>(k);
+        if (crossings.empty()) crossings.resize((static_cast<std::size_t>(L.m) + 1) * (static_cast<std::size_t>(L.p) + 1));
+        std::optional<Crossing>& c = crossings[i];
+        if (!c) {
+            const float lon = L.meridian(k), lat = L.parallel(r);
+            c = Crossing{on_page(lon, lat), east_at(lon, lat), north_at(lon, lat)};
+        }
+        return *c;
+    }
+    // The places beside a line of the other kind where the label of a line
+    // fits on one side of it, in the order tried, as far as the plans have
+    // looked for them (next: the place to try next): every plan with that
+    // side takes the first of them free of its labels.
+    // Those where it reads as its own by half the gap only go to nearer.
+    struct Beside {
+        std::vector<Place> places, nearer;
+        std::size_t next = 0;
+    };
+    Beside& beside(LineKind kind, int sign, int k) const {
+        std::vector<Beside>& b = besides[kind][sign > 0];
+        if (b.empty()) b.resize(static_cast<std::size_t>(kind == kMeridianLine ? L.m : L.p) + 1);
+        return b[static_cast<std::size_t>(k)];
     }
 
     const Lines& L;
     int ndec;
     const StrokeTrace& trace;
     const StrokeTrace& course;  // the lines in fine steps
-    std::vector<int> repeats, one, none;
+    std::vector<int> repeats, one;
+    SameLines same[2];  // the meridians drawn on earlier ones; each parallel alone
     std::array<std::vector<std::string>, 2> texts;  // the label of each meridian and parallel
     bool meet[2] = {false, false};
     std::array<std::vector<LineEnd>, 4> ends;
+    static constexpr double kEndCell = 0.5;  // cm: the cells of the ends of an edge
+    std::array<PlacedLabels, 4> end_cells;
+    std::map<std::string, std::vector<int>> namesakes[2];  // [kind][label]: the lines of the other kind
     float h = 0.0f, pad = 0.0f, aside = 0.0f;
-    LabelBox room{};
+    LabelBox room{}, paper{};
     std::vector<int> across, along;
+    // What the plans share as they come to it.
+    mutable std::vector<std::optional<Crossing>> crossings;
+    mutable std::vector<Beside> besides[2][2];  // [kind][side > 0][line]
 };
 
 // The plan of the labels with the sides s: label k of edge s in e[s][k].
@@ -571,7 +521,10 @@ struct Setting {
 // there where another line converges on that line within it; a label
 // beside its line measured from its edge, and none there where the line
 // of the other kind with the same label, a meridian and a parallel of one
-// value, comes as near); with none it is left out:
+// value, comes as near), and on the paper; with none it is left out. A
+// line's end is where the projection's limit cuts it short of the edge
+// (line_tip), and a place a label gap beyond an end that the limit leaves
+// without a position stands as far out from the end as the line runs in:
 // - a meridian's, at the southern or northern limit: a label gap beyond
 //   it, centred below or above, else beyond the meridian's end along its
 //   own direction there (a conic's or a polar map's curved edge);
@@ -611,10 +564,14 @@ struct Setting {
 // of the meridian, else west of it; the parallels and meridians nearest
 // the middle of the map tried first, the side checked against the line as
 // drawn and as the projection lays it out (a line drawn with few points
-// runs as chords, off its course between them).
+// runs as chords, off its course between them); the lines that leaves
+// without a label then take the first of those places, still clear, where
+// they read as their own by half the gap (a meridian of a world map whose
+// cells at the equator are just wider than its label).
 class LabelPlan {
 public:
-    LabelPlan(const Setting& setting, Sides sides) : S(setting), L(setting.L), sides_(sides) {
+    LabelPlan(const Setting& setting, Sides sides)
+        : S(setting), L(setting.L), sides_(sides), placed_(setting.room, kPlacedCell) {
         for (std::size_t s = 0; s < 4; ++s) {
             e[s].assign(static_cast<std::size_t>(L.count(s)) + 1, Label{});
             spots_[s].resize(e[s].size());
@@ -640,6 +597,10 @@ public:
             if (!S.repeated(k) && !meridian_shown(k)) inside(kMeridianLine, k);
         for (int k = 0; k <= L.p; ++k)
             if (!S.pole(k) && !parallel_shown(k)) inside(kParallelLine, k);
+        for (int k = 0; k <= L.m; ++k)
+            if (!S.repeated(k) && !meridian_shown(k)) nearer_inside(kMeridianLine, k);
+        for (int k = 0; k <= L.p; ++k)
+            if (!S.pole(k) && !parallel_shown(k)) nearer_inside(kParallelLine, k);
     }
 
     // The labels at the edges of the graticule.
@@ -667,7 +628,7 @@ private:
     // against.
     bool fits(const Place& q, LineKind kind, int k, std::size_t s = 4) const { return fits(q, kind, k, s, S.aside); }
     bool fits(const Place& q, LineKind kind, int k, std::size_t s, float margin) const {
-        if (!q.a.ok || !S.trace.clear(q.box, kLineClear)) return false;
+        if (!q.a.ok || !within(q.box, S.paper) || !S.trace.clear(q.box, kLineClear)) return false;
         const bool on_course = s < 4;
         if (on_course && S.converge(s, k, q.box)) return false;
         const float cx = 0.5f * (q.box.x0 + q.box.x1), cy = 0.5f * (q.box.y0 + q.box.y1);
@@ -675,26 +636,18 @@ private:
                                S.ones(kind), margin) &&
                (on_course || !S.namesake_near(q.box, kind, k, margin));
     }
-    // True when the box stands on the side of its line that the labels of
-    // its kind take, as the line is drawn there: a meridian from south to
-    // north (east is on its right), a parallel from east to west (north is
-    // on its right).
-    bool on_side(const LabelBox& b, LineKind kind, int k) const {
-        const int want = kind == kMeridianLine ? -sides_.meridian : -sides_.parallel;
+    // True when the box stands on the side `sign` of its line (Sides), as
+    // the line is drawn there: a meridian from south to north (east is on
+    // its right), a parallel from east to west (north is on its right).
+    bool on_side(const LabelBox& b, LineKind kind, int k, int sign) const {
+        const int want = -sign;
         for (const StrokeTrace* t : {&S.trace, &S.course}) {
             const int side = t->side(b, kind, S.line_of(kind, k), S.ones(kind), kLineClear);
             if (side != want && side != kBothSides) return false;
         }
         return true;
     }
-    // A label beside a line, free of the labels placed and within the room
-    // the page leaves the labels (it may stand outside the map).
-    bool inside_room(const LabelBox& b) const { return within(b, S.room) && free(b); }
-    bool free(const LabelBox& b) const {
-        for (const LabelBox& q : placed_)
-            if (labels_near(b, q, S.pad)) return false;
-        return true;
-    }
+    bool free(const LabelBox& b) const { return !placed_.near(b, S.pad); }
     // A place of a label and whether it stands on its line's course.
     struct Spot {
         Place q;
@@ -833,7 +786,7 @@ private:
         const Dir out{static_cast<float>(std::cos(mid)), static_cast<float>(std::sin(mid)), true};
         for (const float g : {a, 2.0f * a, 3.0f * a}) {
             const Place q = boxed(beyond(at, out, g, w, h), h);
-            if (!q.a.ok || !S.trace.clear(q.box, kLineClear)) continue;
+            if (!q.a.ok || !within(q.box, S.paper) || !S.trace.clear(q.box, kLineClear)) continue;
             l.at = q;
             l.has = true;
             return;
@@ -848,20 +801,17 @@ private:
         std::vector<LabelBox> box;
         std::vector<std::size_t> at;
         for (std::size_t k = 0; k < e[s].size(); ++k) {
-            if (!e[s][k].has || !free(e[s][k].at.box)) continue;
+            if (!e[s][k].has) continue;
             box.push_back(e[s][k].at.box);
             at.push_back(k);
         }
-        std::vector<LabelBox> none;
         const bool ring = s <= kNorth && S.repeats.back() == 0;
-        const std::vector<char> thin = thinned_labels(box, S.pad, none, ring);
-        std::vector<std::size_t> shown;
-        for (const std::size_t k : which) {
-            const auto i = std::find(at.begin(), at.end(), k);
-            if (i != at.end() && thin[static_cast<std::size_t>(i - at.begin())] && free(e[s][k].at.box))
-                shown.push_back(k);
-        }
-        for (const std::size_t k : shown) show(e[s][k]);
+        const std::vector<char> thin =
+            thinned_labels(box, S.pad, [this](const LabelBox& b) { return free(b); }, ring);
+        std::vector<char> kept(e[s].size(), 0);
+        for (std::size_t i = 0; i < at.size(); ++i) kept[at[i]] = thin[i];
+        for (const std::size_t k : which)
+            if (kept[k]) show(e[s][k]);
     }
 
     // The labels `which` of edge s, the second of a pair whose first edge
@@ -902,35 +852,80 @@ private:
     void inside(LineKind kind, int k) {
         const bool meridian = kind == kMeridianLine;
         Label& l = e[meridian ? kSouth : kEast][index(k)];
-        const float w = width(l), h = S.h, a = S.aside;
-        for (const int r : meridian ? S.across : S.along) {
-            const float lon = L.meridian(meridian ? k : r), lat = L.parallel(meridian ? r : k);
-            const PagePoint at = on_page(lon, lat);
-            const Dir east = S.east_at(lon, lat), north = S.north_at(lon, lat);
-            if (!at.ok || !east.ok || !north.ok) continue;
+        const int sign = meridian ? sides_.meridian : sides_.parallel;
+        Setting::Beside& found = S.beside(kind, sign, k);
+        for (std::size_t i = 0;; ++i) {
+            if (i == found.places.size() && !next_beside(kind, k, sign, width(l), found)) return;
+            const Place& q = found.places[i];
+            if (!free(q.box)) continue;
+            l.at = q;
+            l.has = true;
+            show(l);
+            return;
+        }
+    }
+    // Adds to `found` the next place of the label of line k beside a line
+    // of the other kind, on the side `sign` of its line, that fits and
+    // stands on that side within the room of the labels, whatever labels
+    // are placed: the places are tried beside each line r of the other
+    // kind in turn, each gap, the label moved one way and then the other.
+    // False when none is left.
+    bool next_beside(LineKind kind, int k, int sign, float w, Setting::Beside& found) const {
+        const bool meridian = kind == kMeridianLine;
+        const std::vector<int>& lines = meridian ? S.across : S.along;
+        constexpr std::size_t kEach = 2 * std::size(kBeside);  // the places beside one line
+        const float h = S.h, a = S.aside;
+        while (found.next < lines.size() * kEach) {
+            const std::size_t at_line = found.next / kEach, g = found.next % kEach / 2, way = found.next % 2;
+            const int r = lines[at_line];
+            const Setting::Crossing& c = meridian ? S.crossing(k, r) : S.crossing(r, k);
+            if (!c.at.ok || !c.east.ok || !c.north.ok) {
+                found.next = (at_line + 1) * kEach;
+                continue;
+            }
+            ++found.next;
             // The line's course there, the normal to it and the map's side
             // of it for this kind, and the way the label is moved along it.
-            const Dir along = meridian ? north : east, normal = meridian ? east : north;
-            const Dir side = (meridian ? sides_.meridian : sides_.parallel) > 0 ? normal : -normal;
-            const Dir v = meridian ? (lat >= 0.0f ? -north : north) : east;
-            for (const Gaps& g : kBeside)
-                for (const Dir& u : {v, -v}) {
-                    LabelBox b;
-                    if (!beside(at, along, side, normal, u, g.own * a, g.other * a, w, h, b)) continue;
-                    const Place q = boxed(b, h);
-                    if (!inside_room(q.box) || !fits(q, kind, k) || !on_side(q.box, kind, k)) continue;
-                    l.at = q;
-                    l.has = true;
-                    show(l);
-                    return;
-                }
+            const float lat = L.parallel(meridian ? r : k);
+            const Dir along = meridian ? c.north : c.east, normal = meridian ? c.east : c.north;
+            const Dir side = sign > 0 ? normal : -normal;
+            const Dir v = meridian ? (lat >= 0.0f ? -c.north : c.north) : c.east, u = way == 0 ? v : -v;
+            LabelBox b;
+            if (!beside(c.at, along, side, normal, u, kBeside[g].own * a, kBeside[g].other * a, w, h, b)) continue;
+            const Place q = boxed(b, h);
+            if (!within(q.box, S.room) || !fits(q, kind, k, 4, S.aside * kCrowdedAside) ||
+                !on_side(q.box, kind, k, sign))
+                continue;
+            if (!fits(q, kind, k)) {
+                found.nearer.push_back(q);
+                continue;
+            }
+            found.places.push_back(q);
+            return true;
+        }
+        return false;
+    }
+    // Line k of its kind, which no place beside a line of the other kind
+    // labelled, in the first of the places found there where its label
+    // reads as its own by half the gap and that is clear of the labels
+    // placed.
+    void nearer_inside(LineKind kind, int k) {
+        const bool meridian = kind == kMeridianLine;
+        Label& l = e[meridian ? kSouth : kEast][index(k)];
+        for (const Place& q : S.beside(kind, meridian ? sides_.meridian : sides_.parallel, k).nearer) {
+            if (!free(q.box)) continue;
+            l.at = q;
+            l.has = true;
+            show(l);
+            return;
         }
     }
 
     const Setting& S;
     const Lines& L;
     Sides sides_;
-    std::vector<LabelBox> placed_;
+    static constexpr double kPlacedCell = 0.5;  // cm: the cells of the labels placed, about a label's width
+    PlacedLabels placed_;
     std::array<std::vector<std::vector<Spot>>, 4> spots_;  // the places of each edge label, in the order tried
     int at_edges_ = 0;
 };

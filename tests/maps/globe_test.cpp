@@ -17,6 +17,7 @@
 #include "console/run_info.hpp"
 #include "console_harness.hpp"
 #include "faults/fault_types.hpp"
+#include "graticule_reading.hpp"
 #include "maps/graticule.hpp"
 #include "maps/map_menu.hpp"
 #include "maps/map_settings.hpp"
@@ -50,6 +51,7 @@ struct Globe {
     float lon_c = 0.0f;  // central meridian (slong1)
     float tick = 1.0f;
     int ndec = 1;
+    std::function<void()> setup = {};  // further parameters, set before the projection is taken
 };
 
 // A page as drawn: its strokes and texts with points in centimetres as the
@@ -59,6 +61,7 @@ struct Drawn {
     std::vector<std::string> console;
     std::string unread;
     float width = 21.0f, height = 29.7f;  // the page as drawn, cm
+    std::string struck;                    // the texts that a stroke crosses
 };
 
 bool is_header(const TextBox& t) {
@@ -95,6 +98,7 @@ Drawn draw_page(const Globe& g, int boxes) {
         slong1(lc, 1);
         float clon = g.clon, clat = g.clat;
         soblique(clon, clat, 1);
+        if (g.setup) g.setup();
         take_projection(g.proj);
         store_graticule(g.lat0, g.lat1, g.latinc, g.lon0, g.lon1, g.loninc, g.nptline, g.tick, g.ndec);
         fsxsttmap(0);
@@ -112,6 +116,7 @@ Drawn draw_page(const Globe& g, int boxes) {
         // drawn on each other may overprint.)
         EXPECT_EQ(texts_off_page(pt.pages[0]), "") << g.label;
         d.page = pt.pages[0];
+        d.struck = texts_struck(d.page);
     }
     d.console = con.lines();
     d.unread = con.unread();
@@ -541,6 +546,115 @@ TEST_F(GlobeTest, RegionalMapsKeepTheScaleOfTheirOutline) {
             for (const Segment& k : d.page.strokes)
                 for (const PagePt& q : {k.a, k.b}) nearest = std::min(nearest, std::hypot(q.x - want.x, q.y - want.y));
             EXPECT_LE(nearest, kTol) << "vertex " << v.lon << " " << v.lat << " at " << want.x << " " << want.y;
+        }
+    }
+}
+
+// The labels of a page as the independent reader takes them
+// (graticule_reading), the lines sampled through the projection and kept
+// where `shown` holds (what the projection's limit lets the map draw).
+LabelReading read_labels(const Globe& g, const Drawn& d, const std::function<bool(double, double)>& shown) {
+    const GridDegrees grid{g.lat0, g.lat1, g.latinc, g.lon0, g.lon1, g.loninc};
+    return read_graticule_labels(d.page, grid, g.landscape, [&shown](double lon, double lat, PagePt& q) {
+        if (!shown(lon, lat)) return false;
+        float lo = static_cast<float>(lon * M_PI / 180.0), la = static_cast<float>(lat * M_PI / 180.0), x, y;
+        projlln(&x, &y, &lo, &la, 1);
+        if (!std::isfinite(x) || !std::isfinite(y)) return false;
+        int sp = 31;
+        ssubplot(sp, 1);
+        float xc, yc, xd, yd;
+        us2cm(&xc, &yc, &x, &y, 1);
+        cm2de(&xd, &yd, &xc, &yc, 1);
+        q = {xd, yd};
+        return true;
+    });
+}
+
+// Lines that lost their label, or had none, where the page has room for
+// one, and labels that left the page. Each label reads as its own line's
+// (one side for each kind, none struck by a line), every text lies on the
+// page (draw_page), and the lines named carry labels of their own:
+// - the Van der Grinten world (meridians 33 points apart at the equator)
+//   labels 30, 60 and 90 beside the equator, where the labels "30.0" to
+//   "90.0" (27 points) leave less than a full label gap between them and
+//   the next meridian but still stand nearer to their own line by half of
+//   it; "120.0" and the negative ones are wider than the cells;
+// - a polar stereographic map of angle 180 stops at 150 degrees from the
+//   pole, latitude -60: the parallel there is labelled at its ends either
+//   side of the meridian 180 (before, the direction of north was taken
+//   from a point beyond the limit, which has none), and with the world
+//   grid, where every meridian is cut there, each meridian at that end
+//   too, 180 among them (before, none but inside the map, and 180 never);
+// - a Mercator world grid to the poles: the meridians stop at 85 degrees
+//   and are labelled beyond those ends, all 13 (before, 8, labelled inside
+//   the map);
+// - the Lambert conic (30, 60) to latitude -85, the limit: its meridians'
+//   labels beyond their southern ends lay partly off the page (x to 614
+//   and -24 points); now the fit leaves room for them beyond the ends at
+//   the limit.
+TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
+    struct Case {
+        Globe g;
+        int boxes;                                    // the limit's warning box
+        std::function<bool(double, double)> shown;   // (lon, lat) degrees drawn
+        std::vector<std::pair<std::string, int>> labels;  // "M30.0": labels of its own at least
+    };
+    const auto map = [](std::string label, int proj, float lat0, float lat1, float latinc, float loninc,
+                        bool landscape) {
+        Globe g;
+        g.label = std::move(label);
+        g.proj = proj, g.lat0 = lat0, g.lat1 = lat1, g.latinc = latinc, g.loninc = loninc, g.landscape = landscape;
+        g.nptline = 72;
+        return g;
+    };
+    const auto polar = [&map](std::string label, float lat0, float latinc) {
+        Globe g = map(std::move(label), 7, lat0, 90, latinc, 30, false);
+        g.angle = 180;
+        return g;
+    };
+    const auto conic = [&map](std::string label, bool landscape) {
+        Globe g = map(std::move(label), 3, -85, 90, 5, 30, landscape);
+        g.setup = [] {
+            float a = 30.0f, b = 60.0f;
+            slat1(a, 1);
+            slat2(b, 1);
+        };
+        return g;
+    };
+    const auto all = [](double, double) { return true; };
+    const auto from_60s = [](double, double lat) { return lat >= -60.0 - 1e-4; };
+    const auto within_85 = [](double, double lat) { return std::fabs(lat) <= 85.0 + 1e-4; };
+    const auto north_of_85s = [](double, double lat) { return lat >= -85.0 - 1e-4; };
+    const Case cases[] = {
+        {map("Van der Grinten world, landscape", 25, -90, 90, 30, 30, true), 0, all,
+         {{"M0.0", 1}, {"M30.0", 1}, {"M60.0", 1}, {"M90.0", 1}}},
+        // (The box comes for the edge ticks beyond the limit.)
+        {polar("polar stereographic of angle 180, from 60S by 30", -60, 30), 1, from_60s,
+         {{"P-60.0", 2}, {"M180.0", 1}}},
+        {polar("polar stereographic of angle 180, from 60S by 15", -60, 15), 1, from_60s, {{"P-60.0", 2}}},
+        {polar("polar stereographic of angle 180, world", -90, 15), 1, from_60s,
+         {{"P-60.0", 2}, {"M180.0", 1}, {"M150.0", 1}, {"M-150.0", 1}, {"M0.0", 1}}},
+        {map("Mercator world to the poles", 15, -90, 90, 30, 30, false), 1, within_85,
+         {{"M180.0", 1}, {"M150.0", 1}, {"M120.0", 1}, {"M-120.0", 1}, {"M-150.0", 1}, {"M-180.0", 1}}},
+        {conic("Lambert conic to 85S", false), 1, north_of_85s,
+         {{"M150.0", 1}, {"M120.0", 1}, {"M-120.0", 1}, {"M-150.0", 1}}},
+        {conic("Lambert conic to 85S, landscape", true), 1, north_of_85s,
+         {{"M150.0", 1}, {"M120.0", 1}, {"M-120.0", 1}, {"M-150.0", 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.g.label);
+        const Drawn d = draw_page(c.g, c.boxes);
+        EXPECT_EQ(d.unread, "");
+        EXPECT_EQ(d.struck, "");
+        ASSERT_FALSE(d.page.texts.empty());
+        const LabelReading r = read_labels(c.g, d, c.shown);
+        EXPECT_EQ(label_reading_faults(r, d.page.texts.back().size, false), "") << describe_labels(r);
+        for (const auto& [name, n] : c.labels) {
+            const auto line = std::find_if(r.lines.begin(), r.lines.end(), [&name](const ReadLine& l) {
+                return (l.meridian ? "M" : "P") + degree_label(l.value) == name;
+            });
+            ASSERT_NE(line, r.lines.end()) << name;
+            EXPECT_GE(line->labels, n) << name << "\n" << describe_labels(r);
         }
     }
 }

@@ -1,0 +1,323 @@
+// The trace of the graticule's strokes and its cells. Each segment is
+// entered in every cell that it crosses (the cells of each row that its
+// stretch in the row's band reaches, the band and the stretch widened by
+// kSlack), and a question about a box grown by a reach looks at the cells
+// of that grown box (widened alike): a segment that comes within the reach
+// of the box has a point inside the grown box, and that point's cell is one
+// of the segment's. The questions then test each segment found exactly as a
+// scan of all strokes would, with the same prefilters on the stroke's box.
+#include "maps/stroke_trace.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <initializer_list>
+#include <limits>
+#include <vector>
+
+#include "plot/plot.hpp"
+
+namespace vuk::graticule {
+namespace {
+
+// cm: what the cells of a segment and of a question are widened by, far
+// beyond the roundings of a point of the page (floats of some 10 cm) and
+// far below a cell.
+constexpr double kSlack = 1.0e-3;
+// cm: the side of a cell of the trace, about the height of a label; at
+// most kMostCells cells along each side of the page.
+constexpr double kTraceCell = 0.25;
+constexpr int kMostCells = 512;
+
+// The distance (cm) from the point (x, y) to the segment from a to b.
+double point_segment(double x, double y, const PagePoint& a, const PagePoint& b) {
+    const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y, l2 = dx * dx + dy * dy;
+    double t = l2 > 0.0 ? ((x - a.x) * dx + (y - a.y) * dy) / l2 : 0.0;
+    t = std::fmin(1.0, std::fmax(0.0, t));
+    return std::hypot(x - (a.x + t * dx), y - (a.y + t * dy));
+}
+
+// Calls f(cell) for each cell of g that the segment from a to b crosses,
+// widened by kSlack; a cell may come more than once.
+template <class F>
+void segment_cells(const PageCells& g, const PagePoint& a, const PagePoint& b, F&& f) {
+    const double ax = a.x, ay = a.y, dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+    const int r0 = g.row(std::fmin(ay, ay + dy) - kSlack), r1 = g.row(std::fmax(ay, ay + dy) + kSlack);
+    for (int r = r0; r <= r1; ++r) {
+        // The stretch of the segment within the row's band; the edge rows
+        // reach on without end.
+        double t0 = 0.0, t1 = 1.0;
+        if (dy != 0.0) {
+            const double lo = r == 0 ? -std::numeric_limits<double>::infinity() : g.y0 + r / g.inv - kSlack;
+            const double hi = r == g.ny - 1 ? std::numeric_limits<double>::infinity() : g.y0 + (r + 1) / g.inv + kSlack;
+            double u0 = (lo - ay) / dy, u1 = (hi - ay) / dy;
+            if (u0 > u1) std::swap(u0, u1);
+            t0 = std::fmax(0.0, u0), t1 = std::fmin(1.0, u1);
+            if (t0 > t1) continue;
+        }
+        const double x0 = ax + t0 * dx, x1 = ax + t1 * dx;
+        const int c0 = g.col(std::fmin(x0, x1) - kSlack), c1 = g.col(std::fmax(x0, x1) + kSlack);
+        for (int c = c0; c <= c1; ++c) f(r * g.nx + c);
+    }
+}
+
+// Calls f(cell) for each cell of g that the box b grown by reach (and
+// kSlack) touches.
+template <class F>
+void box_cells(const PageCells& g, const LabelBox& b, double reach, F&& f) {
+    const double d = reach + kSlack;
+    const int c0 = g.col(b.x0 - d), c1 = g.col(b.x1 + d), r0 = g.row(b.y0 - d), r1 = g.row(b.y1 + d);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) f(r * g.nx + c);
+}
+
+}  // namespace
+
+bool meets(const PagePoint& a, const PagePoint& b, const LabelBox& r, float pad) {
+    const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {static_cast<double>(a.x) - (r.x0 - pad), static_cast<double>(r.x1 + pad) - a.x,
+                         static_cast<double>(a.y) - (r.y0 - pad), static_cast<double>(r.y1 + pad) - a.y};
+    double t0 = 0.0, t1 = 1.0;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;  // parallel to this side and outside it
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+double box_gap(const LabelBox& a, const LabelBox& b) {
+    const double dx = std::fmax(0.0, std::fmax(static_cast<double>(a.x0) - b.x1, static_cast<double>(b.x0) - a.x1));
+    const double dy = std::fmax(0.0, std::fmax(static_cast<double>(a.y0) - b.y1, static_cast<double>(b.y0) - a.y1));
+    return std::hypot(dx, dy);
+}
+
+// Else the nearest of the segment's ends to the box and of the box's
+// corners to the segment.
+double segment_gap(const PagePoint& a, const PagePoint& b, const LabelBox& r) {
+    if (meets(a, b, r, 0.0f)) return 0.0;
+    double d = std::fmin(box_gap({a.x, a.y, a.x, a.y}, r), box_gap({b.x, b.y, b.x, b.y}, r));
+    for (const double x : {r.x0, r.x1})
+        for (const double y : {r.y0, r.y1}) d = std::fmin(d, point_segment(x, y, a, b));
+    return d;
+}
+
+SameLines::SameLines(std::vector<int> on) : on_(std::move(on)) {
+    std::size_t n = on_.size();
+    for (const int k : on_) n = std::max(n, static_cast<std::size_t>(std::max(k, 0)) + 1);
+    members_.resize(n);
+    for (std::size_t j = 0; j < on_.size(); ++j)
+        if (on_[j] >= 0) members_[static_cast<std::size_t>(on_[j])].push_back(static_cast<int>(j));
+}
+
+PageCells PageCells::over(const LabelBox& b, double size, int most) {
+    PageCells g;
+    if (!(b.x0 <= b.x1 && b.y0 <= b.y1) || !std::isfinite(b.x1 - b.x0) || !std::isfinite(b.y1 - b.y0)) return g;
+    const double w = static_cast<double>(b.x1) - b.x0, h = static_cast<double>(b.y1) - b.y0;
+    const double side = std::fmax(size, std::fmax(w, h) / most);
+    g.x0 = b.x0, g.y0 = b.y0, g.inv = 1.0 / side;
+    g.nx = std::min(most, static_cast<int>(w / side) + 1);
+    g.ny = std::min(most, static_cast<int>(h / side) + 1);
+    return g;
+}
+
+LabelBox StrokeTrace::bounds() const {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    LabelBox b{kInf, kInf, -kInf, -kInf};
+    for (const Stroke& s : strokes_)
+        b = {std::fmin(b.x0, s.bound.x0), std::fmin(b.y0, s.bound.y0), std::fmax(b.x1, s.bound.x1),
+             std::fmax(b.y1, s.bound.y1)};
+    return b;
+}
+
+MapPen& StrokeTrace::start(LineKind kind, int k, bool tick) {
+    pen_ = MapPen(&StrokeTrace::sink, this);
+    kind_ = kind;
+    line_ = k;
+    tick_ = tick;
+    indexed_ = false;
+    return pen_;
+}
+
+void StrokeTrace::sink(void* self, float x, float y, bool draw) { static_cast<StrokeTrace*>(self)->at(x, y, draw); }
+
+void StrokeTrace::at(float x, float y, bool draw) {
+    PagePoint q;
+    us2cm(&q.x, &q.y, &x, &y, 1);
+    q.ok = true;
+    if (draw && strokes_.back().p.size() < kStrokePoints) {
+        Stroke& s = strokes_.back();
+        s.p.push_back(q);
+        s.bound = {std::fmin(s.bound.x0, q.x), std::fmin(s.bound.y0, q.y), std::fmax(s.bound.x1, q.x),
+                   std::fmax(s.bound.y1, q.y)};
+    } else if (draw) {
+        // A long stroke goes on in a piece of its own, from its last
+        // point, so that a label is tested against the pieces near it.
+        const PagePoint from = strokes_.back().p.back();
+        strokes_.push_back({{from, q},
+                            {std::fmin(from.x, q.x), std::fmin(from.y, q.y), std::fmax(from.x, q.x),
+                             std::fmax(from.y, q.y)},
+                            kind_,
+                            line_,
+                            tick_});
+    } else {
+        strokes_.push_back({{q}, {q.x, q.y, q.x, q.y}, kind_, line_, tick_});
+    }
+}
+
+void StrokeTrace::index() const {
+    if (indexed_) return;
+    indexed_ = true;
+    grid_ = PageCells::over(bounds(), kTraceCell, kMostCells);
+    // Each piece in its cells, counted first and then filled in (the
+    // pieces of a cell in the order traced).
+    const auto each = [this](auto&& f) {
+        for (std::size_t s = 0; s < strokes_.size(); ++s) {
+            const std::vector<PagePoint>& p = strokes_[s].p;
+            const int si = static_cast<int>(s);
+            if (p.size() == 1) segment_cells(grid_, p[0], p[0], [&](int c) { f(c, Piece{si, 0}); });
+            for (std::size_t i = 1; i < p.size(); ++i)
+                segment_cells(grid_, p[i - 1], p[i], [&](int c) { f(c, Piece{si, static_cast<int>(i)}); });
+        }
+    };
+    first_.assign(static_cast<std::size_t>(grid_.cells()) + 1, 0);
+    each([this](int c, Piece) { ++first_[static_cast<std::size_t>(c) + 1]; });
+    for (std::size_t c = 1; c < first_.size(); ++c) first_[c] += first_[c - 1];
+    piece_.assign(static_cast<std::size_t>(first_.back()), Piece{0, 0});
+    std::vector<int> next(first_.begin(), first_.end() - 1);
+    each([&](int c, Piece q) { piece_[static_cast<std::size_t>(next[static_cast<std::size_t>(c)]++)] = q; });
+    for (auto& lines : of_line_) lines.clear();
+    for (std::size_t s = 0; s < strokes_.size(); ++s) {
+        std::vector<std::vector<int>>& lines = of_line_[strokes_[s].kind];
+        const std::size_t k = static_cast<std::size_t>(std::max(strokes_[s].line, 0));
+        if (k >= lines.size()) lines.resize(k + 1);
+        lines[k].push_back(static_cast<int>(s));
+    }
+}
+
+template <class F>
+bool StrokeTrace::near_pieces(const LabelBox& b, double reach, F&& f) const {
+    index();
+    bool done = false;
+    box_cells(grid_, b, reach, [&](int c) {
+        for (int i = first_[static_cast<std::size_t>(c)]; i < first_[static_cast<std::size_t>(c) + 1] && !done; ++i)
+            done = f(piece_[static_cast<std::size_t>(i)]);
+    });
+    return done;
+}
+
+std::vector<int> StrokeTrace::strokes_on(LineKind kind, int k, const SameLines& one) const {
+    index();
+    const std::vector<std::vector<int>>& lines = of_line_[kind];
+    std::vector<int> s;
+    int groups = 0;
+    one.each_drawn_on(k, [&](int j) {
+        if (j < 0 || static_cast<std::size_t>(j) >= lines.size()) return;
+        const std::vector<int>& own = lines[static_cast<std::size_t>(j)];
+        s.insert(s.end(), own.begin(), own.end());
+        groups += !own.empty();
+    });
+    if (groups > 1) std::sort(s.begin(), s.end());
+    return s;
+}
+
+bool StrokeTrace::clear(const LabelBox& b, float pad) const {
+    return !near_pieces(b, pad, [&](const Piece& q) {
+        const Stroke& s = strokes_[static_cast<std::size_t>(q.s)];
+        const std::size_t i = static_cast<std::size_t>(q.i);
+        return i > 0 && labels_near(s.bound, b, pad) && meets(s.p[i - 1], s.p[i], b, pad);
+    });
+}
+
+double StrokeTrace::distance(const LabelBox& b, LineKind kind, int k, const SameLines& one) const {
+    double d = std::numeric_limits<double>::infinity();
+    for (const int si : strokes_on(kind, k, one)) {
+        const Stroke& s = strokes_[static_cast<std::size_t>(si)];
+        if (!(box_gap(s.bound, b) < d)) continue;
+        for (std::size_t i = 1; i < s.p.size(); ++i) d = std::fmin(d, segment_gap(s.p[i - 1], s.p[i], b));
+        if (s.p.size() == 1) d = std::fmin(d, segment_gap(s.p[0], s.p[0], b));
+    }
+    return d;
+}
+
+bool StrokeTrace::nearest(const LabelBox& b, LineKind kind, int k, const SameLines& one, float margin) const {
+    const double own = distance(b, kind, k, one);
+    if (!std::isfinite(own)) return false;
+    const double reach = own + margin;
+    return !near_pieces(b, reach, [&](const Piece& q) {
+        const Stroke& s = strokes_[static_cast<std::size_t>(q.s)];
+        if (s.kind != kind || one.of(s.line) == k || !(box_gap(s.bound, b) < reach)) return false;
+        const std::size_t i = static_cast<std::size_t>(q.i);
+        return segment_gap(s.p[i > 0 ? i - 1 : 0], s.p[i], b) < reach;
+    });
+}
+
+int StrokeTrace::side(const LabelBox& b, LineKind kind, int k, const SameLines& one, float pad) const {
+    const double cx = 0.5 * (static_cast<double>(b.x0) + b.x1), cy = 0.5 * (static_cast<double>(b.y0) + b.y1);
+    // The box's corners across the course of the segment a-c, left
+    // positive: the side of the box against it, 0 within pad.
+    const auto against = [&](const PagePoint& a, const PagePoint& c) {
+        const double tx = static_cast<double>(c.x) - a.x, ty = static_cast<double>(c.y) - a.y;
+        const double t = std::hypot(tx, ty), nx = -ty / t, ny = tx / t;
+        double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+        for (const double x : {b.x0, b.x1})
+            for (const double y : {b.y0, b.y1}) {
+                const double s = (x - a.x) * nx + (y - a.y) * ny;
+                lo = std::fmin(lo, s), hi = std::fmax(hi, s);
+            }
+        return lo > pad ? 1 : (hi < -pad ? -1 : 0);
+    };
+    // The nearest segments; where the line is drawn over itself both ways
+    // (a map folded on itself) it has no side there.
+    constexpr double kSame = 1.0e-4;  // cm: segments this much nearer or farther are as near
+    double best = std::numeric_limits<double>::infinity();
+    int found = 0;
+    for (const int si : strokes_on(kind, k, one)) {
+        const Stroke& s = strokes_[static_cast<std::size_t>(si)];
+        if (s.tick) continue;
+        for (std::size_t i = 1; i < s.p.size(); ++i) {
+            if (s.p[i].x == s.p[i - 1].x && s.p[i].y == s.p[i - 1].y) continue;
+            const double d = point_segment(cx, cy, s.p[i - 1], s.p[i]);
+            if (d > best + kSame) continue;
+            const int side = against(s.p[i - 1], s.p[i]);
+            found = d < best - kSame || found == 0 ? side : (found == side ? side : kBothSides);
+            best = std::fmin(best, d);
+        }
+    }
+    return found;
+}
+
+PlacedLabels::PlacedLabels(const LabelBox& over, double size)
+    : grid_(PageCells::over(over, size, kMostCells)), cell_(static_cast<std::size_t>(grid_.cells())) {}
+
+void PlacedLabels::each_cell(const LabelBox& b, double pad, const std::function<void(int)>& f) const {
+    box_cells(grid_, b, pad, f);
+}
+
+void PlacedLabels::push_back(const LabelBox& b) {
+    const int k = static_cast<int>(box_.size());
+    box_.push_back(b);
+    each_cell(b, 0.0, [&](int c) { cell_[static_cast<std::size_t>(c)].push_back(k); });
+}
+
+void PlacedLabels::resize(std::size_t n) {
+    // The boxes went in in order: those taken back stand last in each cell.
+    for (std::size_t k = n; k < box_.size(); ++k)
+        each_cell(box_[k], 0.0, [&](int c) {
+            std::vector<int>& in = cell_[static_cast<std::size_t>(c)];
+            while (!in.empty() && static_cast<std::size_t>(in.back()) >= n) in.pop_back();
+        });
+    box_.resize(n);
+}
+
+bool PlacedLabels::near(const LabelBox& b, float pad) const {
+    return any_near(b, pad, [&](std::size_t k) { return labels_near(b, box_[k], pad); });
+}
+
+}  // namespace vuk::graticule
