@@ -266,21 +266,23 @@ StrokeTrace traced(const Lines& L) {
 // The lines of the graticule as the projection lays them out, each in
 // steps of at most kCourseStep: a line drawn with few points runs as
 // chords, off its course between them, and the side of a label beside it
-// is taken against both.
-StrokeTrace course_traced(const Lines& L) {
-    constexpr float kCourseStep = 0.25f;  // degrees
-    const auto steps = [&L](float range) {
-        const float n = std::ceil(deg(range) / kCourseStep);
-        return std::max(L.g.GRIDNPTLINE, n < static_cast<float>(kMaxCount) ? static_cast<int>(n) : kMaxCount);
-    };
-    StrokeTrace t;
-    each_meridian_line(L, [&](int k, float lon0, float lat0, float dlon, float dlat) {
-        line(t.start(kMeridianLine, k, false), lon0, lat0, dlon, dlat, steps(L.dlat));
+// is taken against both. Each line is traced when first asked for.
+LineCourses course_traced(const Lines& L) {
+    return LineCourses([&L](StrokeTrace& t, LineKind kind, int j) {
+        constexpr float kCourseStep = 0.25f;  // degrees
+        const auto steps = [&L](float range) {
+            const float n = std::ceil(deg(range) / kCourseStep);
+            return std::max(L.g.GRIDNPTLINE, n < static_cast<float>(kMaxCount) ? static_cast<int>(n) : kMaxCount);
+        };
+        if (kind == kMeridianLine)
+            each_meridian_line(L, [&](int k, float lon0, float lat0, float dlon, float dlat) {
+                if (k == j) line(t.start(kMeridianLine, k, false), lon0, lat0, dlon, dlat, steps(L.dlat));
+            });
+        else
+            each_parallel_line(L, [&](int k, float lon0, float lat0, float dlon, float dlat) {
+                if (k == j) line(t.start(kParallelLine, k, false), lon0, lat0, dlon, dlat, steps(L.dlon));
+            });
     });
-    each_parallel_line(L, [&](int k, float lon0, float lat0, float dlon, float dlat) {
-        line(t.start(kParallelLine, k, false), lon0, lat0, dlon, dlat, steps(L.dlon));
-    });
-    return t;
 }
 
 }  // namespace

@@ -319,7 +319,7 @@ struct LineEnd {
 // where all meridians meet, the text height and the gaps, and the lines
 // beside which labels stand inside the map, nearest the middle first.
 struct Setting {
-    Setting(const Lines& lines, int nd, const StrokeTrace& tr, const StrokeTrace& co)
+    Setting(const Lines& lines, int nd, const StrokeTrace& tr, const LineCourses& co)
         : L(lines), ndec(nd), trace(tr), course(co), repeats(repeated_meridians(lines)) {
         stextsize(h, 3);
         pad = h / 3.0f;
@@ -496,7 +496,7 @@ struct Setting {
     const Lines& L;
     int ndec;
     const StrokeTrace& trace;
-    const StrokeTrace& course;  // the lines in fine steps
+    const LineCourses& course;  // the lines in fine steps
     std::vector<int> repeats, one;
     SameLines same[2];  // the meridians drawn on earlier ones; each parallel alone
     std::array<std::vector<std::string>, 2> texts;  // the label of each meridian and parallel
@@ -641,11 +641,9 @@ private:
     // its right), a parallel from east to west (north is on its right).
     bool on_side(const LabelBox& b, LineKind kind, int k, int sign) const {
         const int want = -sign;
-        for (const StrokeTrace* t : {&S.trace, &S.course}) {
-            const int side = t->side(b, kind, S.line_of(kind, k), S.ones(kind), kLineClear);
-            if (side != want && side != kBothSides) return false;
-        }
-        return true;
+        const auto takes = [&](int side) { return side == want || side == kBothSides; };
+        return takes(S.trace.side(b, kind, S.line_of(kind, k), S.ones(kind), kLineClear)) &&
+               takes(S.course.side(b, kind, S.line_of(kind, k), S.ones(kind), kLineClear));
     }
     bool free(const LabelBox& b) const { return !placed_.near(b, S.pad); }
     // A place of a label and whether it stands on its line's course.
@@ -933,7 +931,7 @@ private:
 }  // namespace
 
 std::array<std::vector<Label>, 4> plan_labels(const Lines& L, int ndec, const StrokeTrace& trace,
-                                              const StrokeTrace& course) {
+                                              const LineCourses& course) {
     const Setting set(L, ndec, trace, course);
     // The sides tried: meridian labels east of their lines first; parallel
     // labels poleward (toward the pole of the map's middle latitude), but

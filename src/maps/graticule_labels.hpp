@@ -79,6 +79,6 @@ struct Label {
 // the rules). `course` holds the lines alone, drawn in fine steps: the
 // side of a label beside its line is taken against both.
 std::array<std::vector<Label>, 4> plan_labels(const Lines& L, int ndec, const StrokeTrace& trace,
-                                              const StrokeTrace& course);
+                                              const LineCourses& course);
 
 }  // namespace vuk::graticule

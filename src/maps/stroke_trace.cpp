@@ -28,6 +28,13 @@ constexpr double kSlack = 1.0e-3;
 // most kMostCells cells along each side of the page.
 constexpr double kTraceCell = 0.25;
 constexpr int kMostCells = 512;
+// cm: the side of a fine cell, a fraction of a label's height so that a
+// label's box holds some whole; at most kMostFine along each side.
+constexpr double kFineCell = 0.05;
+constexpr int kMostFine = 1024;
+// cm: how far within a fine cell a segment's point must lie to mark it,
+// far beyond the roundings of the cell's sides and of a segment's point.
+constexpr double kHeldMargin = 1.0e-4;
 
 // The distance (cm) from the point (x, y) to the segment from a to b.
 double point_segment(double x, double y, const PagePoint& a, const PagePoint& b) {
@@ -69,6 +76,40 @@ void box_cells(const PageCells& g, const LabelBox& b, double reach, F&& f) {
     const int c0 = g.col(b.x0 - d), c1 = g.col(b.x1 + d), r0 = g.row(b.y0 - d), r1 = g.row(b.y1 + d);
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c) f(r * g.nx + c);
+}
+
+// Calls f(cell) for each cell of g that the box b grown by reach (and
+// kSlack) touches, once each: those that b itself touches first, then
+// ring by ring outwards, so that a question after whatever comes nearest
+// ends early. Stops at the first call that returns true, and returns true.
+template <class F>
+bool box_cells_outwards(const PageCells& g, const LabelBox& b, double reach, F&& f) {
+    if (!(reach >= 0.0)) {
+        bool done = false;
+        box_cells(g, b, reach, [&](int c) { done = done || f(c); });
+        return done;
+    }
+    const double d = reach + kSlack;
+    const int c0 = g.col(b.x0 - d), c1 = g.col(b.x1 + d), r0 = g.row(b.y0 - d), r1 = g.row(b.y1 + d);
+    const int i0 = g.col(b.x0 - kSlack), i1 = g.col(b.x1 + kSlack), j0 = g.row(b.y0 - kSlack),
+              j1 = g.row(b.y1 + kSlack);
+    for (int r = j0; r <= j1; ++r)
+        for (int c = i0; c <= i1; ++c)
+            if (f(r * g.nx + c)) return true;
+    const int rings = std::max({i0 - c0, c1 - i1, j0 - r0, r1 - j1});
+    for (int n = 1; n <= rings; ++n) {
+        const int x0 = std::max(i0 - n, c0), x1 = std::min(i1 + n, c1);
+        for (int r = std::max(j0 - n, r0); r <= std::min(j1 + n, r1); ++r) {
+            if (r == j0 - n || r == j1 + n) {
+                for (int c = x0; c <= x1; ++c)
+                    if (f(r * g.nx + c)) return true;
+                continue;
+            }
+            if (i0 - n >= c0 && f(r * g.nx + i0 - n)) return true;
+            if (i1 + n <= c1 && f(r * g.nx + i1 + n)) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -169,6 +210,14 @@ void StrokeTrace::at(float x, float y, bool draw) {
     } else {
         strokes_.push_back({{q}, {q.x, q.y, q.x, q.y}, kind_, line_, tick_});
     }
+    if (strokes_.size() > counted_) {
+        // The new stroke among those of its line.
+        std::vector<std::vector<int>>& lines = of_line_[kind_];
+        const std::size_t k = static_cast<std::size_t>(std::max(line_, 0));
+        if (k >= lines.size()) lines.resize(k + 1);
+        lines[k].push_back(static_cast<int>(counted_));
+        counted_ = strokes_.size();
+    }
 }
 
 void StrokeTrace::index() const {
@@ -192,42 +241,80 @@ void StrokeTrace::index() const {
     piece_.assign(static_cast<std::size_t>(first_.back()), Piece{0, 0});
     std::vector<int> next(first_.begin(), first_.end() - 1);
     each([&](int c, Piece q) { piece_[static_cast<std::size_t>(next[static_cast<std::size_t>(c)]++)] = q; });
-    for (auto& lines : of_line_) lines.clear();
-    for (std::size_t s = 0; s < strokes_.size(); ++s) {
-        std::vector<std::vector<int>>& lines = of_line_[strokes_[s].kind];
-        const std::size_t k = static_cast<std::size_t>(std::max(strokes_[s].line, 0));
-        if (k >= lines.size()) lines.resize(k + 1);
-        lines[k].push_back(static_cast<int>(s));
-    }
+    hold();
+}
+
+// A fine cell is marked where a segment comes nearer to its centre than
+// half its side less kHeldMargin: that point of the segment lies inside
+// the cell by the margin, so that a box holding the whole cell meets the
+// segment however the sides are rounded. Lone points count for nothing,
+// as in clear().
+void StrokeTrace::hold() const {
+    fine_ = PageCells::over(bounds(), kFineCell, kMostFine);
+    const PageCells& g = fine_;
+    const double side = 1.0 / g.inv, reach = 0.5 * side - kHeldMargin, reach2 = reach * reach;
+    std::vector<char> mark(static_cast<std::size_t>(g.cells()), 0);
+    for (const Stroke& s : strokes_)
+        for (std::size_t i = 1; i < s.p.size(); ++i) {
+            const PagePoint &a = s.p[i - 1], &b = s.p[i];
+            const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y, l2 = dx * dx + dy * dy;
+            segment_cells(g, a, b, [&](int c) {
+                char& m = mark[static_cast<std::size_t>(c)];
+                if (m) return;
+                const double x = g.x0 + (c % g.nx + 0.5) * side, y = g.y0 + (c / g.nx + 0.5) * side;
+                double t = l2 > 0.0 ? ((x - a.x) * dx + (y - a.y) * dy) / l2 : 0.0;
+                t = std::fmin(1.0, std::fmax(0.0, t));
+                const double ex = x - (a.x + t * dx), ey = y - (a.y + t * dy);
+                m = ex * ex + ey * ey < reach2;
+            });
+        }
+    const std::size_t w = static_cast<std::size_t>(g.nx) + 1;
+    held_.assign(w * (static_cast<std::size_t>(g.ny) + 1), 0);
+    for (std::size_t r = 0; r < static_cast<std::size_t>(g.ny); ++r)
+        for (std::size_t c = 0; c < static_cast<std::size_t>(g.nx); ++c)
+            held_[(r + 1) * w + c + 1] = mark[r * static_cast<std::size_t>(g.nx) + c] + held_[r * w + c + 1] +
+                                        held_[(r + 1) * w + c] - held_[r * w + c];
+}
+
+bool StrokeTrace::struck(const LabelBox& b) const {
+    index();
+    const PageCells& g = fine_;
+    // The cells wholly within the box: columns c0..c1, rows r0..r1.
+    const double fx0 = std::ceil((b.x0 - g.x0) * g.inv), fx1 = std::floor((b.x1 - g.x0) * g.inv) - 1.0;
+    const double fy0 = std::ceil((b.y0 - g.y0) * g.inv), fy1 = std::floor((b.y1 - g.y0) * g.inv) - 1.0;
+    if (!(fx0 <= fx1 && fy0 <= fy1)) return false;  // none (or a box of NaN)
+    const double c0 = std::fmax(fx0, 0.0), c1 = std::fmin(fx1, g.nx - 1.0), r0 = std::fmax(fy0, 0.0),
+                 r1 = std::fmin(fy1, g.ny - 1.0);
+    if (!(c0 <= c1 && r0 <= r1)) return false;
+    const std::size_t w = static_cast<std::size_t>(g.nx) + 1, x0 = static_cast<std::size_t>(c0),
+                      x1 = static_cast<std::size_t>(c1) + 1, y0 = static_cast<std::size_t>(r0),
+                      y1 = static_cast<std::size_t>(r1) + 1;
+    return held_[y1 * w + x1] - held_[y0 * w + x1] - held_[y1 * w + x0] + held_[y0 * w + x0] > 0;
 }
 
 template <class F>
 bool StrokeTrace::near_pieces(const LabelBox& b, double reach, F&& f) const {
     index();
-    bool done = false;
-    box_cells(grid_, b, reach, [&](int c) {
-        for (int i = first_[static_cast<std::size_t>(c)]; i < first_[static_cast<std::size_t>(c) + 1] && !done; ++i)
-            done = f(piece_[static_cast<std::size_t>(i)]);
+    return box_cells_outwards(grid_, b, reach, [&](int c) {
+        for (int i = first_[static_cast<std::size_t>(c)]; i < first_[static_cast<std::size_t>(c) + 1]; ++i)
+            if (f(piece_[static_cast<std::size_t>(i)])) return true;
+        return false;
     });
-    return done;
 }
 
 std::vector<int> StrokeTrace::strokes_on(LineKind kind, int k, const SameLines& one) const {
-    index();
     const std::vector<std::vector<int>>& lines = of_line_[kind];
     std::vector<int> s;
-    int groups = 0;
     one.each_drawn_on(k, [&](int j) {
         if (j < 0 || static_cast<std::size_t>(j) >= lines.size()) return;
         const std::vector<int>& own = lines[static_cast<std::size_t>(j)];
         s.insert(s.end(), own.begin(), own.end());
-        groups += !own.empty();
     });
-    if (groups > 1) std::sort(s.begin(), s.end());
     return s;
 }
 
 bool StrokeTrace::clear(const LabelBox& b, float pad) const {
+    if (struck(b)) return false;
     return !near_pieces(b, pad, [&](const Piece& q) {
         const Stroke& s = strokes_[static_cast<std::size_t>(q.s)];
         const std::size_t i = static_cast<std::size_t>(q.i);
@@ -291,6 +378,18 @@ int StrokeTrace::side(const LabelBox& b, LineKind kind, int k, const SameLines& 
         }
     }
     return found;
+}
+
+int LineCourses::side(const LabelBox& b, LineKind kind, int k, const SameLines& one, float pad) const {
+    std::vector<char>& traced = traced_[kind];
+    one.each_drawn_on(k, [&](int j) {
+        if (j < 0) return;
+        if (static_cast<std::size_t>(j) >= traced.size()) traced.resize(static_cast<std::size_t>(j) + 1, 0);
+        if (traced[static_cast<std::size_t>(j)]) return;
+        traced[static_cast<std::size_t>(j)] = 1;
+        draw_(trace_, kind, j);
+    });
+    return trace_.side(b, kind, k, one, pad);
 }
 
 PlacedLabels::PlacedLabels(const LabelBox& over, double size)

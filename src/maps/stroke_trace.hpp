@@ -8,6 +8,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "figures/number_labels.hpp"
@@ -92,6 +93,10 @@ public:
     LabelBox bounds() const;
     // True when no stroke comes within pad (cm) of the box.
     bool clear(const LabelBox& b, float pad) const;
+    // True when a stroke certainly passes through the box: one of the fine
+    // cells that lie wholly within it holds a point of a segment (clear()
+    // is then false for every pad). False tells nothing.
+    bool struck(const LabelBox& b) const;
     // The distance (cm) from the box to the nearest stroke of a line of
     // that kind drawn on line k (the line itself, and the lines drawn on
     // it); infinity when none has a stroke.
@@ -129,13 +134,15 @@ private:
     // The cells and the strokes of each line, made at the first question
     // after the last stroke.
     void index() const;
+    // The fine cells that a segment certainly passes through (held_).
+    void hold() const;
     // Calls f(piece) for every segment (and lone point) in the cells of the
     // box b grown by reach; one that comes within reach of b is among
     // them. Stops at the first call that returns true, and returns true.
     template <class F>
     bool near_pieces(const LabelBox& b, double reach, F&& f) const;
-    // The strokes of the lines of `kind` drawn on line k, in the order
-    // traced.
+    // The strokes of the lines of `kind` drawn on line k: line by line in
+    // increasing order, each line's in the order traced.
     std::vector<int> strokes_on(LineKind kind, int k, const SameLines& one) const;
 
     std::vector<Stroke> strokes_;
@@ -143,11 +150,35 @@ private:
     LineKind kind_ = kMeridianLine;
     int line_ = 0;
     bool tick_ = false;
+    std::size_t counted_ = 0;  // the strokes entered in of_line_
     mutable bool indexed_ = false;
     mutable PageCells grid_;
     mutable std::vector<int> first_;    // the pieces of cell c: piece_[first_[c] .. first_[c + 1])
     mutable std::vector<Piece> piece_;
-    mutable std::vector<std::vector<int>> of_line_[2];  // the strokes of each line of a kind, in order
+    std::vector<std::vector<int>> of_line_[2];  // the strokes of each line of a kind, in order
+    // Fine cells through which a segment certainly passes, counted over
+    // the rectangles from the grid's corner: held_[(r + 1) * (nx + 1) + c
+    // + 1] counts those of rows 0..r and columns 0..c.
+    mutable PageCells fine_;
+    mutable std::vector<int> held_;
+};
+
+// The lines of a graticule in a trace of their own, each traced when a
+// question first asks for it: the answers are those of the trace of all
+// lines, at the cost of the lines asked about.
+class LineCourses {
+public:
+    // draw(t, kind, k) traces line k of its kind through t.start(kind, k)
+    // (nothing for a line not drawn).
+    using Draw = std::function<void(StrokeTrace&, LineKind, int)>;
+    explicit LineCourses(Draw draw) : draw_(std::move(draw)) {}
+    // StrokeTrace::side.
+    int side(const LabelBox& b, LineKind kind, int k, const SameLines& one, float pad) const;
+
+private:
+    Draw draw_;
+    mutable StrokeTrace trace_;
+    mutable std::vector<char> traced_[2];  // [kind][line]
 };
 
 // The boxes of the labels placed so far, indexed by cells of the page:

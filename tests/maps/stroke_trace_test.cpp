@@ -197,6 +197,52 @@ TEST_F(StrokeTraceTest, ClearAndNearestAnswerAsAScanOfEverySegment) {
     }
 }
 
+// A box that the trace calls struck at once meets a segment: random boxes
+// all over the page, and boxes with a side just beside a point of a
+// segment, across it (outside it by 1e-6 to 1e-2 cm), where a cell counted as within
+// the box though it reaches past it, or marked though the segment only
+// grazes it, would show.
+TEST_F(StrokeTraceTest, StruckBoxesMeetASegmentOfTheScan) {
+    for (const int npt : {3, 40}) {
+        SCOPED_TRACE(npt);
+        t = StrokeTrace();
+        segs.clear();
+        trace(npt);
+        std::mt19937 g(4242u + static_cast<unsigned>(npt));
+        std::uniform_real_distribution<float> u(0.0f, 1.0f), w(0.05f, 1.5f), h(0.05f, 0.5f), off(-6.0f, -2.0f);
+        int struck = 0, grazed = 0, near_miss = 0;
+        for (int i = 0; i < 20000; ++i) {
+            LabelBox b = random_box(g);
+            if (i % 2 == 1) {
+                // A point of a segment; the box beside it on one of its four
+                // sides, the point just outside.
+                const Seg& s = segs[g() % segs.size()];
+                const float f = u(g), px = s.a.x + f * (s.b.x - s.a.x), py = s.a.y + f * (s.b.y - s.a.y);
+                const float e = std::pow(10.0f, off(g)), bw = 0.05f + 0.25f * u(g), bh = 0.05f + 0.25f * u(g), sx = u(g) * bw, sy = u(g) * bh;
+                // Across the segment: above or below one that runs more
+                // across the page than up it, else beside it.
+                const bool across = std::fabs(s.b.x - s.a.x) >= std::fabs(s.b.y - s.a.y);
+                switch (g() % 2 + (across ? 2 : 0)) {
+                    case 0: b = {px + e, py - sy, px + e + bw, py - sy + bh}; break;
+                    case 1: b = {px - e - bw, py - sy, px - e, py - sy + bh}; break;
+                    case 2: b = {px - sx, py + e, px - sx + bw, py + e + bh}; break;
+                    default: b = {px - sx, py - e - bh, px - sx + bw, py - e}; break;
+                }
+            }
+            bool meets = false;
+            for (const Seg& s : segs) meets = meets || scan_meets(s.a, s.b, b, 0);
+            const bool said = t.struck(b);
+            ASSERT_TRUE(!said || meets) << i << ": " << b.x0 << " " << b.y0 << " " << b.x1 << " " << b.y1;
+            struck += said;
+            if (i % 2 == 1) (meets ? grazed : near_miss) += 1;
+        }
+        // Struck often, and the boxes beside a segment miss it often too.
+        EXPECT_GT(struck, 2000);
+        EXPECT_GT(near_miss, 500);
+        EXPECT_GT(grazed, 500);
+    }
+}
+
 TEST(PlacedLabelsTest, NearAnswersAsAScanOfThePlacedBoxesAfterEachTakingBack) {
     std::mt19937 g(7u);
     std::uniform_real_distribution<float> x(-3.0f, 24.0f), y(-3.0f, 32.0f), w(0.0f, 1.5f), h(0.0f, 0.4f),
