@@ -486,6 +486,11 @@ struct Setting {
     struct Beside {
         std::vector<Place> places, nearer;
         std::size_t next = 0;
+        // The line beside which the places tried last stand, and for each
+        // way the label is moved there whether a stroke certainly passes
+        // through all its places.
+        std::size_t struck_at = static_cast<std::size_t>(-1);
+        bool struck[2] = {false, false};
     };
     Beside& beside(LineKind kind, int sign, int k) const {
         std::vector<Beside>& b = besides[kind][sign > 0];
@@ -887,9 +892,31 @@ private:
             const float lat = L.parallel(meridian ? r : k);
             const Dir along = meridian ? c.north : c.east, normal = meridian ? c.east : c.north;
             const Dir side = sign > 0 ? normal : -normal;
-            const Dir v = meridian ? (lat >= 0.0f ? -c.north : c.north) : c.east, u = way == 0 ? v : -v;
+            const Dir v = meridian ? (lat >= 0.0f ? -c.north : c.north) : c.east;
+            if (found.struck_at != at_line) {
+                // The places of one way differ by their gaps alone: a
+                // stroke through the part they all share strikes them all.
+                found.struck_at = at_line;
+                for (std::size_t i = 0; i < 2; ++i) {
+                    constexpr float kInf = std::numeric_limits<float>::infinity();
+                    LabelBox all{-kInf, -kInf, kInf, kInf}, b;
+                    for (const Gaps& gap : kBeside) {
+                        if (!beside(c.at, along, side, normal, i == 0 ? v : -v, gap.own * a, gap.other * a, w, h, b)) {
+                            all = {kInf, kInf, -kInf, -kInf};
+                            break;
+                        }
+                        all = {std::fmax(all.x0, b.x0), std::fmax(all.y0, b.y0), std::fmin(all.x1, b.x1),
+                               std::fmin(all.y1, b.y1)};
+                    }
+                    found.struck[i] = S.trace.struck(all);
+                }
+            }
+            if (found.struck[way]) continue;
+            const Dir u = way == 0 ? v : -v;
             LabelBox b;
-            if (!beside(c.at, along, side, normal, u, kBeside[g].own * a, kBeside[g].other * a, w, h, b)) continue;
+            if (!beside(c.at, along, side, normal, u, kBeside[g].own * a, kBeside[g].other * a, w, h, b) ||
+                S.trace.struck(b))
+                continue;
             const Place q = boxed(b, h);
             if (!within(q.box, S.room) || !fits(q, kind, k, 4, S.aside * kCrowdedAside) ||
                 !on_side(q.box, kind, k, sign))
