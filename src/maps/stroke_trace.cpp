@@ -112,6 +112,11 @@ bool box_cells_outwards(const PageCells& g, const LabelBox& b, double reach, F&&
     return false;
 }
 
+// labels_near, here where the scans can inline it.
+inline bool boxes_near(const LabelBox& a, const LabelBox& b, float pad) {
+    return a.x0 < b.x1 + pad && b.x0 < a.x1 + pad && a.y0 < b.y1 + pad && b.y0 < a.y1 + pad;
+}
+
 }  // namespace
 
 bool meets(const PagePoint& a, const PagePoint& b, const LabelBox& r, float pad) {
@@ -318,7 +323,7 @@ bool StrokeTrace::clear(const LabelBox& b, float pad) const {
     return !near_pieces(b, pad, [&](const Piece& q) {
         const Stroke& s = strokes_[static_cast<std::size_t>(q.s)];
         const std::size_t i = static_cast<std::size_t>(q.i);
-        return i > 0 && labels_near(s.bound, b, pad) && meets(s.p[i - 1], s.p[i], b, pad);
+        return i > 0 && boxes_near(s.bound, b, pad) && meets(s.p[i - 1], s.p[i], b, pad);
     });
 }
 
@@ -327,7 +332,17 @@ double StrokeTrace::distance(const LabelBox& b, LineKind kind, int k, const Same
     for (const int si : strokes_on(kind, k, one)) {
         const Stroke& s = strokes_[static_cast<std::size_t>(si)];
         if (!(box_gap(s.bound, b) < d)) continue;
-        for (std::size_t i = 1; i < s.p.size(); ++i) d = std::fmin(d, segment_gap(s.p[i - 1], s.p[i], b));
+        for (std::size_t i = 1; i < s.p.size(); ++i) {
+            // A segment that lies beyond d across or along the page is no
+            // nearer (kSlack far beyond the roundings of its distance).
+            const PagePoint &p = s.p[i - 1], &q = s.p[i];
+            const double across = std::fmax(static_cast<double>(std::fmin(p.x, q.x)) - b.x1,
+                                             static_cast<double>(b.x0) - std::fmax(p.x, q.x));
+            const double along = std::fmax(static_cast<double>(std::fmin(p.y, q.y)) - b.y1,
+                                           static_cast<double>(b.y0) - std::fmax(p.y, q.y));
+            if (std::fmax(across, along) > d + kSlack) continue;
+            d = std::fmin(d, segment_gap(p, q, b));
+        }
         if (s.p.size() == 1) d = std::fmin(d, segment_gap(s.p[0], s.p[0], b));
     }
     return d;
