@@ -911,6 +911,7 @@ private:
                     found.struck[i] = S.trace.struck(all);
                 }
             }
+            if (found.struck[0] && found.struck[1]) found.next = (at_line + 1) * kEach;
             if (found.struck[way]) continue;
             const Dir u = way == 0 ? v : -v;
             LabelBox b;
