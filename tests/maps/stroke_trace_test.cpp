@@ -243,6 +243,50 @@ TEST_F(StrokeTraceTest, StruckBoxesMeetASegmentOfTheScan) {
     }
 }
 
+// The lines traced one at a time as asked for answer the side of a box as
+// the trace of all of them at once: meridian 36 drawn on meridian 0 (its
+// strokes too come into meridian 0's answer), the lines asked for in a
+// random order.
+TEST_F(StrokeTraceTest, LinesTracedAsAskedForAnswerTheSideAsAllTracedAtOnce) {
+    const auto draw = [&](StrokeTrace& tr, LineKind kind, int k) {
+        const bool meridian = kind == graticule::kMeridianLine;
+        if (k < 0 || k > (meridian ? 36 : 16)) return;
+        MapPen& p = tr.start(kind, k);
+        for (int j = 0; j <= 40; ++j) {
+            const float f = static_cast<float>(j) / 40.0f;
+            if (meridian) p.to(r(180 - 10 * k), r(-80 + 160 * f), j == 0 ? 0 : 1);
+            else p.to(r(180 - 360 * f), r(-80 + 10 * k), j == 0 ? 0 : 1);
+        }
+    };
+    for (int k = 0; k <= 36; ++k) draw(t, graticule::kMeridianLine, k);
+    for (int k = 0; k <= 16; ++k) draw(t, graticule::kParallelLine, k);
+    const graticule::LineCourses courses(draw);
+    std::vector<int> on(37);
+    for (int k = 0; k <= 36; ++k) on[static_cast<std::size_t>(k)] = k == 36 ? 0 : k;
+    const SameLines one(on), alone;
+    std::mt19937 g(99u);
+    std::uniform_real_distribution<float> pad(0.0f, 0.2f);
+    int left = 0, right = 0, west = 0;
+    for (int i = 0; i < 6000; ++i) {
+        const LabelBox b = random_box(g);
+        const LineKind kind = i % 2 == 0 ? graticule::kMeridianLine : graticule::kParallelLine;
+        const SameLines& same = kind == graticule::kMeridianLine ? one : alone;
+        // Meridian 0 (with 36 on it) every fourth question.
+        const int k = i % 4 == 0 ? 0 : static_cast<int>(g() % (kind == graticule::kMeridianLine ? 36u : 17u));
+        const float p = pad(g);
+        const int want = t.side(b, kind, k, same, p);
+        ASSERT_EQ(courses.side(b, kind, k, same, p), want) << i;
+        left += want == 1;
+        right += want == -1;
+        // Beside the western edge, meridian 0's side is taken against
+        // meridian 36's strokes.
+        if (k == 0 && kind == graticule::kMeridianLine && b.x1 < 6.0f && want != 0) ++west;
+    }
+    EXPECT_GT(left, 1000);
+    EXPECT_GT(right, 1000);
+    EXPECT_GT(west, 50);
+}
+
 TEST(PlacedLabelsTest, NearAnswersAsAScanOfThePlacedBoxesAfterEachTakingBack) {
     std::mt19937 g(7u);
     std::uniform_real_distribution<float> x(-3.0f, 24.0f), y(-3.0f, 32.0f), w(0.0f, 1.5f), h(0.0f, 0.4f),
