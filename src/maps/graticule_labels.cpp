@@ -60,17 +60,20 @@ bool across_cut(float end, float lon) {
 // Where that point lies across the cut of the map (it would put the label
 // just inside the opposite edge) or beyond the projection's limit (it has
 // no position), the label stands beyond the end's own projection P
-// instead, as far out as the gap's stretch of the line runs in from it: 2
-// P(end) - P(end - gap).
-Anchor beyond_end(float lon, float lat, float dlon, float dlat) {
+// instead, along the line's course there, reach times as far out as the
+// gap's stretch of the line runs in from it: P(end) + reach (P(end) -
+// P(end - gap)).
+Anchor beyond_end(float lon, float lat, float dlon, float dlat, float reach) {
     if (!across_cut(lon, lon + dlon)) {
         const Anchor a = anchor_at(lon + dlon, lat + dlat);
         if (a.ok) return a;
     }
     const Anchor e = anchor_at(lon, lat), in = anchor_at(lon - dlon, lat - dlat);
     if (!e.ok || !in.ok) return {};
-    return {2.0f * e.x - in.x, 2.0f * e.y - in.y, true};
+    return {e.x + reach * (e.x - in.x), e.y + reach * (e.y - in.y), true};
 }
+
+float user_distance(const Anchor& a, const Anchor& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 }  // namespace
 
@@ -83,7 +86,10 @@ FText<9> label_text(float value, int ndec) {
     return t;
 }
 
-LineTip line_tip(const Lines& L, std::size_t s, int k) {
+namespace {
+
+// Line k's end at edge s (line_tip), its reach left at 1.
+LineTip cut_end(const Lines& L, std::size_t s, int k) {
     LineTip t;
     float span = 0.0f;  // the line's extent from the end inwards
     switch (s) {
@@ -115,12 +121,30 @@ LineTip line_tip(const Lines& L, std::size_t s, int k) {
     return t;
 }
 
+}  // namespace
+
+LineTip line_tip(const Lines& L, std::size_t s, int k) {
+    LineTip t = cut_end(L, s, k);
+    // Beyond an end where the gap lies past the limit a label stands out
+    // along the line's course. Near the limit the projection may stretch
+    // the line without bound (the modified polyconic's lines where a
+    // meridian leaves its parallel's circle): the label stands out no
+    // further than a gap's stretch runs half-way between the line's ends.
+    if (within_limit(t.lon - t.in_lon, t.lat - t.in_lat)) return t;
+    const LineTip o = cut_end(L, s ^ 1u, k);  // the line's other end
+    const float mlon = 0.5f * (t.lon + o.lon), mlat = 0.5f * (t.lat + o.lat);
+    const Anchor m = anchor_at(mlon, mlat), m_in = anchor_at(mlon + t.in_lon, mlat + t.in_lat);
+    const float run = user_distance(anchor_at(t.lon, t.lat), anchor_at(t.lon + t.in_lon, t.lat + t.in_lat));
+    if (m.ok && m_in.ok && run > 0.0f) t.reach = std::fmin(1.0f, user_distance(m, m_in) / run);
+    return t;
+}
+
 // The anchor of the label of line k on edge s: a label gap beyond the
 // line's end there (line_tip), a meridian's below or above it, a
 // parallel's east or west of it.
 Anchor label_anchor(const Lines& L, std::size_t s, int k) {
     const LineTip t = line_tip(L, s, k);
-    return beyond_end(t.lon, t.lat, -t.in_lon, -t.in_lat);
+    return beyond_end(t.lon, t.lat, -t.in_lon, -t.in_lat, t.reach);
 }
 
 EdgeLabelRoom edge_label_room(const Lines& L, int ndec) {
@@ -390,6 +414,7 @@ struct Setting {
         LineEnd e;
         e.at = on_page(t.lon, t.lat);
         e.out = -toward(e.at, on_page(t.lon + t.in_lon, t.lat + t.in_lat), &e.run);
+        e.run *= t.reach;
         return e;
     }
     // True when the box of a label of line k beyond its end at edge s
@@ -529,7 +554,9 @@ struct Setting {
 // value, comes as near), and on the paper; with none it is left out. A
 // line's end is where the projection's limit cuts it short of the edge
 // (line_tip), and a place a label gap beyond an end that the limit leaves
-// without a position stands as far out from the end as the line runs in:
+// without a position stands out from the end along the line's course, as
+// far as a gap's stretch of the line runs in, no further than it runs
+// half-way between the line's ends (LineTip::reach):
 // - a meridian's, at the southern or northern limit: a label gap beyond
 //   it, centred below or above, else beyond the meridian's end along its
 //   own direction there (a conic's or a polar map's curved edge);

@@ -31,9 +31,15 @@ FText<9> label_text(float value, int ndec);
 // limit, a parallel's at its eastern or western end, and the step of a
 // label gap (radians) from there into the line. Where the projection's
 // limit cuts the line short of the edge (or it has no projection there),
-// the end is where the line is cut, to a hair.
+// the end is where the line is cut, to a hair. Where the gap beyond that
+// end lies past the limit, a label stands out from it along the line's
+// course by reach (at most 1) times the page length of the gap's step
+// into the line: no further than a gap's stretch of the line half-way
+// between its ends (near the limit a projection may stretch the line
+// without bound).
 struct LineTip {
     float lon = 0, lat = 0, in_lon = 0, in_lat = 0;
+    float reach = 1;
 };
 LineTip line_tip(const Lines& L, std::size_t s, int k);
 

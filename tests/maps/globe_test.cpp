@@ -22,6 +22,7 @@
 #include "maps/map_menu.hpp"
 #include "maps/map_settings.hpp"
 #include "maps/projection_menu.hpp"
+#include "maps/projection_limits.hpp"
 #include "maps/projection_params.hpp"
 #include "maps_fixture.hpp"
 #include "plot_capture.hpp"
@@ -550,6 +551,57 @@ TEST_F(GlobeTest, RegionalMapsKeepTheScaleOfTheirOutline) {
     }
 }
 
+// The drawn page point of (lon, lat) degrees, false where it has none.
+bool drawn_point(double lon, double lat, PagePt& q) {
+    float lo = static_cast<float>(lon * M_PI / 180.0), la = static_cast<float>(lat * M_PI / 180.0), x, y;
+    projlln(&x, &y, &lo, &la, 1);
+    if (!std::isfinite(x) || !std::isfinite(y)) return false;
+    int sp = 31;
+    ssubplot(sp, 1);
+    float xc, yc, xd, yd;
+    us2cm(&xc, &yc, &x, &y, 1);
+    cm2de(&xd, &yd, &xc, &yc, 1);
+    q = {xd, yd};
+    return true;
+}
+
+// The distance (drawn points) from the label's box to the nearest end of
+// its line, a meridian or parallel of value v (degrees) drawn from `from`
+// to `to` where `shown` holds: the grid's ends and, to a hair, where the
+// line is cut (near a limit a projection may stretch
+// the last step of a sampled line over centimetres).
+double to_line_end(const ReadLabel& l, bool meridian, double v, double from, double to,
+                   const std::function<bool(double, double)>& shown) {
+    const auto at = [&](double u, PagePt& q) {
+        return (meridian ? shown(v, u) : shown(u, v)) && (meridian ? drawn_point(v, u, q) : drawn_point(u, v, q));
+    };
+    std::vector<double> ends;
+    constexpr int kSteps = 3600;
+    PagePt q;
+    bool before = false;
+    for (int i = 0; i <= kSteps; ++i) {
+        const double u = from + (to - from) * i / kSteps;
+        const bool now = at(u, q);
+        if (now && (i == 0 || i == kSteps)) ends.push_back(u);
+        if (i > 0 && now != before) {
+            double in = now ? u : from + (to - from) * (i - 1) / kSteps, out = now ? from + (to - from) * (i - 1) / kSteps : u;
+            for (int j = 0; j < 40; ++j) {
+                const double mid = 0.5 * (in + out);
+                (at(mid, q) ? in : out) = mid;
+            }
+            ends.push_back(in);
+        }
+        before = now;
+    }
+    double best = 1e30;
+    for (const double u : ends) {
+        if (!at(u, q)) continue;
+        best = std::min(best, static_cast<double>(std::hypot(std::max({l.lo.x - q.x, 0.0f, q.x - l.hi.x}),
+                                         std::max({l.lo.y - q.y, 0.0f, q.y - l.hi.y}))));
+    }
+    return best;
+}
+
 // The labels of a page as the independent reader takes them
 // (graticule_reading), the lines sampled through the projection and kept
 // where `shown` holds (what the projection's limit lets the map draw).
@@ -557,16 +609,7 @@ LabelReading read_labels(const Globe& g, const Drawn& d, const std::function<boo
     const GridDegrees grid{g.lat0, g.lat1, g.latinc, g.lon0, g.lon1, g.loninc};
     return read_graticule_labels(d.page, grid, g.landscape, [&shown](double lon, double lat, PagePt& q) {
         if (!shown(lon, lat)) return false;
-        float lo = static_cast<float>(lon * M_PI / 180.0), la = static_cast<float>(lat * M_PI / 180.0), x, y;
-        projlln(&x, &y, &lo, &la, 1);
-        if (!std::isfinite(x) || !std::isfinite(y)) return false;
-        int sp = 31;
-        ssubplot(sp, 1);
-        float xc, yc, xd, yd;
-        us2cm(&xc, &yc, &x, &y, 1);
-        cm2de(&xd, &yd, &xc, &yc, 1);
-        q = {xd, yd};
-        return true;
+        return drawn_point(lon, lat, q);
     });
 }
 
@@ -591,7 +634,15 @@ LabelReading read_labels(const Globe& g, const Drawn& d, const std::function<boo
 // - the Lambert conic (30, 60) to latitude -85, the limit: its meridians'
 //   labels beyond their southern ends lay partly off the page (x to 614
 //   and -24 points); now the fit leaves room for them beyond the ends at
-//   the limit.
+//   the limit;
+// - the modified polyconic's world grid: its meridians +-90 leave their
+//   parallels' circles at about 6.5S, where the projection stretches them
+//   without bound; their labels stand just beyond those ends (before,
+//   "as far out as the line runs in" put them 61-63 points off, at the
+//   page's corners, and the fit shrank the map for them).
+// Every label beyond its line's end stands within its text size of that
+// end (14 points here: a label gap and the label's own extent; before,
+// the labels beyond ends at the limit stood 14 to 63 points off).
 TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
     struct Case {
         Globe g;
@@ -625,6 +676,11 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
     const auto from_60s = [](double, double lat) { return lat >= -60.0 - 1e-4; };
     const auto within_85 = [](double, double lat) { return std::fabs(lat) <= 85.0 + 1e-4; };
     const auto north_of_85s = [](double, double lat) { return lat >= -85.0 - 1e-4; };
+    // (The modified polyconic's limit, where a meridian leaves its
+    // parallel's circle, as the map draws it.)
+    const auto imw_drawn = [](double lon, double lat) {
+        return within_limit(static_cast<float>(lon * M_PI / 180.0), static_cast<float>(lat * M_PI / 180.0));
+    };
     const Case cases[] = {
         {map("Van der Grinten world, landscape", 25, -90, 90, 30, 30, true), 0, all,
          {{"M0.0", 1}, {"M30.0", 1}, {"M60.0", 1}, {"M90.0", 1}}},
@@ -640,6 +696,7 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
          {{"M150.0", 1}, {"M120.0", 1}, {"M-120.0", 1}, {"M-150.0", 1}}},
         {conic("Lambert conic to 85S, landscape", true), 1, north_of_85s,
          {{"M150.0", 1}, {"M120.0", 1}, {"M-120.0", 1}, {"M-150.0", 1}}},
+        {map("modified polyconic, world", 14, -90, 90, 30, 30, false), 1, imw_drawn, {{"M90.0", 1}, {"M-90.0", 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g.label);
@@ -648,7 +705,18 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
         EXPECT_EQ(d.struck, "");
         ASSERT_FALSE(d.page.texts.empty());
         const LabelReading r = read_labels(c.g, d, c.shown);
-        EXPECT_EQ(label_reading_faults(r, d.page.texts.back().size, false), "") << describe_labels(r);
+        const float size = d.page.texts.back().size;
+        EXPECT_EQ(label_reading_faults(r, size, false), "") << describe_labels(r);
+        // A label beyond its line's end stands near that end: within its
+        // text size (a label gap beyond the end and the ink's own height
+        // or half width) of it.
+        for (const ReadLabel& l : r.labels) {
+            if (!l.fault.empty() || l.pole || !l.course || !l.beyond) continue;
+            const ReadLine& line = r.lines[static_cast<std::size_t>(l.line)];
+            const double off = line.meridian ? to_line_end(l, true, line.value, c.g.lat0, c.g.lat1, c.shown)
+                                             : to_line_end(l, false, line.value, c.g.lon0, c.g.lon1, c.shown);
+            EXPECT_LE(off, size) << l.text << " beyond its " << (line.meridian ? "meridian" : "parallel");
+        }
         for (const auto& [name, n] : c.labels) {
             const auto line = std::find_if(r.lines.begin(), r.lines.end(), [&name](const ReadLine& l) {
                 return (l.meridian ? "M" : "P") + degree_label(l.value) == name;
