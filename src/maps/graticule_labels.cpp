@@ -472,15 +472,15 @@ struct Setting {
     // longitudes and from the side of the map's cut the point lies on.
     // Where a side has no position (a line at the projection's limit), the
     // difference is taken from the point itself.
-    Dir north_at(float lon, float lat) const {
+    Dir north_at(float lon, float lat, const PagePoint* here = nullptr) const {
         const float df = 0.1f * L.dlat / static_cast<float>(L.p), half = 0.5f * static_cast<float>(kHalfTurn);
-        const PagePoint at = on_page(lon, lat), lo = on_page(lon, std::fmax(lat - df, -half)),
+        const PagePoint at = here != nullptr ? *here : on_page(lon, lat), lo = on_page(lon, std::fmax(lat - df, -half)),
                         hi = on_page(lon, std::fmin(lat + df, half));
         return toward(lo.ok ? lo : at, hi.ok ? hi : at);
     }
-    Dir east_at(float lon, float lat) const {
+    Dir east_at(float lon, float lat, const PagePoint* here = nullptr) const {
         const float dl = 0.1f * L.dlon / static_cast<float>(L.m);
-        const PagePoint at = on_page(lon, lat);
+        const PagePoint at = here != nullptr ? *here : on_page(lon, lat);
         const bool back = lon + dl > L.g.GRIDLONGMAX || across_cut(lon, lon + dl);
         const PagePoint w = on_page(lon - dl, lat), e = back ? PagePoint{} : on_page(lon + dl, lat);
         return back || !e.ok ? toward(w.ok ? w : at, at) : toward(at, e);
@@ -499,7 +499,8 @@ struct Setting {
         std::optional<Crossing>& c = crossings[i];
         if (!c) {
             const float lon = L.meridian(k), lat = L.parallel(r);
-            c = Crossing{on_page(lon, lat), east_at(lon, lat), north_at(lon, lat)};
+            const PagePoint at = on_page(lon, lat);
+            c = Crossing{at, east_at(lon, lat, &at), north_at(lon, lat, &at)};
         }
         return *c;
     }
