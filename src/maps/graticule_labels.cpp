@@ -19,6 +19,7 @@
 
 #include "console/number_format.hpp"
 #include "geometry/angles.hpp"
+#include "maps/map_pen.hpp"
 #include "maps/projected_point.hpp"
 #include "maps/projection_limits.hpp"
 #include "maps/projection_state.hpp"
@@ -88,8 +89,11 @@ FText<9> label_text(float value, int ndec) {
 
 namespace {
 
-// Line k's end at edge s (line_tip), its reach left at 1.
-LineTip cut_end(const Lines& L, std::size_t s, int k) {
+// Line k's end at edge s (line_tip), its reach left at 1. With `drawn`, a
+// point beyond the central angle of an azimuthal map, which the map puts
+// on its boundary circle, counts as one without a position: the end is
+// where the line's own course meets the circle.
+LineTip cut_end(const Lines& L, std::size_t s, int k, bool drawn = false) {
     LineTip t;
     float span = 0.0f;  // the line's extent from the end inwards
     switch (s) {
@@ -98,14 +102,15 @@ LineTip cut_end(const Lines& L, std::size_t s, int k) {
         case kEast: t = {L.east, L.parallel(k), -L.gaplon, 0.0f}, span = L.west - L.east; break;
         default: t = {L.west, L.parallel(k), L.gaplon, 0.0f}, span = L.east - L.west; break;
     }
-    if (anchor_at(t.lon, t.lat).ok) return t;
+    const auto shown = [drawn](float lon, float lat) {
+        return anchor_at(lon, lat).ok && !(drawn && beyond_central_angle(lon, lat));
+    };
+    if (shown(t.lon, t.lat)) return t;
     // The first of kSteps points in from the end with a position, then
     // halving the step before it down to a hair.
     constexpr int kSteps = 64, kHalvings = 24;
     const bool meridian = s <= kNorth;
-    const auto at = [&](float u) {
-        return meridian ? anchor_at(t.lon, t.lat + u * span).ok : anchor_at(t.lon + u * span, t.lat).ok;
-    };
+    const auto at = [&](float u) { return meridian ? shown(t.lon, t.lat + u * span) : shown(t.lon + u * span, t.lat); };
     float out = 0.0f, in = -1.0f;
     for (int j = 1; j <= kSteps && in < 0.0f; ++j) {
         const float u = static_cast<float>(j) / kSteps;
@@ -123,15 +128,15 @@ LineTip cut_end(const Lines& L, std::size_t s, int k) {
 
 }  // namespace
 
-LineTip line_tip(const Lines& L, std::size_t s, int k) {
-    LineTip t = cut_end(L, s, k);
+LineTip line_tip(const Lines& L, std::size_t s, int k, bool drawn) {
+    LineTip t = cut_end(L, s, k, drawn);
     // Beyond an end where the gap lies past the limit a label stands out
     // along the line's course. Near the limit the projection may stretch
     // the line without bound (the modified polyconic's lines where a
     // meridian leaves its parallel's circle): the label stands out no
     // further than a gap's stretch runs half-way between the line's ends.
     if (within_limit(t.lon - t.in_lon, t.lat - t.in_lat)) return t;
-    const LineTip o = cut_end(L, s ^ 1u, k);  // the line's other end
+    const LineTip o = cut_end(L, s ^ 1u, k, drawn);  // the line's other end
     const float mlon = 0.5f * (t.lon + o.lon), mlat = 0.5f * (t.lat + o.lat);
     const Anchor m = anchor_at(mlon, mlat), m_in = anchor_at(mlon + t.in_lon, mlat + t.in_lat);
     const float run = user_distance(anchor_at(t.lon, t.lat), anchor_at(t.lon + t.in_lon, t.lat + t.in_lat));
@@ -410,7 +415,7 @@ struct Setting {
     // Line k at edge s: a meridian at the southern or northern limit, a
     // parallel at its eastern or western end.
     LineEnd end_of(std::size_t s, int k) const {
-        const LineTip t = line_tip(L, s, k);
+        const LineTip t = line_tip(L, s, k, true);
         LineEnd e;
         e.at = on_page(t.lon, t.lat);
         e.out = -toward(e.at, on_page(t.lon + t.in_lon, t.lat + t.in_lat), &e.run);

@@ -36,12 +36,14 @@ FText<9> label_text(float value, int ndec);
 // course by reach (at most 1) times the page length of the gap's step
 // into the line: no further than a gap's stretch of the line half-way
 // between its ends (near the limit a projection may stretch the line
-// without bound).
+// without bound). With `drawn`, the end of a line that runs beyond the
+// central angle of an azimuthal map is where its own course meets the
+// boundary circle, not its point placed on the circle (beyond_central_angle).
 struct LineTip {
     float lon = 0, lat = 0, in_lon = 0, in_lat = 0;
     float reach = 1;
 };
-LineTip line_tip(const Lines& L, std::size_t s, int k);
+LineTip line_tip(const Lines& L, std::size_t s, int k, bool drawn = false);
 
 // The anchor of the label of line k on edge s: a label gap beyond the
 // line's end there (line_tip), a meridian's below or above it, a

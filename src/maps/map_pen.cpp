@@ -132,6 +132,17 @@ Frame frame() {
     return f;
 }
 
+// True where an azimuthal map with a central angle places the point on
+// its boundary circle: the kernels place a point farther from the centre
+// than the angle on the circle at that angle, in its own direction
+// (alpha). A line at the angle itself (a cap's outer parallel, a rounding
+// beyond it) is drawn as it is given.
+bool beyond_angle(const Frame& fr, float lon, float lat, float& alpha) {
+    float lat_local;
+    local_polar(lon, lat, alpha, lat_local);
+    return anglerad.pi_2 - lat_local > fr.angle + kAtAngle;
+}
+
 Vertex vertex(const Frame& fr, float lon, float lat) {
     Vertex v;
     v.lon = lon;
@@ -152,15 +163,7 @@ Vertex vertex(const Frame& fr, float lon, float lat) {
     // (the band of 1e-5 radian about them lies on the meridians, on the
     // near half's side).
     if (fr.halves) v.far = std::fabs(reduced_longitude(lon, llpparam.PLONG1)) > anglerads.pi_2;
-    if (fr.rim) {
-        // The kernels place a point farther from the centre than the angle
-        // on the circle at that angle, in its own direction. A line at the
-        // angle itself (a cap's outer parallel, a rounding beyond it) is
-        // drawn as it is given.
-        float lat_local;
-        local_polar(lon, lat, v.alpha, lat_local);
-        if (anglerad.pi_2 - lat_local > fr.angle + kAtAngle) v.kind = Kind::rim;
-    }
+    if (fr.rim && beyond_angle(fr, lon, lat, v.alpha)) v.kind = Kind::rim;
     return v;
 }
 
@@ -301,7 +304,7 @@ private:
     void rim(const Vertex& p, const Vertex& q, int depth) {
         const double turn = std::remainder(static_cast<double>(q.alpha) - p.alpha, 2.0 * kPi);
         const Vertex m = at(fr_, p, q, 0.5);
-        if (std::fabs(turn) <= kArcStep && m.kind == Kind::rim) return out_.draw(q.x, q.y);
+        if (std::fabs(turn) <= kArcStep && m.kind == Kind::rim) return out_.draw(q.x, q.y, true);
         if (arc(p, q) <= kTiny || depth >= kMaxDepth) return jump(q);  // through the antipode
         halve(p, m, q, depth);
     }
@@ -329,16 +332,24 @@ bool cut_between(float lo, float hi, float& east, float& west) {
     return true;
 }
 
+bool beyond_central_angle(float lon, float lat) {
+    const Frame fr = frame();
+    float alpha;
+    return fr.rim && beyond_angle(fr, lon, lat, alpha);
+}
+
 void MapPen::Out::move(float x, float y) {
     if (sink) sink(ctx, x, y, false);
     else usplot(x, y, 0);
     down = true;
 }
 
-void MapPen::Out::draw(float x, float y) {
+void MapPen::Out::draw(float x, float y, bool along_rim) {
     const bool d = down;
+    rim = along_rim;
     if (sink) sink(ctx, x, y, d);
     else usplot(x, y, d ? 1 : 0);
+    rim = false;
     down = true;
 }
 

@@ -56,6 +56,11 @@ public:
     // True once a point of a line drawn by this pen lay beyond the limit of
     // the projection (and was left out).
     bool reached_limit() const { return out_.limited; }
+    // True while the sink receives a point drawn to along the boundary
+    // circle of an azimuthal map, where the projection has no point of the
+    // line (its part beyond the central angle): the stroke there is the
+    // circle's course, not the line's own.
+    bool along_rim() const { return out_.rim; }
 
     // The pen's output: where its points go and whether it is down (at a
     // drawn point, a stroke in progress).
@@ -64,8 +69,9 @@ public:
         void* ctx = nullptr;
         bool down = false;
         bool limited = false;
+        bool rim = false;  // the point being drawn to runs along the boundary circle
         void move(float x, float y);
-        void draw(float x, float y);  // a move when the pen is up
+        void draw(float x, float y, bool along_rim = false);  // a move when the pen is up
         void lift() { down = false; }
     };
 
@@ -84,6 +90,11 @@ private:
 // the east and from the west of the central meridian (the map's right and
 // left edges).
 bool cut_between(float lo, float hi, float& east, float& west);
+
+// True where the pen draws the point (lon, lat radians) on the boundary
+// circle of an azimuthal map with a central angle (5 to 9): beyond that
+// angle, where the projection has no point of a line (along_rim).
+bool beyond_central_angle(float lon, float lat);
 
 // The polyline of n points (lon, lat in radians) drawn as MapPen draws it,
 // each stroke as one polyline (usline); a stroke of one point draws

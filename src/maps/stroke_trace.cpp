@@ -197,7 +197,11 @@ void StrokeTrace::at(float x, float y, bool draw) {
     PagePoint q;
     us2cm(&q.x, &q.y, &x, &y, 1);
     q.ok = true;
-    if (draw && strokes_.back().p.size() < kStrokePoints) {
+    // A stroke goes on along the boundary circle, or off it, in a piece of
+    // its own (from its first point on, where it starts so).
+    const bool rim = pen_.along_rim();
+    if (draw && strokes_.back().p.size() == 1) strokes_.back().rim = rim;
+    if (draw && strokes_.back().rim == rim && strokes_.back().p.size() < kStrokePoints) {
         Stroke& s = strokes_.back();
         s.p.push_back(q);
         s.bound = {std::fmin(s.bound.x0, q.x), std::fmin(s.bound.y0, q.y), std::fmax(s.bound.x1, q.x),
@@ -211,7 +215,8 @@ void StrokeTrace::at(float x, float y, bool draw) {
                              std::fmax(from.y, q.y)},
                             kind_,
                             line_,
-                            tick_});
+                            tick_,
+                            rim});
     } else {
         strokes_.push_back({{q}, {q.x, q.y, q.x, q.y}, kind_, line_, tick_});
     }
@@ -331,7 +336,7 @@ double StrokeTrace::distance(const LabelBox& b, LineKind kind, int k, const Same
     double d = std::numeric_limits<double>::infinity();
     for (const int si : strokes_on(kind, k, one)) {
         const Stroke& s = strokes_[static_cast<std::size_t>(si)];
-        if (!(box_gap(s.bound, b) < d)) continue;
+        if (s.rim || !(box_gap(s.bound, b) < d)) continue;
         for (std::size_t i = 1; i < s.p.size(); ++i) {
             // A segment that lies beyond d across or along the page is no
             // nearer (kSlack far beyond the roundings of its distance).
@@ -354,7 +359,7 @@ bool StrokeTrace::nearest(const LabelBox& b, LineKind kind, int k, const SameLin
     const double reach = own + margin;
     return !near_pieces(b, reach, [&](const Piece& q) {
         const Stroke& s = strokes_[static_cast<std::size_t>(q.s)];
-        if (s.kind != kind || one.of(s.line) == k || !(box_gap(s.bound, b) < reach)) return false;
+        if (s.kind != kind || s.rim || one.of(s.line) == k || !(box_gap(s.bound, b) < reach)) return false;
         const std::size_t i = static_cast<std::size_t>(q.i);
         return segment_gap(s.p[i > 0 ? i - 1 : 0], s.p[i], b) < reach;
     });
@@ -382,7 +387,7 @@ int StrokeTrace::side(const LabelBox& b, LineKind kind, int k, const SameLines& 
     int found = 0;
     for (const int si : strokes_on(kind, k, one)) {
         const Stroke& s = strokes_[static_cast<std::size_t>(si)];
-        if (s.tick) continue;
+        if (s.tick || s.rim) continue;
         for (std::size_t i = 1; i < s.p.size(); ++i) {
             if (s.p[i].x == s.p[i - 1].x && s.p[i].y == s.p[i - 1].y) continue;
             const double d = point_segment(cx, cy, s.p[i - 1], s.p[i]);

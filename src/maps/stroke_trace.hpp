@@ -83,7 +83,10 @@ struct PageCells {
 // (broken at points without projection and at the cut of the map), traced
 // through a pen whose points come here instead of the plot file, each with
 // the line it belongs to (a tick with the line it marks). Labels are
-// tested against them.
+// tested against them. A stretch that the pen draws along the boundary
+// circle of an azimuthal map (the line beyond the central angle) strikes
+// labels like every stroke, but is not the line's own course: a label is
+// neither read as its line's nor placed on a side of it by that stretch.
 class StrokeTrace {
 public:
     // The pen of a new stroke of line k of its kind (one of its ticks
@@ -121,6 +124,7 @@ private:
         LineKind kind;
         int line;
         bool tick;
+        bool rim = false;  // drawn along the boundary circle (MapPen::along_rim)
     };
     // A segment of stroke s from point i - 1 to point i; i = 0 for the
     // lone point of a stroke of one point.

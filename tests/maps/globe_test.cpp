@@ -640,6 +640,18 @@ LabelReading read_labels(const Globe& g, const Drawn& d, const std::function<boo
 //   without bound; their labels stand just beyond those ends (before,
 //   "as far out as the line runs in" put them 61-63 points off, at the
 //   page's corners, and the fit shrank the map for them).
+// - an equal-area hemisphere about 45/10 in landscape, the grid by 15
+//   degrees: the parallel 75, which runs beyond the hemisphere near the
+//   top of its boundary circle, is labelled just outside the circle
+//   (before, the runs of the parallels 0 to 75 along the circle, beyond
+//   the hemisphere, came as near to every place there as 75's own course,
+//   and it went without); the lines are read as the map draws them within
+//   the hemisphere, not along the circle;
+// - the same hemisphere by 5 degrees: the parallels' labels stand beyond
+//   where each meets the circle, not beyond its point placed on the circle
+//   at the grid's end (before, beyond that point, some where other
+//   parallels converge on it or nearer to another: the parallel -30 then
+//   had none of its own).
 // Every label beyond its line's end stands within its text size of that
 // end (14 points here: a label gap and the label's own extent; before,
 // the labels beyond ends at the limit stood 14 to 63 points off).
@@ -672,7 +684,24 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
         };
         return g;
     };
+    // An oblique hemisphere, the grid by `step` degrees.
+    const auto hemisphere = [&map](std::string label, int proj, float clon, float clat, float step, bool landscape) {
+        Globe g = map(std::move(label), proj, -90, 90, step, step, landscape);
+        g.angle = 90, g.clon = clon, g.clat = clat;
+        return g;
+    };
     const auto all = [](double, double) { return true; };
+    // The part of a line within 90 degrees of 45/10, the centre of a
+    // hemisphere: beyond it the map runs the line along its boundary
+    // circle, which is not the line's own course. (A pole beyond it is
+    // drawn as a point on the circle, and labelled there as a pole.)
+    const auto within_90_of_45_10 = [](double lon, double lat) {
+        if (std::fabs(lat) >= 90.0 - 1e-9) return true;
+        const double r = M_PI / 180.0, c0 = 10.0 * r;
+        const double cosc =
+            std::sin(c0) * std::sin(lat * r) + std::cos(c0) * std::cos(lat * r) * std::cos((lon - 45.0) * r);
+        return cosc >= -1e-6;
+    };
     const auto from_60s = [](double, double lat) { return lat >= -60.0 - 1e-4; };
     const auto within_85 = [](double, double lat) { return std::fabs(lat) <= 85.0 + 1e-4; };
     const auto north_of_85s = [](double, double lat) { return lat >= -85.0 - 1e-4; };
@@ -697,6 +726,10 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
         {conic("Lambert conic to 85S, landscape", true), 1, north_of_85s,
          {{"M150.0", 1}, {"M120.0", 1}, {"M-120.0", 1}, {"M-150.0", 1}}},
         {map("modified polyconic, world", 14, -90, 90, 30, 30, false), 1, imw_drawn, {{"M90.0", 1}, {"M-90.0", 1}}},
+        {hemisphere("equal-area hemisphere about 45/10, landscape", 6, 45, 10, 15, true), 0, within_90_of_45_10,
+         {{"P75.0", 1}}},
+        {hemisphere("equal-area hemisphere about 45/10 by 5, landscape", 6, 45, 10, 5, true), 0, within_90_of_45_10,
+         {{"P75.0", 1}, {"P-30.0", 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g.label);

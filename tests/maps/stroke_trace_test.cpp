@@ -287,6 +287,111 @@ TEST_F(StrokeTraceTest, LinesTracedAsAskedForAnswerTheSideAsAllTracedAtOnce) {
     EXPECT_GT(west, 50);
 }
 
+// On an equal-area hemisphere (angle 90 about 0/0) the pen runs the parts
+// of the lines beyond 90 degrees along the boundary circle. Those runs
+// strike labels (clear) like every stroke, but a label near them is not
+// nearer to their line for it (distance, nearest): the scan here takes a
+// segment with both ends on the circle (within 1e-4 cm of its radius about
+// the map's centre, as projected) and 1e-3 cm long at least for such a
+// run, and a line's point where it starts a run too (a line that starts
+// beyond the angle); shorter ones on the circle are where a line reaches
+// it (a pole at 90 degrees from the centre, the step onto the circle). The
+// lines: parallels
+// 60S to 60N by 30 and meridians -160 to 160 by 40 (none at 90 degrees
+// from the centre all along), 72 points each; random boxes all over the
+// map and around it.
+TEST_F(StrokeTraceTest, RunsAlongTheBoundaryCircleStrikeLabelsButAreNoLinesOwnCourse) {
+    {
+        Console quiet;
+        float a = 90.0f, lon = 0.0f, lat = 0.0f;
+        sangle1(a, 1);
+        soblique(lon, lat, 1);
+        take_projection(6);
+        float x0 = 2, y0 = 2, lx = 17, ly = 17, u0 = -1.5f, u1 = 1.5f, v0 = -1.5f, v1 = 1.5f;
+        int equal = 1;
+        sus2cm3(x0, y0, lx, ly, u0, u1, v0, v1, equal, 1);
+    }
+    const auto page = [](float lon, float lat) {
+        float x, y, lo = r(lon), la = r(lat);
+        projlln(&x, &y, &lo, &la, 1);
+        PagePoint q;
+        us2cm(&q.x, &q.y, &x, &y, 1);
+        return q;
+    };
+    const PagePoint c = page(0, 0), e = page(90, 0);
+    const double radius = std::hypot(e.x - c.x, e.y - c.y);
+    const auto on_circle = [&](const PagePoint& q) {
+        return std::fabs(std::hypot(q.x - c.x, q.y - c.y) - radius) < 1e-4;
+    };
+    constexpr int n = 72;
+    const auto stroke = [&](LineKind kind, int k, float lon0, float lat0, float dlon, float dlat) {
+        MapPen& p = t.start(kind, k);
+        Recorder rec{&segs, kind, k, false, false, {}};
+        MapPen q(&Recorder::sink, &rec);
+        for (int j = 0; j <= n; ++j) {
+            const float f = static_cast<float>(j) / n;
+            p.to(r(lon0 + dlon * f), r(lat0 + dlat * f), j == 0 ? 0 : 1);
+            q.to(r(lon0 + dlon * f), r(lat0 + dlat * f), j == 0 ? 0 : 1);
+        }
+    };
+    for (int k = 0; k <= 4; ++k) stroke(graticule::kParallelLine, k, -180, -60 + 30 * k, 360, 0);
+    for (int k = 0; k <= 8; ++k) stroke(graticule::kMeridianLine, k, -160 + 40 * k, -90, 0, 180);
+    std::vector<char> run(segs.size(), 0);
+    for (std::size_t i = segs.size(); i-- > 0;) {
+        const Seg& s = segs[i];
+        const double len = std::hypot(s.b.x - s.a.x, s.b.y - s.a.y);
+        run[i] = on_circle(s.a) && on_circle(s.b) && len >= 1e-3;
+        if (len == 0.0 && i + 1 < segs.size() && segs[i + 1].line == s.line && segs[i + 1].kind == s.kind &&
+            segs[i + 1].a.x == s.a.x && segs[i + 1].a.y == s.a.y)
+            run[i] = run[i + 1];
+    }
+    ASSERT_GT(std::count(run.begin(), run.end(), 1), 100);
+    const SameLines alone;
+    std::mt19937 g(20261213u);
+    const float reach = 1.2f * static_cast<float>(radius);
+    std::uniform_real_distribution<float> x(c.x - reach, c.x + reach), y(c.y - reach, c.y + reach), w(0.0f, 1.5f),
+        h(0.0f, 0.5f), pad(0.0f, 0.4f);
+    int struck_by_runs = 0, nearer_by_runs = 0, nearest = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const float bx = x(g), by = y(g);
+        const LabelBox b{bx, by, bx + w(g), by + h(g)};
+        const float p = pad(g);
+        bool want = true, own_clear = true;
+        for (std::size_t j = 0; j < segs.size(); ++j) {
+            want = want && !scan_meets(segs[j].a, segs[j].b, b, p);
+            if (!run[j]) own_clear = own_clear && !scan_meets(segs[j].a, segs[j].b, b, p);
+        }
+        ASSERT_EQ(t.clear(b, p), want) << i;
+        struck_by_runs += own_clear && !want;
+        const LineKind kind = i % 2 == 0 ? graticule::kMeridianLine : graticule::kParallelLine;
+        std::vector<long double> gap(9, std::numeric_limits<long double>::infinity()), all(gap);
+        for (std::size_t j = 0; j < segs.size(); ++j)
+            if (segs[j].kind == kind) {
+                const std::size_t l = static_cast<std::size_t>(segs[j].line);
+                all[l] = std::min(all[l], scan_gap(segs[j], b));
+                if (!run[j]) gap[l] = std::min(gap[l], scan_gap(segs[j], b));
+            }
+        const int lines = kind == graticule::kMeridianLine ? 9 : 5;
+        const int k = i % 4 < 2 ? static_cast<int>(std::min_element(all.begin(), all.begin() + lines) - all.begin())
+                                : static_cast<int>(g() % static_cast<unsigned>(lines));
+        const long double own = gap[static_cast<std::size_t>(k)];
+        nearer_by_runs += all[static_cast<std::size_t>(k)] + 1e-3L < own;
+        const double d = t.distance(b, kind, k, alone);
+        if (std::isfinite(static_cast<double>(own))) ASSERT_NEAR(d, static_cast<double>(own), 1e-5) << i;
+        else ASSERT_FALSE(std::isfinite(d)) << i;
+        bool near = std::isfinite(static_cast<double>(own));
+        for (int j = 0; j < lines; ++j)
+            if (j != k && gap[static_cast<std::size_t>(j)] < static_cast<long double>(d) + p) near = false;
+        ASSERT_EQ(t.nearest(b, kind, k, alone, p), near) << i;
+        nearest += near;
+    }
+    // The boxes ask where the runs decide: struck by a run alone, and
+    // nearer to a line's run than to its own course.
+    EXPECT_GT(struck_by_runs, 50);
+    EXPECT_GT(nearer_by_runs, 200);
+    EXPECT_GT(nearest, 400);
+}
+
 TEST(PlacedLabelsTest, NearAnswersAsAScanOfThePlacedBoxesAfterEachTakingBack) {
     std::mt19937 g(7u);
     std::uniform_real_distribution<float> x(-3.0f, 24.0f), y(-3.0f, 32.0f), w(0.0f, 1.5f), h(0.0f, 0.4f),
