@@ -103,6 +103,16 @@ long double scan_gap(const Seg& s, const LabelBox& r) {
     return d;
 }
 
+// True when line k, at distance d from the box, is nearer to it than every
+// other of the first `lines` lines by the margin p, from the scan's
+// distance of each line (infinite where a line has no segment).
+bool scan_nearest(const std::vector<long double>& gap, int lines, int k, double d, float p) {
+    if (!std::isfinite(static_cast<double>(gap[static_cast<std::size_t>(k)]))) return false;
+    for (int j = 0; j < lines; ++j)
+        if (j != k && gap[static_cast<std::size_t>(j)] < static_cast<long double>(d) + p) return false;
+    return true;
+}
+
 class StrokeTraceTest : public MapsTest {
 protected:
     // Mollweide about 0 on a page 17 cm wide.
@@ -183,10 +193,7 @@ TEST_F(StrokeTraceTest, ClearAndNearestAnswerAsAScanOfEverySegment) {
             const long double own = gap[static_cast<std::size_t>(k)];
             const double d = t.distance(b, kind, k, same);
             ASSERT_NEAR(d, static_cast<double>(own), 1e-9) << i;
-            bool near = std::isfinite(static_cast<double>(own));
-            for (const Seg& s : segs)
-                if (s.kind == kind && same.of(s.line) != k && scan_gap(s, b) < static_cast<long double>(d) + p)
-                    near = false;
+            const bool near = scan_nearest(gap, 37, k, d, p);
             ASSERT_EQ(t.nearest(b, kind, k, same, p), near) << i;
             nearest += near;
         }
@@ -379,9 +386,7 @@ TEST_F(StrokeTraceTest, RunsAlongTheBoundaryCircleStrikeLabelsButAreNoLinesOwnCo
         const double d = t.distance(b, kind, k, alone);
         if (std::isfinite(static_cast<double>(own))) ASSERT_NEAR(d, static_cast<double>(own), 1e-5) << i;
         else ASSERT_FALSE(std::isfinite(d)) << i;
-        bool near = std::isfinite(static_cast<double>(own));
-        for (int j = 0; j < lines; ++j)
-            if (j != k && gap[static_cast<std::size_t>(j)] < static_cast<long double>(d) + p) near = false;
+        const bool near = scan_nearest(gap, lines, k, d, p);
         ASSERT_EQ(t.nearest(b, kind, k, alone, p), near) << i;
         nearest += near;
     }
