@@ -213,25 +213,43 @@ void align(int a) { stextalign(a, 1); }
 
 // The lines drawn: type 1 every meridian and parallel, types 2 and 3 the
 // outer ones only, line k from its first sample in n steps of (dlon, dlat).
+// meridian_line and parallel_line call f for line k alone (nothing for a
+// line not drawn), each_meridian_line and each_parallel_line for every one.
+// An outline's first meridian stands at the eastern limit, its last at the
+// western; its first parallel at the southern, its last at the northern.
+template <class F>
+void meridian_line(const Lines& L, int k, F&& f) {
+    const GridLl& g = L.g;
+    if (g.GRIDTYPE == 1) return f(k, L.meridian(k), g.GRIDLATMIN, 0.0f, L.dlat);
+    if (k == 0) f(0, g.GRIDLONGMAX, g.GRIDLATMIN, 0.0f, L.dlat);
+    if (k == L.m) f(L.m, g.GRIDLONGMIN, g.GRIDLATMIN, 0.0f, L.dlat);
+}
+
+template <class F>
+void parallel_line(const Lines& L, int k, F&& f) {
+    const GridLl& g = L.g;
+    if (g.GRIDTYPE == 1) return f(k, g.GRIDLONGMAX, L.parallel(k), -L.dlon, 0.0f);
+    if (k == 0) f(0, g.GRIDLONGMAX, g.GRIDLATMIN, -L.dlon, 0.0f);
+    if (k == L.p) f(L.p, g.GRIDLONGMAX, g.GRIDLATMAX, -L.dlon, 0.0f);
+}
+
 template <class F>
 void each_meridian_line(const Lines& L, F&& f) {
-    const GridLl& g = L.g;
-    if (g.GRIDTYPE == 1) {
-        for (int k = 0; k <= L.m; ++k) f(k, L.meridian(k), g.GRIDLATMIN, 0.0f, L.dlat);
+    if (L.g.GRIDTYPE == 1) {
+        for (int k = 0; k <= L.m; ++k) meridian_line(L, k, f);
     } else {
-        f(0, g.GRIDLONGMAX, g.GRIDLATMIN, 0.0f, L.dlat);
-        f(L.m, g.GRIDLONGMIN, g.GRIDLATMIN, 0.0f, L.dlat);
+        meridian_line(L, 0, f);
+        if (L.m != 0) meridian_line(L, L.m, f);
     }
 }
 
 template <class F>
 void each_parallel_line(const Lines& L, F&& f) {
-    const GridLl& g = L.g;
-    if (g.GRIDTYPE == 1) {
-        for (int k = 0; k <= L.p; ++k) f(k, g.GRIDLONGMAX, L.parallel(k), -L.dlon, 0.0f);
+    if (L.g.GRIDTYPE == 1) {
+        for (int k = 0; k <= L.p; ++k) parallel_line(L, k, f);
     } else {
-        f(0, g.GRIDLONGMAX, g.GRIDLATMIN, -L.dlon, 0.0f);
-        f(L.p, g.GRIDLONGMAX, g.GRIDLATMAX, -L.dlon, 0.0f);
+        parallel_line(L, 0, f);
+        if (L.p != 0) parallel_line(L, L.p, f);
     }
 }
 
@@ -275,12 +293,12 @@ LineCourses course_traced(const Lines& L) {
             return std::max(L.g.GRIDNPTLINE, n < static_cast<float>(kMaxCount) ? static_cast<int>(n) : kMaxCount);
         };
         if (kind == kMeridianLine)
-            each_meridian_line(L, [&](int k, float lon0, float lat0, float dlon, float dlat) {
-                if (k == j) line(t.start(kMeridianLine, k, false), lon0, lat0, dlon, dlat, steps(L.dlat));
+            meridian_line(L, j, [&](int k, float lon0, float lat0, float dlon, float dlat) {
+                line(t.start(kMeridianLine, k, false), lon0, lat0, dlon, dlat, steps(L.dlat));
             });
         else
-            each_parallel_line(L, [&](int k, float lon0, float lat0, float dlon, float dlat) {
-                if (k == j) line(t.start(kParallelLine, k, false), lon0, lat0, dlon, dlat, steps(L.dlon));
+            parallel_line(L, j, [&](int k, float lon0, float lat0, float dlon, float dlat) {
+                line(t.start(kParallelLine, k, false), lon0, lat0, dlon, dlat, steps(L.dlon));
             });
     });
 }

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
-#include <cstdio>
 #include <initializer_list>
 #include <iterator>
 #include <limits>
