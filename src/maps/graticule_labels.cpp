@@ -726,19 +726,23 @@ private:
     // that fits and is clear of the labels shown; false with none.
     bool end_clear(std::size_t s, int k) {
         const LineKind kind = s <= kNorth ? kMeridianLine : kParallelLine;
-        for (const Spot& p : spots_[s][index(k)]) {
-            if (!fits(p.q, kind, k, p.on_course ? s : 4, S.aside * kCrowdedAside) || !free(p.q.box)) continue;
-            Label& l = e[s][index(k)];
-            l.at = p.q;
-            l.has = true;
-            show(l);
-            return true;
-        }
+        for (const Spot& p : spots_[s][index(k)])
+            if (fits(p.q, kind, k, p.on_course ? s : 4, S.aside * kCrowdedAside) && show_if_free(e[s][index(k)], p.q))
+                return true;
         return false;
     }
     void show(Label& l) {
         l.show = 1;
         placed_.push_back(l.at.box);
+    }
+    // Label l shown at q when q is clear of the labels shown; false when
+    // it is not.
+    bool show_if_free(Label& l, const Place& q) {
+        if (!free(q.box)) return false;
+        l.at = q;
+        l.has = true;
+        show(l);
+        return true;
     }
     // The perpendicular to `along` on the parallels' side at (lon, lat);
     // not ok where north has no direction there.
@@ -891,12 +895,7 @@ private:
         Setting::Beside& found = S.beside(kind, sign, k);
         for (std::size_t i = 0;; ++i) {
             if (i == found.places.size() && !next_beside(kind, k, sign, width(l), found)) return;
-            const Place& q = found.places[i];
-            if (!free(q.box)) continue;
-            l.at = q;
-            l.has = true;
-            show(l);
-            return;
+            if (show_if_free(l, found.places[i])) return;
         }
     }
     // Adds to `found` the next place of the label of line k beside a line
@@ -970,13 +969,8 @@ private:
     void nearer_inside(LineKind kind, int k) {
         const bool meridian = kind == kMeridianLine;
         Label& l = e[meridian ? kSouth : kEast][index(k)];
-        for (const Place& q : S.beside(kind, meridian ? sides_.meridian : sides_.parallel, k).nearer) {
-            if (!free(q.box)) continue;
-            l.at = q;
-            l.has = true;
-            show(l);
-            return;
-        }
+        for (const Place& q : S.beside(kind, meridian ? sides_.meridian : sides_.parallel, k).nearer)
+            if (show_if_free(l, q)) return;
     }
 
     const Setting& S;
