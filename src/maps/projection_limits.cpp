@@ -76,16 +76,16 @@ bool shown_disc(float& cx, float& cy, float& r) {
     const float a = llpparam.PANGLE;
     float radius;
     switch (projtype.iproj) {
-        case 5: case 6:
+        case 5: case 6:  // radius sin(c/2)
             if (!(a >= anglerad.pi - kRounding)) return false;
             radius = std::sin(anglerad.pi_2);
             break;
-        case 7: case 8:
+        case 7: case 8:  // radius tan(c/2), drawn to 150 degrees
             if (!(a >= kStereoLimit - kRounding)) return false;
             radius = std::tan(0.5f * kStereoLimit);
             break;
-        case 9:
-            if (!(a >= anglerad.pi_2 - kRounding)) return false;
+        case 9:  // radius sin c up to 90 degrees, the far hemisphere folded back
+            if (!(a >= anglerad.pi - kRounding)) return false;
             radius = std::sin(anglerad.pi_2);
             break;
         default: return false;
