@@ -86,6 +86,7 @@ void remove_temporaries() {
         t.marked = false;
     }
 }
+
 std::istream* g_in = &std::cin;
 bool g_in_started = false;  // a line has been read from the console input
 std::ostream* g_out = &std::cout;
