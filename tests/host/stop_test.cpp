@@ -206,11 +206,13 @@ TEST(Stop, GivesUpAConsoleThatNobodyReads) {
 std::atomic<bool> g_held{false};  // the writing thread waits in slow_disk
 host::DiskStep g_hold_at = host::DiskStep::closing;
 
-// Holds the run for 3 s at the chosen step, as a disk that takes long.
+// Holds the run at the chosen step, as a disk that takes long: far longer
+// than the stop waits (0.4 s), also on a busy machine; the stop's end of the
+// process ends the wait.
 void slow_disk(host::DiskStep step) {
     if (step != g_hold_at) return;
     g_held = true;
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    std::this_thread::sleep_for(std::chrono::seconds(10));
 }
 
 // What the writing thread does while the disk holds it.
@@ -259,7 +261,7 @@ TEST(Stop, LeavesNoTemporaryFileWhenItGivesUpAWriteThatWaitsForTheDisk) {
         SCOPED_TRACE(c.what);
         for (const auto& e : std::filesystem::directory_iterator(".")) std::filesystem::remove(e.path());
         if (c.earlier) std::ofstream("kept.txt") << "earlier\n";
-        const test::ChildEnd end = test::run_in_child([&c] { return stop_while_the_disk_holds(c); }, 10);
+        const test::ChildEnd end = test::run_in_child([&c] { return stop_while_the_disk_holds(c); }, 20);
         ASSERT_FALSE(end.timed_out);
         ASSERT_TRUE(end.exited);
         EXPECT_EQ(end.status, 7);
