@@ -8,7 +8,10 @@
 // label placed. The map pen's trace of those strokes, and of world grids
 // whose poles the projection spreads into arcs or a circle (Albers, the
 // polar equal-area globe), beside the plain projection of the lines'
-// points as given.
+// points as given. The rim that a map fitted at its projection's limit
+// takes within the grid's window (an oblique stereographic map at 180
+// degrees, the window reaching half its limit circle), beside the rest of
+// the same fit's extent (the graticule's outline and lines as drawn).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -26,6 +29,7 @@
 #include "maps/map_menu.hpp"
 #include "maps/map_settings.hpp"
 #include "maps/projection_menu.hpp"
+#include "maps/projection_limits.hpp"
 #include "maps/projection_params.hpp"
 #include "maps/projection_state.hpp"
 #include "plot/plot.hpp"
@@ -114,6 +118,9 @@ constexpr Graticule kMercatorTenthDegree{15, 30, 50, 0.1f, 0, 20, 0.1f};
 // equal-area globe, central angle 180): the pen follows them.
 constexpr Graticule kAlbersWorld{19, -90, 90, 30, -180, 180, 30, 40};
 constexpr Graticule kPolarGlobe{5, -90, 90, 30, -180, 180, 30, 40};
+// The western hemisphere on the oblique stereographic map about 0/45 at
+// 180 degrees: the window holds half the circle of its limit.
+constexpr Graticule kStereoWestHalf{8, -90, 90, 30, -180, 0, 30};
 
 void map_page(const Graticule& g, std::ostringstream& out) {
     // The map menu's answers: the two boxes that say there are no data,
@@ -191,6 +198,51 @@ void ReferenceGridPointsProjected(benchmark::State& state, const Graticule& g) {
     }
 }
 
+// Projection and grid of g set silently, as for the map page's fit (no
+// page drawn: the grid reaches beyond the limit, whose box would wait for
+// a Return).
+void fit_setup(const Graticule& g) {
+    shared();
+    std::ostringstream out;
+    std::istringstream in;
+    vuk::host::bind_console(&in, &out);
+    float angle = 180.0f, lon = 0.0f, lat = 45.0f;
+    vuk::sangle1(angle, 1);
+    vuk::soblique(lon, lat, 1);
+    int k = g.proj;
+    vuk::projtype.iproj = k;
+    vuk::sprojll2(k, 1);
+    float v[6] = {g.lat0, g.lat1, g.lon0, g.lon1, g.latinc, g.loninc}, tick = 1.0f;
+    int nptline = g.nptline, npttick = 2, type = 1, ndec = 1;
+    vuk::sllgrid3(v[0], v[1], v[2], v[3], v[4], v[5], nptline, tick, npttick, type, ndec, 1);
+    vuk::host::bind_console(nullptr, nullptr);
+}
+
+// The rim of the map within the grid's window, as the page's fit takes it.
+void FitRimWithinWindow(benchmark::State& state, const Graticule& g) {
+    fit_setup(g);
+    const vuk::GridLl& b = vuk::gridll;
+    for (auto _ : state) {
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        vuk::rim_extent(b.GRIDLATMIN, b.GRIDLATMAX, b.GRIDLONGMIN, b.GRIDLONGMAX, x0, y0, x1, y1);
+        benchmark::DoNotOptimize(x0 + y0 + x1 + y1);
+    }
+}
+
+// The reference: the rest of the fit's extent, the graticule's outline (5
+// points a side) and its lines and ticks as drawn.
+void ReferenceFitGridExtent(benchmark::State& state, const Graticule& g) {
+    fit_setup(g);
+    for (auto _ : state) {
+        float x0, y0, x1, y1;
+        vuk::extrllgrid2(x0, y0, x1, y1, 5);
+        vuk::GridBox lines, ticks;
+        vuk::extrllgriddrawn(lines, ticks);
+        benchmark::DoNotOptimize(x0 + y0 + x1 + y1);
+        benchmark::DoNotOptimize(lines);
+    }
+}
+
 BENCHMARK_CAPTURE(DrawGraticuleWithLabels, mollweide_half_degree, kMollweideHalfDegree)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReferenceGraticuleStrokes, mollweide_half_degree, kMollweideHalfDegree)
     ->Unit(benchmark::kMillisecond);
@@ -204,5 +256,7 @@ BENCHMARK_CAPTURE(ReferenceGraticuleStrokes, polar_globe, kPolarGlobe)->Unit(ben
 BENCHMARK_CAPTURE(ReferenceGridPointsProjected, polar_globe, kPolarGlobe)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReferenceGridPointsProjected, mollweide_half_degree, kMollweideHalfDegree)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FitRimWithinWindow, stereographic_west_half, kStereoWestHalf)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReferenceFitGridExtent, stereographic_west_half, kStereoWestHalf)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -180,15 +180,16 @@ void scale_to_fit(const Layout& l) {
             xmin = std::fmin(xmin, k.xmin), ymin = std::fmin(ymin, k.ymin);
             xmax = std::fmax(xmax, k.xmax), ymax = std::fmax(ymax, k.ymax);
         }
-        // A map that shows all its projection can (a whole equal-area
-        // globe) fills its disc, which the graticule may reach at a few
-        // points only: a line file or point anywhere on the globe lies in
-        // it.
-        float cx, cy, r;
-        if (shown_disc(cx, cy, r)) {
-            xmin = std::fmin(xmin, cx - r), ymin = std::fmin(ymin, cy - r);
-            xmax = std::fmax(xmax, cx + r), ymax = std::fmax(ymax, cy + r);
-        }
+        // A map that shows all its projection can reaches its rim (the
+        // circle onto which a whole equal-area globe spreads its antipode,
+        // the limit of a stereographic map), which its graticule may touch
+        // at a few points only: the rim's points whose places lie in the
+        // grid's window, where lines and points within it reach, belong
+        // to the map (a line file or point about the antipode of a whole
+        // globe lies in its rectangle; a regional window is fitted to its
+        // grid).
+        const GridLl& g = gridll;
+        rim_extent(g.GRIDLATMIN, g.GRIDLATMAX, g.GRIDLONGMIN, g.GRIDLONGMAX, xmin, ymin, xmax, ymax);
         b.any = extrllgridlabels(b.x0, b.y0, b.x1, b.y1, b.width);
     } else {
         float xinc, yinc, tic;

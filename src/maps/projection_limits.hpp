@@ -41,16 +41,23 @@ bool within_limit(float lon, float lat);
 // reaches it.)
 bool at_antipode(float lon, float lat);
 
-// The disc (centre and radius in map units) that an azimuthal map with a
-// central angle fills when that angle reaches what the projection can
-// show: the equal-area maps (5, 6) at 180 degrees, the whole globe, of
-// radius sin 90 = 1; the stereographic maps (7, 8) at 150 degrees or more,
-// drawn to that limit, of radius tan 75; the polar orthographic (9) at 180
-// degrees, the whole globe, its far hemisphere folded onto the near one,
-// of radius 1. Every point and line of such a map lies in its disc,
-// wherever its graticule runs. False, with the arguments untouched, for
-// any other map.
-bool shown_disc(float& cx, float& cy, float& r);
+// The rim of an azimuthal map whose central angle reaches what its
+// projection can show, and the places on the sphere it stands for: the
+// equal-area maps (5, 6) at 180 degrees spread the antipode of their centre
+// over the circle of radius sin 90 = 1; the stereographic maps (7, 8) at
+// 150 degrees or more stop at the circle 150 degrees from the centre, of
+// radius tan 75; the polar orthographic map (9) at 180 degrees, its far
+// hemisphere folded onto the near one, reaches its circle of radius 1 at
+// the equator. Widens [xmin, xmax] x [ymin, ymax] (map units) to the points
+// of that rim whose places lie in the window of latitudes lat0..lat1 and
+// longitudes lon0..lon1 (radians; longitudes modulo a turn, every one where
+// lon1 - lon0 is a turn or more; within 1e-5 radian of the limits): the
+// whole circle where an equal-area globe's window holds its antipode, the
+// arcs the window covers of the others. These are the points of the rim
+// that lines and points within the window reach. Leaves the box as it is
+// for any other map, and for a window that holds no place of the rim (a
+// window out of order holds none).
+void rim_extent(float lat0, float lat1, float lon0, float lon1, float& xmin, float& ymin, float& xmax, float& ymax);
 
 // projlln for what is drawn: a point beyond the limit, or at_antipode,
 // comes out with x and y both NaN, as one without projection. x may be lon

@@ -552,17 +552,20 @@ TEST_F(GlobeTest, PolesThatTheProjectionSpreadsAreDrawnAsLines) {
 
 // Maps that show all their projection can, a whole equal-area globe (5 or
 // 6 at 180 degrees) or a stereographic map to its limit (150 degrees from
-// the centre), fill their disc, whatever the graticule: a line file drawn
-// about the antipode (a loop 1.5 degrees from it, or 0.2 degree inside
-// the stereographic limit) runs along the disc's rim and stays in the map's
-// rectangle. The disc, of radius sin 90 = 1 for the equal-area globe
-// (x = sin(c/2) sin a, c the angle from the centre) and tan 75 for the
-// stereographic map (tan(c/2)), about the projected centre, lies inside
-// the rectangle and fills its width or its height (the labels' room
-// apart). Before, the equal-area globes were fitted to their graticule,
-// which reaches the rim only where it passes the antipode: the default
-// globe (0/45) was 17.33 cm across in the 17 cm rectangle, and the globe
-// about 170/-30 ran 8 points below it.
+// the centre), fill their disc where the grid's window holds the antipode
+// of the equal-area globe or the whole stereographic limit: a line file
+// drawn about the antipode (a loop 1.5 degrees from it, or 0.2 degree
+// inside the stereographic limit) runs along the disc's rim and stays in
+// the map's rectangle. The disc, of radius sin 90 = 1 for the equal-area
+// globe (x = sin(c/2) sin a, c the angle from the centre) and tan 75 for
+// the stereographic map (tan(c/2)), about the projected centre, lies
+// inside the rectangle and fills its width or its height (the labels'
+// room apart). The globes about 0/45 and the stereographic map have the
+// world grid, the others the default one (-80..80 by 10 and -170..170 by
+// 10), which holds their antipodes. Before, the equal-area globes were
+// fitted to their graticule, which reaches the rim only where it passes
+// the antipode: the globe about 0/45 was 17.33 cm across in the 17 cm
+// rectangle, and the globe about 170/-30 ran 8 points below it.
 TEST_F(GlobeTest, WholeGlobesFitTheirDiscAndKeepLinesAboutTheAntipodeInside) {
     const double d2r = M_PI / 180.0;
     // The type-3 line file of a loop at `dist` degrees about (lon, lat): 73
@@ -599,15 +602,17 @@ TEST_F(GlobeTest, WholeGlobesFitTheirDiscAndKeepLinesAboutTheAntipodeInside) {
         g.lat0 = -80, g.lat1 = 80, g.latinc = 10, g.lon0 = -170, g.lon1 = 170, g.loninc = 10, g.nptline = 3;
         return g;
     };
-    Globe arctic = globe("polar equal-area globe, grid 60-90N", 5, 0, 90);
-    arctic.lat0 = 60, arctic.lat1 = 90;
+    const auto world = [&globe](std::string label, int proj, float clon, float clat, bool landscape = false) {
+        Globe g = globe(std::move(label), proj, clon, clat, landscape);
+        g.lat0 = -90, g.lat1 = 90, g.lon0 = -180, g.lon1 = 180;
+        return g;
+    };
     const Case cases[] = {
-        {globe("equal-area globe about 0/45", 6, 0, 45), 1, 1.5},
-        {globe("equal-area globe about 0/45, landscape", 6, 0, 45, true), 1, 1.5},
+        {world("equal-area globe about 0/45", 6, 0, 45), 1, 1.5},
+        {world("equal-area globe about 0/45, landscape", 6, 0, 45, true), 1, 1.5},
         {globe("equal-area globe about 170/-30", 6, 170, -30), 1, 1.5},
         {globe("equal-area globe about 45/10", 6, 45, 10), 1, 1.5},
-        {arctic, 1, 1.5},
-        {globe("stereographic map about 30/45 to its limit", 8, 30, 45), std::tan(75 * d2r), 30.2, 1},
+        {world("stereographic map about 30/45 to its limit", 8, 30, 45), std::tan(75 * d2r), 30.2, 1},
     };
     for (Case k : cases) {
         SCOPED_TRACE(k.g.label);
@@ -643,6 +648,186 @@ TEST_F(GlobeTest, WholeGlobesFitTheirDiscAndKeepLinesAboutTheAntipodeInside) {
         EXPECT_LE(box.y0, lo.y + 0.02f * (hi.y - lo.y));
         EXPECT_GE(box.y1, hi.y - 0.02f * (hi.y - lo.y));
     }
+}
+
+// Azimuthal maps by hand (user units before the origin's offsets), the
+// point at the angle c from the centre with radius rho(c) in its direction
+// (x east, y north): about the north pole x = rho sin l, y = -rho cos l,
+// c = 90 - f; about (l0, f0) in the direction of (E, N) = (cos f sin(l -
+// l0), cos f0 sin f - sin f0 cos f cos(l - l0)), whose length is sin c.
+// rho(c) = sin(c/2) for the equal-area maps, tan(c/2) for the
+// stereographic ones, sin c for the orthographic one.
+using XY = std::array<double, 2>;
+std::function<XY(double, double)> azimuthal(std::function<double(double)> rho, double l0, double f0) {
+    return [=](double lon, double lat) {
+        const double d2r = M_PI / 180.0, l = (lon - l0) * d2r, f = lat * d2r, g = f0 * d2r;
+        const double E = std::cos(f) * std::sin(l), N = std::cos(g) * std::sin(f) - std::sin(g) * std::cos(f) * std::cos(l);
+        const double c = std::atan2(std::hypot(E, N), std::sin(g) * std::sin(f) + std::cos(g) * std::cos(f) * std::cos(l));
+        const double s = std::hypot(E, N);
+        return s > 0 ? XY{rho(c) * E / s, rho(c) * N / s} : XY{0, 0};
+    };
+}
+double laea_rho(double c) { return std::sin(c / 2); }
+double stereo_rho(double c) { return std::tan(c / 2); }
+double ortho_rho(double c) { return std::sin(c); }
+
+// The extent (user units, the origin's offsets taken off) of the lines of
+// g's grid as drawn where `shown` holds: its outline, sampled every 0.05
+// degree, and the ends of its ticks, g.tick degrees out along every line
+// beyond each end (type 1); `extra` points are added to it.
+struct Extent {
+    double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
+    void add(XY p) {
+        x0 = std::min(x0, p[0]), y0 = std::min(y0, p[1]), x1 = std::max(x1, p[0]), y1 = std::max(y1, p[1]);
+    }
+};
+Extent grid_extent(const Globe& g, const std::function<XY(double, double)>& hand,
+                   const std::function<bool(double, double)>& shown) {
+    Extent e;
+    const XY o = hand(deg(llorig.ORIGLONG), deg(llorig.ORIGLAT));
+    const auto take = [&](double lon, double lat) {
+        if (!shown(lon, lat)) return;
+        const XY p = hand(lon, lat);
+        e.add({p[0] - o[0], p[1] - o[1]});
+    };
+    const int nl = static_cast<int>(std::lround((g.lon1 - g.lon0) / 0.05));
+    const int nf = static_cast<int>(std::lround((g.lat1 - g.lat0) / 0.05));
+    for (int i = 0; i <= nl; ++i) {
+        take(g.lon0 + (g.lon1 - g.lon0) * i / nl, g.lat0);
+        take(g.lon0 + (g.lon1 - g.lon0) * i / nl, g.lat1);
+    }
+    for (int i = 0; i <= nf; ++i) {
+        take(g.lon0, g.lat0 + (g.lat1 - g.lat0) * i / nf);
+        take(g.lon1, g.lat0 + (g.lat1 - g.lat0) * i / nf);
+    }
+    const int m = static_cast<int>(std::lround((g.lon1 - g.lon0) / g.loninc));
+    const int p = static_cast<int>(std::lround((g.lat1 - g.lat0) / g.latinc));
+    for (int k = 0; k <= m; ++k) {
+        take(g.lon0 + (g.lon1 - g.lon0) * k / m, g.lat0 - g.tick);
+        take(g.lon0 + (g.lon1 - g.lon0) * k / m, g.lat1 + g.tick);
+    }
+    for (int k = 0; k <= p; ++k) {
+        take(g.lon0 - g.tick, g.lat0 + (g.lat1 - g.lat0) * k / p);
+        take(g.lon1 + g.tick, g.lat0 + (g.lat1 - g.lat0) * k / p);
+    }
+    return e;
+}
+
+// Regional windows on the maps whose central angle, the default 180
+// degrees, reaches what the projection can show are fitted to their grid,
+// which fills the rectangle: the window holds no place of the map's rim
+// (the antipode that the equal-area maps spread over their rim, the
+// stereographic limit 150 degrees from the centre, the equator at the rim
+// of the polar orthographic globe), so no line or point within it lies
+// beyond its grid. The grid's extent by hand (azimuthal: the Arctic cap
+// 60-90N by 10 and 30 is the circle of its parallel 60 less the tick, of
+// radius rho(30.1 degrees), 2 tan(15.05 degrees) across on the
+// stereographic map) fills the rectangle's width, 17 cm, from (2, 2) cm,
+// and the page's strokes fill that box. Before, these maps were fitted to
+// their whole disc: the Arctic cap of the stereographic map was 1.3 cm
+// across in the middle of the page.
+TEST_F(GlobeTest, RegionalWindowsAtTheLimitAngleAreFittedToTheirGrid) {
+    struct Case {
+        Globe g;
+        std::function<XY(double, double)> hand;
+    };
+    const auto arctic = [](std::string label, int proj) {
+        Globe g;
+        g.label = std::move(label);
+        g.proj = proj, g.lat0 = 60, g.lat1 = 90, g.latinc = 10, g.lon0 = -180, g.lon1 = 180, g.loninc = 30;
+        g.nptline = 3, g.tick = 0.1f, g.ndec = 0;
+        return g;
+    };
+    // Europe about 10/50, 35-70N by 5, 10W-30E by 10: its antipode (170W
+    // 50S) and the stereographic limit (30 degrees about it) lie far out.
+    const auto europe = [](std::string label, int proj) {
+        Globe g;
+        g.label = std::move(label);
+        g.proj = proj, g.clon = 10, g.clat = 50, g.lat0 = 35, g.lat1 = 70, g.latinc = 5, g.lon0 = -10, g.lon1 = 30;
+        g.loninc = 10, g.nptline = 3, g.tick = 0.1f, g.ndec = 0;
+        return g;
+    };
+    const Case cases[] = {
+        {arctic("polar stereographic, Arctic", 7), azimuthal(stereo_rho, 0, 90)},
+        {arctic("polar equal-area, Arctic", 5), azimuthal(laea_rho, 0, 90)},
+        {arctic("polar orthographic, Arctic", 9), azimuthal(ortho_rho, 0, 90)},
+        {europe("oblique equal-area, Europe", 6), azimuthal(laea_rho, 10, 50)},
+        {europe("oblique stereographic, Europe", 8), azimuthal(stereo_rho, 10, 50)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.g.label);
+        const Drawn d = draw_page(c.g, 0);
+        EXPECT_EQ(d.unread, "");
+        ASSERT_FALSE(d.page.strokes.empty());
+        EXPECT_NEAR(deg(llpparam.PANGLE), 180.0, 1e-4) << "the default central angle";
+        const Extent e = grid_extent(c.g, c.hand, [](double, double) { return true; });
+        const PagePt lo = page_of({static_cast<float>(e.x0), static_cast<float>(e.y0)});
+        const PagePt hi = page_of({static_cast<float>(e.x1), static_cast<float>(e.y1)});
+        EXPECT_NEAR(lo.x, 2.0f, kTol);
+        EXPECT_NEAR(lo.y, 2.0f, kTol);
+        EXPECT_NEAR(hi.x - lo.x, 17.0f, kTol) << "the grid fills the rectangle's width";
+        Box box;
+        std::string first;
+        const Rect r = rectangle(c.g, d);
+        EXPECT_EQ(outside(d, r.x0, r.y0, r.x1, r.y1, box, first), 0) << "stroke points off the rectangle, first "
+                                                                      << first;
+        EXPECT_NEAR(box.x0, lo.x, kTol);
+        EXPECT_NEAR(box.y0, lo.y, kTol);
+        EXPECT_NEAR(box.x1, hi.x, kTol);
+        EXPECT_NEAR(box.y1, hi.y, kTol);
+    }
+}
+
+// A window that reaches part of the limit of a stereographic map (angle
+// 180, drawn to 150 degrees from the pole, the parallel 60S) takes the arc
+// of the limit that it covers: the grid 85S-85N by 17, 120W-60W by 20 has
+// no line that reaches the limit at 90W (the meridians 100W and 80W end on
+// it either side, at x = -R sin 80, R = tan 75 the limit's radius), yet a
+// coastline there, 0.1 degree inside the limit, lies within the window.
+// The map's extent by hand is the grid's within the limit with the arc
+// from 120W to 60W (x = -R at 90W, y = -+R cos 60 at its ends): it fills
+// the rectangle's width from (2, 2) cm, and the coastline is drawn inside
+// the rectangle, at its left edge. Before, the map was fitted to its grid
+// and the coastline ran 0.19 cm beyond the left edge; then, fitted to the
+// whole disc, the map was half the rectangle's width.
+TEST_F(GlobeTest, AWindowReachingPartOfTheStereographicLimitTakesItsArc) {
+    Globe g;
+    g.label = "polar stereographic, 85S-85N, 120W-60W";
+    g.proj = 7, g.lat0 = -85, g.lat1 = 85, g.latinc = 17, g.lon0 = -120, g.lon1 = -60, g.loninc = 20;
+    g.nptline = 3, g.tick = 0.1f, g.ndec = 0;
+    const std::string file = (std::filesystem::current_path() / "l.txt").string();
+    {
+        std::ofstream f(file);
+        f << "1 3\n-59.9 -92\n-59.9 -90\n-59.9 -88\n";
+    }
+    g.line_files = {"3", file, "99"};
+    const Drawn d = draw_page(g, 1);  // the limit's warning box
+    EXPECT_EQ(d.unread, "");
+    ASSERT_FALSE(d.page.strokes.empty());
+    EXPECT_NEAR(deg(llpparam.PANGLE), 180.0, 1e-4) << "the default central angle";
+    const auto hand = azimuthal(stereo_rho, 0, 90);
+    Extent e = grid_extent(g, hand, [](double, double lat) { return lat >= -60.0; });
+    const XY o = hand(deg(llorig.ORIGLONG), deg(llorig.ORIGLAT));
+    for (int i = 0; i <= 1200; ++i) {
+        const XY p = hand(-120.0 + 60.0 * i / 1200, -60.0);
+        e.add({p[0] - o[0], p[1] - o[1]});
+    }
+    EXPECT_NEAR(e.x0, -std::tan(75 * M_PI / 180) - o[0], 1e-9) << "the arc reaches 90W";
+    const PagePt lo = page_of({static_cast<float>(e.x0), static_cast<float>(e.y0)});
+    const PagePt hi = page_of({static_cast<float>(e.x1), static_cast<float>(e.y1)});
+    const Rect r = rectangle(g, d);
+    EXPECT_NEAR(lo.x, 2.0f, kTol);
+    EXPECT_NEAR(lo.y, 2.0f, kTol);
+    EXPECT_NEAR(hi.x - lo.x, 17.0f, kTol) << "the map fills the rectangle's width";
+    Box box;
+    std::string first;
+    EXPECT_EQ(outside(d, r.x0, r.y0, r.x1, r.y1, box, first), 0) << "stroke points off the rectangle, first " << first;
+    const XY q = hand(-90, -59.9);
+    EXPECT_NEAR(box.x0, page_of({static_cast<float>(q[0] - o[0]), static_cast<float>(q[1] - o[1])}).x, kTol)
+        << "the coastline at the left edge";
+    EXPECT_NEAR(box.x1, hi.x, kTol);
+    EXPECT_NEAR(box.y0, lo.y, kTol);
+    EXPECT_NEAR(box.y1, hi.y, kTol);
 }
 
 // Regional maps keep the scale of their outline sampled 5 points a side,

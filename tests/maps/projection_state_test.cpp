@@ -1,10 +1,14 @@
 // The projection state and dispatch: the origin at (0, 0), projection in
-// place, the oblique rotation, the marks of points without a projection, and
-// the recovery from an invalid projection number. Expected values are hand
-// computations in double precision.
+// place, the oblique rotation, the marks of points without a projection,
+// the rim of the maps at their limit within a window, and the recovery from
+// an invalid projection number. Expected values are hand computations in
+// double precision.
 #include <cmath>
+#include <limits>
+#include <string>
 #include <vector>
 
+#include "maps/projection_limits.hpp"
 #include "maps_fixture.hpp"
 
 namespace vuk::test {
@@ -116,6 +120,84 @@ TEST_F(StateTest, PointsWithoutProjectionAreMarked) {
         if (!w.finite) {
             EXPECT_TRUE(std::isnan(x) && std::isnan(y)) << w.iproj << " at " << w.lon << " " << w.lat;
         }
+    }
+}
+
+// The rim of the azimuthal maps whose central angle reaches what the
+// projection can show, taken where its places lie in a window of
+// latitudes and longitudes: the polar equal-area globe (5, 180) spreads
+// the south pole over the circle of radius 1, the oblique one (6) the
+// antipode of its centre; the stereographic maps (7, 8, 150 degrees or
+// more) stop at the circle of radius R = tan 75, 150 degrees from the
+// centre (the parallel 60S of the polar map); the polar orthographic
+// globe (9, 180) reaches its circle of radius 1 at the equator. A rim
+// point in the direction a (the longitude of the polar maps) lies at (r
+// sin a, -r cos a). So the polar stereographic arc of longitudes -259.5
+// to -100.5 (100.5 to 259.5, across 180) spans x = +-R sin 79.5 and y from R cos 79.5 to R
+// (at 180). The oblique stereographic rim about 0/0 is the circle 30
+// degrees about (180E 0N); its place in the direction a (azimuth 180 - a
+// from the centre) has sin f = sin 150 cos(180 - a) = -cos(a)/2 and lies
+// east of 180 for a up to 180 (straight up on the map, 180E 30N): the
+// window 10N-90N, 0-180E holds the arc from cos a = -2 sin 10 to a = 180,
+// x from 0 to R sqrt(1 - 4 sin^2 10), y from 2 R sin 10 to R. The ends
+// of both arcs lie between the rim's samples, a degree apart. Boxes in
+// units of the rim's radius
+// about its centre (the origin's offsets at zero); "none" leaves the box
+// untouched: a window that holds no place of the rim, a map short of its
+// limit, a window out of order.
+TEST_F(StateTest, TheRimOfAMapAtItsLimitIsTakenWithinTheWindow) {
+    constexpr float kNone = std::numeric_limits<float>::infinity();
+    const double d2r = M_PI / 180.0, s = std::sin(79.5 * d2r), c = std::cos(79.5 * d2r);
+    const double s10 = 2 * std::sin(10 * d2r), c10 = std::sqrt(1 - s10 * s10);
+    struct Row {
+        std::string label;
+        int proj;
+        float angle, clon, clat;                 // degrees
+        float lat0, lat1, lon0, lon1;            // the window, degrees
+        double x0, y0, x1, y1;                   // the box / radius, or kNone
+    };
+    const Row rows[] = {
+        {"polar stereographic, world", 7, 180, 0, 90, -90, 90, -180, 180, -1, -1, 1, 1},
+        {"polar stereographic, across 180", 7, 180, 0, 90, -90, 90, -259.5f, -100.5f, -s, c, s, 1},
+        {"polar stereographic, more than a turn", 7, 180, 0, 90, -90, 90, -200, 200, -1, -1, 1, 1},
+        {"polar stereographic, south of its rim", 7, 180, 0, 90, -85, -61, -180, 180, kNone, kNone, kNone, kNone},
+        {"polar stereographic at 150, a quarter", 7, 150, 0, 90, -60, 0, 0, 90, 0, -1, 1, 0},
+        {"polar stereographic at 149", 7, 149, 0, 90, -90, 90, -180, 180, kNone, kNone, kNone, kNone},
+        {"polar stereographic, window out of order", 7, 180, 0, 90, 10, -10, -180, 180, kNone, kNone, kNone, kNone},
+        {"polar equal-area, the south pole", 5, 180, 0, 90, -90, -80, 0, 10, -1, -1, 1, 1},
+        {"polar equal-area, short of the pole", 5, 180, 0, 90, -89.9f, 90, -180, 180, kNone, kNone, kNone, kNone},
+        {"oblique equal-area about 0/45, 170W-170E", 6, 180, 0, 45, -80, 80, -170, 170, kNone, kNone, kNone, kNone},
+        {"oblique equal-area about 0/45, about 180", 6, 180, 0, 45, -50, -40, 170, 190, -1, -1, 1, 1},
+        {"oblique stereographic about 0/0, 10N-90N, 0-180E", 8, 180, 0, 0, 10, 90, 0, 180, 0, s10, c10, 1},
+        {"polar orthographic, the equator 0-90E", 9, 180, 0, 90, 0, 90, 0, 90, 0, -1, 1, 0},
+        {"polar orthographic, north of the equator", 9, 180, 0, 90, 10, 90, -180, 180, kNone, kNone, kNone, kNone},
+        {"polar orthographic hemisphere", 9, 90, 0, 90, -90, 90, -180, 180, kNone, kNone, kNone, kNone},
+    };
+    for (const Row& w : rows) {
+        SCOPED_TRACE(w.label);
+        {
+            Console quiet;
+            float a = w.angle, lo = w.clon, la = w.clat;
+            sangle1(a, 1);
+            soblique(lo, la, 1);
+        }
+        use_raw(w.proj);
+        float x0 = kNone, y0 = kNone, x1 = -kNone, y1 = -kNone;
+        rim_extent(r(w.lat0), r(w.lat1), r(w.lon0), r(w.lon1), x0, y0, x1, y1);
+        if (w.x0 == kNone) {
+            EXPECT_EQ(x0, kNone);
+            EXPECT_EQ(y0, kNone);
+            EXPECT_EQ(x1, -kNone);
+            EXPECT_EQ(y1, -kNone);
+            continue;
+        }
+        // The ends of an arc lie on the window's edges within the window's
+        // slack of 1e-5 radian (2e-5 of the radius along the rim).
+        const double R = w.proj == 7 || w.proj == 8 ? std::tan(75 * d2r) : 1.0, tol = 5e-5 * R;
+        EXPECT_NEAR(x0, w.x0 * R, tol);
+        EXPECT_NEAR(y0, w.y0 * R, tol);
+        EXPECT_NEAR(x1, w.x1 * R, tol);
+        EXPECT_NEAR(y1, w.y1 * R, tol);
     }
 }
 
