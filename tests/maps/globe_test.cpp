@@ -17,6 +17,7 @@
 #include "console/run_info.hpp"
 #include "console_harness.hpp"
 #include "faults/fault_types.hpp"
+#include "ghostscript.hpp"
 #include "graticule_reading.hpp"
 #include "maps/graticule.hpp"
 #include "maps/map_menu.hpp"
@@ -74,8 +75,9 @@ bool is_header(const TextBox& t) {
 }
 
 // Draws the page of g; `boxes` Returns are typed for warning boxes of the
-// run beyond the two of the empty data sets.
-Drawn draw_page(const Globe& g, int boxes) {
+// run beyond the two of the empty data sets. The plot file goes to the
+// test's batch, which Ghostscript runs at the test's end.
+Drawn draw_page(GhostscriptBatch& pages, const Globe& g, int boxes) {
     std::vector<std::string> typed;
     if (g.landscape) typed = {"n", "3"};
     else typed = {""};
@@ -105,9 +107,7 @@ Drawn draw_page(const Globe& g, int boxes) {
         take_projection(g.proj);
         store_graticule(g.lat0, g.lat1, g.latinc, g.lon0, g.lon1, g.loninc, g.nptline, g.tick, g.ndec);
         fsxsttmap(0);
-        std::string gs;
-        cap.finish(gs);
-        EXPECT_EQ(gs, "") << g.label;
+        cap.finish(pages, g.label);
         const PlotTexts pt = read_plot_strokes_file(cap.path());
         EXPECT_EQ(pt.error, "") << g.label;
         if (pt.pages.size() != 1u) {
@@ -185,6 +185,8 @@ protected:
         fstype(id, 5);
         stttype(0, 5);
     }
+    void TearDown() override { pages_.run(); }
+    GhostscriptBatch pages_;  // the test's pages, run by Ghostscript at its end
 };
 
 // The map's rectangle: from (2, 2) cm, 17 x 26 cm in portrait or 26 x 17 in
@@ -250,7 +252,7 @@ TEST_F(GlobeTest, GlobesAndHemispheresFillTheirRectangleWithNoStrokeAcrossThem) 
     };
     for (const Globe& g : cases) {
         SCOPED_TRACE(g.label);
-        const Drawn d = draw_page(g, 0);
+        const Drawn d = draw_page(pages_, g, 0);
         EXPECT_EQ(d.unread, "");
         ASSERT_FALSE(d.page.strokes.empty());
         const Rect r = rectangle(g, d);
@@ -274,7 +276,7 @@ TEST_F(GlobeTest, AFittedOrthographicGlobeLabelsTheLineOf180Once) {
     g.label = "polar orthographic globe by 30";
     g.proj = 9, g.angle = 180, g.clon = 0, g.clat = 90;
     g.latinc = 30, g.loninc = 30, g.nptline = 36;
-    const Drawn d = draw_page(g, 0);
+    const Drawn d = draw_page(pages_, g, 0);
     EXPECT_EQ(d.unread, "");
     const auto times = [&d](const std::string& text) {
         return std::count_if(d.page.texts.begin(), d.page.texts.end(), [&text](const TextBox& t) {
@@ -343,7 +345,7 @@ TEST_F(GlobeTest, GridsBeyondWhatTheProjectionCanShowStopAtItsLimit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g.label);
-        const Drawn d = draw_page(c.g, 1);
+        const Drawn d = draw_page(pages_, c.g, 1);
         EXPECT_EQ(d.unread, "") << "one Return for the box";
         EXPECT_TRUE(has_subsequence(d.console, {" THE GRID REACHES BEYOND WHAT THE PROJECTION CAN SHOW", " " + c.limit,
                                                 " ==> THE GRID IS DRAWN UP TO THE LIMIT"}));
@@ -399,7 +401,7 @@ TEST_F(GlobeTest, GridsBeyondWhatTheProjectionCanShowStopAtItsLimit) {
                              {within_grid("polar stereographic of angle 180 from 60S", 7, -60, 90, 30, 180), 2 * t75}};
     for (const Within& w : within) {
         SCOPED_TRACE(w.g.label);
-        const Drawn d = draw_page(w.g, 0);
+        const Drawn d = draw_page(pages_, w.g, 0);
         EXPECT_EQ(d.unread, "");
         EXPECT_FALSE(has_subsequence(d.console, {" THE GRID REACHES BEYOND WHAT THE PROJECTION CAN SHOW"}));
         Box box;
@@ -446,7 +448,7 @@ TEST_F(GlobeTest, TicksStandInsideTheMapsRectangle) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g.label);
-        const Drawn d = draw_page(c.g, c.boxes);
+        const Drawn d = draw_page(pages_, c.g, c.boxes);
         EXPECT_EQ(d.unread, "");
         ASSERT_FALSE(d.page.strokes.empty());
         const Rect r = rectangle(c.g, d);
@@ -513,7 +515,7 @@ TEST_F(GlobeTest, RegionalMapsKeepTheScaleOfTheirOutline) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g.label);
-        const Drawn d = draw_page(c.g, 0);
+        const Drawn d = draw_page(pages_, c.g, 0);
         EXPECT_EQ(d.unread, "");
         // The outline: 5 points a side, corners included; the ends of the
         // ticks of every meridian (south and north) and parallel (east and
@@ -773,7 +775,7 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g.label);
-        const Drawn d = draw_page(c.g, c.cut ? 1 : 0);
+        const Drawn d = draw_page(pages_, c.g, c.cut ? 1 : 0);
         EXPECT_EQ(d.unread, "");
         EXPECT_EQ(std::count(d.console.begin(), d.console.end(), kLimitBox), c.cut ? 1 : 0);
         EXPECT_EQ(d.struck, "");
@@ -846,7 +848,7 @@ TEST_F(GlobeTest, TheFitKeepsEveryLabelHalfACentimetreInsideThePaper) {
         g.label = c.label;
         g.proj = c.proj, g.clat = 0.0f, g.landscape = true, g.nptline = 40;
         g.lat0 = c.lat0, g.lat1 = c.lat1, g.latinc = c.latinc, g.loninc = c.loninc;
-        const Drawn d = draw_page(g, 0);
+        const Drawn d = draw_page(pages_, g, 0);
         EXPECT_EQ(d.unread, "");
         const Box b = label_extent(d, true);
         ASSERT_LT(b.x0, b.x1) << "no label";
@@ -899,7 +901,7 @@ TEST_F(GlobeTest, MapsLargerThanThePaperKeepTheirLabelsOnIt) {
             int equal = 1;
             sus2cm3(x0, y0, lx, ly, xa, xb, ya, yb, equal, 1);
         };
-        const Drawn d = draw_page(g, 0);
+        const Drawn d = draw_page(pages_, g, 0);
         EXPECT_EQ(d.unread, "");
         EXPECT_TRUE(has_subsequence(d.console, {" PLOTTING LAT LONG GRID"}));
         EXPECT_FALSE(has_subsequence(d.console, {" SCALING GRID IN A4 Portrait"})) << "the map was fitted";
