@@ -5,7 +5,10 @@
 // graticules with their labels (a whole-globe Mollweide map by half a
 // degree, 1083 lines; a regional Mercator map by a tenth of a degree, 402
 // lines), beside the same graticules' strokes traced alone, without a
-// label placed.
+// label placed. The map pen's trace of those strokes, and of world grids
+// whose poles the projection spreads into arcs or a circle (Albers, the
+// polar equal-area globe), beside the plain projection of the lines'
+// points as given.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -102,9 +105,15 @@ BENCHMARK(ReferenceReadOnly)->Unit(benchmark::kMillisecond);
 struct Graticule {
     int proj;
     float lat0, lat1, latinc, lon0, lon1, loninc;
+    int nptline = 3;  // segments a line
 };
 constexpr Graticule kMollweideHalfDegree{24, -90, 90, 0.5f, -180, 180, 0.5f};
 constexpr Graticule kMercatorTenthDegree{15, 30, 50, 0.1f, 0, 20, 0.1f};
+// World grids by 30 degrees, 40 segments a line, whose poles the projection
+// spreads into arcs (Albers, standard parallel 30) or a circle (the polar
+// equal-area globe, central angle 180): the pen follows them.
+constexpr Graticule kAlbersWorld{19, -90, 90, 30, -180, 180, 30, 40};
+constexpr Graticule kPolarGlobe{5, -90, 90, 30, -180, 180, 30, 40};
 
 void map_page(const Graticule& g, std::ostringstream& out) {
     // The map menu's answers: the two boxes that say there are no data,
@@ -116,11 +125,14 @@ void map_page(const Graticule& g, std::ostringstream& out) {
     vuk::mapset.LPROJ = true;
     float lon = 0.0f;
     vuk::slong1(lon, 1);
+    float lat1 = 30.0f, angle = 180.0f;
+    vuk::slat1(lat1, 1);
+    vuk::sangle1(angle, 1);
     int k = g.proj;
     vuk::projtype.iproj = k;
     vuk::sprojll2(k, 1);
     float v[6] = {g.lat0, g.lat1, g.lon0, g.lon1, g.latinc, g.loninc}, tick = 1.0f;
-    int nptline = 3, npttick = 2, type = 1, ndec = 1;
+    int nptline = g.nptline, npttick = 2, type = 1, ndec = 1;
     vuk::sllgrid3(v[0], v[1], v[2], v[3], v[4], v[5], nptline, tick, npttick, type, ndec, 1);
     vuk::fsxsttmap(0);
     vuk::host::bind_console(nullptr, nullptr);
@@ -151,11 +163,46 @@ void ReferenceGraticuleStrokes(benchmark::State& state, const Graticule& g) {
     }
 }
 
+// The plain reference of the pen: every point of the same graticule's
+// lines projected as given, none followed between them.
+void ReferenceGridPointsProjected(benchmark::State& state, const Graticule& g) {
+    Setup& setup = shared();
+    map_page(g, setup.out);
+    const vuk::GridLl& b = vuk::gridll;
+    const int m = static_cast<int>((b.GRIDLONGMAX - b.GRIDLONGMIN) / b.GRIDLONGINC + 0.0005f);
+    const int p = static_cast<int>((b.GRIDLATMAX - b.GRIDLATMIN) / b.GRIDLATINC + 0.0005f);
+    const int n = b.GRIDNPTLINE;
+    for (auto _ : state) {
+        float sum = 0.0f;
+        const auto point = [&sum](float lon, float lat) {
+            float x, y;
+            vuk::projlln(&x, &y, &lon, &lat, 1);
+            sum += x + y;
+        };
+        for (int k = 0; k <= m; ++k)
+            for (int j = 0; j <= n; ++j)
+                point(b.GRIDLONGMAX - (b.GRIDLONGMAX - b.GRIDLONGMIN) * k / m,
+                      b.GRIDLATMIN + (b.GRIDLATMAX - b.GRIDLATMIN) * j / n);
+        for (int k = 0; k <= p; ++k)
+            for (int j = 0; j <= n; ++j)
+                point(b.GRIDLONGMAX - (b.GRIDLONGMAX - b.GRIDLONGMIN) * j / n,
+                      b.GRIDLATMIN + (b.GRIDLATMAX - b.GRIDLATMIN) * k / p);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
 BENCHMARK_CAPTURE(DrawGraticuleWithLabels, mollweide_half_degree, kMollweideHalfDegree)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReferenceGraticuleStrokes, mollweide_half_degree, kMollweideHalfDegree)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawGraticuleWithLabels, mercator_tenth_degree, kMercatorTenthDegree)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReferenceGraticuleStrokes, mercator_tenth_degree, kMercatorTenthDegree)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(ReferenceGraticuleStrokes, albers_world, kAlbersWorld)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReferenceGridPointsProjected, albers_world, kAlbersWorld)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReferenceGraticuleStrokes, polar_globe, kPolarGlobe)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReferenceGridPointsProjected, polar_globe, kPolarGlobe)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReferenceGridPointsProjected, mollweide_half_degree, kMollweideHalfDegree)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

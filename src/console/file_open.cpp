@@ -222,9 +222,12 @@ void opef2(TextRef name, std::string_view label, int unit, std::string_view stat
     }
 }
 
+std::string line_too_long_words() {
+    return "LINE LONGER THAN " + std::to_string(host::kMaxLineLength) + " CHARACTERS";
+}
+
 void say_line_too_long(int out, int unit) {
-    if (host::line_too_long(unit))
-        say(out, "LINE LONGER THAN", std::to_string(host::kMaxLineLength), "CHARACTERS");
+    if (host::line_too_long(unit)) say(out, line_too_long_words());
 }
 
 void say_tab_in_fixed_columns(int out) {

@@ -2,6 +2,7 @@
 // announcement, the file-name question with the current name as default,
 // and what follows a failure.
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "base/fixed_text.hpp"
@@ -23,6 +24,9 @@ void opef2(TextRef name, std::string_view label, int unit, std::string_view stat
 // After a read that failed: the line that says so when the last line read
 // on the channel was longer than any record (it was not read whole).
 void say_line_too_long(int out, int unit);
+// The words of that line, for a box written after the channel was closed
+// (the channel no longer tells why its last read failed).
+std::string line_too_long_words();
 
 // After a fixed-column record that could not be read and holds a TAB among
 // the columns read (an editor replaced blanks by TABs): the lines that name

@@ -8,9 +8,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <mutex>
 #include <string>
@@ -49,6 +51,42 @@ struct Channel {
 };
 
 Channel g_units[kMaxUnit];
+
+// The temporary file of each replacing channel, by unit, for the stop: a
+// channel that the stop gives up (its writer waits for the disk, holding
+// the write lock) is never closed, and its temporary file would stay beside
+// the file it replaces; the stop removes every file marked here. The stop
+// reads a slot without the lock, while the writer may be anywhere in its
+// opening or closing: the name is a fixed array, written before the mark
+// is set and never while it is set. A name is marked while its file is
+// being made too (a making that waits for the disk), once nothing was
+// found at it, so that the stop never removes a file the run did not make.
+struct TempSlot {
+    std::atomic<bool> marked{false};
+    char name[PATH_MAX];
+};
+TempSlot g_temps[kMaxUnit];
+
+int unit_of(const Channel& c) { return static_cast<int>(&c - g_units); }
+
+void mark_temporary(int unit, const std::string& name) {
+    TempSlot& t = g_temps[unit];
+    std::memcpy(t.name, name.c_str(), name.size() + 1);
+    t.marked = true;
+}
+
+void unmark_temporary(int unit) { g_temps[unit].marked = false; }
+
+// Removes the temporary files still marked: those of the channels given up
+// by the stop (any other one was closed before, and so unmarked).
+void remove_temporaries() {
+    for (TempSlot& t : g_temps) {
+        if (!t.marked.load()) continue;
+        ::unlink(t.name);
+        t.marked = false;
+    }
+}
+
 std::istream* g_in = &std::cin;
 bool g_in_started = false;  // a line has been read from the console input
 std::ostream* g_out = &std::cout;
@@ -61,6 +99,12 @@ thread_local Failure t_failure;
 std::vector<std::string> g_own_files;
 // The letters of temporary file names (tests choose them).
 std::string (*g_letters)() = nullptr;
+// Run where the run may wait for a slow disk (tests hold it there).
+void (*g_slow_disk)(DiskStep) = nullptr;
+
+void slow_disk(DiskStep step) {
+    if (g_slow_disk) g_slow_disk(step);
+}
 
 constexpr int kConsoleOut = 6;
 constexpr int kNoUnit = -1;
@@ -288,13 +332,26 @@ std::string six_letters() {
 // A temporary file beside `path` for the channel that replaces it, made
 // exclusively (never through a link) as a new file is made, its mode from
 // the user's umask; over a regular file it takes that file's permissions.
-// Null, with errno set, when none could be made.
-std::FILE* open_temporary(const std::string& path, std::string& temp) {
+// Null, with errno set, when none could be made. The name is marked for
+// the stop (see TempSlot) from before the file is made until the closing.
+std::FILE* open_temporary(int unit, const std::string& path, std::string& temp) {
     std::string name;
     int fd = -1;
     for (int tries = 0; fd < 0; ++tries) {
         name = path + "." + (g_letters ? g_letters() : six_letters());
-        fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (name.size() >= PATH_MAX) {
+            errno = ENAMETOOLONG;
+            return nullptr;
+        }
+        struct stat found;
+        if (::lstat(name.c_str(), &found) == 0) {
+            errno = EEXIST;
+        } else {
+            mark_temporary(unit, name);
+            fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (fd < 0) unmark_temporary(unit);
+            else slow_disk(DiskStep::making);
+        }
         if (fd < 0 && (errno != EEXIST || tries == 100)) return nullptr;
     }
     struct stat earlier;
@@ -304,6 +361,7 @@ std::FILE* open_temporary(const std::string& path, std::string& temp) {
         const int err = errno;
         ::close(fd);
         ::unlink(name.c_str());
+        unmark_temporary(unit);
         errno = err;
         return nullptr;
     }
@@ -313,7 +371,7 @@ std::FILE* open_temporary(const std::string& path, std::string& temp) {
 
 // Opens channel c to replace the file at `path` through a temporary file.
 std::FILE* open_replacing(Channel& c, const std::string& path, bool sync) {
-    std::FILE* f = open_temporary(path, c.temp);
+    std::FILE* f = open_temporary(unit_of(c), path, c.temp);
     if (f) {
         c.replaces = path;
         c.sync = sync;
@@ -391,6 +449,7 @@ int write_error(const Channel& c) {
 // replaced, not followed) only when `commit` and all went well, and removes
 // it otherwise.
 bool end_file(Channel& c, bool commit, Failure* why = nullptr) {
+    if (commit) slow_disk(DiskStep::closing);
     std::FILE* f = c.f;
     Failure failed;
     const auto note = [&](Failure::Step step, int error) {
@@ -415,6 +474,7 @@ bool end_file(Channel& c, bool commit, Failure* why = nullptr) {
         }
         ok = ok && commit;
         if (!ok) ::unlink(c.temp.c_str());
+        unmark_temporary(unit_of(c));
     }
     c.f = nullptr;
     c.buf.clear();
@@ -768,10 +828,24 @@ bool make_own_file(std::string_view name, std::string_view text) {
     }
     // Made and noted under the write lock, which a stop holds: the file is
     // either noted before the stop removes the files noted, or never made.
+    // It is noted before it is made, as a making that waits for the disk
+    // may end after a stop that gave up waiting, and only once nothing was
+    // found at the name (a file there is the user's).
     const WriteLock lock(kNoUnit);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
+    struct stat found;
+    if (::lstat(path.c_str(), &found) == 0) {
+        errno = EEXIST;
+        return false;
+    }
     g_own_files.push_back(full_path(path));
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int err = errno;
+        g_own_files.pop_back();
+        errno = err;
+        return false;
+    }
+    slow_disk(DiskStep::making);
     bool ok = write_all(fd, text);
     int err = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
@@ -796,6 +870,8 @@ bool remove_file(std::string_view name) {
 }
 
 void set_temporary_letters(std::string (*fn)()) { g_letters = fn; }
+
+void set_slow_disk(void (*fn)(DiskStep)) { g_slow_disk = fn; }
 
 void close_all() {
     WriteLock lock(kNoUnit);
@@ -822,6 +898,7 @@ void stop(int exit_status) {
         WriteLock lock(kNoUnit);
         close_files(lock);
         remove_own_files();
+        remove_temporaries();
         g_files_closed = true;
         // The console's last lines may never be taken even when the stop
         // took the write lock (the run was between two records when the

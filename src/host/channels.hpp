@@ -120,6 +120,13 @@ bool remove_file(std::string_view name);
 // temporary file (six of them, "old.ps.Ab3xYz") come from fn, which may
 // repeat a name; nullptr gives back the random ones.
 void set_temporary_letters(std::string (*fn)());
+// For tests: fn runs with the write lock held where a slow disk holds the
+// run: right after a file of the run's own or a replacing channel's
+// temporary file is made (making), and in close_channel before the records
+// go to the file (closing; a "replace" channel waits there for its data to
+// reach the disk). nullptr: nothing.
+enum class DiskStep { making, closing };
+void set_slow_disk(void (*fn)(DiskStep));
 
 // Run-end services: functions run once by stop() before the process ends
 // (the plot file closes its trailer there).
@@ -130,10 +137,12 @@ void at_stop(void (*fn)());
 // the stop began but by the stopping thread: the stop waits for at most the
 // record being written, and any other thread that comes to write (or stop)
 // waits for the end of the process. A write that has not ended after a
-// short wait (nobody reads the console or the named pipe written) is given
-// up: that channel is left as it is, the others are closed as usual. A stop
-// that comes while the stopping thread waits in its last console write
-// ends the process after the same wait.
+// short wait (nobody reads the console or the named pipe written, a closing
+// waits for a slow disk) is given up: that channel is left as it is, but
+// for the temporary file of a replacing channel, which is removed (the file
+// it was to replace stays as it was); the others are closed as usual. A
+// stop that comes while the stopping thread waits in its last console
+// write ends the process after the same wait.
 [[noreturn]] void stop(int exit_status);
 // Flush and close every channel without ending the process; a replacing
 // channel still open is dropped (the earlier file stays).

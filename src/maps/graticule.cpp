@@ -95,6 +95,27 @@ void menu_body(const Values& v) {
     say(u, "EXIT SUBROUTINE .......................99");
 }
 
+// The limits a graticule's lines may lie within, degrees: a latitude names
+// a place only between the poles, and a longitude is taken within a turn
+// either way of 0, as the central meridian is asked (a map may run round
+// the globe twice). Beyond, a float angle no longer tells the place (1e7
+// degrees is kept to 0.9 degree), and the pen would follow each line
+// through as many turns as it is given. `text` is the interval as the
+// prompts show it.
+struct Limits {
+    float lo, hi;
+    const char* text;
+    bool refuses(float v) const { return !(v >= lo && v <= hi); }
+};
+constexpr Limits kLatitudes{-90.0f, 90.0f, "-90.000, 90.000"};
+constexpr Limits kLongitudes{-360.0f, 360.0f, "-360.00, 360.00"};
+
+// A latitude or longitude under a real prompt, within its limits.
+void ask_limit(float& value, const char* prompt, const Limits& r) {
+    int st = 0;
+    inrealvindef(value, prompt, value, r.lo, r.hi, st);
+}
+
 // The refusal of an increment <= 0, which would leave no interval count.
 void increment_refused(float inc) {
     map_error(kSetId, {"increment = " + ff(inc, 8, 3), "increment must be > 0", "==> RETRYING"});
@@ -114,8 +135,11 @@ void ask_increment(float& inc, const char* prompt) {
 }
 
 // Minimum, maximum and increment in free format on one request; an
-// unreadable answer or an increment <= 0 repeats the request and the read.
-void ask_three(const char* request, int blanks, float& lo, float& hi, float& inc) {
+// unreadable answer, a limit outside r (one box naming each such limit,
+// `name` and " minimum" or " maximum", with the interval as the prompts
+// give it) or an increment <= 0 repeats the request and the read.
+void ask_three(const char* request, int blanks, const char* name, const Limits& r, float& lo, float& hi,
+               float& inc) {
     for (;;) {
         say(out(), request);
         wline(out(), std::string(static_cast<std::size_t>(blanks), ' ') + "in degrees");
@@ -124,6 +148,15 @@ void ask_three(const char* request, int blanks, float& lo, float& hi, float& inc
         const host::ReadStatus st = read_reals(unit, v, 3);
         if (st == host::ReadStatus::eof) dialogue_end(unit);  // asked again at the keyboard
         if (st != host::ReadStatus::ok) continue;
+        std::vector<std::string> refused;
+        for (int i = 0; i < 2; ++i)
+            if (r.refuses(v[i])) refused.push_back(std::string(name) + (i == 0 ? " minimum = " : " maximum = ") + g12(v[i]));
+        if (!refused.empty()) {
+            refused.push_back(std::string("outside [") + r.text + "]");
+            refused.push_back("==> RETRYING");
+            map_error(kSetId, refused);
+            continue;
+        }
         if (!(v[2] > 0.0f)) {
             increment_refused(v[2]);
             continue;
@@ -146,13 +179,19 @@ void menu(Values& v) {
         inintegdef(code, "your choice", 99, st);
         switch (code) {
             case 99: return;
-            case 10: ask_three("enter latitude mini, maxi and increment", 30, v.latmin, v.latmax, v.latinc); break;
-            case 11: inrealdef(v.latmin, "latitude minimum", v.latmin, st); break;
-            case 12: inrealdef(v.latmax, "latitude maximum", v.latmax, st); break;
+            case 10:
+                ask_three("enter latitude mini, maxi and increment", 30, "latitude", kLatitudes, v.latmin, v.latmax,
+                          v.latinc);
+                break;
+            case 11: ask_limit(v.latmin, "latitude minimum", kLatitudes); break;
+            case 12: ask_limit(v.latmax, "latitude maximum", kLatitudes); break;
             case 13: ask_increment(v.latinc, "latitude increment"); break;
-            case 20: ask_three("enter longitude mini, maxi and increment", 31, v.lonmin, v.lonmax, v.loninc); break;
-            case 21: inrealdef(v.lonmin, "longitude minimum", v.lonmin, st); break;
-            case 22: inrealdef(v.lonmax, "longitude maximum", v.lonmax, st); break;
+            case 20:
+                ask_three("enter longitude mini, maxi and increment", 31, "longitude", kLongitudes, v.lonmin,
+                          v.lonmax, v.loninc);
+                break;
+            case 21: ask_limit(v.lonmin, "longitude minimum", kLongitudes); break;
+            case 22: ask_limit(v.lonmax, "longitude maximum", kLongitudes); break;
             case 23: ask_increment(v.loninc, "longitude increment"); break;
             case 31: inintegvindef(v.nptline, "nb of pts per grid line", v.nptline, 1, kMaxCount, st); break;
             case 32: inintegvindef(v.npttick, "nb of pts per tick", v.npttick, 1, kMaxCount, st); break;

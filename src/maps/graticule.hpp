@@ -22,7 +22,8 @@ extern GridLl gridll;
 // Set-up, the eleven values in degrees. Modes 2 and 3 start from the block,
 // 4 and 5 from the defaults (-80..80, -170..170 by 10, 3 segments per line,
 // tick 1 degree of 2 segments, type 1, 1 decimal), 0 and 1 from the
-// arguments. Even modes run the menu, whose prompts take increments > 0 and
+// arguments. Even modes run the menu, whose prompts take latitudes within
+// -90..90 and longitudes within -360..360 degrees, increments > 0 and
 // segment counts of 1 to 1000. Every mode but 3 stores the values; on
 // return the arguments hold them.
 void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float& latinc, float& loninc,

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "columns/list_read.hpp"
 #include "console/boxes.hpp"
@@ -50,8 +51,13 @@ void end_tail(const Call& c) {
 }
 
 void error_tail() {
+    // A read stopped at a line too long: the cause is asked before the
+    // closing, which forgets it.
+    const bool too_long = host::line_too_long(kContourUnit);
     close_line_file();
-    map_error(kId, {"WHILE READING FILE " + std::string(settings.FNAMECONT.trimmed())});
+    std::vector<std::string> lines = {"WHILE READING FILE " + std::string(settings.FNAMECONT.trimmed())};
+    if (too_long) lines.push_back(line_too_long_words());
+    map_error(kId, lines);
 }
 
 void abandon_tail(const Call& c) {

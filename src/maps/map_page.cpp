@@ -28,6 +28,7 @@
 #include "maps/fault_symbols.hpp"
 #include "maps/map_points.hpp"
 #include "maps/map_settings.hpp"
+#include "maps/projection_limits.hpp"
 #include "maps/projection_state.hpp"
 #include "plot/plot.hpp"
 #include "plotheader/run_info_plot.hpp"
@@ -178,6 +179,15 @@ void scale_to_fit(const Layout& l) {
         for (const GridBox& k : {lines, ticks}) {
             xmin = std::fmin(xmin, k.xmin), ymin = std::fmin(ymin, k.ymin);
             xmax = std::fmax(xmax, k.xmax), ymax = std::fmax(ymax, k.ymax);
+        }
+        // A map that shows all its projection can (a whole equal-area
+        // globe) fills its disc, which the graticule may reach at a few
+        // points only: a line file or point anywhere on the globe lies in
+        // it.
+        float cx, cy, r;
+        if (shown_disc(cx, cy, r)) {
+            xmin = std::fmin(xmin, cx - r), ymin = std::fmin(ymin, cy - r);
+            xmax = std::fmax(xmax, cx + r), ymax = std::fmax(ymax, cy + r);
         }
         b.any = extrllgridlabels(b.x0, b.y0, b.x1, b.y1, b.width);
     } else {

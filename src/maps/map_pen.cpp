@@ -183,9 +183,22 @@ double arc(const Vertex& p, const Vertex& q) {
     return 2.0 * std::asin(std::sqrt(std::clamp(h, 0.0, 1.0)));
 }
 
-// Pieces of a segment shorter than this on the sphere (radians, 0.2 second
-// of arc, some rounding of a float angle) are not halved again: a piece
-// that still jumps there is a break of the map.
+// The length of the segment from p to q as the pen follows it: the larger
+// of its differences of longitude (the shorter way round where the
+// longitude is periodic) and latitude (radians). Unlike the arc on the
+// sphere it does not vanish along a pole, which the conics, the
+// cylindrical equal-area map and the polar equal-area globe spread into a
+// line or a circle: a segment there is halved as any other until it
+// follows its course.
+double span(const Frame& fr, const Vertex& p, const Vertex& q) {
+    double dl = static_cast<double>(q.lon) - p.lon;
+    if (fr.periodic) dl = std::remainder(dl, 2.0 * kPi);
+    return std::fmax(std::fabs(dl), std::fabs(static_cast<double>(q.lat) - p.lat));
+}
+
+// Pieces of a segment shorter than this (span, radians, 0.2 second of arc,
+// some rounding of a float angle) are not halved again: a piece that still
+// jumps there is a break of the map.
 constexpr double kTiny = 1.0e-6;
 // Halvings of one segment at most: 2^-48 of a half turn is far below kTiny.
 constexpr int kMaxDepth = 48;
@@ -207,7 +220,7 @@ constexpr double kArcStep = 2.0 * kPi / 180.0;
 constexpr double kClose = 10.0 * kPi / 180.0;
 constexpr float kStretch = 3.0f, kFlat = 1.0e-3f, kEven = 0.1f, kRounding = 1.0e-6f;
 // Segments without any position are probed for a part that has one down to
-// pieces of this length (radians, 2 degrees).
+// pieces of this span (radians, 2 degrees).
 constexpr double kProbe = 2.0 * kPi / 180.0;
 
 float distance(const Vertex& p, const Vertex& q) { return std::hypot(q.x - p.x, q.y - p.y); }
@@ -217,7 +230,7 @@ float distance(const Vertex& p, const Vertex& q) { return std::hypot(q.x - p.x, 
 std::pair<Vertex, Vertex> change(const Frame& fr, const Vertex& p, const Vertex& q) {
     Vertex a = p, b = q;
     double ta = 0.0, tb = 1.0;
-    for (int i = 0; i < 64 && arc(a, b) > kTiny; ++i) {
+    for (int i = 0; i < 64 && span(fr, a, b) > kTiny; ++i) {
         const double t = 0.5 * (ta + tb);
         const Vertex m = at(fr, p, q, t);
         if (same_part(m, p)) a = m, ta = t;
@@ -282,7 +295,7 @@ private:
         if (s > kClose && distance(p, q) <= kStretch * fr_.scale * static_cast<float>(s)) return out_.draw(q.x, q.y);
         const Vertex m = at(fr_, p, q, 0.5);
         if (m.kind == Kind::inside && on_chord(p, m, q)) return out_.draw(q.x, q.y);
-        if (s <= kTiny || depth >= kMaxDepth) return jump(q);
+        if (span(fr_, p, q) <= kTiny || depth >= kMaxDepth) return jump(q);
         halve(p, m, q, depth);
     }
 
@@ -305,13 +318,13 @@ private:
         const double turn = std::remainder(static_cast<double>(q.alpha) - p.alpha, 2.0 * kPi);
         const Vertex m = at(fr_, p, q, 0.5);
         if (std::fabs(turn) <= kArcStep && m.kind == Kind::rim) return out_.draw(q.x, q.y, true);
-        if (arc(p, q) <= kTiny || depth >= kMaxDepth) return jump(q);  // through the antipode
+        if (span(fr_, p, q) <= kTiny || depth >= kMaxDepth) return jump(q);  // through the antipode
         halve(p, m, q, depth);
     }
 
     // Neither end has a position: a part between them may.
     void nowhere(const Vertex& p, const Vertex& q, int depth) {
-        if (depth >= kMaxDepth || arc(p, q) <= kProbe) return;
+        if (depth >= kMaxDepth || span(fr_, p, q) <= kProbe) return;
         halve(p, at(fr_, p, q, 0.5), q, depth);
     }
 

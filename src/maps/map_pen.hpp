@@ -30,7 +30,12 @@
 //   limit of a conformal map, about the centre of a perspective map seen
 //   from close) is halved, to a bounded depth, until its pieces follow the
 //   projected path (the middle of each within 1e-3 map units of its chord);
-//   where they cannot (the antipode itself) the line is broken.
+//   where they cannot (the antipode itself) the line is broken. A segment
+//   is halved down to pieces short in (longitude, latitude), not on the
+//   sphere: a line along a pole that the projection spreads into a line or
+//   circle (the Albers and cylindrical equal-area maps, the polar
+//   equal-area globe) is drawn as the projection draws it, whatever the
+//   number of its points.
 // Segments are followed along (longitude, latitude) taken linearly, the
 // longitude the shorter way round on the projections where it is periodic.
 // A segment that needs none of this is one straight stroke, as before: a

@@ -69,6 +69,34 @@ bool at_antipode(float lon, float lat) {
     return (k == 6 || k == 8) && from_centre(lon, lat) > anglerad.pi - kAntipode;
 }
 
+bool shown_disc(float& cx, float& cy, float& r) {
+    // An angle set in degrees and kept in radians reaches its limit within
+    // the rounding of a float angle.
+    constexpr float kRounding = 1.0e-6f;
+    const float a = llpparam.PANGLE;
+    float radius;
+    switch (projtype.iproj) {
+        case 5: case 6:  // radius sin(c/2)
+            if (!(a >= anglerad.pi - kRounding)) return false;
+            radius = std::sin(anglerad.pi_2);
+            break;
+        case 7: case 8:  // radius tan(c/2), drawn to 150 degrees
+            if (!(a >= kStereoLimit - kRounding)) return false;
+            radius = std::tan(0.5f * kStereoLimit);
+            break;
+        case 9:  // radius sin c up to 90 degrees, the far hemisphere folded back
+            if (!(a >= anglerad.pi - kRounding)) return false;
+            radius = std::sin(anglerad.pi_2);
+            break;
+        default: return false;
+    }
+    // The kernels place the centre at the origin less the origin's offsets.
+    cx = -llorig.ORIGXOFF;
+    cy = -llorig.ORIGYOFF;
+    r = radius;
+    return true;
+}
+
 void project_shown(float* x, float* y, const float* lon, const float* lat, int n) {
     for (int i = 0; i < n; ++i) {
         const float l = lon[i], f = lat[i];

@@ -41,6 +41,17 @@ bool within_limit(float lon, float lat);
 // reaches it.)
 bool at_antipode(float lon, float lat);
 
+// The disc (centre and radius in map units) that an azimuthal map with a
+// central angle fills when that angle reaches what the projection can
+// show: the equal-area maps (5, 6) at 180 degrees, the whole globe, of
+// radius sin 90 = 1; the stereographic maps (7, 8) at 150 degrees or more,
+// drawn to that limit, of radius tan 75; the polar orthographic (9) at 180
+// degrees, the whole globe, its far hemisphere folded onto the near one,
+// of radius 1. Every point and line of such a map lies in its disc,
+// wherever its graticule runs. False, with the arguments untouched, for
+// any other map.
+bool shown_disc(float& cx, float& cy, float& r);
+
 // projlln for what is drawn: a point beyond the limit, or at_antipode,
 // comes out with x and y both NaN, as one without projection. x may be lon
 // and y lat.

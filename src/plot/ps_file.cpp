@@ -1,5 +1,6 @@
 // The PostScript plot file: page-format defaults, opening with the header,
 // page changes, and closing with the trailer.
+#include <cerrno>
 #include <string>
 
 #include "console/boxes.hpp"
@@ -111,25 +112,42 @@ void fillFonts() {
 
 // The box of a defaults file that is there but gives no page format (empty,
 // cut short by a failed write, edited by hand), or that is no file at all
-// (a named pipe, a device: never read, it would hold the run).
-void damaged_defaults(std::string_view what) {
+// (a named pipe, a device: never read, it would hold the run), or that the
+// user may not read (`kept`: it may hold defaults saved by an earlier run,
+// which nobody can see, so it is never written over).
+void damaged_defaults(std::string_view what, std::string_view cause = {}, bool kept = false) {
     const int u = iocom.IUNITERROUT;
     warninghead(kIntplinit);
-    say(u, "PAGE-FORMAT DEFAULTS FILE", what, kDefaultsFile);
+    if (cause.empty()) say(u, "PAGE-FORMAT DEFAULTS FILE", what, kDefaultsFile);
+    else say(u, "PAGE-FORMAT DEFAULTS FILE", what, kDefaultsFile, "(" + std::string(cause) + ")");
     say(u, "==> BUILT-IN DEFAULT USED:", psparams_90.NAMSIZE(1).trimmed());
+    if (kept) say(u, "==> THE FILE IS LEFT AS IT IS");
     warningtail00();
 }
 
-// Reads the page format kept between runs; false when the file is missing
-// (silently), or empty, unreadable, out of range or not a regular file
-// (with a warning).
-bool readDefaults() {
+// What the reading of the defaults file found.
+enum class Defaults {
+    good,        // a page format in 1..4, in IPAGEFORMAT
+    rewrite,     // none: missing (silently), empty, damaged or no regular file
+    unreadable,  // there, but it cannot be read: kept as it is
+};
+
+// Reads the page format kept between runs; a file that is there and gives
+// none is said in a warning. A missing file, and a folder at its name (said
+// when it cannot be written), are passed over silently.
+Defaults readDefaults() {
     FText<250> name(kDefaultsFile);
     int ierr = 0;
     opef1(name, "plot init", kPsUnit, "old", "read", 7, -1, ierr);
     if (ierr != 0) {
-        if (host::last_failure().not_regular) damaged_defaults("NOT A REGULAR FILE:");
-        return false;
+        const host::Failure f = host::last_failure();
+        if (f.not_regular) {
+            damaged_defaults("NOT A REGULAR FILE:");
+        } else if (f.error != ENOENT && f.error != EISDIR) {
+            damaged_defaults("UNREADABLE:", host::error_words(f.error), true);
+            return Defaults::unreadable;
+        }
+        return Defaults::rewrite;
     }
     std::string line;
     int v = 0;
@@ -140,7 +158,19 @@ bool readDefaults() {
     }
     host::close_channel(kPsUnit);
     if (!good) damaged_defaults("EMPTY OR DAMAGED:");
-    return good;
+    return good ? Defaults::good : Defaults::rewrite;
+}
+
+// The lines of a format picked while the defaults file cannot be read: the
+// file is left as it is, and the format serves this plot file only.
+void defaults_not_saved() {
+    const int u = iocom.IUNITOUT;
+    say(u, dashline());
+    say(u, "Could not update or create", kDefaultsFile);
+    say(u, "=> it cannot be read: it is left as it is");
+    say(u, "=> altered defaults are not saved for next run");
+    say(u, "=> Proceeding");
+    say(u, dashline());
 }
 
 // Rewrites the defaults file through a temporary file put in its place
@@ -183,8 +213,9 @@ void writeDefaults() {
 // Page-format dialogue; rewrites the defaults file when needed.
 void pageFormat() {
     const int u = iocom.IUNITOUT;
-    bool rewrite = !readDefaults();
-    if (rewrite) psparams_90.IPAGEFORMAT = 1;
+    const Defaults found = readDefaults();
+    bool rewrite = found == Defaults::rewrite;
+    if (found != Defaults::good) psparams_90.IPAGEFORMAT = 1;
     submenuhead(kIntplinit);
     if (iocom.LWITO(2)) {
         say(u, dashline());
@@ -207,7 +238,11 @@ void pageFormat() {
         psparams_90.IPAGEFORMAT = f;
         rewrite = true;
     }
-    if (rewrite) writeDefaults();
+    if (found == Defaults::unreadable) {
+        if (!usedef) defaults_not_saved();
+    } else if (rewrite) {
+        writeDefaults();
+    }
 }
 
 // Ends the file without dialogue: stroke, trailer, close. False when the

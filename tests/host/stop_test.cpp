@@ -2,7 +2,8 @@
 // waits for the record being written and for nothing more, however busy the
 // writing thread is and however slowly its file takes the records; the stop
 // functions' records come last and whole. A console write that never ends
-// (nobody reads the console) is given up.
+// (nobody reads the console) is given up, and so is a closing that waits for
+// the disk, whose temporary file the stop removes.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sched.h>
@@ -13,6 +14,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -198,6 +200,79 @@ TEST(Stop, GivesUpAConsoleThatNobodyReads) {
         std::string line, last;
         while (std::getline(f, line)) last = line;
         EXPECT_EQ(last, "END");  // the stop functions wrote their records
+    }
+}
+
+std::atomic<bool> g_held{false};  // the writing thread waits in slow_disk
+host::DiskStep g_hold_at = host::DiskStep::closing;
+
+// Holds the run at the chosen step, as a disk that takes long: far longer
+// than the stop waits (0.4 s), also on a busy machine; the stop's end of the
+// process ends the wait.
+void slow_disk(host::DiskStep step) {
+    if (step != g_hold_at) return;
+    g_held = true;
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+}
+
+// What the writing thread does while the disk holds it.
+struct Slow {
+    const char* status;  // of the channel that replaces "kept.txt"; nullptr: a file of the run's own
+    bool earlier;        // an earlier "kept.txt" is there
+    host::DiskStep at;
+    const char* what;
+};
+
+// The child: a thread writes "kept.txt" and waits for the disk with the
+// write lock held, at the making of its file or at its closing; the stop
+// comes meanwhile, gives that thread up after its 0.4 s, and ends the run.
+int stop_while_the_disk_holds(const Slow& c) {
+    g_hold_at = c.at;
+    host::set_slow_disk(slow_disk);
+    std::thread([&c] {
+        if (!c.status) {
+            host::make_own_file("kept.txt", "new\n");
+            return;
+        }
+        host::open_channel(kUnit, "kept.txt", c.status, "write");
+        host::write_line(kUnit, "new");
+        host::close_channel(kUnit);
+    }).detach();
+    while (!g_held) std::this_thread::yield();
+    host::stop(7);
+}
+
+TEST(Stop, LeavesNoTemporaryFileWhenItGivesUpAWriteThatWaitsForTheDisk) {
+    // The stop ends the run before the writing thread is done: a file
+    // that replaces an earlier one ("replace" waits for the disk at its
+    // closing, as the page-format defaults do; "renew" does not, as a plot
+    // file) is written beside it, and that temporary file is removed, the
+    // earlier file staying as it was (or missing); a file of the run's own
+    // (the start-up's query files) is removed too.
+    using S = host::DiskStep;
+    const Slow cases[] = {
+        {"replace", true, S::closing, "replace, closing, over an earlier file"},
+        {"replace", false, S::closing, "replace, closing, no earlier file"},
+        {"renew", true, S::closing, "renew, closing, over an earlier file"},
+        {"replace", true, S::making, "replace, making its temporary file"},
+        {nullptr, false, S::making, "a file of the run's own, making it"},
+    };
+    for (const Slow& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : std::filesystem::directory_iterator(".")) std::filesystem::remove(e.path());
+        if (c.earlier) std::ofstream("kept.txt") << "earlier\n";
+        const test::ChildEnd end = test::run_in_child([&c] { return stop_while_the_disk_holds(c); }, 20);
+        ASSERT_FALSE(end.timed_out);
+        ASSERT_TRUE(end.exited);
+        EXPECT_EQ(end.status, 7);
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename().string());
+        EXPECT_EQ(names, c.earlier ? std::vector<std::string>{"kept.txt"} : std::vector<std::string>{});
+        if (c.earlier) {
+            std::ifstream f("kept.txt");
+            const std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(all, "earlier\n");
+        }
     }
 }
 

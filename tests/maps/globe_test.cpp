@@ -10,6 +10,9 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,6 +59,7 @@ struct Globe {
     float tick = 1.0f;
     int ndec = 1;
     std::function<void()> setup = {};  // further parameters, set before the projection is taken
+    std::vector<std::string> line_files = {};  // answers of the line-file menu (line files on when given)
 };
 
 // A page as drawn: its strokes and texts with points in centimetres as the
@@ -85,6 +89,7 @@ Drawn draw_page(GhostscriptBatch& pages, const Globe& g, int boxes) {
     // leaving the menu, the Return that closes the file.
     typed.insert(typed.end(), {"", "", "1000", "2"});
     for (int i = 0; i < boxes; ++i) typed.push_back("");
+    typed.insert(typed.end(), g.line_files.begin(), g.line_files.end());
     typed.insert(typed.end(), {"99", ""});
     Console con(typed);
     Drawn d;
@@ -95,6 +100,7 @@ Drawn draw_page(GhostscriptBatch& pages, const Globe& g, int boxes) {
         m.LPROJ = true;
         m.LPORTRAIT = !g.landscape;
         m.LMAPFSLOC = m.LMAPSH = m.LLISTSTT = false;
+        m.LCONTOURS = !g.line_files.empty();
         if (g.angle >= 0.0f) {
             float a = g.angle;
             sangle1(a, 1);
@@ -208,6 +214,26 @@ PagePt user_of(PagePt p) {
     PagePt u;
     cm2us(&u.x, &u.y, &p.x, &p.y, 1);
     return u;
+}
+
+// The page point (cm) of a user point of the map's sub-plot.
+PagePt page_of(PagePt u) {
+    int sp = 31;
+    ssubplot(sp, 1);
+    PagePt p;
+    us2cm(&p.x, &p.y, &u.x, &u.y, 1);
+    return p;
+}
+
+// The distance (cm) from p to the nearest stroke of the page.
+float to_strokes(const Drawn& d, PagePt p) {
+    float best = 1e9f;
+    for (const Segment& s : d.page.strokes) {
+        const float ux = s.b.x - s.a.x, uy = s.b.y - s.a.y, L2 = ux * ux + uy * uy;
+        const float t = L2 > 0.0f ? std::clamp(((p.x - s.a.x) * ux + (p.y - s.a.y) * uy) / L2, 0.0f, 1.0f) : 0.0f;
+        best = std::min(best, std::hypot(s.a.x + t * ux - p.x, s.a.y + t * uy - p.y));
+    }
+    return best;
 }
 
 // Maps of the whole globe and of a hemisphere drawn with every azimuthal
@@ -456,6 +482,170 @@ TEST_F(GlobeTest, TicksStandInsideTheMapsRectangle) {
         std::string first;
         EXPECT_EQ(outside(d, r.x0, r.y0, r.x1, r.y1, box, first), 0) << "stroke points off the rectangle, first "
                                                                       << first;
+    }
+}
+
+// A pole that the projection spreads into a line or a circle is drawn as
+// the projection draws it, whatever the number of points a line: its
+// course, sampled every half degree of longitude, lies on the page's
+// strokes. Hand formulas in user units, less the same at the origin:
+// Albers (standard parallel 30, n = sin 30 = 1/2, c = cos 30) x = rho
+// sin(n l) / n, y = (c - rho cos(n l)) / n, rho = sqrt(1 + n^2 - 2 n sin
+// f): the south pole is the arc of radius (1 + n) / n about the cone's
+// apex, the north pole that of radius (1 - n) / n; the polar equal-area
+// globe (5, angle 180) x = sin(c/2) sin l, y = -sin(c/2) cos l, c = 90 -
+// f: its rim, the parallel -90, the circle of radius 1 about the pole;
+// the cylindrical equal-area map x = l, y = sin f: its poles the lines y =
+// +-1. Before, with 40 or 4 points a line, the Albers poles and the
+// globe's rim were drawn as one-point strokes and nothing showed.
+TEST_F(GlobeTest, PolesThatTheProjectionSpreadsAreDrawnAsLines) {
+    using XY = std::array<double, 2>;
+    const double d2r = M_PI / 180.0;
+    const double n = 0.5, c = std::cos(30 * d2r);
+    const auto albers = [=](double l, double f) {
+        const double rho = std::sqrt(1 + n * n - 2 * n * std::sin(f * d2r));
+        return XY{rho * std::sin(n * l * d2r) / n, (c - rho * std::cos(n * l * d2r)) / n};
+    };
+    const auto laea = [=](double l, double f) {
+        const double s = std::sin((90 - f) * d2r / 2);
+        return XY{s * std::sin(l * d2r), -s * std::cos(l * d2r)};
+    };
+    const auto cylinder = [=](double l, double f) { return XY{l * d2r, std::sin(f * d2r)}; };
+    struct Case {
+        Globe g;
+        std::function<XY(double, double)> hand;
+        std::vector<double> poles;
+    };
+    const auto world = [](std::string label, int proj, int nptline, float angle = -1.0f) {
+        Globe g;
+        g.label = std::move(label);
+        g.proj = proj, g.angle = angle, g.nptline = nptline, g.latinc = 30, g.loninc = 30;
+        if (proj == 19) g.setup = [] {
+            float f1 = 30;
+            slat1(f1, 1);
+        };
+        return g;
+    };
+    const Case cases[] = {
+        {world("Albers, 40 points a line", 19, 40), albers, {-90, 90}},
+        {world("Albers, 4 points a line", 19, 4), albers, {-90, 90}},
+        {world("polar equal-area globe, 40 points a line", 5, 40, 180), laea, {-90}},
+        {world("polar equal-area globe, 4 points a line", 5, 4, 180), laea, {-90}},
+        {world("cylindrical equal-area, 40 points a line", 23, 40), cylinder, {-90, 90}},
+    };
+    constexpr float kOnStroke = 0.02f;  // cm: the pen's chords (1e-3 map units) and the page's rounding
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.g.label);
+        const Drawn d = draw_page(k.g, 0);
+        EXPECT_EQ(d.unread, "");
+        const XY o = k.hand(deg(llorig.ORIGLONG), deg(llorig.ORIGLAT));
+        for (const double pole : k.poles) {
+            int off = 0;
+            std::string first;
+            for (int j = 0; j <= 720; ++j) {
+                const XY u = k.hand(-180.0 + 0.5 * j, pole);
+                const PagePt p = page_of({static_cast<float>(u[0] - o[0]), static_cast<float>(u[1] - o[1])});
+                const float dist = to_strokes(d, p);
+                if (dist <= kOnStroke) continue;
+                if (off++ == 0) first = std::to_string(-180.0 + 0.5 * j) + " is " + std::to_string(dist) + " cm off";
+            }
+            EXPECT_EQ(off, 0) << "points of the pole " << pole << " off the strokes, first at longitude " << first;
+        }
+    }
+}
+
+// Maps that show all their projection can, a whole equal-area globe (5 or
+// 6 at 180 degrees) or a stereographic map to its limit (150 degrees from
+// the centre), fill their disc, whatever the graticule: a line file drawn
+// about the antipode (a loop 1.5 degrees from it, or 0.2 degree inside
+// the stereographic limit) runs along the disc's rim and stays in the map's
+// rectangle. The disc, of radius sin 90 = 1 for the equal-area globe
+// (x = sin(c/2) sin a, c the angle from the centre) and tan 75 for the
+// stereographic map (tan(c/2)), about the projected centre, lies inside
+// the rectangle and fills its width or its height (the labels' room
+// apart). Before, the equal-area globes were fitted to their graticule,
+// which reaches the rim only where it passes the antipode: the default
+// globe (0/45) was 17.33 cm across in the 17 cm rectangle, and the globe
+// about 170/-30 ran 8 points below it.
+TEST_F(GlobeTest, WholeGlobesFitTheirDiscAndKeepLinesAboutTheAntipodeInside) {
+    const double d2r = M_PI / 180.0;
+    // The type-3 line file of a loop at `dist` degrees about (lon, lat): 73
+    // points, every 5 degrees of azimuth, the first repeated at the end.
+    const auto loop = [d2r](double lon, double lat, double dist) {
+        std::string s = "1 73\n";
+        const double f1 = lat * d2r, dd = dist * d2r;
+        for (int k = 0; k <= 72; ++k) {
+            const double az = (k % 72) * 5.0 * d2r;
+            double f2 = std::asin(std::sin(f1) * std::cos(dd) + std::cos(f1) * std::sin(dd) * std::cos(az));
+            double l2 = lon * d2r + std::atan2(std::sin(az) * std::sin(dd) * std::cos(f1),
+                                                std::cos(dd) - std::sin(f1) * std::sin(f2));
+            if (std::fabs(lat) == 90.0) {  // about a pole: the parallel at dist from it
+                f2 = (lat > 0 ? 90.0 - dist : dist - 90.0) * d2r;
+                l2 = az;
+            }
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%.6f %.6f\n", f2 / d2r, std::remainder(l2 / d2r, 360.0));
+            s += buf;
+        }
+        return s;
+    };
+    struct Case {
+        Globe g;
+        double radius;  // of the disc, user units
+        double dist;    // of the loop from the antipode, degrees
+        int boxes = 0;  // the limit's warning box
+    };
+    const auto globe = [](std::string label, int proj, float clon, float clat, bool landscape = false) {
+        Globe g;
+        g.label = std::move(label);
+        g.proj = proj, g.angle = 180, g.clon = clon, g.clat = clat, g.landscape = landscape;
+        // The default graticule, -80..80 by 10 and -170..170 by 10.
+        g.lat0 = -80, g.lat1 = 80, g.latinc = 10, g.lon0 = -170, g.lon1 = 170, g.loninc = 10, g.nptline = 3;
+        return g;
+    };
+    Globe arctic = globe("polar equal-area globe, grid 60-90N", 5, 0, 90);
+    arctic.lat0 = 60, arctic.lat1 = 90;
+    const Case cases[] = {
+        {globe("equal-area globe about 0/45", 6, 0, 45), 1, 1.5},
+        {globe("equal-area globe about 0/45, landscape", 6, 0, 45, true), 1, 1.5},
+        {globe("equal-area globe about 170/-30", 6, 170, -30), 1, 1.5},
+        {globe("equal-area globe about 45/10", 6, 45, 10), 1, 1.5},
+        {arctic, 1, 1.5},
+        {globe("stereographic map about 30/45 to its limit", 8, 30, 45), std::tan(75 * d2r), 30.2, 1},
+    };
+    for (Case k : cases) {
+        SCOPED_TRACE(k.g.label);
+        const double alon = k.g.clon + 180, alat = -k.g.clat;  // the antipode
+        // The file by its whole name: the page is drawn in a folder of its own.
+        const std::string file = (std::filesystem::current_path() / "l.txt").string();
+        {
+            std::ofstream f(file);
+            f << loop(alon, alat, k.dist);
+        }
+        k.g.line_files = {"3", file, "99"};
+        const Drawn d = draw_page(k.g, k.boxes);
+        EXPECT_EQ(d.unread, "");
+        ASSERT_FALSE(d.page.strokes.empty());
+        const Rect r = rectangle(k.g, d);
+        Box box;
+        std::string first;
+        EXPECT_EQ(outside(d, r.x0, r.y0, r.x1, r.y1, box, first), 0) << "stroke points off the rectangle, first "
+                                                                      << first;
+        const float R = static_cast<float>(k.radius);
+        const PagePt lo = page_of({-llorig.ORIGXOFF - R, -llorig.ORIGYOFF - R});
+        const PagePt hi = page_of({-llorig.ORIGXOFF + R, -llorig.ORIGYOFF + R});
+        EXPECT_GE(lo.x, r.x0 - kTol);
+        EXPECT_GE(lo.y, r.y0 - kTol);
+        EXPECT_LE(hi.x, r.x1 + kTol);
+        EXPECT_LE(hi.y, r.y1 + kTol);
+        EXPECT_GT(std::max((hi.x - lo.x) / (r.x1 - r.x0), (hi.y - lo.y) / (r.y1 - r.y0)), 0.85f)
+            << "the disc fills its rectangle";
+        // The loop runs along the rim: its strokes reach the disc's box on
+        // every side.
+        EXPECT_LE(box.x0, lo.x + 0.02f * (hi.x - lo.x));
+        EXPECT_GE(box.x1, hi.x - 0.02f * (hi.x - lo.x));
+        EXPECT_LE(box.y0, lo.y + 0.02f * (hi.y - lo.y));
+        EXPECT_GE(box.y1, hi.y - 0.02f * (hi.y - lo.y));
     }
 }
 

@@ -368,6 +368,60 @@ TEST_F(LineFileTest, SelectionPolygonWithoutVertexAndUnreadableFilesDrawNothing)
                                               " WHILE READING FILE bad.txt", " WHILE READING DATA LINE #      2"}));
 }
 
+// A line longer than any record (70 000 characters) in a file of each
+// type: the box of the file's error names that cause, as the data readers'
+// boxes do; a line that is only damaged gets no such line. The selection
+// polygon's own box of its data line comes first. All files are read in one
+// visit of the menu, into one plot file.
+TEST_F(LineFileTest, ALineTooLongIsNamedInTheBoxOfTheFile) {
+    const std::string longer(70000, '7');
+    struct Case {
+        int type;
+        std::string body;
+        bool too_long;
+        int boxes;
+    };
+    const Case cases[] = {
+        {1, utig(45, -3, 3) + longer + "\n", true, 1},
+        {2, ign(1, 1, 10, 42) + longer + "\n", true, 1},
+        {3, "1 3\n10 10\n" + longer + "\n14 14\n", true, 1},
+        {4, "41.0 2.0\n" + longer + "\n", true, 1},
+        {5, gshhs(1, 2, 5, 15, 42, 48) + "5 42\n" + longer + "\n", true, 1},
+        {6, "3 1 1 10\n2 41\n" + longer + "\n", true, 2},
+        {3, "1 3\n10 10\nx y\n14 14\n", false, 1},
+    };
+    std::vector<std::string> typed = {""};
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        typed.push_back(std::to_string(cases[k].type));
+        typed.push_back("l" + std::to_string(k) + ".txt");
+        typed.insert(typed.end(), static_cast<std::size_t>(cases[k].boxes), "");
+    }
+    typed.push_back("99");
+    typed.push_back("");  // the closing of the plot file
+    Console con(typed);
+    PlotCapture cap("toolong");
+    for (std::size_t k = 0; k < std::size(cases); ++k) write_file("l" + std::to_string(k) + ".txt", cases[k].body);
+    scale();
+    contours1(0, 20, 40, 50, 1);
+    std::string gs;
+    cap.finish(gs);
+    EXPECT_EQ(gs, "");
+    EXPECT_EQ(con.unread(), "");
+    const auto boxes = box_bodies(con.lines());
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE("type " + std::to_string(c.type) + (c.too_long ? ", line too long" : ", damaged line"));
+        at += static_cast<std::size_t>(c.boxes);
+        ASSERT_LE(at, boxes.size());
+        std::vector<std::string> want = {" WHILE READING FILE l" + std::to_string(k) + ".txt"};
+        if (c.too_long) want.push_back(" LINE LONGER THAN 65536 CHARACTERS");
+        want.push_back(" ===> HIT RETURN TO CONTINUE");
+        EXPECT_EQ(boxes[at - 1], want);
+    }
+    EXPECT_EQ(at, boxes.size());
+}
+
 TEST_F(LineFileTest, MapPointsAreProjectedListedAndDrawn) {
     bool lproj = true;
     Console con({"", "200", "pts.txt", "", "", "", "", "", "", "", "99", ""});

@@ -15,6 +15,7 @@
 #include "faults/fault_types.hpp"
 #include "figures/xy_grid.hpp"
 #include "geometry/angles.hpp"
+#include "host/fields.hpp"
 #include "maps/map_menu.hpp"
 #include "maps/graticule.hpp"
 #include "maps/fault_symbols.hpp"
@@ -381,6 +382,68 @@ TEST(MapScenario, LineFilesThroughTheAntipodeOfTheDefaultGlobeStayInsideItsCircl
             // The line reaches the circle (it passes through the antipode).
             EXPECT_GE(reach, R - 0.05f) << r.label;
         }
+    }
+}
+
+}  // namespace
+}  // namespace vuk::test
+
+namespace vuk::test {
+namespace {
+
+// The grid's limits typed as a user types them, out of range first: a
+// latitude names a place only between the poles, and a longitude is taken
+// within a turn either way (-360 to 360, as the central meridian); each
+// prompt refuses a value beyond, with its range, and the map is then drawn
+// with the values typed again. Before, the prompts took any value, and a
+// grid from -1e7 to 1e7 degrees by 1e7 did not finish in minutes
+// (Mercator, conics, Albers), the map pen halving its lines through
+// thousands of turns; 1e30 and -3.4e38 came from random answer files. Each
+// session ends well within its limit (a page takes some 0.1 s).
+TEST(MapScenario, GridLimitsBeyondThePolesOrTwoTurnsAreRefusedAndTheMapFinishes) {
+    struct Row {
+        const char* label;
+        std::vector<std::string> projection;  // the projection menu's answers (code 31), none for Mercator
+        std::vector<std::string> grid;        // the grid menu's answers (code 32), ending with 99
+        std::vector<std::string> refusal;     // the box's lines, in order
+        int meridians, parallels;             // of the map then drawn
+    };
+    const std::string lat_range = " outside [-90.000, 90.000]", lon_range = " outside [-360.00, 360.00]";
+    const Row rows[] = {
+        {"latitudes on one line (10), Mercator",
+         {},
+         {"10", "-1e7 1e7 1e7", "", "-80 80 10", "99"},
+         {" latitude minimum = -.100000E+08", " latitude maximum = 0.100000E+08", lat_range, " ==> RETRYING"},
+         35, 17},
+        {"latitude minimum and maximum (11, 12), Lambert conic",
+         {"31", "3", "99", "99", "99", "99", "99"},
+         {"11", "-1e30", "", "-80", "12", "-3.4e38", "", "80", "99"},
+         {" latitude minimum = -.100000E+31", lat_range, " latitude maximum = -.340000E+39", lat_range},
+         35, 17},
+        {"longitudes on one line (20), Albers",
+         {"31", "19", "99", "99", "99"},
+         {"20", "1e7 -1e7 1e7", "", "-180 180 30", "99"},
+         {" longitude minimum = 0.100000E+08", " longitude maximum = -.100000E+08", lon_range, " ==> RETRYING"},
+         13, 17},
+        {"longitude minimum and maximum (21, 22), transverse Mercator on the ellipsoid",
+         {"31", "2", "99", "99", "99", "99"},
+         {"21", "1e30", "", "-20", "22", "361", "", "20", "99"},
+         {" longitude minimum = 0.100000E+31", lon_range, " longitude maximum =  361.000    ", lon_range},
+         5, 17},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        const std::vector<std::string> start = {"", "310", "", "", "30", "y"};
+        // The run, the page's orientation and file, the two boxes of the empty data sets, leaving.
+        const std::vector<std::string> draw = {"1000", "", "", "", "", "99", "9999", ""};
+        const test::Run r = run_vuk_for(20, start + row.projection + std::vector<std::string>{"32"} + row.grid + draw);
+        EXPECT_FALSE(r.timed_out);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(has_subsequence(r.lines, row.refusal));
+        EXPECT_TRUE(has_subsequence(r.lines, {" nb of meridians = " + fi(row.meridians, 4),
+                                              " nb of parallels = " + fi(row.parallels, 4)}));
+        ASSERT_TRUE(r.exists("vuk_map.ps"));
+        EXPECT_EQ(plot_file_faults(r.dir + "/vuk_map.ps"), "");
     }
 }
 

@@ -150,6 +150,61 @@ std::vector<std::string> folder_names() {
     return r;
 }
 
+// A defaults file that the user may not read holds defaults saved by an
+// earlier run, which nobody can see: the box names the cause, the built-in
+// format is offered, and the file is never written over, neither when the
+// defaults are taken nor when a format is picked (that format serves this
+// plot only). On a thread without privileges, as root reads any file.
+TEST_F(PlotFile, ADefaultsFileTheUserMayNotReadIsSaidAndKept) {
+    namespace fs = std::filesystem;
+    struct Case {
+        fs::perms mode;
+        std::vector<std::string> answers;  // after the box's pause
+        const char* bounding_box;
+        const char* turn;  // landscape formats only
+    };
+    const std::string saved = "  3 'Landscape A4'\n \n";
+    const Case cases[] = {
+        {fs::perms::none, {"", "t.ps", ""}, "%%BoundingBox:    0    0  595  842", nullptr},
+        {fs::perms::owner_write, {"n", "4", "t.ps", ""}, "%%BoundingBox:    0    0  612  792",
+         " 612    0 translate 90 rotate"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        fs::remove("t.ps");
+        fs::remove("tarvo9_ini.txt");
+        write_file("tarvo9_ini.txt", saved);
+        fs::permissions("tarvo9_ini.txt", c.mode);
+        Console con(std::vector<std::string>{""} + c.answers);
+        const bool ran = without_privileges([] {
+            open_default();
+            plend();
+        });
+        if (!ran) GTEST_SKIP() << "the test's thread could not drop its privileges (capset refused)";
+        fs::permissions("tarvo9_ini.txt", fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(con.unread(), "");
+        const auto lines = con.lines();
+        const auto boxes = box_bodies(lines);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], (std::vector<std::string>{
+                                " PAGE-FORMAT DEFAULTS FILE UNREADABLE: tarvo9_ini.txt (PERMISSION DENIED)",
+                                " ==> BUILT-IN DEFAULT USED: Portrait A4", " ==> THE FILE IS LEFT AS IT IS",
+                                " ===> HIT RETURN TO CONTINUE"}));
+        EXPECT_LINES(lines, {" Orientation and size = Portrait A4         "});
+        EXPECT_EQ(count_lines(lines, " updating or creating tarvo9_ini.txt"), 0);
+        EXPECT_EQ(count_lines(lines, " tarvo9_ini.txt updated or created"), 0);
+        if (c.answers[0] == "n")
+            EXPECT_LINES(lines, {" Could not update or create tarvo9_ini.txt",
+                                 " => it cannot be read: it is left as it is",
+                                 " => altered defaults are not saved for next run", " => Proceeding"});
+        EXPECT_EQ(read_file("tarvo9_ini.txt"), saved);
+        EXPECT_EQ(folder_names(), (std::vector<std::string>{"t.ps", "tarvo9_ini.txt"}));
+        EXPECT_LINES(file_lines("t.ps"), {c.bounding_box});
+        if (c.turn) EXPECT_LINES(file_lines("t.ps"), {c.turn});
+        EXPECT_EQ(ghostscript_errors(path("t.ps")), "");
+    }
+}
+
 TEST_F(PlotFile, FailedRewriteOfTheDefaultsKeepsTheEarlierFileAndSaysSo) {
     // A full disk (no byte may be written) while format 3 is chosen: the
     // error box and its pause, the earlier file as it was, no temporary
