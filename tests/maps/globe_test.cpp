@@ -536,7 +536,7 @@ TEST_F(GlobeTest, PolesThatTheProjectionSpreadsAreDrawnAsLines) {
     constexpr float kOnStroke = 0.02f;  // cm: the pen's chords (1e-3 map units) and the page's rounding
     for (const Case& k : cases) {
         SCOPED_TRACE(k.g.label);
-        const Drawn d = draw_page(k.g, 0);
+        const Drawn d = draw_page(pages_, k.g, 0);
         EXPECT_EQ(d.unread, "");
         const XY o = k.hand(deg(llorig.ORIGLONG), deg(llorig.ORIGLAT));
         for (const double pole : k.poles) {
@@ -623,7 +623,7 @@ TEST_F(GlobeTest, WholeGlobesFitTheirDiscAndKeepLinesAboutTheAntipodeInside) {
             f << loop(alon, alat, k.dist);
         }
         k.g.line_files = {"3", file, "99"};
-        const Drawn d = draw_page(k.g, k.boxes);
+        const Drawn d = draw_page(pages_, k.g, k.boxes);
         EXPECT_EQ(d.unread, "");
         ASSERT_FALSE(d.page.strokes.empty());
         const Rect r = rectangle(k.g, d);
