@@ -48,19 +48,21 @@ protected:
         HstTest::SetUp();
         start(std::vector<std::string>(200, ""));
     }
+    void TearDown() override { bins_.run(); }
     // Histogram nb with the given style and type, drawn (bins only) alone
-    // into a fresh file; the parsed paths of the drawing.
+    // into a fresh file; the parsed paths of the drawing. Ghostscript runs
+    // the files of a test's bins together, at its end.
     std::vector<PsPath> bins_of(int nb, int style, int type, float x1, float x2, float y1, float y2) {
         shstplotstyle(style, nb, 1);
         shstplotype(type, nb, 1);
         PlotCapture cap("bins");
         window(2, 2, 15, 10, x1, x2, y1, y2);
         hstvalplt(nb);
-        std::string gs;
-        const PsDoc doc = cap.finish(gs);  // the window's map outlives the file
-        EXPECT_EQ(gs, "");
-        return doc.paths;
+        const std::string label = "histogram " + std::to_string(nb) + ", style " + std::to_string(style) +
+                                  ", type " + std::to_string(type);
+        return cap.finish(bins_, label).paths;  // the window's map outlives the file
     }
+    GhostscriptBatch bins_;
 };
 
 TEST_F(Drawing, PointsOfEveryStyleInAnXYHistogram) {

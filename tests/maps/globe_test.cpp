@@ -20,6 +20,7 @@
 #include "console/run_info.hpp"
 #include "console_harness.hpp"
 #include "faults/fault_types.hpp"
+#include "ghostscript.hpp"
 #include "graticule_reading.hpp"
 #include "maps/graticule.hpp"
 #include "maps/map_menu.hpp"
@@ -36,6 +37,8 @@ namespace vuk::test {
 namespace {
 
 constexpr float kCm = 72.0f / 2.54f;  // points per centimetre
+// The warning box's first line where a grid line is cut beyond the limit.
+const std::string kLimitBox = " THE GRID REACHES BEYOND WHAT THE PROJECTION CAN SHOW";
 
 struct LL {
     double lon, lat;  // degrees
@@ -76,8 +79,9 @@ bool is_header(const TextBox& t) {
 }
 
 // Draws the page of g; `boxes` Returns are typed for warning boxes of the
-// run beyond the two of the empty data sets.
-Drawn draw_page(const Globe& g, int boxes) {
+// run beyond the two of the empty data sets. The plot file goes to the
+// test's batch, which Ghostscript runs at the test's end.
+Drawn draw_page(GhostscriptBatch& pages, const Globe& g, int boxes) {
     std::vector<std::string> typed;
     if (g.landscape) typed = {"n", "3"};
     else typed = {""};
@@ -109,9 +113,7 @@ Drawn draw_page(const Globe& g, int boxes) {
         take_projection(g.proj);
         store_graticule(g.lat0, g.lat1, g.latinc, g.lon0, g.lon1, g.loninc, g.nptline, g.tick, g.ndec);
         fsxsttmap(0);
-        std::string gs;
-        cap.finish(gs);
-        EXPECT_EQ(gs, "") << g.label;
+        cap.finish(pages, g.label);
         const PlotTexts pt = read_plot_strokes_file(cap.path());
         EXPECT_EQ(pt.error, "") << g.label;
         if (pt.pages.size() != 1u) {
@@ -189,6 +191,8 @@ protected:
         fstype(id, 5);
         stttype(0, 5);
     }
+    void TearDown() override { pages_.run(); }
+    GhostscriptBatch pages_;  // the test's pages, run by Ghostscript at its end
 };
 
 // The map's rectangle: from (2, 2) cm, 17 x 26 cm in portrait or 26 x 17 in
@@ -274,7 +278,7 @@ TEST_F(GlobeTest, GlobesAndHemispheresFillTheirRectangleWithNoStrokeAcrossThem) 
     };
     for (const Globe& g : cases) {
         SCOPED_TRACE(g.label);
-        const Drawn d = draw_page(g, 0);
+        const Drawn d = draw_page(pages_, g, 0);
         EXPECT_EQ(d.unread, "");
         ASSERT_FALSE(d.page.strokes.empty());
         const Rect r = rectangle(g, d);
@@ -298,7 +302,7 @@ TEST_F(GlobeTest, AFittedOrthographicGlobeLabelsTheLineOf180Once) {
     g.label = "polar orthographic globe by 30";
     g.proj = 9, g.angle = 180, g.clon = 0, g.clat = 90;
     g.latinc = 30, g.loninc = 30, g.nptline = 36;
-    const Drawn d = draw_page(g, 0);
+    const Drawn d = draw_page(pages_, g, 0);
     EXPECT_EQ(d.unread, "");
     const auto times = [&d](const std::string& text) {
         return std::count_if(d.page.texts.begin(), d.page.texts.end(), [&text](const TextBox& t) {
@@ -367,7 +371,7 @@ TEST_F(GlobeTest, GridsBeyondWhatTheProjectionCanShowStopAtItsLimit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g.label);
-        const Drawn d = draw_page(c.g, 1);
+        const Drawn d = draw_page(pages_, c.g, 1);
         EXPECT_EQ(d.unread, "") << "one Return for the box";
         EXPECT_TRUE(has_subsequence(d.console, {" THE GRID REACHES BEYOND WHAT THE PROJECTION CAN SHOW", " " + c.limit,
                                                 " ==> THE GRID IS DRAWN UP TO THE LIMIT"}));
@@ -423,7 +427,7 @@ TEST_F(GlobeTest, GridsBeyondWhatTheProjectionCanShowStopAtItsLimit) {
                              {within_grid("polar stereographic of angle 180 from 60S", 7, -60, 90, 30, 180), 2 * t75}};
     for (const Within& w : within) {
         SCOPED_TRACE(w.g.label);
-        const Drawn d = draw_page(w.g, 0);
+        const Drawn d = draw_page(pages_, w.g, 0);
         EXPECT_EQ(d.unread, "");
         EXPECT_FALSE(has_subsequence(d.console, {" THE GRID REACHES BEYOND WHAT THE PROJECTION CAN SHOW"}));
         Box box;
@@ -470,7 +474,7 @@ TEST_F(GlobeTest, TicksStandInsideTheMapsRectangle) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g.label);
-        const Drawn d = draw_page(c.g, c.boxes);
+        const Drawn d = draw_page(pages_, c.g, c.boxes);
         EXPECT_EQ(d.unread, "");
         ASSERT_FALSE(d.page.strokes.empty());
         const Rect r = rectangle(c.g, d);
@@ -532,7 +536,7 @@ TEST_F(GlobeTest, PolesThatTheProjectionSpreadsAreDrawnAsLines) {
     constexpr float kOnStroke = 0.02f;  // cm: the pen's chords (1e-3 map units) and the page's rounding
     for (const Case& k : cases) {
         SCOPED_TRACE(k.g.label);
-        const Drawn d = draw_page(k.g, 0);
+        const Drawn d = draw_page(pages_, k.g, 0);
         EXPECT_EQ(d.unread, "");
         const XY o = k.hand(deg(llorig.ORIGLONG), deg(llorig.ORIGLAT));
         for (const double pole : k.poles) {
@@ -624,7 +628,7 @@ TEST_F(GlobeTest, WholeGlobesFitTheirDiscAndKeepLinesAboutTheAntipodeInside) {
             f << loop(alon, alat, k.dist);
         }
         k.g.line_files = {"3", file, "99"};
-        const Drawn d = draw_page(k.g, k.boxes);
+        const Drawn d = draw_page(pages_, k.g, k.boxes);
         EXPECT_EQ(d.unread, "");
         ASSERT_FALSE(d.page.strokes.empty());
         const Rect r = rectangle(k.g, d);
@@ -886,7 +890,7 @@ TEST_F(GlobeTest, RegionalMapsKeepTheScaleOfTheirOutline) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g.label);
-        const Drawn d = draw_page(c.g, 0);
+        const Drawn d = draw_page(pages_, c.g, 0);
         EXPECT_EQ(d.unread, "");
         // The outline: 5 points a side, corners included; the ends of the
         // ticks of every meridian (south and north) and parallel (east and
@@ -1026,14 +1030,27 @@ LabelReading read_labels(const Globe& g, const Drawn& d, const std::function<boo
 //   where each meets the circle, not beyond its point placed on the circle
 //   at the grid's end (before, beyond that point, some where other
 //   parallels converge on it or nearer to another: the parallel -30 then
-//   had none of its own).
+//   had none of its own);
+// - an equal-area hemisphere about 0/40, 80S-80N by 20 and 45 degrees,
+//   its lines in 40 and in 8 points: the lines run along the boundary
+//   circle beyond the hemisphere, and those runs are not a line's own
+//   course, nor are the chords of its few points: the side of a label
+//   beside its line is taken against the line's course in fine steps
+//   within the hemisphere (else a meridian's label stood 23 points off
+//   its line's end);
+// - the ellipsoidal transverse Mercator's world grid stops at 30 degrees
+//   of longitude from its central meridian: the meridian 30 at that limit
+//   is labelled beside the equator, its east taken from the point itself
+//   where a step east has no position.
 // Every label beyond its line's end stands within its text size of that
 // end (14 points here: a label gap and the label's own extent; before,
-// the labels beyond ends at the limit stood 14 to 63 points off).
+// the labels beyond ends at the limit stood 14 to 63 points off). The
+// warning box of the limit comes where a line is cut beyond it, not
+// where the grid ends at the limit (the ticks are cut there silently).
 TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
     struct Case {
         Globe g;
-        int boxes;                                    // the limit's warning box
+        bool cut;                                     // a line cut beyond the limit: its warning box
         std::function<bool(double, double)> shown;   // (lon, lat) degrees drawn
         std::vector<std::pair<std::string, int>> labels;  // "M30.0": labels of its own at least
     };
@@ -1065,51 +1082,77 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
         g.angle = 90, g.clon = clon, g.clat = clat;
         return g;
     };
+    // The same about clon/clat within `angle` degrees of it, the grid by
+    // latinc and loninc between the latitudes lat0 and lat1, its lines in
+    // n points.
+    const auto cap = [&map](std::string label, int proj, float clon, float clat, float angle, float lat0, float lat1,
+                            float latinc, float loninc, int n, bool landscape) {
+        Globe g = map(std::move(label), proj, lat0, lat1, latinc, loninc, landscape);
+        g.angle = angle, g.clon = clon, g.clat = clat, g.nptline = n;
+        return g;
+    };
     const auto all = [](double, double) { return true; };
-    // The part of a line within 90 degrees of 45/10, the centre of a
-    // hemisphere: beyond it the map runs the line along its boundary
-    // circle, which is not the line's own course. (A pole beyond it is
-    // drawn as a point on the circle, and labelled there as a pole.)
-    const auto within_90_of_45_10 = [](double lon, double lat) {
-        if (std::fabs(lat) >= 90.0 - 1e-9) return true;
-        const double r = M_PI / 180.0, c0 = 10.0 * r;
-        const double cosc =
-            std::sin(c0) * std::sin(lat * r) + std::cos(c0) * std::cos(lat * r) * std::cos((lon - 45.0) * r);
-        return cosc >= -1e-6;
+    // The part of a line within `angle` degrees of clon/clat, the centre of
+    // an azimuthal map (the cosine of the distance from the centre at least
+    // that of the angle): beyond it the map runs the line along its
+    // boundary circle, which is not the line's own course, or (the
+    // orthographic map, the far side of the globe) does not draw it. A
+    // pole beyond it is drawn as a point on the circle, and labelled there
+    // as a pole.
+    const auto within = [](double clon, double clat, double angle) {
+        return [=](double lon, double lat) {
+            if (std::fabs(lat) >= 90.0 - 1e-9 && angle >= 90.0) return true;
+            const double r = M_PI / 180.0, c0 = clat * r;
+            const double cosc =
+                std::sin(c0) * std::sin(lat * r) + std::cos(c0) * std::cos(lat * r) * std::cos((lon - clon) * r);
+            return cosc >= std::cos(angle * r) - 1e-6;
+        };
     };
     const auto from_60s = [](double, double lat) { return lat >= -60.0 - 1e-4; };
     const auto within_85 = [](double, double lat) { return std::fabs(lat) <= 85.0 + 1e-4; };
     const auto north_of_85s = [](double, double lat) { return lat >= -85.0 - 1e-4; };
+    // The ellipsoidal transverse Mercator (a series) about the meridian 0,
+    // its origin on the equator: drawn within 30 degrees of longitude of it.
+    Globe tm_ellipsoid = map("ellipsoidal transverse Mercator, world", 2, -90, 90, 30, 30, false);
+    tm_ellipsoid.nptline = 40;
+    const auto within_30_of_0 = [](double lon, double) { return std::fabs(std::remainder(lon, 360.0)) <= 30.0 + 1e-4; };
     // (The modified polyconic's limit, where a meridian leaves its
     // parallel's circle, as the map draws it.)
     const auto imw_drawn = [](double lon, double lat) {
         return within_limit(static_cast<float>(lon * M_PI / 180.0), static_cast<float>(lat * M_PI / 180.0));
     };
     const Case cases[] = {
-        {map("Van der Grinten world, landscape", 25, -90, 90, 30, 30, true), 0, all,
+        {map("Van der Grinten world, landscape", 25, -90, 90, 30, 30, true), false, all,
          {{"M0.0", 1}, {"M30.0", 1}, {"M60.0", 1}, {"M90.0", 1}}},
-        // (The box comes for the edge ticks beyond the limit.)
-        {polar("polar stereographic of angle 180, from 60S by 30", -60, 30), 1, from_60s,
+        // Grids that end at the limit (60S, 85S) have no line cut beyond
+        // it, and no box; their ticks are cut there without one.
+        {polar("polar stereographic of angle 180, from 60S by 30", -60, 30), false, from_60s,
          {{"P-60.0", 2}, {"M180.0", 1}}},
-        {polar("polar stereographic of angle 180, from 60S by 15", -60, 15), 1, from_60s, {{"P-60.0", 2}}},
-        {polar("polar stereographic of angle 180, world", -90, 15), 1, from_60s,
+        {polar("polar stereographic of angle 180, from 60S by 15", -60, 15), false, from_60s, {{"P-60.0", 2}}},
+        {polar("polar stereographic of angle 180, world", -90, 15), true, from_60s,
          {{"P-60.0", 2}, {"M180.0", 1}, {"M150.0", 1}, {"M-150.0", 1}, {"M0.0", 1}}},
-        {map("Mercator world to the poles", 15, -90, 90, 30, 30, false), 1, within_85,
+        {map("Mercator world to the poles", 15, -90, 90, 30, 30, false), true, within_85,
          {{"M180.0", 1}, {"M150.0", 1}, {"M120.0", 1}, {"M-120.0", 1}, {"M-150.0", 1}, {"M-180.0", 1}}},
-        {conic("Lambert conic to 85S", false), 1, north_of_85s,
+        {conic("Lambert conic to 85S", false), false, north_of_85s,
          {{"M150.0", 1}, {"M120.0", 1}, {"M-120.0", 1}, {"M-150.0", 1}}},
-        {conic("Lambert conic to 85S, landscape", true), 1, north_of_85s,
+        {conic("Lambert conic to 85S, landscape", true), false, north_of_85s,
          {{"M150.0", 1}, {"M120.0", 1}, {"M-120.0", 1}, {"M-150.0", 1}}},
-        {map("modified polyconic, world", 14, -90, 90, 30, 30, false), 1, imw_drawn, {{"M90.0", 1}, {"M-90.0", 1}}},
-        {hemisphere("equal-area hemisphere about 45/10, landscape", 6, 45, 10, 15, true), 0, within_90_of_45_10,
+        {map("modified polyconic, world", 14, -90, 90, 30, 30, false), true, imw_drawn, {{"M90.0", 1}, {"M-90.0", 1}}},
+        {hemisphere("equal-area hemisphere about 45/10, landscape", 6, 45, 10, 15, true), false, within(45, 10, 90),
          {{"P75.0", 1}}},
-        {hemisphere("equal-area hemisphere about 45/10 by 5, landscape", 6, 45, 10, 5, true), 0, within_90_of_45_10,
-         {{"P75.0", 1}, {"P-30.0", 1}}},
+        {hemisphere("equal-area hemisphere about 45/10 by 5, landscape", 6, 45, 10, 5, true), false,
+         within(45, 10, 90), {{"P75.0", 1}, {"P-30.0", 1}}},
+        {cap("equal-area hemisphere about 0/40, 80S-80N", 6, 0, 40, 90, -80, 80, 20, 45, 40, false), false,
+         within(0, 40, 90), {}},
+        {cap("equal-area hemisphere about 0/40, 80S-80N, 8 points a line", 6, 0, 40, 90, -80, 80, 20, 45, 8, false),
+         false, within(0, 40, 90), {}},
+        {tm_ellipsoid, true, within_30_of_0, {{"M30.0", 1}, {"P30.0", 2}, {"P-30.0", 2}, {"P60.0", 2}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g.label);
-        const Drawn d = draw_page(c.g, c.boxes);
+        const Drawn d = draw_page(pages_, c.g, c.cut ? 1 : 0);
         EXPECT_EQ(d.unread, "");
+        EXPECT_EQ(std::count(d.console.begin(), d.console.end(), kLimitBox), c.cut ? 1 : 0);
         EXPECT_EQ(d.struck, "");
         ASSERT_FALSE(d.page.texts.empty());
         const LabelReading r = read_labels(c.g, d, c.shown);
@@ -1132,6 +1175,116 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
             ASSERT_NE(line, r.lines.end()) << name;
             EXPECT_GE(line->labels, n) << name << "\n" << describe_labels(r);
         }
+    }
+}
+
+}  // namespace
+}  // namespace vuk::test
+
+namespace vuk::test {
+namespace {
+
+// The extent (cm, the page as drawn) of the boxes of the page's labels,
+// the header's texts left out.
+Box label_extent(const Drawn& d, bool landscape) {
+    Box b;
+    for (const TextBox& t : d.page.texts) {
+        if (is_header(t)) continue;
+        for (const PagePt& c : t.corners()) {
+            const PagePt q = landscape ? PagePt{c.y, d.page.width - c.x} : c;
+            b.add({q.x / kCm, q.y / kCm});
+        }
+    }
+    return b;
+}
+
+// A world map fitted to its page leaves its labels the room they need
+// there: every label stands half a centimetre inside the paper at least,
+// the labels beside the map's edges as wide as they are. Landscape maps
+// whose parallels' labels, beyond the ends of the parallels at the map's
+// left and right edges, stood up to 0.35 cm from the paper's edge (8
+// points past the half centimetre) where the fit took them for labels of
+// no width.
+TEST_F(GlobeTest, TheFitKeepsEveryLabelHalfACentimetreInsideThePaper) {
+    struct Case {
+        const char* label;
+        int proj;
+        float lat0, lat1, latinc, loninc;
+    };
+    const Case cases[] = {
+        {"Mollweide 80S-80N by 20 and 45", 24, -80, 80, 20, 45},
+        {"Lambert cylindrical equal-area world by 15 and 30", 23, -90, 90, 15, 30},
+        {"Sanson-Flamsteed 60S-60N by 20", 22, -60, 60, 20, 20},
+    };
+    constexpr float kMargin = 0.5f;  // cm
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Globe g;
+        g.label = c.label;
+        g.proj = c.proj, g.clat = 0.0f, g.landscape = true, g.nptline = 40;
+        g.lat0 = c.lat0, g.lat1 = c.lat1, g.latinc = c.latinc, g.loninc = c.loninc;
+        const Drawn d = draw_page(pages_, g, 0);
+        EXPECT_EQ(d.unread, "");
+        const Box b = label_extent(d, true);
+        ASSERT_LT(b.x0, b.x1) << "no label";
+        EXPECT_GE(b.x0, kMargin);
+        EXPECT_GE(b.y0, kMargin);
+        EXPECT_LE(b.x1, d.width - kMargin);
+        EXPECT_LE(b.y1, d.height - kMargin);
+    }
+}
+
+// Maps larger than the paper: with "scale to fit grid" off (map menu 33)
+// a map keeps the scaling in force, here one that spreads it over two to
+// four times the page (a user window of +-zoom map units across the 17 cm
+// of the map's rectangle). Every label the page shows stands on the paper
+// a quarter of a centimetre from its edges at least (the labels of lines
+// that end beyond the paper are left out), and the lines on the paper keep
+// labels of their own there.
+TEST_F(GlobeTest, MapsLargerThanThePaperKeepTheirLabelsOnIt) {
+    struct Case {
+        const char* label;
+        int proj;
+        float lat0, lat1, latinc, lon0, lon1, loninc, zoom;
+        int labels;  // labels on the paper at least: those of the lines that cross it
+        std::function<void()> setup = {};
+    };
+    const Case cases[] = {
+        {"Mercator world", 15, -80, 80, 20, -180, 180, 30, 2.0f, 10},
+        {"Mollweide world", 24, -80, 80, 20, -180, 180, 30, 1.2f, 10},
+        {"Lambert cylindrical equal-area 60S-60N", 23, -60, 60, 20, -180, 180, 20, 1.5f, 10},
+        {"Lambert conic 20-80N", 3, 20, 80, 10, -60, 60, 10, 0.5f, 10,
+         [] {
+             float a = 30.0f, b = 60.0f;
+             slat1(a, 1);
+             slat2(b, 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Globe g;
+        g.label = c.label;
+        g.proj = c.proj, g.clat = c.proj == 3 ? 90.0f : 0.0f, g.nptline = 40;
+        g.lat0 = c.lat0, g.lat1 = c.lat1, g.latinc = c.latinc, g.lon0 = c.lon0, g.lon1 = c.lon1, g.loninc = c.loninc;
+        g.setup = [&c] {
+            if (c.setup) c.setup();
+            mapset.LSCALEFIT = false;
+            int sp = mapset.ISUBPLOTMAP;
+            ssubplot(sp, 1);
+            float x0 = 2, y0 = 2, lx = 17, ly = 26, xa = -c.zoom, xb = c.zoom;
+            float ya = -c.zoom * ly / lx, yb = c.zoom * ly / lx;
+            int equal = 1;
+            sus2cm3(x0, y0, lx, ly, xa, xb, ya, yb, equal, 1);
+        };
+        const Drawn d = draw_page(pages_, g, 0);
+        EXPECT_EQ(d.unread, "");
+        EXPECT_TRUE(has_subsequence(d.console, {" PLOTTING LAT LONG GRID"}));
+        EXPECT_FALSE(has_subsequence(d.console, {" SCALING GRID IN A4 Portrait"})) << "the map was fitted";
+        constexpr float kEdge = 0.25f * kCm;  // points
+        EXPECT_EQ(texts_off_page(d.page, 0.01f - kEdge), "");
+        const auto n = std::count_if(d.page.texts.begin(), d.page.texts.end(),
+                                     [](const TextBox& t) { return !is_header(t); });
+        EXPECT_GE(n, c.labels);
     }
 }
 

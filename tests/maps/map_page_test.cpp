@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@
 
 #include "console/run_info.hpp"
 #include "console_harness.hpp"
+#include "ghostscript.hpp"
 #include "graticule_reading.hpp"
 #include "faults/fault_set.hpp"
 #include "faults/fault_types.hpp"
@@ -139,6 +141,10 @@ protected:
         fstype(id, 5);
         stttype(0, 5);
     }
+    void TearDown() override { pages_.run(); }
+    // The test's pages, rendered by one Ghostscript run at 72 dpi (a pixel
+    // a point) at its end.
+    GhostscriptBatch pages_{72};
 };
 
 TEST_F(MapPageTest, SymbolsSitAtTheirDataAndPointAlongTheirAzimuths) {
@@ -324,7 +330,10 @@ bool is_header(const TextBox& t) {
     return false;
 }
 
-void check_page(const PageCase& c) {
+// The page of case c, checked from its texts at once and from its picture
+// when `pages` renders it: at the end of the test, or at once where the
+// check of blank places needs the map's scaling in force.
+void check_page(const PageCase& c, GhostscriptBatch& pages) {
     SCOPED_TRACE(c.label);
     // Two faults and a tensor inside the map, at a quarter and three
     // quarters of its ranges.
@@ -353,9 +362,14 @@ void check_page(const PageCase& c) {
         sxygrid2(g[0], g[1], g[2], g[3], g[4], g[5], npg, tic, npt, type, ndec, 1);
     }
     fsxsttmap(0);
-    std::string gs;
-    cap.finish(gs);
-    ASSERT_EQ(gs, "");
+    // The picture's checks, set once the texts are read (none where a check
+    // of the texts stops the case first).
+    const auto picture = std::make_shared<std::function<void(const Picture&)>>();
+    cap.finish(pages, c.label, [picture](const GsFile& f) {
+        if (!*picture) return;
+        ASSERT_EQ(f.pages.size(), 1u);
+        (*picture)(f.pages[0]);
+    });
     EXPECT_EQ(con.unread(), "");
 
     // The map is laid out on the page in hand, and the console says so when
@@ -433,35 +447,8 @@ void check_page(const PageCase& c) {
         }
     }
 
-    const Picture pic = render(cap.path(), cap.dir() + "/map.pgm", 72);
-    ASSERT_EQ(pic.w, 595);
-    if (c.blank) {
-        int marked = 0;
-        for (int r = 0; r < pic.h; ++r)
-            for (int q = 0; q < pic.w; ++q)
-                if (pic.at(q, r) < 128) {
-                    const PagePt d = page.drawn({static_cast<float>(q) + 0.5f, static_cast<float>(pic.h - r) - 0.5f});
-                    marked += c.blank(user_of(d));
-                }
-        EXPECT_EQ(marked, 0) << "marks where the map must be blank";
-    }
-    const float dw = page.landscape ? page.mh : page.mw, dh = page.landscape ? page.mw : page.mh;
-    constexpr float kEdge = 7.0f;  // points, a quarter of a centimetre
-    int edge = 0, over_header = 0;
-    for (int r = 0; r < pic.h; ++r)
-        for (int q = 0; q < pic.w; ++q) {
-            if (pic.at(q, r) >= 128) continue;
-            const PagePt d = page.drawn({static_cast<float>(q) + 0.5f, static_cast<float>(pic.h - r) - 0.5f});
-            if (d.x < kEdge || d.y < kEdge || d.x > dw - kEdge || d.y > dh - kEdge) ++edge;
-            if (d.y < band) continue;
-            bool in_text = false;
-            for (const auto& b : head) in_text = in_text || (d.x >= b[0].x && d.x <= b[1].x && d.y >= b[0].y && d.y <= b[1].y);
-            over_header += !in_text;
-        }
-    EXPECT_EQ(edge, 0) << "marks within a quarter centimetre of the paper's edge";
-    EXPECT_EQ(over_header, 0) << "marks in the header's band that are not its texts";
-
     // The frame's corners and the data where they belong.
+    const float dw = page.landscape ? page.mh : page.mw, dh = page.landscape ? page.mw : page.mh;
     std::vector<std::pair<std::string, PagePt>> must;
     if (c.project) {
         for (float lo : {c.lon0, c.lon1})
@@ -474,11 +461,42 @@ void check_page(const PageCase& c) {
         must.push_back({"fault", drawn_of(qx, qy)});
         must.push_back({"tensor", drawn_of(tx, ty)});
     }
-    for (const auto& [what, d] : must) {
-        EXPECT_TRUE(d.x > 0 && d.x < dw && d.y > 0 && d.y < dh) << what << " off the page at " << d.x << " " << d.y;
-        const PagePt m = page.medium(d);
-        EXPECT_GT(pic.dark(m.x, m.y, 2), 0) << what << " at " << d.x << " " << d.y;
-    }
+    *picture = [c, page, dw, dh, band, head, must](const Picture& pic) {
+        ASSERT_EQ(pic.w, 595);
+        if (c.blank) {
+            int marked = 0;
+            for (int r = 0; r < pic.h; ++r)
+                for (int q = 0; q < pic.w; ++q)
+                    if (pic.at(q, r) < 128) {
+                        const PagePt d =
+                            page.drawn({static_cast<float>(q) + 0.5f, static_cast<float>(pic.h - r) - 0.5f});
+                        marked += c.blank(user_of(d));
+                    }
+            EXPECT_EQ(marked, 0) << "marks where the map must be blank";
+        }
+        constexpr float kEdge = 7.0f;  // points, a quarter of a centimetre
+        int edge = 0, over_header = 0;
+        for (int r = 0; r < pic.h; ++r)
+            for (int q = 0; q < pic.w; ++q) {
+                if (pic.at(q, r) >= 128) continue;
+                const PagePt d = page.drawn({static_cast<float>(q) + 0.5f, static_cast<float>(pic.h - r) - 0.5f});
+                if (d.x < kEdge || d.y < kEdge || d.x > dw - kEdge || d.y > dh - kEdge) ++edge;
+                if (d.y < band) continue;
+                bool in_text = false;
+                for (const auto& b : head)
+                    in_text = in_text || (d.x >= b[0].x && d.x <= b[1].x && d.y >= b[0].y && d.y <= b[1].y);
+                over_header += !in_text;
+            }
+        EXPECT_EQ(edge, 0) << "marks within a quarter centimetre of the paper's edge";
+        EXPECT_EQ(over_header, 0) << "marks in the header's band that are not its texts";
+        for (const auto& [what, d] : must) {
+            EXPECT_TRUE(d.x > 0 && d.x < dw && d.y > 0 && d.y < dh) << what << " off the page at " << d.x << " " << d.y;
+            const PagePt m = page.medium(d);
+            EXPECT_GT(pic.dark(m.x, m.y, 2), 0) << what << " at " << d.x << " " << d.y;
+        }
+    };
+    // Blank places are found through the map's scaling: rendered now.
+    if (c.blank) pages.run();
 }
 
 TEST_F(MapPageTest, PacificWorldPageKeepsItsLinesOnTheMapAndNoneAcrossIt) {
@@ -622,7 +640,7 @@ TEST_F(MapPageTest, MapPagesKeepTheirTextsWholeApartAndClearOfTheHeader) {
         {"default x-y grid, landscape page", landscape, false, false, -10, 10, 1, -10, 10, 1, 0.5f, 1,
          {"10.0", "-10.0"}},
     };
-    for (const PageCase& c : cases) check_page(c);
+    for (const PageCase& c : cases) check_page(c, pages_);
 }
 
 // A projection parameter set through its silent routine.
@@ -878,13 +896,13 @@ void check_read(const PageCase& c, const PageTexts& texts, bool counts, bool roo
     }
 }
 
-void check_counts(const CountCase& cc) {
+void check_counts(const CountCase& cc, GhostscriptBatch& pages) {
     PageCase c = cc.page;
     c.more = [&cc](const PageTexts& texts) {
         check_counted(cc, texts);
         check_read(cc.page, texts, false);
     };
-    check_page(c);
+    check_page(c, pages);
 }
 
 TEST_F(MapPageTest, MapsAroundTheGlobeAndToThePolesLabelEveryLineOnce) {
@@ -914,7 +932,7 @@ TEST_F(MapPageTest, MapsAroundTheGlobeAndToThePolesLabelEveryLineOnce) {
          },
          {{"-60.0", 2}, {"0.0", 2}}},
     };
-    for (const PageCase& c : cases) check_page(c);
+    for (const PageCase& c : cases) check_page(c, pages_);
 }
 
 TEST_F(MapPageTest, WorldMapsCutOppositeTheirCentreLabelTheirParallelsOutside) {
@@ -943,7 +961,7 @@ TEST_F(MapPageTest, WorldMapsCutOppositeTheirCentreLabelTheirParallelsOutside) {
           mollweide_edge_strip(-170, -180, 180, 60, -50, 50, 25, false), 60},
          Meet::outline, true, -170.0f},
     };
-    for (const CountCase& c : cases) check_counts(c);
+    for (const CountCase& c : cases) check_counts(c, pages_);
     // Meridians every 30 degrees are too close for all their labels at the
     // edges (they are thinned: the northern edge labels the meridians the
     // southern one leaves out, the rest are labelled beside the equator),
@@ -959,7 +977,7 @@ TEST_F(MapPageTest, WorldMapsCutOppositeTheirCentreLabelTheirParallelsOutside) {
          {"10.0", "-350.0"}, 24, [] { set(slong1, -170.0f); }, {{"30.0", 2}, {"0.0", 2}, {"-30.0", 2}}, {},
          mollweide_edges, mollweide_edge_strip(-170, -350, 10, 30, -60, 60, 30, true), 60},
     };
-    for (const PageCase& c : thinned) check_page(c);
+    for (const PageCase& c : thinned) check_page(c, pages_);
 }
 
 TEST_F(MapPageTest, SmallPlaneMapFillsThePageWithEveryLineLabelled) {
@@ -973,7 +991,7 @@ TEST_F(MapPageTest, SmallPlaneMapFillsThePageWithEveryLineLabelled) {
          {{"10.00", 2}, {"10.05", 2}, {"10.10", 2}, {"10.15", 2}, {"10.20", 2}, {"10.25", 2}, {"10.30", 2},
           {"10.35", 2}, {"40.00", 2}, {"40.05", 2}, {"40.10", 2}, {"40.15", 2}, {"40.20", 2}, {"40.25", 2}}},
     };
-    for (const PageCase& c : cases) check_page(c);
+    for (const PageCase& c : cases) check_page(c, pages_);
     // The frame between x = 2 and 19 cm less two labels of about 1.2 cm:
     // wider than 12 cm (340 points). Ticks and label gaps of 0.5 and 0.75
     // units around its 0.35 would leave it some 3 cm.
@@ -1043,7 +1061,7 @@ TEST_F(MapPageTest, EveryParallelIsLabelledAtBothEndsAndNoLabelStandsOnALine) {
                        map.proj,
                        map.setup};
             c.nptline = 30;
-            check_counts({c, map.meet, map.periodic, map.cut_centre});
+            check_counts({c, map.meet, map.periodic, map.cut_centre}, pages_);
         }
 }
 
@@ -1141,7 +1159,7 @@ TEST_F(MapPageTest, EveryLineCarriesALabelThatReadsAsItsOwn) {
             c.nptline = 30;
             const PageCase& page = c;
             c.more = [&page, &map](const PageTexts& texts) { check_read(page, texts, map.every, !map.every); };
-            check_page(c);
+            check_page(c, pages_);
         }
 }
 

@@ -48,9 +48,10 @@ struct Window {
 
 // The line of the given points drawn with the projection that `setup`
 // chooses, by the pen or as one polyline; its strokes in user units. The
-// default window is 12 x 12 user units over 17 x 17 cm about (0, 1).
-std::vector<Stroke> draw_line(const std::function<void()>& setup, const std::vector<LL>& pts, bool pen,
-                              Window w = {-6, 6, -5, 7, 17, 17}) {
+// default window is 12 x 12 user units over 17 x 17 cm about (0, 1). The
+// plot file goes to the test's batch, which Ghostscript runs at its end.
+std::vector<Stroke> draw_line(GhostscriptBatch& batch, const std::function<void()>& setup, const std::vector<LL>& pts,
+                              bool pen, Window w = {-6, 6, -5, 7, 17, 17}) {
     Console con(returns());
     PlotCapture cap("line");
     float x0 = 2, y0 = 2;
@@ -65,9 +66,9 @@ std::vector<Stroke> draw_line(const std::function<void()>& setup, const std::vec
     } else {
         map_polyline(lon.data(), lat.data(), static_cast<int>(lon.size()));
     }
-    std::string gs;
-    const PsDoc d = cap.finish(gs);
-    EXPECT_EQ(gs, "");
+    std::string label = pen ? "pen:" : "polyline:";
+    for (const LL& p : pts) label += " (" + std::to_string(p.lon) + ", " + std::to_string(p.lat) + ")";
+    const PsDoc d = cap.finish(batch, label);
     std::vector<Stroke> r;
     for (const PsPath& p : d.paths) {
         Stroke s;
@@ -84,10 +85,10 @@ std::vector<Stroke> draw_line(const std::function<void()>& setup, const std::vec
 // The line of the given longitudes (degrees, as typed) along the equator,
 // drawn with projection k about the central meridian lc (offsets at zero)
 // on 7 x 4 user units over 17 x 10 cm.
-std::vector<Stroke> draw_equator(int k, float lc, const std::vector<float>& lons, bool pen) {
+std::vector<Stroke> draw_equator(GhostscriptBatch& batch, int k, float lc, const std::vector<float>& lons, bool pen) {
     std::vector<LL> pts;
     for (const float l : lons) pts.push_back({l, 0.0f});
-    return draw_line([k, lc]() mutable { slong1(lc, 1); use_raw(k); }, pts, pen, {-3.5f, 3.5f, -2, 2, 17, 10});
+    return draw_line(batch, [k, lc]() mutable { slong1(lc, 1); use_raw(k); }, pts, pen, {-3.5f, 3.5f, -2, 2, 17, 10});
 }
 
 std::string show(const std::vector<Stroke>& strokes) {
@@ -114,11 +115,13 @@ void set(void (*fn)(float&, int), float v) { fn(v, 1); }
 // fourth points: two strokes, the first from x(170) to the eastern edge, the
 // second from the western edge to x(-170); none across the map.
 TEST_F(MapsTest, LinesAcrossTheCutAreBrokenThere) {
+    GhostscriptBatch batch;  // every plot file run by Ghostscript once, at the test's end
     for (const Cut& c : kCuts)
         for (const float lc : {0.0f, 170.0f, -170.0f})
             for (const bool pen : {true, false}) {
                 SCOPED_TRACE(std::string(c.name) + (pen ? " pen" : " polyline") + " about " + std::to_string(lc));
-                const auto s = draw_equator(c.iproj, lc, {lc + 170, lc + 175, lc + 178, lc + 182, lc + 186, lc + 190}, pen);
+                const auto s =
+                    draw_equator(batch, c.iproj, lc, {lc + 170, lc + 175, lc + 178, lc + 182, lc + 186, lc + 190}, pen);
                 ASSERT_EQ(s.size(), 2u) << show(s);
                 const double x170 = c.edge * 170.0 / 180.0;  // every formula is linear in d on the equator
                 ASSERT_EQ(s[0].size(), 4u) << show(s);
@@ -139,6 +142,7 @@ TEST_F(MapsTest, LinesAcrossTheCutAreBrokenThere) {
 // of the cut on the line's side, given in the other turn. A line that starts
 // just beyond the cut, as typed, starts on the side it is typed on.
 TEST_F(MapsTest, ALineDrawnToTheCutEndsOnItsOwnEdge) {
+    GhostscriptBatch batch;  // every plot file run by Ghostscript once, at the test's end
     constexpr float e = 0.0003f;
     struct Row {
         const char* what;
@@ -162,7 +166,7 @@ TEST_F(MapsTest, ALineDrawnToTheCutEndsOnItsOwnEdge) {
                                  std::to_string(lc));
                     std::vector<float> lons;
                     for (const float d : w.d) lons.push_back(lc + d);
-                    const auto s = draw_equator(c.iproj, lc, lons, pen);
+                    const auto s = draw_equator(batch, c.iproj, lc, lons, pen);
                     ASSERT_EQ(s.size(), 1u) << show(s);
                     ASSERT_EQ(s[0].size(), 3u) << show(s);
                     for (const Pt& p : s[0]) EXPECT_GT(w.side * p.x, 0.0) << show(s);
@@ -203,6 +207,7 @@ void oblique(float lon, float lat) { soblique(lon, lat, 1); }
 // where it crosses the angle (at the direction of that point) and runs on
 // along it.
 TEST_F(MapsTest, LinesBeyondTheCentralAngleRunAlongTheBoundaryCircle) {
+    GhostscriptBatch batch;  // every plot file run by Ghostscript once, at the test's end
     struct Row {
         const char* what;
         void (*setup)();
@@ -227,7 +232,7 @@ TEST_F(MapsTest, LinesBeyondTheCentralAngleRunAlongTheBoundaryCircle) {
     for (const Row& w : rows)
         for (const bool pen : {true, false}) {
             SCOPED_TRACE(std::string(w.what) + (pen ? ", pen" : ", polyline"));
-            const auto s = draw_line(w.setup, w.line, pen);
+            const auto s = draw_line(batch, w.setup, w.line, pen);
             ASSERT_EQ(s.size(), 1u) << show(s);
             const Stroke& k = s[0];
             ASSERT_GE(k.size(), 2u);
@@ -266,6 +271,7 @@ TEST_F(MapsTest, LinesBeyondTheCentralAngleRunAlongTheBoundaryCircle) {
 // south pole. Meridian 180 about 0/45 reaches the antipode (180E 45S) from
 // above (up the map) and leaves it below.
 TEST_F(MapsTest, LinesAtTheAntipodeOfAGlobeBreakThereOrFollowTheCircle) {
+    GhostscriptBatch batch;  // every plot file run by Ghostscript once, at the test's end
     struct Row {
         const char* what;
         void (*setup)();
@@ -287,7 +293,7 @@ TEST_F(MapsTest, LinesAtTheAntipodeOfAGlobeBreakThereOrFollowTheCircle) {
     for (const Row& w : rows)
         for (const bool pen : {true, false}) {
             SCOPED_TRACE(std::string(w.what) + (pen ? ", pen" : ", polyline"));
-            const auto s = draw_line(w.setup, w.line, pen);
+            const auto s = draw_line(batch, w.setup, w.line, pen);
             ASSERT_EQ(s.size(), static_cast<std::size_t>(w.strokes)) << show(s);
             for (const Stroke& k : s)
                 for (std::size_t i = 0; i < k.size(); ++i) {
@@ -312,17 +318,18 @@ TEST_F(MapsTest, LinesAtTheAntipodeOfAGlobeBreakThereOrFollowTheCircle) {
 // broken there, its strokes ending and starting at x = atanh(cos 30); the
 // parallel 30N goes on through (atanh(cos 30), pi/2) in one stroke.
 TEST_F(MapsTest, TransverseMercatorHalvesMeetOnlyNorthOfTheEquator) {
+    GhostscriptBatch batch;  // every plot file run by Ghostscript once, at the test's end
     const double x90 = std::atanh(std::cos(30 * kD));
     for (const bool pen : {true, false}) {
         SCOPED_TRACE(pen ? "pen" : "polyline");
         const auto tm = [] { set(slong1, 0.0f); use_raw(1); };
-        const auto south = draw_line(tm, {{80, -30}, {100, -30}}, pen);
+        const auto south = draw_line(batch, tm, {{80, -30}, {100, -30}}, pen);
         ASSERT_EQ(south.size(), 2u) << show(south);
         EXPECT_NEAR(south[0].back().x, x90, kUser);
         EXPECT_NEAR(south[0].back().y, -M_PI / 2, kUser);
         EXPECT_NEAR(south[1].front().x, x90, kUser);
         EXPECT_NEAR(south[1].front().y, 3 * M_PI / 2, kUser);
-        const auto north = draw_line(tm, {{80, 30}, {100, 30}}, pen);
+        const auto north = draw_line(batch, tm, {{80, 30}, {100, 30}}, pen);
         ASSERT_EQ(north.size(), 1u) << show(north);
     }
 }
@@ -335,6 +342,7 @@ TEST_F(MapsTest, TransverseMercatorHalvesMeetOnlyNorthOfTheEquator) {
 // it reached the limit, also where only the middle of a segment lies
 // beyond it.
 TEST_F(MapsTest, LinesStopAtTheProjectionsLimit) {
+    GhostscriptBatch batch;  // every plot file run by Ghostscript once, at the test's end
     const float y85 = static_cast<float>(std::log(std::tan(M_PI / 4 + 42.5 * kD)));
     const float x30 = static_cast<float>(30 * kD), t75 = static_cast<float>(std::tan(75 * kD));
     const auto mercator = [] { use_raw(15); };
@@ -357,7 +365,7 @@ TEST_F(MapsTest, LinesStopAtTheProjectionsLimit) {
     for (const Row& w : rows)
         for (const bool pen : {true, false}) {
             SCOPED_TRACE(std::string(w.what) + (pen ? ", pen" : ", polyline"));
-            const auto s = draw_line(w.setup, w.line, pen);
+            const auto s = draw_line(batch, w.setup, w.line, pen);
             ASSERT_EQ(s.size(), 1u) << show(s);
             EXPECT_NEAR(s[0].front().x, w.from.x, kUser);
             EXPECT_NEAR(s[0].front().y, w.from.y, kUser);
@@ -371,7 +379,7 @@ TEST_F(MapsTest, LinesStopAtTheProjectionsLimit) {
     // and that plus pi on the far one.
     for (const bool pen : {true, false}) {
         SCOPED_TRACE(pen ? "transverse Mercator, pen" : "transverse Mercator, polyline");
-        const auto s = draw_line([] { set(slong1, 0.0f); use_raw(1); }, {{80, 2}, {100, 2}}, pen);
+        const auto s = draw_line(batch, [] { set(slong1, 0.0f); use_raw(1); }, {{80, 2}, {100, 2}}, pen);
         ASSERT_EQ(s.size(), 2u) << show(s);
         const double d = std::asin(std::sin(85 * kD) / std::cos(2 * kD)), x = std::atanh(std::sin(85 * kD));
         EXPECT_NEAR(s[0].back().x, x, kUser);
@@ -430,6 +438,7 @@ double to_polyline(const Pt& p, const std::vector<Pt>& r) {
 // pole) along the parallel 16N near its limit (scale 1 / cos c = 3.6 along
 // it), once round.
 TEST_F(MapsTest, StretchedLinesFollowTheirPath) {
+    GhostscriptBatch batch;  // every plot file run by Ghostscript once, at the test's end
     const double c0 = 179.9;
     const Vec C = unit(c0, 0), E{-std::sin(c0 * kD), std::cos(c0 * kD), 0}, N{0, 0, 1};
     const double s75 = std::sin(75 * kD), k75 = std::cos(75 * kD);
@@ -480,7 +489,7 @@ TEST_F(MapsTest, StretchedLinesFollowTheirPath) {
                 const float t = static_cast<float>(i) / static_cast<float>(n);
                 pts.push_back({w.from.lon + t * (w.to.lon - w.from.lon), w.from.lat + t * (w.to.lat - w.from.lat)});
             }
-            const auto s = draw_line(w.setup, pts, true, w.w);
+            const auto s = draw_line(batch, w.setup, pts, true, w.w);
             ASSERT_EQ(s.size(), 1u) << show(s);
             double off = 0;
             for (std::size_t i = 0; i < s[0].size(); ++i) {

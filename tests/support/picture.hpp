@@ -3,11 +3,7 @@
 // they must be and nowhere else.
 #pragma once
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
 namespace vuk::test {
 
@@ -36,41 +32,9 @@ struct Picture {
     }
 };
 
-// Renders page `page` (1-based) of ps into pgm at dpi dots per inch; an
-// empty picture (w = 0) when Ghostscript fails.
-inline Picture render(const std::string& ps, const std::string& pgm, int dpi = 60, int page = 1) {
-    Picture p;
-    p.dpi = dpi;
-    const std::string pg = std::to_string(page);
-    const std::string cmd = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pgmraw -r" + std::to_string(dpi) +
-                            " -dFirstPage=" + pg + " -dLastPage=" + pg + " -o '" + pgm + "' '" + ps + "'";
-    if (std::system(cmd.c_str()) != 0) return p;
-    std::ifstream f(pgm, std::ios::binary);
-    std::string data((std::istreambuf_iterator<char>(f)), {});
-    // P5, optional comment lines, width height, maxval, then the bytes.
-    std::size_t pos = 0;
-    std::vector<std::string> fields;
-    while (fields.size() < 4 && pos < data.size()) {
-        const std::size_t e = data.find('\n', pos);
-        if (e == std::string::npos) break;
-        const std::string line = data.substr(pos, e - pos);
-        pos = e + 1;
-        if (line.empty() || line[0] == '#') continue;
-        std::size_t q = 0;
-        while (q < line.size()) {
-            const std::size_t s = line.find_first_not_of(' ', q);
-            if (s == std::string::npos) break;
-            const std::size_t t = line.find(' ', s);
-            fields.push_back(line.substr(s, t == std::string::npos ? std::string::npos : t - s));
-            q = t == std::string::npos ? line.size() : t;
-        }
-    }
-    if (fields.size() < 4 || fields[0] != "P5") return p;
-    p.w = std::stoi(fields[1]);
-    p.h = std::stoi(fields[2]);
-    p.px = data.substr(pos);
-    if (p.px.size() != static_cast<std::size_t>(p.w * p.h)) p.w = p.h = 0;
-    return p;
-}
+// Renders page `page` (1-based) of ps at dpi dots per inch, and writes it
+// to pgm too; an empty picture (w = 0) when Ghostscript fails. Many files
+// at once: ghostscript.hpp.
+Picture render(const std::string& ps, const std::string& pgm, int dpi = 60, int page = 1);
 
 }  // namespace vuk::test

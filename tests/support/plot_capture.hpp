@@ -9,11 +9,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/fixed_text.hpp"
 #include "console/console_block.hpp"
 #include "console_harness.hpp"
+#include "ghostscript.hpp"
 #include "geometry/angles.hpp"
 #include "plot/plot.hpp"
 #include "plot/plot_state.hpp"
@@ -104,6 +106,17 @@ public:
     PsDoc finish(std::string& gs_errors) {
         plend();
         gs_errors = ghostscript_errors(path_);
+        std::ifstream f(path_);
+        std::stringstream s;
+        s << f.rdbuf();
+        return parse_ps(s.str());
+    }
+
+    // The same, with the plot file handed to a batch that Ghostscript runs
+    // later in the test (with `check` on its pages) instead of at once.
+    PsDoc finish(GhostscriptBatch& batch, const std::string& label, GhostscriptBatch::Check check = {}) {
+        plend();
+        batch.add(path_, label, std::move(check));
         std::ifstream f(path_);
         std::stringstream s;
         s << f.rdbuf();

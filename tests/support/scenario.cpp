@@ -1,5 +1,7 @@
 #include "scenario.hpp"
 
+#include "ghostscript.hpp"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -23,13 +25,6 @@
 
 namespace vuk::test {
 namespace {
-
-// A word for the shell: in single quotes, each quote inside written '\''.
-std::string quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
 
 std::string slurp(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
@@ -249,18 +244,7 @@ Run run_vuk_for(int seconds, const std::vector<std::string>& typed, const std::v
     return r;
 }
 
-std::string ghostscript_errors(const std::string& path) {
-    const std::string cmd =
-        "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage " + quoted(path) + " 2>&1; echo \"rc=$?\"";
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[512];
-        while (fgets(buf, sizeof buf, p)) out += buf;
-        pclose(p);
-    }
-    if (out.find("Error") == std::string::npos && out.find("rc=0") != std::string::npos) return {};
-    return out.empty() ? "Ghostscript did not run" : out;
-}
+std::string ghostscript_errors(const std::string& path) { return ghostscript_files({path})[0].errors; }
 
 std::string plot_file_faults(const std::string& path) {
     const std::string ps = slurp(path);
