@@ -760,7 +760,7 @@ TEST_F(GlobeTest, RegionalWindowsAtTheLimitAngleAreFittedToTheirGrid) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g.label);
-        const Drawn d = draw_page(c.g, 0);
+        const Drawn d = draw_page(pages_, c.g, 0);
         EXPECT_EQ(d.unread, "");
         ASSERT_FALSE(d.page.strokes.empty());
         EXPECT_NEAR(deg(llpparam.PANGLE), 180.0, 1e-4) << "the default central angle";
@@ -805,7 +805,7 @@ TEST_F(GlobeTest, AWindowReachingPartOfTheStereographicLimitTakesItsArc) {
         f << "1 3\n-59.9 -92\n-59.9 -90\n-59.9 -88\n";
     }
     g.line_files = {"3", file, "99"};
-    const Drawn d = draw_page(g, 1);  // the limit's warning box
+    const Drawn d = draw_page(pages_, g, 1);  // the limit's warning box
     EXPECT_EQ(d.unread, "");
     ASSERT_FALSE(d.page.strokes.empty());
     EXPECT_NEAR(deg(llpparam.PANGLE), 180.0, 1e-4) << "the default central angle";
