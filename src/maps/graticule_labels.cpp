@@ -88,10 +88,39 @@ FText<9> label_text(float value, int ndec) {
 
 namespace {
 
-// Line k's end at edge s (line_tip), its reach left at 1. With `drawn`, a
-// point beyond the central angle of an azimuthal map, which the map puts
-// on its boundary circle, counts as one without a position: the end is
-// where the line's own course meets the circle.
+// The point of a stretch where the map stops showing it: shown(u) tells
+// whether the point at u (0 to 1) along the stretch is shown, shown(1)
+// being false; the first of kSteps points with shown(u) from u = 0 on,
+// then halving the step before it down to a hair. 1 when no point of the
+// stretch is shown.
+template <class Shown>
+float shown_from(const Shown& shown) {
+    constexpr int kSteps = 64, kHalvings = 24;
+    float out = 1.0f, in = -1.0f;
+    if (shown(0.0f)) return 0.0f;
+    out = 0.0f;
+    for (int j = 1; j <= kSteps && in < 0.0f; ++j) {
+        const float u = static_cast<float>(j) / kSteps;
+        if (shown(u)) in = u;
+        else out = u;
+    }
+    if (in < 0.0f) return 1.0f;
+    for (int j = 0; j < kHalvings; ++j) {
+        const float mid = 0.5f * (out + in);
+        (shown(mid) ? in : out) = mid;
+    }
+    return in;
+}
+
+// True when (lon, lat) is shown on the map; with `drawn`, a point beyond
+// the central angle of an azimuthal map, which the map puts on its
+// boundary circle, counts as one without a position.
+bool shown_at(float lon, float lat, bool drawn) {
+    return anchor_at(lon, lat).ok && !(drawn && beyond_central_angle(lon, lat));
+}
+
+// Line k's end at edge s (line_tip), its reach left at 1: where the line
+// is first shown from the edge inwards.
 LineTip cut_end(const Lines& L, std::size_t s, int k, bool drawn = false) {
     LineTip t;
     float span = 0.0f;  // the line's extent from the end inwards
@@ -101,28 +130,27 @@ LineTip cut_end(const Lines& L, std::size_t s, int k, bool drawn = false) {
         case kEast: t = {L.east, L.parallel(k), -L.gaplon, 0.0f}, span = L.west - L.east; break;
         default: t = {L.west, L.parallel(k), L.gaplon, 0.0f}, span = L.east - L.west; break;
     }
-    const auto shown = [drawn](float lon, float lat) {
-        return anchor_at(lon, lat).ok && !(drawn && beyond_central_angle(lon, lat));
-    };
-    if (shown(t.lon, t.lat)) return t;
-    // The first of kSteps points in from the end with a position, then
-    // halving the step before it down to a hair.
-    constexpr int kSteps = 64, kHalvings = 24;
     const bool meridian = s <= kNorth;
-    const auto at = [&](float u) { return meridian ? shown(t.lon, t.lat + u * span) : shown(t.lon + u * span, t.lat); };
-    float out = 0.0f, in = -1.0f;
-    for (int j = 1; j <= kSteps && in < 0.0f; ++j) {
-        const float u = static_cast<float>(j) / kSteps;
-        if (at(u)) in = u;
-        else out = u;
-    }
-    if (in < 0.0f) return t;  // no point of the line has a position
-    for (int j = 0; j < kHalvings; ++j) {
-        const float mid = 0.5f * (out + in);
-        (at(mid) ? in : out) = mid;
-    }
+    const float in = shown_from([&](float u) {
+        return meridian ? shown_at(t.lon, t.lat + u * span, drawn) : shown_at(t.lon + u * span, t.lat, drawn);
+    });
+    if (in >= 1.0f) return t;  // no point of the line has a position
     (meridian ? t.lat : t.lon) += in * span;
     return t;
+}
+
+// The page length (user units) of the tick drawn out of the graticule at
+// the end t of line k at edge s, as far as the map shows it (0 where the
+// line is cut short of the edge or the tick points into the graticule):
+// where the projection's limit cuts the tick, the length up to the cut.
+float tick_drawn(const Lines& L, std::size_t s, int k, const LineTip& t, bool drawn) {
+    const EdgePoint e = edge_point(L, s, k);
+    if (L.g.GRIDTYPE == 3 || e.lon != t.lon || e.lat != t.lat) return 0.0f;
+    const float n = static_cast<float>(L.g.GRIDNPTTICK), tlon = e.slon * n, tlat = e.slat * n;
+    // From the tick's far end back to the line's end, which is shown.
+    const float back = shown_from([&](float u) { return shown_at(e.lon + (1.0f - u) * tlon, e.lat + (1.0f - u) * tlat, drawn); });
+    const Anchor from = anchor_at(e.lon, e.lat), to = anchor_at(e.lon + (1.0f - back) * tlon, e.lat + (1.0f - back) * tlat);
+    return from.ok && to.ok ? user_distance(from, to) : 0.0f;
 }
 
 }  // namespace
@@ -133,13 +161,19 @@ LineTip line_tip(const Lines& L, std::size_t s, int k, bool drawn) {
     // along the line's course. Near the limit the projection may stretch
     // the line without bound (the modified polyconic's lines where a
     // meridian leaves its parallel's circle): the label stands out no
-    // further than a gap's stretch runs half-way between the line's ends.
+    // further than a gap's stretch runs half-way between the line's ends,
+    // but beyond the tick drawn there by half its length, as a label gap
+    // stands beyond a whole tick (a Mercator grid to 84 degrees, its ticks
+    // running out to the limit at 85, where the projection stretches the
+    // lines tenfold).
     if (within_limit(t.lon - t.in_lon, t.lat - t.in_lat)) return t;
     const LineTip o = cut_end(L, s ^ 1u, k, drawn);  // the line's other end
     const float mlon = 0.5f * (t.lon + o.lon), mlat = 0.5f * (t.lat + o.lat);
     const Anchor m = anchor_at(mlon, mlat), m_in = anchor_at(mlon + t.in_lon, mlat + t.in_lat);
     const float run = user_distance(anchor_at(t.lon, t.lat), anchor_at(t.lon + t.in_lon, t.lat + t.in_lat));
-    if (m.ok && m_in.ok && run > 0.0f) t.reach = std::fmin(1.0f, user_distance(m, m_in) / run);
+    if (!(run > 0.0f)) return t;
+    if (m.ok && m_in.ok) t.reach = std::fmin(1.0f, user_distance(m, m_in) / run);
+    t.reach = std::fmax(t.reach, kTickLabelGap * tick_drawn(L, s, k, t, drawn) / run);
     return t;
 }
 
