@@ -602,6 +602,11 @@ double to_line_end(const ReadLabel& l, bool meridian, double v, double from, dou
     return best;
 }
 
+// The distance (drawn points) from the label's box to the point q.
+double box_to_point(const ReadLabel& l, PagePt q) {
+    return std::hypot(std::max({l.lo.x - q.x, 0.0f, q.x - l.hi.x}), std::max({l.lo.y - q.y, 0.0f, q.y - l.hi.y}));
+}
+
 // The labels of a page as the independent reader takes them
 // (graticule_reading), the lines sampled through the projection and kept
 // where `shown` holds (what the projection's limit lets the map draw).
@@ -652,15 +657,28 @@ LabelReading read_labels(const Globe& g, const Drawn& d, const std::function<boo
 //   at the grid's end (before, beyond that point, some where other
 //   parallels converge on it or nearer to another: the parallel -30 then
 //   had none of its own).
+// - Mercator grids to 84 degrees (portrait, landscape, meridians by 20,
+//   the ellipsoidal Mercator, and a regional map from 60N to 84N): the
+//   ticks of the meridians run out to the limit at 85 degrees, where the
+//   projection stretches a degree of latitude tenfold; each meridian is
+//   labelled beyond its end at an edge, half a tick beyond its tick, and
+//   no meridian's label stands elsewhere (before, the labels stood a
+//   tenth of that out, on the ticks, were left out, and some meridians
+//   were labelled inside the map or beside the edge parallels instead).
 // Every label beyond its line's end stands within its text size of that
 // end (14 points here: a label gap and the label's own extent; before,
-// the labels beyond ends at the limit stood 14 to 63 points off).
+// the labels beyond ends at the limit stood 14 to 63 points off), or of
+// the end of the tick drawn there.
 TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
     struct Case {
         Globe g;
         int boxes;                                    // the limit's warning box
         std::function<bool(double, double)> shown;   // (lon, lat) degrees drawn
         std::vector<std::pair<std::string, int>> labels;  // "M30.0": labels of its own at least
+        // Every meridian carries a label of its own beyond one of its ends,
+        // and no meridian's label stands anywhere else.
+        bool meridians_at_ends = false;
+        float tick_out = 0;  // degrees: the meridians' ticks drawn whole beyond their ends
     };
     const auto map = [](std::string label, int proj, float lat0, float lat1, float latinc, float loninc,
                         bool landscape) {
@@ -690,6 +708,9 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
         g.angle = 90, g.clon = clon, g.clat = clat;
         return g;
     };
+    // 60N to 84N by 4 degrees, 0 to 40E by 5, about the meridian 10E.
+    Globe regional_mercator = map("regional Mercator to 84N", 15, 60, 84, 4, 5, false);
+    regional_mercator.lon0 = 0, regional_mercator.lon1 = 40, regional_mercator.lon_c = 10;
     const auto all = [](double, double) { return true; };
     // The part of a line within 90 degrees of 45/10, the centre of a
     // hemisphere: beyond it the map runs the line along its boundary
@@ -730,6 +751,11 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
          {{"P75.0", 1}}},
         {hemisphere("equal-area hemisphere about 45/10 by 5, landscape", 6, 45, 10, 5, true), 0, within_90_of_45_10,
          {{"P75.0", 1}, {"P-30.0", 1}}},
+        {map("Mercator to 84 degrees", 15, -84, 84, 12, 30, false), 0, within_85, {}, true, 1},
+        {map("Mercator to 84 degrees, landscape", 15, -84, 84, 12, 30, true), 0, within_85, {}, true, 1},
+        {map("Mercator to 84 degrees, meridians by 20", 15, -84, 84, 12, 20, false), 0, within_85, {}, true, 1},
+        {map("ellipsoidal Mercator to 84 degrees", 16, -84, 84, 12, 30, false), 0, within_85, {}, true, 1},
+        {regional_mercator, 0, within_85, {}, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g.label);
@@ -742,13 +768,25 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
         EXPECT_EQ(label_reading_faults(r, size, false), "") << describe_labels(r);
         // A label beyond its line's end stands near that end: within its
         // text size (a label gap beyond the end and the ink's own height
-        // or half width) of it.
+        // or half width) of it; beyond a meridian whose tick runs out
+        // whole within the limit, beyond that tick, within its text size
+        // of the tick's end and half the tick (the label gap is one and a
+        // half ticks).
         for (const ReadLabel& l : r.labels) {
             if (!l.fault.empty() || l.pole || !l.course || !l.beyond) continue;
             const ReadLine& line = r.lines[static_cast<std::size_t>(l.line)];
             const double off = line.meridian ? to_line_end(l, true, line.value, c.g.lat0, c.g.lat1, c.shown)
                                              : to_line_end(l, false, line.value, c.g.lon0, c.g.lon1, c.shown);
-            EXPECT_LE(off, size) << l.text << " beyond its " << (line.meridian ? "meridian" : "parallel");
+            double tick = 0;  // points
+            if (line.meridian && c.tick_out > 0) {
+                PagePt e0, e1, t0, t1;
+                drawn_point(line.value, c.g.lat0, e0), drawn_point(line.value, c.g.lat0 - c.tick_out, t0);
+                drawn_point(line.value, c.g.lat1, e1), drawn_point(line.value, c.g.lat1 + c.tick_out, t1);
+                const bool south = box_to_point(l, e0) < box_to_point(l, e1);
+                tick = south ? std::hypot(t0.x - e0.x, t0.y - e0.y) : std::hypot(t1.x - e1.x, t1.y - e1.y);
+                EXPECT_GE(off, tick) << l.text << " on its meridian's tick";
+            }
+            EXPECT_LE(off, size + 1.5 * tick) << l.text << " beyond its " << (line.meridian ? "meridian" : "parallel");
         }
         for (const auto& [name, n] : c.labels) {
             const auto line = std::find_if(r.lines.begin(), r.lines.end(), [&name](const ReadLine& l) {
@@ -757,6 +795,18 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
             ASSERT_NE(line, r.lines.end()) << name;
             EXPECT_GE(line->labels, n) << name << "\n" << describe_labels(r);
         }
+        if (!c.meridians_at_ends) continue;
+        for (std::size_t i = 0; i < r.lines.size(); ++i) {
+            const ReadLine& line = r.lines[i];
+            if (!line.meridian || line.same >= 0) continue;
+            const bool at_end = std::any_of(r.labels.begin(), r.labels.end(), [i](const ReadLabel& l) {
+                return l.fault.empty() && l.line == static_cast<int>(i) && l.course && l.beyond;
+            });
+            EXPECT_TRUE(at_end) << "M" << degree_label(line.value) << " has no label at its end\n" << describe_labels(r);
+        }
+        for (const ReadLabel& l : r.labels)
+            if (l.line >= 0 && r.lines[static_cast<std::size_t>(l.line)].meridian)
+                EXPECT_TRUE(l.course && l.beyond) << l.text << " stands beside its meridian\n" << describe_labels(r);
     }
 }
 
