@@ -443,6 +443,55 @@ struct Setting {
         std::stable_sort(along.begin(), along.end(), [&](int a, int b) {
             return std::fabs(L.meridian(a) - lonmid) < std::fabs(L.meridian(b) - lonmid);
         });
+        for (const LineKind kind : {kMeridianLine, kParallelLine}) dense[kind] = closer_than_labels(kind);
+    }
+    // True when the lines of a kind stand closer than their labels wherever
+    // they could be labelled: at each edge of theirs, labels centred on the
+    // run-on of every two neighbouring lines just beyond their ends run
+    // into each other; with no edge (the meridians of a map from pole to
+    // pole), labels centred where every two neighbouring lines cross the
+    // middle line of the other kind do. No label there can read as its
+    // line's own by being nearer to it than to the others.
+    bool closer_than_labels(LineKind kind) const {
+        const bool meridian = kind == kMeridianLine;
+        const int n = meridian ? L.m : L.p;
+        int pairs = 0;
+        // Whether every two neighbours' boxes (box(k, b) false where line k
+        // has none) come within the thinning's spacing.
+        const auto all_near = [&](const auto& box) {
+            bool have = false;
+            LabelBox last{}, b{};
+            for (int k = 0; k <= n; ++k) {
+                if ((meridian ? repeated(k) : pole(k)) || !box(k, b)) continue;
+                if (have && !labels_near(last, b, pad)) return false;
+                pairs += have;
+                last = b, have = true;
+            }
+            return true;
+        };
+        const auto width = [&](int k) { return label_width_cm(texts[kind][static_cast<std::size_t>(k)]); };
+        const std::size_t edges[2][2] = {{kSouth, kNorth}, {kEast, kWest}};
+        for (const std::size_t s : edges[meridian ? 0 : 1]) {
+            if (meridian && meet[s]) continue;
+            const bool near = all_near([&](int k, LabelBox& b) {
+                const LineEnd& e = ends[s][static_cast<std::size_t>(k)];
+                if (!e.at.ok || !e.out.ok) return false;
+                b = beyond(e.at, e.out, aside, width(k), h);
+                return true;
+            });
+            if (!near) return false;
+        }
+        if (pairs == 0 && meridian && !across.empty()) {
+            const int r = across.front();
+            const bool near = all_near([&](int k, LabelBox& b) {
+                const PagePoint at = crossing(k, r).at;
+                if (!at.ok) return false;
+                b = centred_label_box(at.x, at.y, width(k), h);
+                return true;
+            });
+            if (!near) return false;
+        }
+        return pairs > 0;
     }
     bool pole(int k) const { return (k == 0 && meet[0]) || (k == L.p && meet[1]); }
     // Line k at edge s: a meridian at the southern or northern limit, a
@@ -577,6 +626,9 @@ struct Setting {
     float h = 0.0f, pad = 0.0f, aside = 0.0f;
     LabelBox room{}, paper{};
     std::vector<int> across, along;
+    // For each kind, whether its lines stand closer than their labels
+    // (closer_than_labels): they are labelled as a ruler is.
+    bool dense[2] = {false, false};
     // What the plans share as they come to it.
     mutable std::vector<std::optional<Crossing>> crossings;
     mutable std::vector<Beside> besides[2][2];  // [kind][side > 0][line]
@@ -664,13 +716,16 @@ public:
         ends_left(kSouth, kNorth);
         ends_left(kEast, kWest);
         at_edges_ = static_cast<int>(placed_.size());
-        for (int k = 0; k <= L.m; ++k)
+        // The lines of a kind that stand closer than their labels are not
+        // looked for inside the map: no label there reads as their own.
+        const bool meridians = !S.dense[kMeridianLine], parallels = !S.dense[kParallelLine];
+        for (int k = 0; k <= L.m && meridians; ++k)
             if (!S.repeated(k) && !meridian_shown(k)) inside(kMeridianLine, k);
-        for (int k = 0; k <= L.p; ++k)
+        for (int k = 0; k <= L.p && parallels; ++k)
             if (!S.pole(k) && !parallel_shown(k)) inside(kParallelLine, k);
-        for (int k = 0; k <= L.m; ++k)
+        for (int k = 0; k <= L.m && meridians; ++k)
             if (!S.repeated(k) && !meridian_shown(k)) nearer_inside(kMeridianLine, k);
-        for (int k = 0; k <= L.p; ++k)
+        for (int k = 0; k <= L.p && parallels; ++k)
             if (!S.pole(k) && !parallel_shown(k)) nearer_inside(kParallelLine, k);
     }
 
@@ -730,12 +785,39 @@ private:
         spots_[s][index(k)].assign(spots.begin(), spots.end());
         Label& l = e[s][index(k)];
         const LineKind kind = s <= kNorth ? kMeridianLine : kParallelLine;
+        if (S.dense[kind]) return on_ruler(s, k, spots);
         for (const Spot& p : spots) {
             if (!fits(p.q, kind, k, p.on_course ? s : 4)) continue;
             l.at = p.q;
             l.has = true;
             return;
         }
+    }
+    // Where the lines of its kind stand closer than their labels, the
+    // label of line k at edge s stands as on a ruler: centred on the line's
+    // run-on beyond its end, at the first of its places there where nothing
+    // strikes it and no other line converges on the line within it, else
+    // further out along the run-on, by steps of the gap up to the label's
+    // own extent along it (where the edge curves back, as a world map's
+    // outline toward the poles, the ends of the lines beside it stand
+    // further out).
+    void on_ruler(std::size_t s, int k, std::initializer_list<Spot> spots) {
+        Label& l = e[s][index(k)];
+        const auto clear = [&](const Place& q) {
+            if (!q.a.ok || !within(q.box, S.paper) || !S.trace.clear(q.box, kLineClear) || S.converge(s, k, q.box))
+                return false;
+            l.at = q;
+            l.has = true;
+            return true;
+        };
+        for (const Spot& p : spots)
+            if (p.on_course && clear(p.q)) return;
+        const LineEnd& end = S.ends[s][index(k)];
+        if (!end.out.ok) return;
+        const float w = width(l), a = S.aside, gap = std::fmax(end.run, a);
+        const float along = 2.0f * half_extent(end.out, w, kLabelInk * S.h);
+        for (float out = a; out <= along; out += a)
+            if (clear(boxed(beyond(end.at, end.out, gap + out, w, S.h), S.h))) return;
     }
     // Each line that the thinning of its two edges left without a label,
     // from the middle of the edges outwards (the meridians first): its
@@ -750,6 +832,7 @@ private:
         std::stable_sort(order.begin(), order.end(),
                          [n](int a, int b) { return std::abs(2 * a - n) < std::abs(2 * b - n); });
         const bool meridians = first <= kNorth;
+        if (S.dense[meridians ? kMeridianLine : kParallelLine]) return;  // a ruler's lines left out stay so
         for (const int k : order) {
             if (meridians ? S.repeated(k) || meridian_shown(k) : S.pole(k) || parallel_shown(k)) continue;
             for (const std::size_t s : {first, second})
@@ -869,12 +952,14 @@ private:
     // Shows the labels `which` of edge s that its own thinning keeps, the
     // thinning taken over the labels free of those of the other edges
     // placed before (a corner taken by an edge parallel's label leaves the
-    // thinning to start at the next line).
-    void place(std::size_t s, const std::vector<std::size_t>& which) {
+    // thinning to start at the next line). With `besides`, an edge placed
+    // before, the thinning is taken over the lines that edge left without
+    // a label.
+    void place(std::size_t s, const std::vector<std::size_t>& which, std::size_t besides = 4) {
         std::vector<LabelBox> box;
         std::vector<std::size_t> at;
         for (std::size_t k = 0; k < e[s].size(); ++k) {
-            if (!e[s][k].has) continue;
+            if (!e[s][k].has || (besides < 4 && e[besides][k].show)) continue;
             box.push_back(e[s][k].at.box);
             at.push_back(k);
         }
@@ -890,8 +975,11 @@ private:
     // The labels `which` of edge s, the second of a pair whose first edge
     // was placed before: its own thinning, unless showing instead the lines
     // that the first edge left without a label, each in turn where it is
-    // clear of the labels shown before it, labels more of those lines.
+    // clear of the labels shown before it, labels more of those lines
+    // (where the lines stand closer than their labels, as on a ruler, its
+    // own thinning over the lines the first edge left without a label).
     void place_second(std::size_t s, std::size_t first, const std::vector<std::size_t>& which) {
+        if (S.dense[s <= kNorth ? kMeridianLine : kParallelLine]) return place(s, which, first);  // a ruler
         const std::size_t before = placed_.size();
         std::vector<char> was(e[s].size());
         for (std::size_t k = 0; k < e[s].size(); ++k) was[k] = e[s][k].show;
