@@ -810,5 +810,136 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
     }
 }
 
+// Dense grids, whose lines stand closer than their labels, labelled as a
+// ruler: on each edge the label of every few lines, centred on its line's
+// run-on beyond its end (where the line's course, taken here through the
+// projection a tenth of a degree in from the end, leads out of the map),
+// the labels apart, no stroke across any, none inside the map, and the
+// lines between them left without one (before, two values or none: no
+// label could read as its line's own by standing nearer to it than to the
+// others, and the search for places inside the map made the time grow
+// with the square of the lines). A label is centred on its line when the
+// run-on passes through the middle half of its extent across it (an edge
+// parallel's label hangs from its anchor, its ink 2 points below the
+// middle), and stands at its end when its centre lies beyond the end by
+// no more than a label gap (one and a half ticks), three text sizes and its
+// own extent along the run-on. The
+// poles, where all meridians meet, carry one label each within a text
+// size. Each kind labelled on two edges shows at least one value every
+// three label extents (with the thinning's third of the text height
+// between labels) of each edge's length, a different one at either edge:
+// - Mollweide by 1 degree: the edges run 8.5 cm from pole to pole (the
+//   map 17 cm wide, half as high), labels 11 points high with 5 points
+//   between: 5 a side, 10 parallels; the meridians meet at both poles;
+// - world Mercator by 1 degree, -80 to 80: 13.2 cm high (2 ln tan 85
+//   radians at 17 / 2 pi cm each): 7 a side, 14 parallels; 17 cm wide,
+//   "-180.0" 40 points wide: 3 a side, 6 meridians;
+// - regional Mercator 30N to 50N, 0 to 20E, by 0.1 degree about 10E: 17 cm
+//   wide for 20 degrees, 22.5 cm high (ln tan 70 - ln tan 60 radians):
+//   13 a side, 26 parallels; "10.0" 27 points wide: 5 a side, 10
+//   meridians;
+// - polar orthographic by 1 degree from the equator: the meridians'
+//   ends on a circle 17 cm across, 53 cm round, one edge: 11 meridians;
+//   the parallels go once round, their run-on back on themselves: none.
+TEST_F(GlobeTest, DenseGridsAreLabelledAsARuler) {
+    struct Case {
+        Globe g;
+        int meridians, parallels;  // values shown at least
+    };
+    const auto grid = [](std::string label, int proj, float lat0, float lat1, float lon0, float lon1, float step) {
+        Globe g;
+        g.label = std::move(label);
+        g.proj = proj, g.lat0 = lat0, g.lat1 = lat1, g.lon0 = lon0, g.lon1 = lon1, g.latinc = g.loninc = step;
+        g.nptline = 3;
+        return g;
+    };
+    Globe regional = grid("regional Mercator by 0.1 degree", 15, 30, 50, 0, 20, 0.1f);
+    regional.lon_c = 10;
+    const Case cases[] = {
+        {grid("whole-globe Mollweide by 1 degree", 24, -90, 90, -180, 180, 1), 0, 10},
+        {grid("world Mercator by 1 degree", 15, -80, 80, -180, 180, 1), 6, 14},
+        {regional, 10, 26},
+        {grid("polar orthographic by 1 degree", 9, 0, 90, -180, 180, 1), 11, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.g.label);
+        const Drawn d = draw_page(c.g, 0);
+        EXPECT_EQ(d.unread, "");
+        EXPECT_EQ(d.struck, "");  // no stroke across a label
+        const float size = d.page.texts.back().size;
+        struct Shown {
+            std::string text;
+            PagePt lo, hi;
+        };
+        std::vector<Shown> shown;
+        for (const TextBox& t : d.page.texts) {
+            if (is_header(t)) continue;
+            Shown l{t.text, {1e9f, 1e9f}, {-1e9f, -1e9f}};
+            for (const PagePt& q : t.corners())
+                l.lo = {std::min(l.lo.x, q.x), std::min(l.lo.y, q.y)}, l.hi = {std::max(l.hi.x, q.x), std::max(l.hi.y, q.y)};
+            shown.push_back(l);
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(shown[i].lo.x < shown[j].hi.x && shown[j].lo.x < shown[i].hi.x &&
+                             shown[i].lo.y < shown[j].hi.y && shown[j].lo.y < shown[i].hi.y)
+                    << shown[i].text << " overlaps " << shown[j].text;
+        // The lines of each kind by their labels' texts, and the values
+        // shown of each kind.
+        const int m = static_cast<int>((c.g.lon1 - c.g.lon0) / c.g.loninc + 0.0005f);
+        const int p = static_cast<int>((c.g.lat1 - c.g.lat0) / c.g.latinc + 0.0005f);
+        std::vector<std::string> values[2];
+        for (const Shown& l : shown) {
+            const double cx = 0.5 * (l.lo.x + l.hi.x), cy = 0.5 * (l.lo.y + l.hi.y);
+            const double w = l.hi.x - l.lo.x, h = l.hi.y - l.lo.y;
+            int found = -1;  // 0 a meridian's, 1 a parallel's
+            for (int kind = 0; kind < 2 && found < 0; ++kind) {
+                const int n = kind == 0 ? m : p;
+                for (int k = 0; k <= n && found < 0; ++k) {
+                    const double v = kind == 0 ? c.g.lon1 - (c.g.lon1 - c.g.lon0) * k / m
+                                               : c.g.lat0 + (c.g.lat1 - c.g.lat0) * k / p;
+                    if (degree_label(v) != l.text) continue;
+                    for (const bool last : {false, true}) {
+                        const double end = kind == 0 ? (last ? c.g.lat1 : c.g.lat0) : (last ? c.g.lon0 : c.g.lon1);
+                        const double in = last == (kind == 0) ? -0.1 : 0.1;
+                        PagePt e, q;
+                        const bool pole = kind == 0 ? std::fabs(end) >= 90.0 : std::fabs(v) >= 90.0;
+                        if (kind == 0 ? !drawn_point(v, end, e) || !drawn_point(v, end + in, q)
+                                      : !drawn_point(end, v, e) || !drawn_point(end + in, v, q))
+                            continue;
+                        if (pole) {
+                            if (box_to_point({l.text, l.lo, l.hi}, e) <= size) found = kind;
+                            continue;
+                        }
+                        const double len = std::hypot(e.x - q.x, e.y - q.y);
+                        if (!(len > 0)) continue;
+                        // The tick out of the end: the tick length, at most
+                        // a twentieth of the range it is measured along.
+                        const double range = kind == 0 ? c.g.lat1 - c.g.lat0 : c.g.lon1 - c.g.lon0;
+                        const double tick = std::min<double>(c.g.tick, 0.05 * range) * (in > 0 ? -1 : 1);
+                        PagePt t;
+                        const bool ticked = kind == 0 ? drawn_point(v, end + tick, t) : drawn_point(end + tick, v, t);
+                        const double tick_len = ticked ? std::hypot(t.x - e.x, t.y - e.y) : 0.0;
+                        const double ux = (e.x - q.x) / len, uy = (e.y - q.y) / len;
+                        const double along = (cx - e.x) * ux + (cy - e.y) * uy;
+                        const double across = (cx - e.x) * uy - (cy - e.y) * ux;
+                        const double extent_across = std::fabs(uy) * w + std::fabs(ux) * h;
+                        const double extent_along = std::fabs(ux) * w + std::fabs(uy) * h;
+                        if (along > 0 && along <= 1.5 * tick_len + 3.0 * size + extent_along &&
+                            std::fabs(across) <= 0.25 * extent_across)
+                            found = kind;
+                    }
+                }
+            }
+            EXPECT_GE(found, 0) << l.text << " at (" << l.lo.x << ", " << l.lo.y
+                                << ") is centred on no line's run-on beyond its end";
+            if (found >= 0 && std::find(values[found].begin(), values[found].end(), l.text) == values[found].end())
+                values[found].push_back(l.text);
+        }
+        EXPECT_GE(static_cast<int>(values[0].size()), c.meridians);
+        EXPECT_GE(static_cast<int>(values[1].size()), c.parallels);
+    }
+}
+
 }  // namespace
 }  // namespace vuk::test
