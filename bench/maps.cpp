@@ -2,9 +2,9 @@
 // polygon, every vertex inside the clipping window, so each is read,
 // reduced, located, projected and drawn), beside a plain reference loop that
 // only reads the same vertices with the standard library. Drawing dense
-// graticules with their labels (a whole-globe Mollweide map by half a
-// degree, 1083 lines; a regional Mercator map by a tenth of a degree, 402
-// lines), beside the same graticules' strokes traced alone, without a
+// graticules with their labels (a whole-globe Mollweide map by one degree,
+// 542 lines, and by half a degree, 1083 lines; a regional Mercator map by
+// a tenth of a degree, 402 lines), beside the same graticules' strokes traced alone, without a
 // label placed.
 #include <benchmark/benchmark.h>
 
@@ -103,6 +103,7 @@ struct Graticule {
     int proj;
     float lat0, lat1, latinc, lon0, lon1, loninc;
 };
+constexpr Graticule kMollweideOneDegree{24, -90, 90, 1.0f, -180, 180, 1.0f};
 constexpr Graticule kMollweideHalfDegree{24, -90, 90, 0.5f, -180, 180, 0.5f};
 constexpr Graticule kMercatorTenthDegree{15, 30, 50, 0.1f, 0, 20, 0.1f};
 
@@ -151,6 +152,8 @@ void ReferenceGraticuleStrokes(benchmark::State& state, const Graticule& g) {
     }
 }
 
+BENCHMARK_CAPTURE(DrawGraticuleWithLabels, mollweide_one_degree, kMollweideOneDegree)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReferenceGraticuleStrokes, mollweide_one_degree, kMollweideOneDegree)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawGraticuleWithLabels, mollweide_half_degree, kMollweideHalfDegree)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReferenceGraticuleStrokes, mollweide_half_degree, kMollweideHalfDegree)
     ->Unit(benchmark::kMillisecond);

@@ -446,24 +446,23 @@ struct Setting {
         for (const LineKind kind : {kMeridianLine, kParallelLine}) dense[kind] = closer_than_labels(kind);
     }
     // True when the lines of a kind stand closer than their labels wherever
-    // they could be labelled: at each edge of theirs, labels centred on the
-    // run-on of every two neighbouring lines just beyond their ends run
-    // into each other; with no edge (the meridians of a map from pole to
-    // pole), labels centred where every two neighbouring lines cross the
-    // middle line of the other kind do. No label there can read as its
-    // line's own by being nearer to it than to the others.
+    // they could be labelled: labels centred where every two neighbouring
+    // lines cross the middle line of the other kind overlap,
+    // and so do, at each edge of theirs, labels centred on their run-on
+    // just beyond their ends. No label there can read as its line's own by
+    // being nearer to it than to the others.
     bool closer_than_labels(LineKind kind) const {
         const bool meridian = kind == kMeridianLine;
         const int n = meridian ? L.m : L.p;
         int pairs = 0;
         // Whether every two neighbours' boxes (box(k, b) false where line k
-        // has none) come within the thinning's spacing.
+        // has none) overlap.
         const auto all_near = [&](const auto& box) {
             bool have = false;
             LabelBox last{}, b{};
             for (int k = 0; k <= n; ++k) {
                 if ((meridian ? repeated(k) : pole(k)) || !box(k, b)) continue;
-                if (have && !labels_near(last, b, pad)) return false;
+                if (have && !labels_near(last, b, 0.0f)) return false;
                 pairs += have;
                 last = b, have = true;
             }
@@ -481,17 +480,19 @@ struct Setting {
             });
             if (!near) return false;
         }
-        if (pairs == 0 && meridian && !across.empty()) {
-            const int r = across.front();
-            const bool near = all_near([&](int k, LabelBox& b) {
-                const PagePoint at = crossing(k, r).at;
-                if (!at.ok) return false;
-                b = centred_label_box(at.x, at.y, width(k), h);
-                return true;
-            });
-            if (!near) return false;
-        }
-        return pairs > 0;
+        // Lines that converge on an edge may stand apart elsewhere: they
+        // stand closer than their labels along the middle line of the other
+        // kind too.
+        const std::vector<int>& middle = meridian ? across : along;
+        if (middle.empty()) return false;
+        const int r = middle.front();
+        const bool near = all_near([&](int k, LabelBox& b) {
+            const PagePoint at = meridian ? crossing(k, r).at : crossing(r, k).at;
+            if (!at.ok) return false;
+            b = centred_label_box(at.x, at.y, width(k), h);
+            return true;
+        });
+        return near && pairs > 0;
     }
     bool pole(int k) const { return (k == 0 && meet[0]) || (k == L.p && meet[1]); }
     // Line k at edge s: a meridian at the southern or northern limit, a
