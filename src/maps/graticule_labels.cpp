@@ -344,6 +344,9 @@ constexpr float kCrowdedAside = 0.5f;
 constexpr float kLineClear = 0.02f;
 // Labels keep this far (cm) from the paper's edges.
 constexpr float kPaperEdge = 0.25f;
+// Lines of a ruler whose directions differ by less than this (radians) run
+// alongside (Setting::converge).
+constexpr float kRulerAlongside = 1.0e-3f;
 
 // The gaps (in label gaps) of a label inside the map off its own line and
 // off the line beside which it stands, in the order tried: a curved line
@@ -495,6 +498,15 @@ struct Setting {
         return near && pairs > 0;
     }
     bool pole(int k) const { return (k == 0 && meet[0]) || (k == L.p && meet[1]); }
+    // True when line k of its kind is labelled as on a ruler: its kind
+    // stands closer than its labels and the line has neighbours on both
+    // sides. The first and last lines of a kind that does not go once round
+    // have none beyond them: a label on their outer side reads as theirs.
+    bool ruled(LineKind kind, int k) const {
+        if (!dense[kind]) return false;
+        const bool meridian = kind == kMeridianLine, ring = meridian && repeats.back() == 0;
+        return ring || (k != 0 && k != (meridian ? L.m : L.p));
+    }
     // Line k at edge s: a meridian at the southern or northern limit, a
     // parallel at its eastern or western end.
     LineEnd end_of(std::size_t s, int k) const {
@@ -510,8 +522,12 @@ struct Setting {
     // run on straight from its end, comes nearer to line k run on alike
     // and passes through the box (on a Mercator map the meridians run on
     // alongside, and a label wider than their spacing still names the one
-    // it is centred on).
-    bool converge(std::size_t s, int k, const LabelBox& b) const {
+    // it is centred on). Lines whose directions differ by less than
+    // `alongside` (radians) run alongside: on a ruler, whose neighbours'
+    // run-ons pass through every label, the directions of concentric arcs
+    // ending on one radius (the parallels of a conic) differ by their
+    // rounding alone.
+    bool converge(std::size_t s, int k, const LabelBox& b, float alongside = 0.0f) const {
         const LineEnd& e = ends[s][static_cast<std::size_t>(k)];
         if (!e.out.ok) return false;
         const float reach = std::hypot(0.5f * (b.x0 + b.x1) - e.at.x, 0.5f * (b.y0 + b.y1) - e.at.y) +
@@ -523,7 +539,7 @@ struct Setting {
             if (static_cast<int>(j) == k || !o.out.ok || (s <= kNorth && one[j] == one[static_cast<std::size_t>(k)]))
                 return false;
             const float dx = o.at.x - e.at.x, dy = o.at.y - e.at.y, tx = o.out.x - e.out.x, ty = o.out.y - e.out.y;
-            if (!(dx * tx + dy * ty < 0.0f)) return false;  // running apart or alongside
+            if (!(dx * tx + dy * ty < -alongside * std::hypot(dx, dy))) return false;  // running apart or alongside
             const PagePoint far{o.at.x + reach * o.out.x, o.at.y + reach * o.out.y, true};
             return meets(o.at, far, b, kLineClear);
         });
@@ -691,7 +707,10 @@ struct Setting {
 // runs as chords, off its course between them); the lines that leaves
 // without a label then take the first of those places, still clear, where
 // they read as their own by half the gap (a meridian of a world map whose
-// cells at the equator are just wider than its label).
+// cells at the equator are just wider than its label). Where the lines of
+// a kind stand closer than their labels, they are labelled as on a ruler,
+// at their ends alone (take); the first and last of them, which have no
+// neighbour beyond, as the lines of any other grid.
 class LabelPlan {
 public:
     LabelPlan(const Setting& setting, Sides sides)
@@ -717,17 +736,20 @@ public:
         ends_left(kSouth, kNorth);
         ends_left(kEast, kWest);
         at_edges_ = static_cast<int>(placed_.size());
-        // The lines of a kind that stand closer than their labels are not
-        // looked for inside the map: no label there reads as their own.
-        const bool meridians = !S.dense[kMeridianLine], parallels = !S.dense[kParallelLine];
-        for (int k = 0; k <= L.m && meridians; ++k)
-            if (!S.repeated(k) && !meridian_shown(k)) inside(kMeridianLine, k);
-        for (int k = 0; k <= L.p && parallels; ++k)
-            if (!S.pole(k) && !parallel_shown(k)) inside(kParallelLine, k);
-        for (int k = 0; k <= L.m && meridians; ++k)
-            if (!S.repeated(k) && !meridian_shown(k)) nearer_inside(kMeridianLine, k);
-        for (int k = 0; k <= L.p && parallels; ++k)
-            if (!S.pole(k) && !parallel_shown(k)) nearer_inside(kParallelLine, k);
+        // The lines labelled as on a ruler are not looked for inside the
+        // map: no label there reads as their own.
+        const auto left = [this](LineKind kind, int k) {
+            return kind == kMeridianLine ? !S.repeated(k) && !meridian_shown(k) && !S.ruled(kind, k)
+                                         : !S.pole(k) && !parallel_shown(k) && !S.ruled(kind, k);
+        };
+        for (int k = 0; k <= L.m; ++k)
+            if (left(kMeridianLine, k)) inside(kMeridianLine, k);
+        for (int k = 0; k <= L.p; ++k)
+            if (left(kParallelLine, k)) inside(kParallelLine, k);
+        for (int k = 0; k <= L.m; ++k)
+            if (left(kMeridianLine, k)) nearer_inside(kMeridianLine, k);
+        for (int k = 0; k <= L.p; ++k)
+            if (left(kParallelLine, k)) nearer_inside(kParallelLine, k);
     }
 
     // The labels at the edges of the graticule.
@@ -781,12 +803,15 @@ private:
     static Spot course(const Place& q) { return {q, true}; }
     static Spot aside(const Place& q) { return {q, false}; }
     // The first of the places of the label of line k at edge s that fits;
-    // all of them are kept for the lines the thinning leaves unlabelled.
+    // all of them are kept for the lines the thinning leaves unlabelled. A
+    // line whose kind stands closer than its labels takes a place on the
+    // ruler (on_ruler); the first and last lines of such a kind, where the
+    // ruler has none, the first place that fits.
     void take(std::size_t s, int k, std::initializer_list<Spot> spots) {
         spots_[s][index(k)].assign(spots.begin(), spots.end());
         Label& l = e[s][index(k)];
         const LineKind kind = s <= kNorth ? kMeridianLine : kParallelLine;
-        if (S.dense[kind]) return on_ruler(s, k, spots);
+        if (S.dense[kind] && (on_ruler(s, k, spots) || S.ruled(kind, k))) return;
         for (const Spot& p : spots) {
             if (!fits(p.q, kind, k, p.on_course ? s : 4)) continue;
             l.at = p.q;
@@ -801,24 +826,26 @@ private:
     // further out along the run-on, by steps of the gap up to the label's
     // own extent along it (where the edge curves back, as a world map's
     // outline toward the poles, the ends of the lines beside it stand
-    // further out).
-    void on_ruler(std::size_t s, int k, std::initializer_list<Spot> spots) {
+    // further out). False where it has no such place.
+    bool on_ruler(std::size_t s, int k, std::initializer_list<Spot> spots) {
         Label& l = e[s][index(k)];
         const auto clear = [&](const Place& q) {
-            if (!q.a.ok || !within(q.box, S.paper) || !S.trace.clear(q.box, kLineClear) || S.converge(s, k, q.box))
+            if (!q.a.ok || !within(q.box, S.paper) || !S.trace.clear(q.box, kLineClear) ||
+                S.converge(s, k, q.box, kRulerAlongside))
                 return false;
             l.at = q;
             l.has = true;
             return true;
         };
         for (const Spot& p : spots)
-            if (p.on_course && clear(p.q)) return;
+            if (p.on_course && clear(p.q)) return true;
         const LineEnd& end = S.ends[s][index(k)];
-        if (!end.out.ok) return;
+        if (!end.out.ok) return false;
         const float w = width(l), a = S.aside, gap = std::fmax(end.run, a);
         const float along = 2.0f * half_extent(end.out, w, kLabelInk * S.h);
         for (float out = a; out <= along; out += a)
-            if (clear(boxed(beyond(end.at, end.out, gap + out, w, S.h), S.h))) return;
+            if (clear(boxed(beyond(end.at, end.out, gap + out, w, S.h), S.h))) return true;
+        return false;
     }
     // Each line that the thinning of its two edges left without a label,
     // from the middle of the edges outwards (the meridians first): its
@@ -833,9 +860,10 @@ private:
         std::stable_sort(order.begin(), order.end(),
                          [n](int a, int b) { return std::abs(2 * a - n) < std::abs(2 * b - n); });
         const bool meridians = first <= kNorth;
-        if (S.dense[meridians ? kMeridianLine : kParallelLine]) return;  // a ruler's lines left out stay so
+        const LineKind kind = meridians ? kMeridianLine : kParallelLine;
         for (const int k : order) {
             if (meridians ? S.repeated(k) || meridian_shown(k) : S.pole(k) || parallel_shown(k)) continue;
+            if (S.ruled(kind, k)) continue;  // a ruler's lines left out stay so
             for (const std::size_t s : {first, second})
                 if (end_clear(s, k)) break;
         }
