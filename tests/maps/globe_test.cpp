@@ -665,6 +665,13 @@ LabelReading read_labels(const Globe& g, const Drawn& d, const std::function<boo
 //   no meridian's label stands elsewhere (before, the labels stood a
 //   tenth of that out, on the ticks, were left out, and some meridians
 //   were labelled inside the map or beside the edge parallels instead).
+// - a Van der Grinten map from 89S to 89N by 2 degrees, meridians by 10:
+//   the meridians stand closer than their labels (13 points apart at the
+//   equator, "-170.0" 40 points wide) and within a few points of each
+//   other where they end near the poles, so they are labelled as a ruler,
+//   which has no room there; the outline meridian 180, with no meridian
+//   beyond it, is labelled beside it (before, it went without: no line of
+//   a ruler was looked for inside the map).
 // Every label beyond its line's end stands within its text size of that
 // end (14 points here: a label gap and the label's own extent; before,
 // the labels beyond ends at the limit stood 14 to 63 points off), or of
@@ -756,6 +763,7 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
         {map("Mercator to 84 degrees, meridians by 20", 15, -84, 84, 12, 20, false), 0, within_85, {}, true, 1},
         {map("ellipsoidal Mercator to 84 degrees", 16, -84, 84, 12, 30, false), 0, within_85, {}, true, 1},
         {regional_mercator, 0, within_85, {}, true, 1},
+        {map("Van der Grinten, 89S to 89N by 2, meridians by 10", 25, -89, 89, 2, 10, false), 0, all, {{"M180.0", 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g.label);
@@ -804,9 +812,11 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
             });
             EXPECT_TRUE(at_end) << "M" << degree_label(line.value) << " has no label at its end\n" << describe_labels(r);
         }
-        for (const ReadLabel& l : r.labels)
-            if (l.line >= 0 && r.lines[static_cast<std::size_t>(l.line)].meridian)
+        for (const ReadLabel& l : r.labels) {
+            if (l.line >= 0 && r.lines[static_cast<std::size_t>(l.line)].meridian) {
                 EXPECT_TRUE(l.course && l.beyond) << l.text << " stands beside its meridian\n" << describe_labels(r);
+            }
+        }
     }
 }
 
@@ -840,11 +850,24 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
 //   meridians;
 // - polar orthographic by 1 degree from the equator: the meridians'
 //   ends on a circle 17 cm across, 53 cm round, one edge: 11 meridians;
-//   the parallels go once round, their run-on back on themselves: none.
+//   the parallels go once round, their run-on back on themselves: none;
+// - Lambert conic (30, 60) from 50S to 10N by 2.5 degrees, its meridians
+//   by 30 standing apart (labelled as on any grid, not held to the above):
+//   the map is 2 rho(50S) wide, at most 17 cm, and its straight edges at
+//   the meridian 180 run rho(50S) - rho(10N), 0.29 of that (rho in
+//   proportion to tan(45 - lat/2) to the power 0.716, the cone's
+//   constant): 4.8 cm for 24 steps of 0.2 cm, at 39 degrees from the
+//   horizontal, where labels 11 points high with 5 between part
+//   vertically 26 points (0.9 cm) apart along the edge; besides the edge
+//   parallels at both ends, at least 2 a side in the 3 cm between the
+//   corners' labels: 6 parallels (before, 4: the run-ons of the parallels,
+//   concentric arcs ending on one radius, differ in direction by rounding
+//   alone and were taken to converge on each other within every label).
 TEST_F(GlobeTest, DenseGridsAreLabelledAsARuler) {
     struct Case {
         Globe g;
         int meridians, parallels;  // values shown at least
+        bool meridian_ruler = true;  // false: the meridians stand apart, labelled as on any grid
     };
     const auto grid = [](std::string label, int proj, float lat0, float lat1, float lon0, float lon1, float step) {
         Globe g;
@@ -855,11 +878,19 @@ TEST_F(GlobeTest, DenseGridsAreLabelledAsARuler) {
     };
     Globe regional = grid("regional Mercator by 0.1 degree", 15, 30, 50, 0, 20, 0.1f);
     regional.lon_c = 10;
+    Globe conic = grid("Lambert conic, 50S to 10N by 2.5 degrees, meridians by 30", 3, -50, 10, -180, 180, 2.5f);
+    conic.loninc = 30;
+    conic.setup = [] {
+        float a = 30.0f, b = 60.0f;
+        slat1(a, 1);
+        slat2(b, 1);
+    };
     const Case cases[] = {
         {grid("whole-globe Mollweide by 1 degree", 24, -90, 90, -180, 180, 1), 0, 10},
         {grid("world Mercator by 1 degree", 15, -80, 80, -180, 180, 1), 6, 14},
         {regional, 10, 26},
         {grid("polar orthographic by 1 degree", 9, 0, 90, -180, 180, 1), 11, 0},
+        {conic, 0, 6, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g.label);
@@ -908,7 +939,9 @@ TEST_F(GlobeTest, DenseGridsAreLabelledAsARuler) {
                                       : !drawn_point(end, v, e) || !drawn_point(end + in, v, q))
                             continue;
                         if (pole) {
-                            if (box_to_point({l.text, l.lo, l.hi}, e) <= size) found = kind;
+                            ReadLabel box;
+                            box.lo = l.lo, box.hi = l.hi;
+                            if (box_to_point(box, e) <= size) found = kind;
                             continue;
                         }
                         const double len = std::hypot(e.x - q.x, e.y - q.y);
@@ -931,6 +964,12 @@ TEST_F(GlobeTest, DenseGridsAreLabelledAsARuler) {
                     }
                 }
             }
+            const auto meridian_value = [&] {
+                for (int k = 0; k <= m; ++k)
+                    if (degree_label(c.g.lon1 - (c.g.lon1 - c.g.lon0) * k / m) == l.text) return true;
+                return false;
+            };
+            if (found < 0 && !c.meridian_ruler && meridian_value()) continue;
             EXPECT_GE(found, 0) << l.text << " at (" << l.lo.x << ", " << l.lo.y
                                 << ") is centred on no line's run-on beyond its end";
             if (found >= 0 && std::find(values[found].begin(), values[found].end(), l.text) == values[found].end())
