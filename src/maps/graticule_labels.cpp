@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
 #include <iterator>
@@ -447,6 +448,10 @@ struct Setting {
             return std::fabs(L.meridian(a) - lonmid) < std::fabs(L.meridian(b) - lonmid);
         });
         for (const LineKind kind : {kMeridianLine, kParallelLine}) dense[kind] = closer_than_labels(kind);
+        for (const int k : across)
+            if (k == 0 || k == L.p) across_outline.push_back(k);
+        for (const int k : along)
+            if (k == 0 || k == L.m) along_outline.push_back(k);
     }
     // True when the lines of a kind stand closer than their labels wherever
     // they could be labelled: labels centred where every two neighbouring
@@ -498,10 +503,10 @@ struct Setting {
         return near && pairs > 0;
     }
     bool pole(int k) const { return (k == 0 && meet[0]) || (k == L.p && meet[1]); }
-    // True when line k of its kind is labelled as on a ruler: its kind
-    // stands closer than its labels and the line has neighbours on both
-    // sides. The first and last lines of a kind that does not go once round
-    // have none beyond them: a label on their outer side reads as theirs.
+    // True when line k of its kind stands closer than its label to lines
+    // on both sides: its kind stands closer than its labels, and it is not
+    // the first or last line of a kind that does not go once round, which
+    // have none beyond them (a label on their outer side reads as theirs).
     bool ruled(LineKind kind, int k) const {
         if (!dense[kind]) return false;
         const bool meridian = kind == kMeridianLine, ring = meridian && repeats.back() == 0;
@@ -643,11 +648,20 @@ struct Setting {
     float h = 0.0f, pad = 0.0f, aside = 0.0f;
     LabelBox room{}, paper{};
     std::vector<int> across, along;
+    // Of those, the first and last of each kind: the outline of the grid.
+    std::vector<int> across_outline, along_outline;
     // For each kind, whether its lines stand closer than their labels
-    // (closer_than_labels): they are labelled as a ruler is.
+    // (closer_than_labels): they are labelled as a ruler is, unless labels
+    // that read as their own label more of them (plan_labels).
     bool dense[2] = {false, false};
     // What the plans share as they come to it.
     mutable std::vector<std::optional<Crossing>> crossings;
+    // Whether the places of each edge label fit (LabelPlan::spot_fits): for
+    // place i of the label of line k at edge s two bits from bit 2i, 1 where
+    // it fits, 2 where it does not, 0 where no plan has asked yet; by the
+    // margin (the gap, half of it) and the side of the parallels' labels,
+    // on which the places of a parallel that goes once round depend.
+    mutable std::array<std::vector<std::uint16_t>, 4> fitting[2][2];
     mutable std::vector<Beside> besides[2][2];  // [kind][side > 0][line]
 };
 
@@ -707,14 +721,16 @@ struct Setting {
 // runs as chords, off its course between them); the lines that leaves
 // without a label then take the first of those places, still clear, where
 // they read as their own by half the gap (a meridian of a world map whose
-// cells at the equator are just wider than its label). Where the lines of
-// a kind stand closer than their labels, they are labelled as on a ruler,
-// at their ends alone (take); the first and last of them, which have no
-// neighbour beyond, as the lines of any other grid.
+// cells at the equator are just wider than its label). The kinds of
+// `rulers`, whose lines stand closer than their labels, are labelled as on
+// a ruler, at their ends alone (take); the first and last of their lines,
+// which have no neighbour beyond, as the lines of any other grid. Without
+// it, a line of a kind that stands closer than its labels is looked for
+// inside the map beside the outline of the grid alone (inside).
 class LabelPlan {
 public:
-    LabelPlan(const Setting& setting, Sides sides)
-        : S(setting), L(setting.L), sides_(sides), placed_(setting.room, kPlacedCell) {
+    LabelPlan(const Setting& setting, Sides sides, std::array<bool, 2> rulers)
+        : S(setting), L(setting.L), sides_(sides), rulers_(rulers), placed_(setting.room, kPlacedCell) {
         for (std::size_t s = 0; s < 4; ++s) {
             e[s].assign(static_cast<std::size_t>(L.count(s)) + 1, Label{});
             spots_[s].resize(e[s].size());
@@ -736,11 +752,13 @@ public:
         ends_left(kSouth, kNorth);
         ends_left(kEast, kWest);
         at_edges_ = static_cast<int>(placed_.size());
-        // The lines labelled as on a ruler are not looked for inside the
-        // map: no label there reads as their own.
+        // A ruler's lines are not looked for inside the map: no label there
+        // reads as their own (labelled as those of other grids, they are
+        // looked for beside the outline alone: inside).
         const auto left = [this](LineKind kind, int k) {
-            return kind == kMeridianLine ? !S.repeated(k) && !meridian_shown(k) && !S.ruled(kind, k)
-                                         : !S.pole(k) && !parallel_shown(k) && !S.ruled(kind, k);
+            const bool searched = !(rulers_[kind] && S.ruled(kind, k));
+            return kind == kMeridianLine ? !S.repeated(k) && !meridian_shown(k) && searched
+                                         : !S.pole(k) && !parallel_shown(k) && searched;
         };
         for (int k = 0; k <= L.m; ++k)
             if (left(kMeridianLine, k)) inside(kMeridianLine, k);
@@ -811,13 +829,28 @@ private:
         spots_[s][index(k)].assign(spots.begin(), spots.end());
         Label& l = e[s][index(k)];
         const LineKind kind = s <= kNorth ? kMeridianLine : kParallelLine;
-        if (S.dense[kind] && (on_ruler(s, k, spots) || S.ruled(kind, k))) return;
-        for (const Spot& p : spots) {
-            if (!fits(p.q, kind, k, p.on_course ? s : 4)) continue;
-            l.at = p.q;
+        if (rulers_[kind] && (on_ruler(s, k, spots) || S.ruled(kind, k))) return;
+        for (std::size_t i = 0; i < spots.size(); ++i) {
+            if (!spot_fits(s, k, i, false)) continue;
+            l.at = spots_[s][index(k)][i].q;
             l.has = true;
             return;
         }
+    }
+    // Whether place i of the label of line k at edge s fits, where its line
+    // comes nearer to it than the others by the gap, or by half of it with
+    // `half`: found once for every plan.
+    bool spot_fits(std::size_t s, int k, std::size_t i, bool half) const {
+        std::vector<std::uint16_t>& found = S.fitting[half][sides_.parallel > 0][s];
+        if (found.empty()) found.assign(e[s].size(), 0);
+        std::uint16_t& f = found[index(k)];
+        const unsigned shift = 2u * static_cast<unsigned>(i), known = (f >> shift) & 3u;
+        if (known != 0) return known == 1;
+        const Spot& p = spots_[s][index(k)][i];
+        const LineKind kind = s <= kNorth ? kMeridianLine : kParallelLine;
+        const bool yes = fits(p.q, kind, k, p.on_course ? s : 4, half ? S.aside * kCrowdedAside : S.aside);
+        f = static_cast<std::uint16_t>(f | (yes ? 1u : 2u) << shift);
+        return yes;
     }
     // Where the lines of its kind stand closer than their labels, the
     // label of line k at edge s stands as on a ruler: centred on the line's
@@ -863,7 +896,7 @@ private:
         const LineKind kind = meridians ? kMeridianLine : kParallelLine;
         for (const int k : order) {
             if (meridians ? S.repeated(k) || meridian_shown(k) : S.pole(k) || parallel_shown(k)) continue;
-            if (S.ruled(kind, k)) continue;  // a ruler's lines left out stay so
+            if (rulers_[kind] && S.ruled(kind, k)) continue;  // a ruler's lines left out stay so
             for (const std::size_t s : {first, second})
                 if (end_clear(s, k)) break;
         }
@@ -871,10 +904,9 @@ private:
     // Shows the label of line k at edge s in the first of its places there
     // that fits and is clear of the labels shown; false with none.
     bool end_clear(std::size_t s, int k) {
-        const LineKind kind = s <= kNorth ? kMeridianLine : kParallelLine;
-        for (const Spot& p : spots_[s][index(k)])
-            if (fits(p.q, kind, k, p.on_course ? s : 4, S.aside * kCrowdedAside) && show_if_free(e[s][index(k)], p.q))
-                return true;
+        const std::vector<Spot>& spots = spots_[s][index(k)];
+        for (std::size_t i = 0; i < spots.size(); ++i)
+            if (spot_fits(s, k, i, true) && show_if_free(e[s][index(k)], spots[i].q)) return true;
         return false;
     }
     void show(Label& l) {
@@ -1008,7 +1040,7 @@ private:
     // (where the lines stand closer than their labels, as on a ruler, its
     // own thinning over the lines the first edge left without a label).
     void place_second(std::size_t s, std::size_t first, const std::vector<std::size_t>& which) {
-        if (S.dense[s <= kNorth ? kMeridianLine : kParallelLine]) return place(s, which, first);  // a ruler
+        if (rulers_[s <= kNorth ? kMeridianLine : kParallelLine]) return place(s, which, first);  // a ruler
         const std::size_t before = placed_.size();
         std::vector<char> was(e[s].size());
         for (std::size_t k = 0; k < e[s].size(); ++k) was[k] = e[s][k].show;
@@ -1036,7 +1068,10 @@ private:
 
     // Line k of its kind labelled inside the map, beside a line of the
     // other kind that crosses it (S.across for a meridian, S.along for a
-    // parallel): a meridian's label on the southern edge's list, moved
+    // parallel; for a line that stands closer than its label to lines on
+    // both sides, only beside the first and last of them, the outline of
+    // the grid, where its label may stand outside the map, away from the
+    // lines beside it): a meridian's label on the southern edge's list, moved
     // along the meridian away from the equator or towards it; a
     // parallel's on the eastern edge's list, moved east or west.
     void inside(LineKind kind, int k) {
@@ -1057,7 +1092,9 @@ private:
     // False when none is left.
     bool next_beside(LineKind kind, int k, int sign, float w, Setting::Beside& found) const {
         const bool meridian = kind == kMeridianLine;
-        const std::vector<int>& lines = meridian ? S.across : S.along;
+        const bool outline = S.ruled(kind, k);
+        const std::vector<int>& lines =
+            meridian ? (outline ? S.across_outline : S.across) : (outline ? S.along_outline : S.along);
         constexpr std::size_t kEach = 2 * std::size(kBeside);  // the places beside one line
         const float h = S.h, a = S.aside;
         while (found.next < lines.size() * kEach) {
@@ -1127,6 +1164,7 @@ private:
     const Setting& S;
     const Lines& L;
     Sides sides_;
+    std::array<bool, 2> rulers_;  // the kinds labelled as on a ruler
     static constexpr double kPlacedCell = 0.5;  // cm: the cells of the labels placed, about a label's width
     PlacedLabels placed_;
     std::array<std::vector<std::vector<Spot>>, 4> spots_;  // the places of each edge label, in the order tried
@@ -1146,24 +1184,39 @@ std::array<std::vector<Label>, 4> plan_labels(const Lines& L, int ndec, const St
     // last. The first plan that labels every line is taken, else the one
     // that keeps most labels at the edges (where the sides place the
     // labels of a parallel that goes once round) and then labels most
-    // lines.
+    // lines. Where the lines of a kind stand closer than their labels, the
+    // plans label them as on a ruler, unless the plans that label them as
+    // the lines of other grids, at their ends and beside the outline of the
+    // grid, label more lines.
     int round = 0;
     for (int k = 0; k <= L.p && round == 0; ++k)
         if (!set.pole(k)) round = same_point(on_page(L.east, L.parallel(k)), on_page(L.west, L.parallel(k))) ? 1 : -1;
     const int poleward = L.g.GRIDLATMIN + L.g.GRIDLATMAX >= 0.0f ? 1 : -1, pside = round > 0 ? -poleward : poleward;
-    const LabelPlan first(set, {1, pside, false});
-    std::array<std::vector<Label>, 4> best = first.e;
-    int edges = first.at_edges(), most = first.labelled();
     const int all = set.lines();
-    for (const Sides s : {Sides{1, pside, true}, Sides{1, -pside, false}, Sides{1, -pside, true}, Sides{-1, pside, false},
-                          Sides{-1, pside, true}, Sides{-1, -pside, false}, Sides{-1, -pside, true}}) {
-        if (most >= all) break;
-        const LabelPlan plan(set, s);
-        const int e = plan.at_edges(), n = plan.labelled();
-        if (e < edges || (e == edges && n <= most)) continue;
-        best = plan.e, edges = e, most = n;
+    struct Best {
+        std::array<std::vector<Label>, 4> e;
+        int edges = 0, most = 0;
+    };
+    const auto best_of = [&](std::array<bool, 2> rulers) {
+        const LabelPlan first(set, {1, pside, false}, rulers);
+        Best b{first.e, first.at_edges(), first.labelled()};
+        for (const Sides s : {Sides{1, pside, true}, Sides{1, -pside, false}, Sides{1, -pside, true},
+                              Sides{-1, pside, false}, Sides{-1, pside, true}, Sides{-1, -pside, false},
+                              Sides{-1, -pside, true}}) {
+            if (b.most >= all) break;
+            const LabelPlan plan(set, s, rulers);
+            const int e = plan.at_edges(), n = plan.labelled();
+            if (e < b.edges || (e == b.edges && n <= b.most)) continue;
+            b = {plan.e, e, n};
+        }
+        return b;
+    };
+    Best best = best_of({set.dense[kMeridianLine], set.dense[kParallelLine]});
+    if (set.dense[kMeridianLine] || set.dense[kParallelLine]) {
+        Best apart = best_of({false, false});
+        if (apart.most > best.most) best = std::move(apart);
     }
-    return best;
+    return best.e;
 }
 
 }  // namespace vuk::graticule
