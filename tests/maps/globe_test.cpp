@@ -672,6 +672,15 @@ LabelReading read_labels(const Globe& g, const Drawn& d, const std::function<boo
 //   which has no room there; the outline meridian 180, with no meridian
 //   beyond it, is labelled beside it (before, it went without: no line of
 //   a ruler was looked for inside the map).
+// - a Sanson-Flamsteed world by 2 degrees, landscape: its parallels stand
+//   closer than their labels along the middle meridian and at their ends
+//   near the equator (0.14 cm apart: the map is 2 pi R wide in 26 cm, R
+//   4.1 cm), but its outline, x = pi R cos(lat), parts their ends by pi R
+//   sin(lat) 2 pi / 180, 0.29 to 0.45 cm a parallel, from 40 to 88
+//   degrees: there a label 1 cm wide with the thinning's 5 points stands
+//   clear of the one four parallels on, 6 on each of the outline's four
+//   quarters, and reads as its own: at least 24 parallels (before, as a
+//   ruler, none read as its own).
 // Every label beyond its line's end stands within its text size of that
 // end (14 points here: a label gap and the label's own extent; before,
 // the labels beyond ends at the limit stood 14 to 63 points off), or of
@@ -686,6 +695,7 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
         // and no meridian's label stands anywhere else.
         bool meridians_at_ends = false;
         float tick_out = 0;  // degrees: the meridians' ticks drawn whole beyond their ends
+        int parallels = 0;   // parallels with a label of their own, at least
     };
     const auto map = [](std::string label, int proj, float lat0, float lat1, float latinc, float loninc,
                         bool landscape) {
@@ -764,6 +774,7 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
         {map("ellipsoidal Mercator to 84 degrees", 16, -84, 84, 12, 30, false), 0, within_85, {}, true, 1},
         {regional_mercator, 0, within_85, {}, true, 1},
         {map("Van der Grinten, 89S to 89N by 2, meridians by 10", 25, -89, 89, 2, 10, false), 0, all, {{"M180.0", 1}}},
+        {map("Sanson-Flamsteed world by 2 degrees, landscape", 22, -90, 90, 2, 2, true), 0, all, {}, false, 0, 24},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g.label);
@@ -803,6 +814,9 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
             ASSERT_NE(line, r.lines.end()) << name;
             EXPECT_GE(line->labels, n) << name << "\n" << describe_labels(r);
         }
+        int parallels = 0;
+        for (const ReadLine& line : r.lines) parallels += !line.meridian && line.labels > 0;
+        EXPECT_GE(parallels, c.parallels) << describe_labels(r);
         if (!c.meridians_at_ends) continue;
         for (std::size_t i = 0; i < r.lines.size(); ++i) {
             const ReadLine& line = r.lines[i];
