@@ -2,16 +2,16 @@
 // polygon, every vertex inside the clipping window, so each is read,
 // reduced, located, projected and drawn), beside a plain reference loop that
 // only reads the same vertices with the standard library. Drawing dense
-// graticules with their labels (a whole-globe Mollweide map by half a
-// degree, 1083 lines; a regional Mercator map by a tenth of a degree, 402
-// lines), beside the same graticules' strokes traced alone, without a
-// label placed. The map pen's trace of those strokes, and of world grids
-// whose poles the projection spreads into arcs or a circle (Albers, the
-// polar equal-area globe), beside the plain projection of the lines'
-// points as given. The rim that a map fitted at its projection's limit
+// graticules with their labels (a whole-globe Mollweide map by one degree,
+// 542 lines, and by half a degree, 1083 lines; a regional Mercator map by a
+// tenth of a degree, 402 lines), beside the same graticules' strokes traced
+// alone, without a label placed. The map pen's trace of those strokes, and of
+// world grids whose poles the projection spreads into arcs or a circle
+// (Albers, the polar equal-area globe), beside the plain projection of the
+// lines' points as given. The rim that a map fitted at its projection's limit
 // takes within the grid's window (an oblique stereographic map at 180
-// degrees, the window reaching half its limit circle), beside the rest of
-// the same fit's extent (the graticule's outline and lines as drawn).
+// degrees, the window reaching half its limit circle), beside the rest of the
+// same fit's extent (the graticule's outline and lines as drawn).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -111,6 +111,7 @@ struct Graticule {
     float lat0, lat1, latinc, lon0, lon1, loninc;
     int nptline = 3;  // segments a line
 };
+constexpr Graticule kMollweideOneDegree{24, -90, 90, 1.0f, -180, 180, 1.0f};
 constexpr Graticule kMollweideHalfDegree{24, -90, 90, 0.5f, -180, 180, 0.5f};
 constexpr Graticule kMercatorTenthDegree{15, 30, 50, 0.1f, 0, 20, 0.1f};
 // World grids by 30 degrees, 40 segments a line, whose poles the projection
@@ -243,6 +244,8 @@ void ReferenceFitGridExtent(benchmark::State& state, const Graticule& g) {
     }
 }
 
+BENCHMARK_CAPTURE(DrawGraticuleWithLabels, mollweide_one_degree, kMollweideOneDegree)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReferenceGraticuleStrokes, mollweide_one_degree, kMollweideOneDegree)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawGraticuleWithLabels, mollweide_half_degree, kMollweideHalfDegree)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReferenceGraticuleStrokes, mollweide_half_degree, kMollweideHalfDegree)
     ->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
 #include <iterator>
@@ -88,10 +89,39 @@ FText<9> label_text(float value, int ndec) {
 
 namespace {
 
-// Line k's end at edge s (line_tip), its reach left at 1. With `drawn`, a
-// point beyond the central angle of an azimuthal map, which the map puts
-// on its boundary circle, counts as one without a position: the end is
-// where the line's own course meets the circle.
+// The point of a stretch where the map stops showing it: shown(u) tells
+// whether the point at u (0 to 1) along the stretch is shown, shown(1)
+// being false; the first of kSteps points with shown(u) from u = 0 on,
+// then halving the step before it down to a hair. 1 when no point of the
+// stretch is shown.
+template <class Shown>
+float shown_from(const Shown& shown) {
+    constexpr int kSteps = 64, kHalvings = 24;
+    float out = 1.0f, in = -1.0f;
+    if (shown(0.0f)) return 0.0f;
+    out = 0.0f;
+    for (int j = 1; j <= kSteps && in < 0.0f; ++j) {
+        const float u = static_cast<float>(j) / kSteps;
+        if (shown(u)) in = u;
+        else out = u;
+    }
+    if (in < 0.0f) return 1.0f;
+    for (int j = 0; j < kHalvings; ++j) {
+        const float mid = 0.5f * (out + in);
+        (shown(mid) ? in : out) = mid;
+    }
+    return in;
+}
+
+// True when (lon, lat) is shown on the map; with `drawn`, a point beyond
+// the central angle of an azimuthal map, which the map puts on its
+// boundary circle, counts as one without a position.
+bool shown_at(float lon, float lat, bool drawn) {
+    return anchor_at(lon, lat).ok && !(drawn && beyond_central_angle(lon, lat));
+}
+
+// Line k's end at edge s (line_tip), its reach left at 1: where the line
+// is first shown from the edge inwards.
 LineTip cut_end(const Lines& L, std::size_t s, int k, bool drawn = false) {
     LineTip t;
     float span = 0.0f;  // the line's extent from the end inwards
@@ -101,28 +131,27 @@ LineTip cut_end(const Lines& L, std::size_t s, int k, bool drawn = false) {
         case kEast: t = {L.east, L.parallel(k), -L.gaplon, 0.0f}, span = L.west - L.east; break;
         default: t = {L.west, L.parallel(k), L.gaplon, 0.0f}, span = L.east - L.west; break;
     }
-    const auto shown = [drawn](float lon, float lat) {
-        return anchor_at(lon, lat).ok && !(drawn && beyond_central_angle(lon, lat));
-    };
-    if (shown(t.lon, t.lat)) return t;
-    // The first of kSteps points in from the end with a position, then
-    // halving the step before it down to a hair.
-    constexpr int kSteps = 64, kHalvings = 24;
     const bool meridian = s <= kNorth;
-    const auto at = [&](float u) { return meridian ? shown(t.lon, t.lat + u * span) : shown(t.lon + u * span, t.lat); };
-    float out = 0.0f, in = -1.0f;
-    for (int j = 1; j <= kSteps && in < 0.0f; ++j) {
-        const float u = static_cast<float>(j) / kSteps;
-        if (at(u)) in = u;
-        else out = u;
-    }
-    if (in < 0.0f) return t;  // no point of the line has a position
-    for (int j = 0; j < kHalvings; ++j) {
-        const float mid = 0.5f * (out + in);
-        (at(mid) ? in : out) = mid;
-    }
+    const float in = shown_from([&](float u) {
+        return meridian ? shown_at(t.lon, t.lat + u * span, drawn) : shown_at(t.lon + u * span, t.lat, drawn);
+    });
+    if (in >= 1.0f) return t;  // no point of the line has a position
     (meridian ? t.lat : t.lon) += in * span;
     return t;
+}
+
+// The page length (user units) of the tick drawn out of the graticule at
+// the end t of line k at edge s, as far as the map shows it (0 where the
+// line is cut short of the edge or the tick points into the graticule):
+// where the projection's limit cuts the tick, the length up to the cut.
+float tick_drawn(const Lines& L, std::size_t s, int k, const LineTip& t, bool drawn) {
+    const EdgePoint e = edge_point(L, s, k);
+    if (L.g.GRIDTYPE == 3 || e.lon != t.lon || e.lat != t.lat) return 0.0f;
+    const float n = static_cast<float>(L.g.GRIDNPTTICK), tlon = e.slon * n, tlat = e.slat * n;
+    // From the tick's far end back to the line's end, which is shown.
+    const float back = shown_from([&](float u) { return shown_at(e.lon + (1.0f - u) * tlon, e.lat + (1.0f - u) * tlat, drawn); });
+    const Anchor from = anchor_at(e.lon, e.lat), to = anchor_at(e.lon + (1.0f - back) * tlon, e.lat + (1.0f - back) * tlat);
+    return from.ok && to.ok ? user_distance(from, to) : 0.0f;
 }
 
 }  // namespace
@@ -133,13 +162,19 @@ LineTip line_tip(const Lines& L, std::size_t s, int k, bool drawn) {
     // along the line's course. Near the limit the projection may stretch
     // the line without bound (the modified polyconic's lines where a
     // meridian leaves its parallel's circle): the label stands out no
-    // further than a gap's stretch runs half-way between the line's ends.
+    // further than a gap's stretch runs half-way between the line's ends,
+    // but beyond the tick drawn there by half its length, as a label gap
+    // stands beyond a whole tick (a Mercator grid to 84 degrees, its ticks
+    // running out to the limit at 85, where the projection stretches the
+    // lines tenfold).
     if (within_limit(t.lon - t.in_lon, t.lat - t.in_lat)) return t;
     const LineTip o = cut_end(L, s ^ 1u, k, drawn);  // the line's other end
     const float mlon = 0.5f * (t.lon + o.lon), mlat = 0.5f * (t.lat + o.lat);
     const Anchor m = anchor_at(mlon, mlat), m_in = anchor_at(mlon + t.in_lon, mlat + t.in_lat);
     const float run = user_distance(anchor_at(t.lon, t.lat), anchor_at(t.lon + t.in_lon, t.lat + t.in_lat));
-    if (m.ok && m_in.ok && run > 0.0f) t.reach = std::fmin(1.0f, user_distance(m, m_in) / run);
+    if (!(run > 0.0f)) return t;
+    if (m.ok && m_in.ok) t.reach = std::fmin(1.0f, user_distance(m, m_in) / run);
+    t.reach = std::fmax(t.reach, kTickLabelGap * tick_drawn(L, s, k, t, drawn) / run);
     return t;
 }
 
@@ -310,6 +345,9 @@ constexpr float kCrowdedAside = 0.5f;
 constexpr float kLineClear = 0.02f;
 // Labels keep this far (cm) from the paper's edges.
 constexpr float kPaperEdge = 0.25f;
+// Lines of a ruler whose directions differ by less than this (radians) run
+// alongside (Setting::converge).
+constexpr float kRulerAlongside = 1.0e-3f;
 
 // The gaps (in label gaps) of a label inside the map off its own line and
 // off the line beside which it stands, in the order tried: a curved line
@@ -409,8 +447,71 @@ struct Setting {
         std::stable_sort(along.begin(), along.end(), [&](int a, int b) {
             return std::fabs(L.meridian(a) - lonmid) < std::fabs(L.meridian(b) - lonmid);
         });
+        for (const LineKind kind : {kMeridianLine, kParallelLine}) dense[kind] = closer_than_labels(kind);
+        for (const int k : across)
+            if (k == 0 || k == L.p) across_outline.push_back(k);
+        for (const int k : along)
+            if (k == 0 || k == L.m) along_outline.push_back(k);
+    }
+    // True when the lines of a kind stand closer than their labels wherever
+    // they could be labelled: labels centred where every two neighbouring
+    // lines cross the middle line of the other kind overlap,
+    // and so do, at each edge of theirs, labels centred on their run-on
+    // just beyond their ends. No label there can read as its line's own by
+    // being nearer to it than to the others.
+    bool closer_than_labels(LineKind kind) const {
+        const bool meridian = kind == kMeridianLine;
+        const int n = meridian ? L.m : L.p;
+        int pairs = 0;
+        // Whether every two neighbours' boxes (box(k, b) false where line k
+        // has none) overlap.
+        const auto all_near = [&](const auto& box) {
+            bool have = false;
+            LabelBox last{}, b{};
+            for (int k = 0; k <= n; ++k) {
+                if ((meridian ? repeated(k) : pole(k)) || !box(k, b)) continue;
+                if (have && !labels_near(last, b, 0.0f)) return false;
+                pairs += have;
+                last = b, have = true;
+            }
+            return true;
+        };
+        const auto width = [&](int k) { return label_width_cm(texts[kind][static_cast<std::size_t>(k)]); };
+        const std::size_t edges[2][2] = {{kSouth, kNorth}, {kEast, kWest}};
+        for (const std::size_t s : edges[meridian ? 0 : 1]) {
+            if (meridian && meet[s]) continue;
+            const bool near = all_near([&](int k, LabelBox& b) {
+                const LineEnd& e = ends[s][static_cast<std::size_t>(k)];
+                if (!e.at.ok || !e.out.ok) return false;
+                b = beyond(e.at, e.out, aside, width(k), h);
+                return true;
+            });
+            if (!near) return false;
+        }
+        // Lines that converge on an edge may stand apart elsewhere: they
+        // stand closer than their labels along the middle line of the other
+        // kind too.
+        const std::vector<int>& middle = meridian ? across : along;
+        if (middle.empty()) return false;
+        const int r = middle.front();
+        const bool near = all_near([&](int k, LabelBox& b) {
+            const PagePoint at = meridian ? crossing(k, r).at : crossing(r, k).at;
+            if (!at.ok) return false;
+            b = centred_label_box(at.x, at.y, width(k), h);
+            return true;
+        });
+        return near && pairs > 0;
     }
     bool pole(int k) const { return (k == 0 && meet[0]) || (k == L.p && meet[1]); }
+    // True when line k of its kind stands closer than its label to lines
+    // on both sides: its kind stands closer than its labels, and it is not
+    // the first or last line of a kind that does not go once round, which
+    // have none beyond them (a label on their outer side reads as theirs).
+    bool ruled(LineKind kind, int k) const {
+        if (!dense[kind]) return false;
+        const bool meridian = kind == kMeridianLine, ring = meridian && repeats.back() == 0;
+        return ring || (k != 0 && k != (meridian ? L.m : L.p));
+    }
     // Line k at edge s: a meridian at the southern or northern limit, a
     // parallel at its eastern or western end.
     LineEnd end_of(std::size_t s, int k) const {
@@ -426,8 +527,12 @@ struct Setting {
     // run on straight from its end, comes nearer to line k run on alike
     // and passes through the box (on a Mercator map the meridians run on
     // alongside, and a label wider than their spacing still names the one
-    // it is centred on).
-    bool converge(std::size_t s, int k, const LabelBox& b) const {
+    // it is centred on). Lines whose directions differ by less than
+    // `alongside` (radians) run alongside: on a ruler, whose neighbours'
+    // run-ons pass through every label, the directions of concentric arcs
+    // ending on one radius (the parallels of a conic) differ by their
+    // rounding alone.
+    bool converge(std::size_t s, int k, const LabelBox& b, float alongside = 0.0f) const {
         const LineEnd& e = ends[s][static_cast<std::size_t>(k)];
         if (!e.out.ok) return false;
         const float reach = std::hypot(0.5f * (b.x0 + b.x1) - e.at.x, 0.5f * (b.y0 + b.y1) - e.at.y) +
@@ -439,7 +544,7 @@ struct Setting {
             if (static_cast<int>(j) == k || !o.out.ok || (s <= kNorth && one[j] == one[static_cast<std::size_t>(k)]))
                 return false;
             const float dx = o.at.x - e.at.x, dy = o.at.y - e.at.y, tx = o.out.x - e.out.x, ty = o.out.y - e.out.y;
-            if (!(dx * tx + dy * ty < 0.0f)) return false;  // running apart or alongside
+            if (!(dx * tx + dy * ty < -alongside * std::hypot(dx, dy))) return false;  // running apart or alongside
             const PagePoint far{o.at.x + reach * o.out.x, o.at.y + reach * o.out.y, true};
             return meets(o.at, far, b, kLineClear);
         });
@@ -543,8 +648,20 @@ struct Setting {
     float h = 0.0f, pad = 0.0f, aside = 0.0f;
     LabelBox room{}, paper{};
     std::vector<int> across, along;
+    // Of those, the first and last of each kind: the outline of the grid.
+    std::vector<int> across_outline, along_outline;
+    // For each kind, whether its lines stand closer than their labels
+    // (closer_than_labels): they are labelled as a ruler is, unless labels
+    // that read as their own label more of them (plan_labels).
+    bool dense[2] = {false, false};
     // What the plans share as they come to it.
     mutable std::vector<std::optional<Crossing>> crossings;
+    // Whether the places of each edge label fit (LabelPlan::spot_fits): for
+    // place i of the label of line k at edge s two bits from bit 2i, 1 where
+    // it fits, 2 where it does not, 0 where no plan has asked yet; by the
+    // margin (the gap, half of it) and the side of the parallels' labels,
+    // on which the places of a parallel that goes once round depend.
+    mutable std::array<std::vector<std::uint16_t>, 4> fitting[2][2];
     mutable std::vector<Beside> besides[2][2];  // [kind][side > 0][line]
 };
 
@@ -604,11 +721,16 @@ struct Setting {
 // runs as chords, off its course between them); the lines that leaves
 // without a label then take the first of those places, still clear, where
 // they read as their own by half the gap (a meridian of a world map whose
-// cells at the equator are just wider than its label).
+// cells at the equator are just wider than its label). The kinds of
+// `rulers`, whose lines stand closer than their labels, are labelled as on
+// a ruler, at their ends alone (take); the first and last of their lines,
+// which have no neighbour beyond, as the lines of any other grid. Without
+// it, a line of a kind that stands closer than its labels is looked for
+// inside the map beside the outline of the grid alone (inside).
 class LabelPlan {
 public:
-    LabelPlan(const Setting& setting, Sides sides)
-        : S(setting), L(setting.L), sides_(sides), placed_(setting.room, kPlacedCell) {
+    LabelPlan(const Setting& setting, Sides sides, std::array<bool, 2> rulers)
+        : S(setting), L(setting.L), sides_(sides), rulers_(rulers), placed_(setting.room, kPlacedCell) {
         for (std::size_t s = 0; s < 4; ++s) {
             e[s].assign(static_cast<std::size_t>(L.count(s)) + 1, Label{});
             spots_[s].resize(e[s].size());
@@ -630,14 +752,22 @@ public:
         ends_left(kSouth, kNorth);
         ends_left(kEast, kWest);
         at_edges_ = static_cast<int>(placed_.size());
+        // A ruler's lines are not looked for inside the map: no label there
+        // reads as their own (labelled as those of other grids, they are
+        // looked for beside the outline alone: inside).
+        const auto left = [this](LineKind kind, int k) {
+            const bool searched = !(rulers_[kind] && S.ruled(kind, k));
+            return kind == kMeridianLine ? !S.repeated(k) && !meridian_shown(k) && searched
+                                         : !S.pole(k) && !parallel_shown(k) && searched;
+        };
         for (int k = 0; k <= L.m; ++k)
-            if (!S.repeated(k) && !meridian_shown(k)) inside(kMeridianLine, k);
+            if (left(kMeridianLine, k)) inside(kMeridianLine, k);
         for (int k = 0; k <= L.p; ++k)
-            if (!S.pole(k) && !parallel_shown(k)) inside(kParallelLine, k);
+            if (left(kParallelLine, k)) inside(kParallelLine, k);
         for (int k = 0; k <= L.m; ++k)
-            if (!S.repeated(k) && !meridian_shown(k)) nearer_inside(kMeridianLine, k);
+            if (left(kMeridianLine, k)) nearer_inside(kMeridianLine, k);
         for (int k = 0; k <= L.p; ++k)
-            if (!S.pole(k) && !parallel_shown(k)) nearer_inside(kParallelLine, k);
+            if (left(kParallelLine, k)) nearer_inside(kParallelLine, k);
     }
 
     // The labels at the edges of the graticule.
@@ -691,17 +821,64 @@ private:
     static Spot course(const Place& q) { return {q, true}; }
     static Spot aside(const Place& q) { return {q, false}; }
     // The first of the places of the label of line k at edge s that fits;
-    // all of them are kept for the lines the thinning leaves unlabelled.
+    // all of them are kept for the lines the thinning leaves unlabelled. A
+    // line whose kind stands closer than its labels takes a place on the
+    // ruler (on_ruler); the first and last lines of such a kind, where the
+    // ruler has none, the first place that fits.
     void take(std::size_t s, int k, std::initializer_list<Spot> spots) {
         spots_[s][index(k)].assign(spots.begin(), spots.end());
         Label& l = e[s][index(k)];
         const LineKind kind = s <= kNorth ? kMeridianLine : kParallelLine;
-        for (const Spot& p : spots) {
-            if (!fits(p.q, kind, k, p.on_course ? s : 4)) continue;
-            l.at = p.q;
+        if (rulers_[kind] && (on_ruler(s, k, spots) || S.ruled(kind, k))) return;
+        for (std::size_t i = 0; i < spots.size(); ++i) {
+            if (!spot_fits(s, k, i, false)) continue;
+            l.at = spots_[s][index(k)][i].q;
             l.has = true;
             return;
         }
+    }
+    // Whether place i of the label of line k at edge s fits, where its line
+    // comes nearer to it than the others by the gap, or by half of it with
+    // `half`: found once for every plan.
+    bool spot_fits(std::size_t s, int k, std::size_t i, bool half) const {
+        std::vector<std::uint16_t>& found = S.fitting[half][sides_.parallel > 0][s];
+        if (found.empty()) found.assign(e[s].size(), 0);
+        std::uint16_t& f = found[index(k)];
+        const unsigned shift = 2u * static_cast<unsigned>(i), known = (f >> shift) & 3u;
+        if (known != 0) return known == 1;
+        const Spot& p = spots_[s][index(k)][i];
+        const LineKind kind = s <= kNorth ? kMeridianLine : kParallelLine;
+        const bool yes = fits(p.q, kind, k, p.on_course ? s : 4, half ? S.aside * kCrowdedAside : S.aside);
+        f = static_cast<std::uint16_t>(f | (yes ? 1u : 2u) << shift);
+        return yes;
+    }
+    // Where the lines of its kind stand closer than their labels, the
+    // label of line k at edge s stands as on a ruler: centred on the line's
+    // run-on beyond its end, at the first of its places there where nothing
+    // strikes it and no other line converges on the line within it, else
+    // further out along the run-on, by steps of the gap up to the label's
+    // own extent along it (where the edge curves back, as a world map's
+    // outline toward the poles, the ends of the lines beside it stand
+    // further out). False where it has no such place.
+    bool on_ruler(std::size_t s, int k, std::initializer_list<Spot> spots) {
+        Label& l = e[s][index(k)];
+        const auto clear = [&](const Place& q) {
+            if (!q.a.ok || !within(q.box, S.paper) || !S.trace.clear(q.box, kLineClear) ||
+                S.converge(s, k, q.box, kRulerAlongside))
+                return false;
+            l.at = q;
+            l.has = true;
+            return true;
+        };
+        for (const Spot& p : spots)
+            if (p.on_course && clear(p.q)) return true;
+        const LineEnd& end = S.ends[s][index(k)];
+        if (!end.out.ok) return false;
+        const float w = width(l), a = S.aside, gap = std::fmax(end.run, a);
+        const float along = 2.0f * half_extent(end.out, w, kLabelInk * S.h);
+        for (float out = a; out <= along; out += a)
+            if (clear(boxed(beyond(end.at, end.out, gap + out, w, S.h), S.h))) return true;
+        return false;
     }
     // Each line that the thinning of its two edges left without a label,
     // from the middle of the edges outwards (the meridians first): its
@@ -716,8 +893,10 @@ private:
         std::stable_sort(order.begin(), order.end(),
                          [n](int a, int b) { return std::abs(2 * a - n) < std::abs(2 * b - n); });
         const bool meridians = first <= kNorth;
+        const LineKind kind = meridians ? kMeridianLine : kParallelLine;
         for (const int k : order) {
             if (meridians ? S.repeated(k) || meridian_shown(k) : S.pole(k) || parallel_shown(k)) continue;
+            if (rulers_[kind] && S.ruled(kind, k)) continue;  // a ruler's lines left out stay so
             for (const std::size_t s : {first, second})
                 if (end_clear(s, k)) break;
         }
@@ -725,10 +904,9 @@ private:
     // Shows the label of line k at edge s in the first of its places there
     // that fits and is clear of the labels shown; false with none.
     bool end_clear(std::size_t s, int k) {
-        const LineKind kind = s <= kNorth ? kMeridianLine : kParallelLine;
-        for (const Spot& p : spots_[s][index(k)])
-            if (fits(p.q, kind, k, p.on_course ? s : 4, S.aside * kCrowdedAside) && show_if_free(e[s][index(k)], p.q))
-                return true;
+        const std::vector<Spot>& spots = spots_[s][index(k)];
+        for (std::size_t i = 0; i < spots.size(); ++i)
+            if (spot_fits(s, k, i, true) && show_if_free(e[s][index(k)], spots[i].q)) return true;
         return false;
     }
     void show(Label& l) {
@@ -835,12 +1013,14 @@ private:
     // Shows the labels `which` of edge s that its own thinning keeps, the
     // thinning taken over the labels free of those of the other edges
     // placed before (a corner taken by an edge parallel's label leaves the
-    // thinning to start at the next line).
-    void place(std::size_t s, const std::vector<std::size_t>& which) {
+    // thinning to start at the next line). With `besides`, an edge placed
+    // before, the thinning is taken over the lines that edge left without
+    // a label.
+    void place(std::size_t s, const std::vector<std::size_t>& which, std::size_t besides = 4) {
         std::vector<LabelBox> box;
         std::vector<std::size_t> at;
         for (std::size_t k = 0; k < e[s].size(); ++k) {
-            if (!e[s][k].has) continue;
+            if (!e[s][k].has || (besides < 4 && e[besides][k].show)) continue;
             box.push_back(e[s][k].at.box);
             at.push_back(k);
         }
@@ -856,8 +1036,11 @@ private:
     // The labels `which` of edge s, the second of a pair whose first edge
     // was placed before: its own thinning, unless showing instead the lines
     // that the first edge left without a label, each in turn where it is
-    // clear of the labels shown before it, labels more of those lines.
+    // clear of the labels shown before it, labels more of those lines
+    // (where the lines stand closer than their labels, as on a ruler, its
+    // own thinning over the lines the first edge left without a label).
     void place_second(std::size_t s, std::size_t first, const std::vector<std::size_t>& which) {
+        if (rulers_[s <= kNorth ? kMeridianLine : kParallelLine]) return place(s, which, first);  // a ruler
         const std::size_t before = placed_.size();
         std::vector<char> was(e[s].size());
         for (std::size_t k = 0; k < e[s].size(); ++k) was[k] = e[s][k].show;
@@ -885,7 +1068,10 @@ private:
 
     // Line k of its kind labelled inside the map, beside a line of the
     // other kind that crosses it (S.across for a meridian, S.along for a
-    // parallel): a meridian's label on the southern edge's list, moved
+    // parallel; for a line that stands closer than its label to lines on
+    // both sides, only beside the first and last of them, the outline of
+    // the grid, where its label may stand outside the map, away from the
+    // lines beside it): a meridian's label on the southern edge's list, moved
     // along the meridian away from the equator or towards it; a
     // parallel's on the eastern edge's list, moved east or west.
     void inside(LineKind kind, int k) {
@@ -906,7 +1092,9 @@ private:
     // False when none is left.
     bool next_beside(LineKind kind, int k, int sign, float w, Setting::Beside& found) const {
         const bool meridian = kind == kMeridianLine;
-        const std::vector<int>& lines = meridian ? S.across : S.along;
+        const bool outline = S.ruled(kind, k);
+        const std::vector<int>& lines =
+            meridian ? (outline ? S.across_outline : S.across) : (outline ? S.along_outline : S.along);
         constexpr std::size_t kEach = 2 * std::size(kBeside);  // the places beside one line
         const float h = S.h, a = S.aside;
         while (found.next < lines.size() * kEach) {
@@ -976,6 +1164,7 @@ private:
     const Setting& S;
     const Lines& L;
     Sides sides_;
+    std::array<bool, 2> rulers_;  // the kinds labelled as on a ruler
     static constexpr double kPlacedCell = 0.5;  // cm: the cells of the labels placed, about a label's width
     PlacedLabels placed_;
     std::array<std::vector<std::vector<Spot>>, 4> spots_;  // the places of each edge label, in the order tried
@@ -995,24 +1184,39 @@ std::array<std::vector<Label>, 4> plan_labels(const Lines& L, int ndec, const St
     // last. The first plan that labels every line is taken, else the one
     // that keeps most labels at the edges (where the sides place the
     // labels of a parallel that goes once round) and then labels most
-    // lines.
+    // lines. Where the lines of a kind stand closer than their labels, the
+    // plans label them as on a ruler, unless the plans that label them as
+    // the lines of other grids, at their ends and beside the outline of the
+    // grid, label more lines.
     int round = 0;
     for (int k = 0; k <= L.p && round == 0; ++k)
         if (!set.pole(k)) round = same_point(on_page(L.east, L.parallel(k)), on_page(L.west, L.parallel(k))) ? 1 : -1;
     const int poleward = L.g.GRIDLATMIN + L.g.GRIDLATMAX >= 0.0f ? 1 : -1, pside = round > 0 ? -poleward : poleward;
-    const LabelPlan first(set, {1, pside, false});
-    std::array<std::vector<Label>, 4> best = first.e;
-    int edges = first.at_edges(), most = first.labelled();
     const int all = set.lines();
-    for (const Sides s : {Sides{1, pside, true}, Sides{1, -pside, false}, Sides{1, -pside, true}, Sides{-1, pside, false},
-                          Sides{-1, pside, true}, Sides{-1, -pside, false}, Sides{-1, -pside, true}}) {
-        if (most >= all) break;
-        const LabelPlan plan(set, s);
-        const int e = plan.at_edges(), n = plan.labelled();
-        if (e < edges || (e == edges && n <= most)) continue;
-        best = plan.e, edges = e, most = n;
+    struct Best {
+        std::array<std::vector<Label>, 4> e;
+        int edges = 0, most = 0;
+    };
+    const auto best_of = [&](std::array<bool, 2> rulers) {
+        const LabelPlan first(set, {1, pside, false}, rulers);
+        Best b{first.e, first.at_edges(), first.labelled()};
+        for (const Sides s : {Sides{1, pside, true}, Sides{1, -pside, false}, Sides{1, -pside, true},
+                              Sides{-1, pside, false}, Sides{-1, pside, true}, Sides{-1, -pside, false},
+                              Sides{-1, -pside, true}}) {
+            if (b.most >= all) break;
+            const LabelPlan plan(set, s, rulers);
+            const int e = plan.at_edges(), n = plan.labelled();
+            if (e < b.edges || (e == b.edges && n <= b.most)) continue;
+            b = {plan.e, e, n};
+        }
+        return b;
+    };
+    Best best = best_of({set.dense[kMeridianLine], set.dense[kParallelLine]});
+    if (set.dense[kMeridianLine] || set.dense[kParallelLine]) {
+        Best apart = best_of({false, false});
+        if (apart.most > best.most) best = std::move(apart);
     }
-    return best;
+    return best.e;
 }
 
 }  // namespace vuk::graticule

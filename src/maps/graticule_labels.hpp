@@ -33,10 +33,11 @@ FText<9> label_text(float value, int ndec);
 // limit cuts the line short of the edge (or it has no projection there),
 // the end is where the line is cut, to a hair. Where the gap beyond that
 // end lies past the limit, a label stands out from it along the line's
-// course by reach (at most 1) times the page length of the gap's step
-// into the line: no further than a gap's stretch of the line half-way
-// between its ends (near the limit a projection may stretch the line
-// without bound). With `drawn`, the end of a line that runs beyond the
+// course by reach times the page length of the gap's step into the line:
+// no further than a gap's stretch of the line half-way between its ends
+// (near the limit a projection may stretch the line without bound), but
+// half a tick beyond the tick drawn out of the graticule there, as far as
+// the limit lets it run (a label gap is one and a half ticks). With `drawn`, the end of a line that runs beyond the
 // central angle of an azimuthal map is where its own course meets the
 // boundary circle, not its point placed on the circle (beyond_central_angle).
 struct LineTip {

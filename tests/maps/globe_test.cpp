@@ -981,6 +981,11 @@ double to_line_end(const ReadLabel& l, bool meridian, double v, double from, dou
     return best;
 }
 
+// The distance (drawn points) from the label's box to the point q.
+double box_to_point(const ReadLabel& l, PagePt q) {
+    return std::hypot(std::max({l.lo.x - q.x, 0.0f, q.x - l.hi.x}), std::max({l.lo.y - q.y, 0.0f, q.y - l.hi.y}));
+}
+
 // The labels of a page as the independent reader takes them
 // (graticule_reading), the lines sampled through the projection and kept
 // where `shown` holds (what the projection's limit lets the map draw).
@@ -1041,18 +1046,48 @@ LabelReading read_labels(const Globe& g, const Drawn& d, const std::function<boo
 // - the ellipsoidal transverse Mercator's world grid stops at 30 degrees
 //   of longitude from its central meridian: the meridian 30 at that limit
 //   is labelled beside the equator, its east taken from the point itself
-//   where a step east has no position.
+//   where a step east has no position;
+// - Mercator grids to 84 degrees (portrait, landscape, meridians by 20,
+//   the ellipsoidal Mercator, and a regional map from 60N to 84N): the
+//   ticks of the meridians run out to the limit at 85 degrees, where the
+//   projection stretches a degree of latitude tenfold; each meridian is
+//   labelled beyond its end at an edge, half a tick beyond its tick, and
+//   no meridian's label stands elsewhere (before, the labels stood a
+//   tenth of that out, on the ticks, were left out, and some meridians
+//   were labelled inside the map or beside the edge parallels instead).
+// - a Van der Grinten map from 89S to 89N by 2 degrees, meridians by 10:
+//   the meridians stand closer than their labels (13 points apart at the
+//   equator, "-170.0" 40 points wide) and within a few points of each
+//   other where they end near the poles, so they are labelled as a ruler,
+//   which has no room there; the outline meridian 180, with no meridian
+//   beyond it, is labelled beside it (before, it went without: no line of
+//   a ruler was looked for inside the map).
+// - a Sanson-Flamsteed world by 2 degrees, landscape: its parallels stand
+//   closer than their labels along the middle meridian and at their ends
+//   near the equator (0.14 cm apart: the map is 2 pi R wide in 26 cm, R
+//   4.1 cm), but its outline, x = pi R cos(lat), parts their ends by pi R
+//   sin(lat) 2 pi / 180, 0.29 to 0.45 cm a parallel, from 40 to 88
+//   degrees: there a label 1 cm wide with the thinning's 5 points stands
+//   clear of the one four parallels on, 6 on each of the outline's four
+//   quarters, and reads as its own: at least 24 parallels (before, as a
+//   ruler, none read as its own).
 // Every label beyond its line's end stands within its text size of that
 // end (14 points here: a label gap and the label's own extent; before,
-// the labels beyond ends at the limit stood 14 to 63 points off). The
-// warning box of the limit comes where a line is cut beyond it, not
-// where the grid ends at the limit (the ticks are cut there silently).
+// the labels beyond ends at the limit stood 14 to 63 points off), or of
+// the end of the tick drawn there. The warning box of the limit comes
+// where a line is cut beyond it, not where the grid ends at the limit (the
+// ticks are cut there silently).
 TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
     struct Case {
         Globe g;
         bool cut;                                     // a line cut beyond the limit: its warning box
         std::function<bool(double, double)> shown;   // (lon, lat) degrees drawn
         std::vector<std::pair<std::string, int>> labels;  // "M30.0": labels of its own at least
+        // Every meridian carries a label of its own beyond one of its ends,
+        // and no meridian's label stands anywhere else.
+        bool meridians_at_ends = false;
+        float tick_out = 0;  // degrees: the meridians' ticks drawn whole beyond their ends
+        int parallels = 0;   // parallels with a label of their own, at least
     };
     const auto map = [](std::string label, int proj, float lat0, float lat1, float latinc, float loninc,
                         bool landscape) {
@@ -1091,6 +1126,9 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
         g.angle = angle, g.clon = clon, g.clat = clat, g.nptline = n;
         return g;
     };
+    // 60N to 84N by 4 degrees, 0 to 40E by 5, about the meridian 10E.
+    Globe regional_mercator = map("regional Mercator to 84N", 15, 60, 84, 4, 5, false);
+    regional_mercator.lon0 = 0, regional_mercator.lon1 = 40, regional_mercator.lon_c = 10;
     const auto all = [](double, double) { return true; };
     // The part of a line within `angle` degrees of clon/clat, the centre of
     // an azimuthal map (the cosine of the distance from the centre at least
@@ -1147,6 +1185,14 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
         {cap("equal-area hemisphere about 0/40, 80S-80N, 8 points a line", 6, 0, 40, 90, -80, 80, 20, 45, 8, false),
          false, within(0, 40, 90), {}},
         {tm_ellipsoid, true, within_30_of_0, {{"M30.0", 1}, {"P30.0", 2}, {"P-30.0", 2}, {"P60.0", 2}}},
+        {map("Mercator to 84 degrees", 15, -84, 84, 12, 30, false), false, within_85, {}, true, 1},
+        {map("Mercator to 84 degrees, landscape", 15, -84, 84, 12, 30, true), false, within_85, {}, true, 1},
+        {map("Mercator to 84 degrees, meridians by 20", 15, -84, 84, 12, 20, false), false, within_85, {}, true, 1},
+        {map("ellipsoidal Mercator to 84 degrees", 16, -84, 84, 12, 30, false), false, within_85, {}, true, 1},
+        {regional_mercator, false, within_85, {}, true, 1},
+        {map("Van der Grinten, 89S to 89N by 2, meridians by 10", 25, -89, 89, 2, 10, false), false, all,
+         {{"M180.0", 1}}},
+        {map("Sanson-Flamsteed world by 2 degrees, landscape", 22, -90, 90, 2, 2, true), false, all, {}, false, 0, 24},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g.label);
@@ -1160,13 +1206,25 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
         EXPECT_EQ(label_reading_faults(r, size, false), "") << describe_labels(r);
         // A label beyond its line's end stands near that end: within its
         // text size (a label gap beyond the end and the ink's own height
-        // or half width) of it.
+        // or half width) of it; beyond a meridian whose tick runs out
+        // whole within the limit, beyond that tick, within its text size
+        // of the tick's end and half the tick (the label gap is one and a
+        // half ticks).
         for (const ReadLabel& l : r.labels) {
             if (!l.fault.empty() || l.pole || !l.course || !l.beyond) continue;
             const ReadLine& line = r.lines[static_cast<std::size_t>(l.line)];
             const double off = line.meridian ? to_line_end(l, true, line.value, c.g.lat0, c.g.lat1, c.shown)
                                              : to_line_end(l, false, line.value, c.g.lon0, c.g.lon1, c.shown);
-            EXPECT_LE(off, size) << l.text << " beyond its " << (line.meridian ? "meridian" : "parallel");
+            double tick = 0;  // points
+            if (line.meridian && c.tick_out > 0) {
+                PagePt e0, e1, t0, t1;
+                drawn_point(line.value, c.g.lat0, e0), drawn_point(line.value, c.g.lat0 - c.tick_out, t0);
+                drawn_point(line.value, c.g.lat1, e1), drawn_point(line.value, c.g.lat1 + c.tick_out, t1);
+                const bool south = box_to_point(l, e0) < box_to_point(l, e1);
+                tick = south ? std::hypot(t0.x - e0.x, t0.y - e0.y) : std::hypot(t1.x - e1.x, t1.y - e1.y);
+                EXPECT_GE(off, tick) << l.text << " on its meridian's tick";
+            }
+            EXPECT_LE(off, size + 1.5 * tick) << l.text << " beyond its " << (line.meridian ? "meridian" : "parallel");
         }
         for (const auto& [name, n] : c.labels) {
             const auto line = std::find_if(r.lines.begin(), r.lines.end(), [&name](const ReadLine& l) {
@@ -1175,6 +1233,183 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
             ASSERT_NE(line, r.lines.end()) << name;
             EXPECT_GE(line->labels, n) << name << "\n" << describe_labels(r);
         }
+        int parallels = 0;
+        for (const ReadLine& line : r.lines) parallels += !line.meridian && line.labels > 0;
+        EXPECT_GE(parallels, c.parallels) << describe_labels(r);
+        if (!c.meridians_at_ends) continue;
+        for (std::size_t i = 0; i < r.lines.size(); ++i) {
+            const ReadLine& line = r.lines[i];
+            if (!line.meridian || line.same >= 0) continue;
+            const bool at_end = std::any_of(r.labels.begin(), r.labels.end(), [i](const ReadLabel& l) {
+                return l.fault.empty() && l.line == static_cast<int>(i) && l.course && l.beyond;
+            });
+            EXPECT_TRUE(at_end) << "M" << degree_label(line.value) << " has no label at its end\n" << describe_labels(r);
+        }
+        for (const ReadLabel& l : r.labels) {
+            if (l.line >= 0 && r.lines[static_cast<std::size_t>(l.line)].meridian) {
+                EXPECT_TRUE(l.course && l.beyond) << l.text << " stands beside its meridian\n" << describe_labels(r);
+            }
+        }
+    }
+}
+
+// Dense grids, whose lines stand closer than their labels, labelled as a
+// ruler: on each edge the label of every few lines, centred on its line's
+// run-on beyond its end (where the line's course, taken here through the
+// projection a tenth of a degree in from the end, leads out of the map),
+// the labels apart, no stroke across any, none inside the map, and the
+// lines between them left without one (before, two values or none: no
+// label could read as its line's own by standing nearer to it than to the
+// others, and the search for places inside the map made the time grow
+// with the square of the lines). A label is centred on its line when the
+// run-on passes through the middle half of its extent across it (an edge
+// parallel's label hangs from its anchor, its ink 2 points below the
+// middle), and stands at its end when its centre lies beyond the end by
+// no more than a label gap (one and a half ticks), three text sizes and its
+// own extent along the run-on. The
+// poles, where all meridians meet, carry one label each within a text
+// size. Each kind labelled on two edges shows at least one value every
+// three label extents (with the thinning's third of the text height
+// between labels) of each edge's length, a different one at either edge:
+// - Mollweide by 1 degree: the edges run 8.5 cm from pole to pole (the
+//   map 17 cm wide, half as high), labels 11 points high with 5 points
+//   between: 5 a side, 10 parallels; the meridians meet at both poles;
+// - world Mercator by 1 degree, -80 to 80: 13.2 cm high (2 ln tan 85
+//   radians at 17 / 2 pi cm each): 7 a side, 14 parallels; 17 cm wide,
+//   "-180.0" 40 points wide: 3 a side, 6 meridians;
+// - regional Mercator 30N to 50N, 0 to 20E, by 0.1 degree about 10E: 17 cm
+//   wide for 20 degrees, 22.5 cm high (ln tan 70 - ln tan 60 radians):
+//   13 a side, 26 parallels; "10.0" 27 points wide: 5 a side, 10
+//   meridians;
+// - polar orthographic by 1 degree from the equator: the meridians'
+//   ends on a circle 17 cm across, 53 cm round, one edge: 11 meridians;
+//   the parallels go once round, their run-on back on themselves: none;
+// - Lambert conic (30, 60) from 50S to 10N by 2.5 degrees, its meridians
+//   by 30 standing apart (labelled as on any grid, not held to the above):
+//   the map is 2 rho(50S) wide, at most 17 cm, and its straight edges at
+//   the meridian 180 run rho(50S) - rho(10N), 0.29 of that (rho in
+//   proportion to tan(45 - lat/2) to the power 0.716, the cone's
+//   constant): 4.8 cm for 24 steps of 0.2 cm, at 39 degrees from the
+//   horizontal, where labels 11 points high with 5 between part
+//   vertically 26 points (0.9 cm) apart along the edge; besides the edge
+//   parallels at both ends, at least 2 a side in the 3 cm between the
+//   corners' labels: 6 parallels (before, 4: the run-ons of the parallels,
+//   concentric arcs ending on one radius, differ in direction by rounding
+//   alone and were taken to converge on each other within every label).
+TEST_F(GlobeTest, DenseGridsAreLabelledAsARuler) {
+    struct Case {
+        Globe g;
+        int meridians, parallels;  // values shown at least
+        bool meridian_ruler = true;  // false: the meridians stand apart, labelled as on any grid
+    };
+    const auto grid = [](std::string label, int proj, float lat0, float lat1, float lon0, float lon1, float step) {
+        Globe g;
+        g.label = std::move(label);
+        g.proj = proj, g.lat0 = lat0, g.lat1 = lat1, g.lon0 = lon0, g.lon1 = lon1, g.latinc = g.loninc = step;
+        g.nptline = 3;
+        return g;
+    };
+    Globe regional = grid("regional Mercator by 0.1 degree", 15, 30, 50, 0, 20, 0.1f);
+    regional.lon_c = 10;
+    Globe conic = grid("Lambert conic, 50S to 10N by 2.5 degrees, meridians by 30", 3, -50, 10, -180, 180, 2.5f);
+    conic.loninc = 30;
+    conic.setup = [] {
+        float a = 30.0f, b = 60.0f;
+        slat1(a, 1);
+        slat2(b, 1);
+    };
+    const Case cases[] = {
+        {grid("whole-globe Mollweide by 1 degree", 24, -90, 90, -180, 180, 1), 0, 10},
+        {grid("world Mercator by 1 degree", 15, -80, 80, -180, 180, 1), 6, 14},
+        {regional, 10, 26},
+        {grid("polar orthographic by 1 degree", 9, 0, 90, -180, 180, 1), 11, 0},
+        {conic, 0, 6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.g.label);
+        const Drawn d = draw_page(pages_, c.g, 0);
+        EXPECT_EQ(d.unread, "");
+        EXPECT_EQ(d.struck, "");  // no stroke across a label
+        const float size = d.page.texts.back().size;
+        struct Shown {
+            std::string text;
+            PagePt lo, hi;
+        };
+        std::vector<Shown> shown;
+        for (const TextBox& t : d.page.texts) {
+            if (is_header(t)) continue;
+            Shown l{t.text, {1e9f, 1e9f}, {-1e9f, -1e9f}};
+            for (const PagePt& q : t.corners())
+                l.lo = {std::min(l.lo.x, q.x), std::min(l.lo.y, q.y)}, l.hi = {std::max(l.hi.x, q.x), std::max(l.hi.y, q.y)};
+            shown.push_back(l);
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(shown[i].lo.x < shown[j].hi.x && shown[j].lo.x < shown[i].hi.x &&
+                             shown[i].lo.y < shown[j].hi.y && shown[j].lo.y < shown[i].hi.y)
+                    << shown[i].text << " overlaps " << shown[j].text;
+        // The lines of each kind by their labels' texts, and the values
+        // shown of each kind.
+        const int m = static_cast<int>((c.g.lon1 - c.g.lon0) / c.g.loninc + 0.0005f);
+        const int p = static_cast<int>((c.g.lat1 - c.g.lat0) / c.g.latinc + 0.0005f);
+        std::vector<std::string> values[2];
+        for (const Shown& l : shown) {
+            const double cx = 0.5 * (l.lo.x + l.hi.x), cy = 0.5 * (l.lo.y + l.hi.y);
+            const double w = l.hi.x - l.lo.x, h = l.hi.y - l.lo.y;
+            int found = -1;  // 0 a meridian's, 1 a parallel's
+            for (int kind = 0; kind < 2 && found < 0; ++kind) {
+                const int n = kind == 0 ? m : p;
+                for (int k = 0; k <= n && found < 0; ++k) {
+                    const double v = kind == 0 ? c.g.lon1 - (c.g.lon1 - c.g.lon0) * k / m
+                                               : c.g.lat0 + (c.g.lat1 - c.g.lat0) * k / p;
+                    if (degree_label(v) != l.text) continue;
+                    for (const bool last : {false, true}) {
+                        const double end = kind == 0 ? (last ? c.g.lat1 : c.g.lat0) : (last ? c.g.lon0 : c.g.lon1);
+                        const double in = last == (kind == 0) ? -0.1 : 0.1;
+                        PagePt e, q;
+                        const bool pole = kind == 0 ? std::fabs(end) >= 90.0 : std::fabs(v) >= 90.0;
+                        if (kind == 0 ? !drawn_point(v, end, e) || !drawn_point(v, end + in, q)
+                                      : !drawn_point(end, v, e) || !drawn_point(end + in, v, q))
+                            continue;
+                        if (pole) {
+                            ReadLabel box;
+                            box.lo = l.lo, box.hi = l.hi;
+                            if (box_to_point(box, e) <= size) found = kind;
+                            continue;
+                        }
+                        const double len = std::hypot(e.x - q.x, e.y - q.y);
+                        if (!(len > 0)) continue;
+                        // The tick out of the end: the tick length, at most
+                        // a twentieth of the range it is measured along.
+                        const double range = kind == 0 ? c.g.lat1 - c.g.lat0 : c.g.lon1 - c.g.lon0;
+                        const double tick = std::min<double>(c.g.tick, 0.05 * range) * (in > 0 ? -1 : 1);
+                        PagePt t;
+                        const bool ticked = kind == 0 ? drawn_point(v, end + tick, t) : drawn_point(end + tick, v, t);
+                        const double tick_len = ticked ? std::hypot(t.x - e.x, t.y - e.y) : 0.0;
+                        const double ux = (e.x - q.x) / len, uy = (e.y - q.y) / len;
+                        const double along = (cx - e.x) * ux + (cy - e.y) * uy;
+                        const double across = (cx - e.x) * uy - (cy - e.y) * ux;
+                        const double extent_across = std::fabs(uy) * w + std::fabs(ux) * h;
+                        const double extent_along = std::fabs(ux) * w + std::fabs(uy) * h;
+                        if (along > 0 && along <= 1.5 * tick_len + 3.0 * size + extent_along &&
+                            std::fabs(across) <= 0.25 * extent_across)
+                            found = kind;
+                    }
+                }
+            }
+            const auto meridian_value = [&] {
+                for (int k = 0; k <= m; ++k)
+                    if (degree_label(c.g.lon1 - (c.g.lon1 - c.g.lon0) * k / m) == l.text) return true;
+                return false;
+            };
+            if (found < 0 && !c.meridian_ruler && meridian_value()) continue;
+            EXPECT_GE(found, 0) << l.text << " at (" << l.lo.x << ", " << l.lo.y
+                                << ") is centred on no line's run-on beyond its end";
+            if (found >= 0 && std::find(values[found].begin(), values[found].end(), l.text) == values[found].end())
+                values[found].push_back(l.text);
+        }
+        EXPECT_GE(static_cast<int>(values[0].size()), c.meridians);
+        EXPECT_GE(static_cast<int>(values[1].size()), c.parallels);
     }
 }
 
