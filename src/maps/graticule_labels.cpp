@@ -378,6 +378,7 @@ struct LineEnd {
     PagePoint at;
     Dir out;
     float run = 0.0f;
+    bool at_limit = false;  // its label gap lies past the projection's limit
 };
 
 // What every plan of one graticule shares: its lines, the trace of its
@@ -520,6 +521,7 @@ struct Setting {
         e.at = on_page(t.lon, t.lat);
         e.out = -toward(e.at, on_page(t.lon + t.in_lon, t.lat + t.in_lat), &e.run);
         e.run *= t.reach;
+        e.at_limit = !within_limit(t.lon - t.in_lon, t.lat - t.in_lat);
         return e;
     }
     // True when the box of a label of line k beyond its end at edge s
@@ -897,8 +899,9 @@ private:
         for (const int k : order) {
             if (meridians ? S.repeated(k) || meridian_shown(k) : S.pole(k) || parallel_shown(k)) continue;
             if (rulers_[kind] && S.ruled(kind, k)) continue;  // a ruler's lines left out stay so
+            const bool ruler_end = rulers_[kind];  // the first or last line of a ruler
             for (const std::size_t s : {first, second})
-                if (end_clear(s, k)) break;
+                if (end_clear(s, k) || (ruler_end && ruler_clear(s, k))) break;
         }
     }
     // Shows the label of line k at edge s in the first of its places there
@@ -907,6 +910,16 @@ private:
         const std::vector<Spot>& spots = spots_[s][index(k)];
         for (std::size_t i = 0; i < spots.size(); ++i)
             if (spot_fits(s, k, i, true) && show_if_free(e[s][index(k)], spots[i].q)) return true;
+        return false;
+    }
+    // The first or last line k of a ruler: its label at the first of its
+    // places on its run-on beyond its end at edge s that is clear as on
+    // the ruler (on_ruler) and of the labels shown; false with none.
+    bool ruler_clear(std::size_t s, int k) {
+        for (const Spot& p : spots_[s][index(k)])
+            if (p.on_course && p.q.a.ok && within(p.q.box, S.paper) && S.trace.clear(p.q.box, kLineClear) &&
+                !S.converge(s, k, p.q.box, kRulerAlongside) && show_if_free(e[s][index(k)], p.q))
+                return true;
         return false;
     }
     void show(Label& l) {
@@ -936,9 +949,19 @@ private:
         const LineEnd& end = S.ends[s][index(k)];
         const float w = width(e[s][index(k)]), h = S.h;
         const float gap = std::fmax(end.run, S.aside);  // a meridian that ends flat on the page (cylindrical at a pole)
+        const Place past = end.out.ok ? boxed(beyond(end.at, end.out, gap, w, h), h) : Place{};
+        const Place anchor = anchored(label_anchor(L, s, k), s == kSouth ? -10 : -2, w, h);
+        // Where the limit cuts the tick away, the label stands a gap out
+        // from the edge, where an edge parallel's label at the corner may
+        // stand: further out along the run-on too, for the lines that the
+        // thinning leaves (ends_left; a ruler's own lines step out in
+        // on_ruler).
+        if (!end.at_limit || !end.out.ok || S.ruled(kMeridianLine, k))
+            return take(s, k, {course(anchor), course(past)});
+        const float a = S.aside;
         take(s, k,
-             {course(anchored(label_anchor(L, s, k), s == kSouth ? -10 : -2, w, h)),
-              course(end.out.ok ? boxed(beyond(end.at, end.out, gap, w, h), h) : Place{})});
+             {course(anchor), course(past), course(boxed(beyond(end.at, end.out, gap + a, w, h), h)),
+              course(boxed(beyond(end.at, end.out, gap + 2.0f * a, w, h), h))});
     }
 
     void parallel_ends(int k) {

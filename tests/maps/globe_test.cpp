@@ -1054,7 +1054,12 @@ LabelReading read_labels(const Globe& g, const Drawn& d, const std::function<boo
 //   labelled beyond its end at an edge, half a tick beyond its tick, and
 //   no meridian's label stands elsewhere (before, the labels stood a
 //   tenth of that out, on the ticks, were left out, and some meridians
-//   were labelled inside the map or beside the edge parallels instead).
+//   were labelled inside the map or beside the edge parallels instead);
+//   on grids to the limit itself, where no tick is drawn, the meridians
+//   180W and 180E are labelled at their ends a gap further out than the
+//   edge parallels' labels at the corners (before, they stood on them:
+//   180W went without and 180E stood beside the map's eastern edge among
+//   the parallels' labels).
 // - a Van der Grinten map from 89S to 89N by 2 degrees, meridians by 10:
 //   the meridians stand closer than their labels (13 points apart at the
 //   equator, "-170.0" 40 points wide) and within a few points of each
@@ -1190,6 +1195,8 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
         {map("Mercator to 84 degrees, meridians by 20", 15, -84, 84, 12, 20, false), false, within_85, {}, true, 1},
         {map("ellipsoidal Mercator to 84 degrees", 16, -84, 84, 12, 30, false), false, within_85, {}, true, 1},
         {regional_mercator, false, within_85, {}, true, 1},
+        {map("Mercator to its limit", 15, -85, 85, 10, 30, false), false, within_85, {}, true},
+        {map("Mercator to its limit, landscape", 15, -85, 85, 5, 30, true), false, within_85, {}, true},
         {map("Van der Grinten, 89S to 89N by 2, meridians by 10", 25, -89, 89, 2, 10, false), false, all,
          {{"M180.0", 1}}},
         {map("Sanson-Flamsteed world by 2 degrees, landscape", 22, -90, 90, 2, 2, true), false, all, {}, false, 0, 24},
