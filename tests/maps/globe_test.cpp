@@ -26,10 +26,10 @@
 #include "maps/map_menu.hpp"
 #include "maps/map_settings.hpp"
 #include "maps/projection_menu.hpp"
-#include "maps/projection_limits.hpp"
 #include "maps/projection_params.hpp"
 #include "maps_fixture.hpp"
 #include "plot_capture.hpp"
+#include "proj_reference.hpp"
 #include "pstext.hpp"
 #include "tensors/tensor_types.hpp"
 
@@ -997,6 +997,67 @@ LabelReading read_labels(const Globe& g, const Drawn& d, const std::function<boo
     });
 }
 
+// The modified polyconic of the map's default sheet (central meridian 0,
+// true scale on the meridian 2E, parallels 30N and 60N) on the GRS80
+// ellipsoid of equatorial radius 1, in double precision: each parallel a
+// circle of radius N cot f centred on the central meridian, placed so that
+// the meridian of true scale keeps its length between the sheet's
+// parallels; each meridian the straight line through its crossings with
+// the sheet's parallels.
+constexpr double kDeg = M_PI / 180.0;
+
+struct ImwSheet {
+    double e2 = 1.0 - (6356752.5 / 6378137.0) * (6356752.5 / 6378137.0);
+    double f1 = 30 * kDeg, f2 = 60 * kDeg, true_lon = 2 * kDeg;
+    double r1 = 0, r2 = 0, shift2 = 0, px = 0, qx = 0, py = 0, qy = 0;
+    // The meridian arc from the equator (the series to the third power of e^2).
+    double arc(double f) const {
+        const double e4 = e2 * e2, e6 = e4 * e2;
+        return (1 - e2 / 4 - 3 * e4 / 64 - 5 * e6 / 256) * f -
+               (3 * e2 / 8 + 3 * e4 / 32 + 45 * e6 / 1024) * std::sin(2 * f) +
+               (15 * e4 / 256 + 45 * e6 / 1024) * std::sin(4 * f) - 35 * e6 / 3072 * std::sin(6 * f);
+    }
+    double radius(double f) const { return 1.0 / (std::sqrt(1 - e2 * std::sin(f) * std::sin(f)) * std::tan(f)); }
+    ImwSheet() {
+        r1 = radius(f1), r2 = radius(f2);
+        const double t1 = true_lon * std::sin(f1), t2 = true_lon * std::sin(f2);
+        const double x1 = r1 * std::sin(t1), y1 = r1 * (1 - std::cos(t1));
+        const double x2 = r2 * std::sin(t2), y2 = r2 * (1 - std::cos(t2));
+        const double m1 = arc(f1), m2 = arc(f2), dm = m2 - m1, dx = x2 - x1;
+        const double top = y1 + std::sqrt(dm * dm - dx * dx);  // the second parallel on the true-scale meridian
+        shift2 = top - y2;
+        px = (m2 * x1 - m1 * x2) / dm, qx = dx / dm;
+        py = (m2 * y1 - m1 * top) / dm, qy = (top - y1) / dm;
+    }
+    // The point (lon, lat), radians, at x, y; false where it has none: its
+    // meridian more than a quarter turn round a sheet parallel's circle
+    // (there the crossings come back toward the central meridian and the
+    // meridians cross each other), the circle of its parallel too small to
+    // reach the meridian of true scale, or its meridian missing that circle.
+    bool place(double lon, double lat, double& x, double& y) const {
+        const double t1 = lon * std::sin(f1), t2 = lon * std::sin(f2);
+        if (std::fabs(t1) > M_PI / 2 || std::fabs(t2) > M_PI / 2) return false;
+        if (lat == 0) {
+            x = lon, y = 0;
+            return true;
+        }
+        const double m = arc(lat), xa = px + qx * m, ya = py + qy * m, r = radius(lat);
+        const double s = lat > 0 ? 1 : -1;
+        if (r * r < xa * xa) return false;
+        const double c = ya - r + s * std::sqrt(r * r - xa * xa);  // the circle's centre at (0, c + r)
+        const double a1 = r1 * std::sin(t1), b1 = r1 * (1 - std::cos(t1));
+        const double a2 = r2 * std::sin(t2), b2 = r2 * (1 - std::cos(t2)) + shift2;
+        // The meridian x = a1 + d (y - b1) met with the circle, on the side
+        // of its point nearest the equator.
+        const double d = (a2 - a1) / (b2 - b1), b = a1 + d * (c + r - b1);
+        const double j = (1 + d * d) * r * r - b * b;
+        if (j < 0) return false;
+        x = (b - s * d * std::sqrt(j)) / (1 + d * d);
+        y = c + r - s * std::sqrt(std::fmax(0.0, r * r - x * x));
+        return true;
+    }
+};
+
 // Lines that lost their label, or had none, where the page has room for
 // one, and labels that left the page. Each label reads as its own line's
 // (one side for each kind, none struck by a line), every text lies on the
@@ -1159,10 +1220,33 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
     Globe tm_ellipsoid = map("ellipsoidal transverse Mercator, world", 2, -90, 90, 30, 30, false);
     tm_ellipsoid.nptline = 40;
     const auto within_30_of_0 = [](double lon, double) { return std::fabs(std::remainder(lon, 360.0)) <= 30.0 + 1e-4; };
-    // (The modified polyconic's limit, where a meridian leaves its
-    // parallel's circle, as the map draws it.)
-    const auto imw_drawn = [](double lon, double lat) {
-        return within_limit(static_cast<float>(lon * M_PI / 180.0), static_cast<float>(lat * M_PI / 180.0));
+    // The modified polyconic's default sheet, checked against PROJ (which
+    // takes the sheet's parallels and its meridian of true scale as given)
+    // where both place a point: its lines are drawn where it places them.
+    const ImwSheet imw;
+    {
+        ProjRun run{"+proj=imw_p +lat_1=30 +lat_2=60 +lon_1=2 +a=1 +b=" + pnum(6356752.5 / 6378137.0), {}, {}};
+        std::vector<std::array<double, 2>> xy;
+        for (double lat = -6; lat <= 84; lat += 6)
+            for (double lon = -100; lon <= 100; lon += 10) {
+                double x, y;
+                if (!imw.place(lon * kDeg, lat * kDeg, x, y)) continue;
+                run.lonlat.push_back({lon * kDeg, lat * kDeg});
+                xy.push_back({x, y});
+            }
+        std::vector<ProjRun> runs{run};
+        std::string err;
+        ASSERT_TRUE(proj_forward(runs, err)) << err;
+        ASSERT_GT(xy.size(), 200u);
+        for (std::size_t i = 0; i < xy.size(); ++i) {
+            const double lon = runs[0].lonlat[i][0] / kDeg, lat = runs[0].lonlat[i][1] / kDeg;
+            EXPECT_NEAR(runs[0].xy[i][0], xy[i][0], 1e-8) << lon << " " << lat;
+            EXPECT_NEAR(runs[0].xy[i][1], xy[i][1], 1e-8) << lon << " " << lat;
+        }
+    }
+    const auto imw_drawn = [&imw](double lon, double lat) {
+        double x, y;
+        return imw.place(lon * kDeg, lat * kDeg, x, y);
     };
     const Case cases[] = {
         {map("Van der Grinten world, landscape", 25, -90, 90, 30, 30, true), false, all,

@@ -1083,6 +1083,7 @@ TEST_F(MapPageTest, EveryLineCarriesALabelThatReadsAsItsOwn) {
         std::function<void()> setup;
         bool landscape = true;  // drawn in landscape too
         bool every = true;      // every line labelled, else every line with room at an end
+        bool portrait = true;   // drawn in portrait
     };
     const auto centred = [](float centre) { return [=] { set(slong1, centre); }; };
     const auto none = [] {};
@@ -1106,6 +1107,13 @@ TEST_F(MapPageTest, EveryLineCarriesALabelThatReadsAsItsOwn) {
         // meridian 60E was read as the meridian's, west of it where the
         // meridians' stand east.
         {"Werner 80S-80N by 30", {-80, 80, 20, -180, 180, 30}, 21, none, true, false},
+        // Werner south of the equator, 100E to 180E, in landscape: at the
+        // western edge the parallels run out steeply down and converge, and
+        // the run-on of 10S, whose label stands at its own end, crosses the
+        // place beyond the end of 20S, 14 points further along, where a
+        // label of 20S stood when the search for converging line ends
+        // looked within half their reach.
+        {"Werner 60S-10S, 100E-180E", {-60, -10, 10, 100, 180, 20}, 21, none, true, true, false},
         // Bonne world: the label of the meridian 180W stood beyond a bend
         // of its drawn line, east of the chords there but west of the
         // meridian as the projection lays it out.
@@ -1137,7 +1145,7 @@ TEST_F(MapPageTest, EveryLineCarriesALabelThatReadsAsItsOwn) {
     };
     for (const Map& map : maps)
         for (const bool land : {false, true}) {
-            if (land && !map.landscape) continue;
+            if (land ? !map.landscape : !map.portrait) continue;
             PageCase c{map.label + (land ? ", landscape" : ", portrait"),
                        land ? landscape : portrait,
                        !land,
