@@ -123,6 +123,16 @@ constexpr Graticule kPolarGlobe{5, -90, 90, 30, -180, 180, 30, 40};
 // 180 degrees: the window holds half the circle of its limit.
 constexpr Graticule kStereoWestHalf{8, -90, 90, 30, -180, 0, 30};
 
+// Sets g's projection and grid silently (the console bound by the caller).
+void set_projection_and_grid(const Graticule& g) {
+    int k = g.proj;
+    vuk::projtype.iproj = k;
+    vuk::sprojll2(k, 1);
+    float v[6] = {g.lat0, g.lat1, g.lon0, g.lon1, g.latinc, g.loninc}, tick = 1.0f;
+    int nptline = g.nptline, npttick = 2, type = 1, ndec = 1;
+    vuk::sllgrid3(v[0], v[1], v[2], v[3], v[4], v[5], nptline, tick, npttick, type, ndec, 1);
+}
+
 void map_page(const Graticule& g, std::ostringstream& out) {
     // The map menu's answers: the two boxes that say there are no data,
     // the run, a new page of the plot file, the same two boxes, leave.
@@ -136,12 +146,7 @@ void map_page(const Graticule& g, std::ostringstream& out) {
     float lat1 = 30.0f, angle = 180.0f;
     vuk::slat1(lat1, 1);
     vuk::sangle1(angle, 1);
-    int k = g.proj;
-    vuk::projtype.iproj = k;
-    vuk::sprojll2(k, 1);
-    float v[6] = {g.lat0, g.lat1, g.lon0, g.lon1, g.latinc, g.loninc}, tick = 1.0f;
-    int nptline = g.nptline, npttick = 2, type = 1, ndec = 1;
-    vuk::sllgrid3(v[0], v[1], v[2], v[3], v[4], v[5], nptline, tick, npttick, type, ndec, 1);
+    set_projection_and_grid(g);
     vuk::fsxsttmap(0);
     vuk::host::bind_console(nullptr, nullptr);
 }
@@ -210,12 +215,7 @@ void fit_setup(const Graticule& g) {
     float angle = 180.0f, lon = 0.0f, lat = 45.0f;
     vuk::sangle1(angle, 1);
     vuk::soblique(lon, lat, 1);
-    int k = g.proj;
-    vuk::projtype.iproj = k;
-    vuk::sprojll2(k, 1);
-    float v[6] = {g.lat0, g.lat1, g.lon0, g.lon1, g.latinc, g.loninc}, tick = 1.0f;
-    int nptline = g.nptline, npttick = 2, type = 1, ndec = 1;
-    vuk::sllgrid3(v[0], v[1], v[2], v[3], v[4], v[5], nptline, tick, npttick, type, ndec, 1);
+    set_projection_and_grid(g);
     vuk::host::bind_console(nullptr, nullptr);
 }
 

@@ -207,6 +207,16 @@ Rect rectangle(const Globe& g, const Drawn& d) {
     return r;
 }
 
+// The extent of the page's strokes, each found within the map's rectangle
+// (its line's half width allowed).
+Box strokes_within_rectangle(const Globe& g, const Drawn& d) {
+    const Rect r = rectangle(g, d);
+    Box box;
+    std::string first;
+    EXPECT_EQ(outside(d, r.x0, r.y0, r.x1, r.y1, box, first), 0) << "stroke points off the rectangle, first " << first;
+    return box;
+}
+
 // The user point of the map's sub-plot at a page point (cm).
 PagePt user_of(PagePt p) {
     int sp = 31;
@@ -282,9 +292,7 @@ TEST_F(GlobeTest, GlobesAndHemispheresFillTheirRectangleWithNoStrokeAcrossThem) 
         EXPECT_EQ(d.unread, "");
         ASSERT_FALSE(d.page.strokes.empty());
         const Rect r = rectangle(g, d);
-        Box box;
-        std::string first;
-        EXPECT_EQ(outside(d, r.x0, r.y0, r.x1, r.y1, box, first), 0) << "stroke points off the rectangle, first " << first;
+        const Box box = strokes_within_rectangle(g, d);
         EXPECT_GT(std::max(box.w() / (r.x1 - r.x0), box.h() / (r.y1 - r.y0)), 0.85f)
             << "the map fills its rectangle: " << box.x0 << " " << box.y0 << " " << box.x1 << " " << box.y1;
         float longest = 0.0f;
@@ -477,11 +485,7 @@ TEST_F(GlobeTest, TicksStandInsideTheMapsRectangle) {
         const Drawn d = draw_page(pages_, c.g, c.boxes);
         EXPECT_EQ(d.unread, "");
         ASSERT_FALSE(d.page.strokes.empty());
-        const Rect r = rectangle(c.g, d);
-        Box box;
-        std::string first;
-        EXPECT_EQ(outside(d, r.x0, r.y0, r.x1, r.y1, box, first), 0) << "stroke points off the rectangle, first "
-                                                                      << first;
+        strokes_within_rectangle(c.g, d);
     }
 }
 
@@ -632,10 +636,7 @@ TEST_F(GlobeTest, WholeGlobesFitTheirDiscAndKeepLinesAboutTheAntipodeInside) {
         EXPECT_EQ(d.unread, "");
         ASSERT_FALSE(d.page.strokes.empty());
         const Rect r = rectangle(k.g, d);
-        Box box;
-        std::string first;
-        EXPECT_EQ(outside(d, r.x0, r.y0, r.x1, r.y1, box, first), 0) << "stroke points off the rectangle, first "
-                                                                      << first;
+        const Box box = strokes_within_rectangle(k.g, d);
         const float R = static_cast<float>(k.radius);
         const PagePt lo = page_of({-llorig.ORIGXOFF - R, -llorig.ORIGYOFF - R});
         const PagePt hi = page_of({-llorig.ORIGXOFF + R, -llorig.ORIGYOFF + R});
@@ -770,11 +771,7 @@ TEST_F(GlobeTest, RegionalWindowsAtTheLimitAngleAreFittedToTheirGrid) {
         EXPECT_NEAR(lo.x, 2.0f, kTol);
         EXPECT_NEAR(lo.y, 2.0f, kTol);
         EXPECT_NEAR(hi.x - lo.x, 17.0f, kTol) << "the grid fills the rectangle's width";
-        Box box;
-        std::string first;
-        const Rect r = rectangle(c.g, d);
-        EXPECT_EQ(outside(d, r.x0, r.y0, r.x1, r.y1, box, first), 0) << "stroke points off the rectangle, first "
-                                                                      << first;
+        const Box box = strokes_within_rectangle(c.g, d);
         EXPECT_NEAR(box.x0, lo.x, kTol);
         EXPECT_NEAR(box.y0, lo.y, kTol);
         EXPECT_NEAR(box.x1, hi.x, kTol);
@@ -819,13 +816,10 @@ TEST_F(GlobeTest, AWindowReachingPartOfTheStereographicLimitTakesItsArc) {
     EXPECT_NEAR(e.x0, -std::tan(75 * M_PI / 180) - o[0], 1e-9) << "the arc reaches 90W";
     const PagePt lo = page_of({static_cast<float>(e.x0), static_cast<float>(e.y0)});
     const PagePt hi = page_of({static_cast<float>(e.x1), static_cast<float>(e.y1)});
-    const Rect r = rectangle(g, d);
     EXPECT_NEAR(lo.x, 2.0f, kTol);
     EXPECT_NEAR(lo.y, 2.0f, kTol);
     EXPECT_NEAR(hi.x - lo.x, 17.0f, kTol) << "the map fills the rectangle's width";
-    Box box;
-    std::string first;
-    EXPECT_EQ(outside(d, r.x0, r.y0, r.x1, r.y1, box, first), 0) << "stroke points off the rectangle, first " << first;
+    const Box box = strokes_within_rectangle(g, d);
     const XY q = hand(-90, -59.9);
     EXPECT_NEAR(box.x0, page_of({static_cast<float>(q[0] - o[0]), static_cast<float>(q[1] - o[1])}).x, kTol)
         << "the coastline at the left edge";
