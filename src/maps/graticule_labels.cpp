@@ -899,9 +899,8 @@ private:
         for (const int k : order) {
             if (meridians ? S.repeated(k) || meridian_shown(k) : S.pole(k) || parallel_shown(k)) continue;
             if (rulers_[kind] && S.ruled(kind, k)) continue;  // a ruler's lines left out stay so
-            const bool ruler_end = rulers_[kind];  // the first or last line of a ruler
             for (const std::size_t s : {first, second})
-                if (end_clear(s, k) || (ruler_end && ruler_clear(s, k))) break;
+                if (end_clear(s, k)) break;
         }
     }
     // Shows the label of line k at edge s in the first of its places there
@@ -910,16 +909,6 @@ private:
         const std::vector<Spot>& spots = spots_[s][index(k)];
         for (std::size_t i = 0; i < spots.size(); ++i)
             if (spot_fits(s, k, i, true) && show_if_free(e[s][index(k)], spots[i].q)) return true;
-        return false;
-    }
-    // The first or last line k of a ruler: its label at the first of its
-    // places on its run-on beyond its end at edge s that is clear as on
-    // the ruler (on_ruler) and of the labels shown; false with none.
-    bool ruler_clear(std::size_t s, int k) {
-        for (const Spot& p : spots_[s][index(k)])
-            if (p.on_course && p.q.a.ok && within(p.q.box, S.paper) && S.trace.clear(p.q.box, kLineClear) &&
-                !S.converge(s, k, p.q.box, kRulerAlongside) && show_if_free(e[s][index(k)], p.q))
-                return true;
         return false;
     }
     void show(Label& l) {
@@ -955,7 +944,7 @@ private:
         // from the edge, where an edge parallel's label at the corner may
         // stand: further out along the run-on too, for the lines that the
         // thinning leaves (ends_left; a ruler's own lines step out in
-        // on_ruler).
+        // on_ruler and are left out there).
         if (!end.at_limit || !end.out.ok || S.ruled(kMeridianLine, k))
             return take(s, k, {course(anchor), course(past)});
         const float a = S.aside;

@@ -1380,7 +1380,13 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
 //   parallels at both ends, at least 2 a side in the 3 cm between the
 //   corners' labels: 6 parallels (before, 4: the run-ons of the parallels,
 //   concentric arcs ending on one radius, differ in direction by rounding
-//   alone and were taken to converge on each other within every label).
+//   alone and were taken to converge on each other within every label);
+// - Mercator to its limit, 85S to 85N by 5 degrees, meridians by 15: 16.9
+//   cm high (2 ln tan 87.5 at 17 / 2 pi cm a radian): 10 a side, 20
+//   parallels; 3 a side, 6 meridians as on the world Mercator. No tick is
+//   drawn at the limit; the meridians 180W and 180E, whose places at the
+//   corners the edge parallels' labels take, stand further out on their
+//   run-ons (before, 180E stood beside the map's eastern edge).
 TEST_F(GlobeTest, DenseGridsAreLabelledAsARuler) {
     struct Case {
         Globe g;
@@ -1403,12 +1409,15 @@ TEST_F(GlobeTest, DenseGridsAreLabelledAsARuler) {
         slat1(a, 1);
         slat2(b, 1);
     };
+    Globe to_limit = grid("Mercator to its limit by 5 degrees, meridians by 15", 15, -85, 85, -180, 180, 5);
+    to_limit.loninc = 15;
     const Case cases[] = {
         {grid("whole-globe Mollweide by 1 degree", 24, -90, 90, -180, 180, 1), 0, 10},
         {grid("world Mercator by 1 degree", 15, -80, 80, -180, 180, 1), 6, 14},
         {regional, 10, 26},
         {grid("polar orthographic by 1 degree", 9, 0, 90, -180, 180, 1), 11, 0},
         {conic, 0, 6, false},
+        {to_limit, 6, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g.label);
