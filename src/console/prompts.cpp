@@ -102,6 +102,8 @@ float larger_magnitude(float a, float b) {
     return std::fmax(std::fabs(a), std::fabs(b));
 }
 
+}  // namespace
+
 std::string real_interval(float lo, float hi) {
     const float m = larger_magnitude(lo, hi);
     if (m < 10.0f) return ff(lo, 6, 3) + "," + ff(hi, 6, 3);
@@ -116,6 +118,8 @@ std::string real_interval(float lo, float hi) {
     if (m < 1.0e10f) return ff(lo, 13, 1) + "," + ff(hi, 13, 1);
     return fg(lo, 20, 1) + "," + fg(hi, 20, 1);  // also when m is not a number
 }
+
+namespace {
 
 std::string real_default(float def, float m2) {
     if (m2 < 10.0f) return ff(def, 6, 3);

@@ -3,6 +3,7 @@
 // again after an unreadable answer or a value outside the interval, and
 // echoes the accepted value. The status is always 0.
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "base/fixed_text.hpp"
@@ -23,5 +24,8 @@ void inchar1(TextRef value, std::string_view prompt, int& status);
 
 // The general real field of 12 (6 significant digits) used by echoes.
 std::string g12(float v);
+// The interval [lo, hi] as the real prompts show it ("-90.000, 90.000"),
+// its fields as wide as the larger bound needs.
+std::string real_interval(float lo, float hi);
 
 }  // namespace vuk

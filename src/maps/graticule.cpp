@@ -100,15 +100,13 @@ void menu_body(const Values& v) {
 // either way of 0, as the central meridian is asked (a map may run round
 // the globe twice). Beyond, a float angle no longer tells the place (1e7
 // degrees is kept to 0.9 degree), and the pen would follow each line
-// through as many turns as it is given. `text` is the interval as the
-// prompts show it.
+// through as many turns as it is given.
 struct Limits {
     float lo, hi;
-    const char* text;
     bool refuses(float v) const { return !(v >= lo && v <= hi); }
 };
-constexpr Limits kLatitudes{-90.0f, 90.0f, "-90.000, 90.000"};
-constexpr Limits kLongitudes{-360.0f, 360.0f, "-360.00, 360.00"};
+constexpr Limits kLatitudes{-90.0f, 90.0f};
+constexpr Limits kLongitudes{-360.0f, 360.0f};
 
 // A latitude or longitude under a real prompt, within its limits.
 void ask_limit(float& value, const char* prompt, const Limits& r) {
@@ -152,7 +150,7 @@ void ask_three(const char* request, int blanks, const char* name, const Limits& 
         for (int i = 0; i < 2; ++i)
             if (r.refuses(v[i])) refused.push_back(std::string(name) + (i == 0 ? " minimum = " : " maximum = ") + g12(v[i]));
         if (!refused.empty()) {
-            refused.push_back(std::string("outside [") + r.text + "]");
+            refused.push_back("outside [" + real_interval(r.lo, r.hi) + "]");
             refused.push_back("==> RETRYING");
             map_error(kSetId, refused);
             continue;

@@ -149,8 +149,10 @@ float tick_drawn(const Lines& L, std::size_t s, int k, const LineTip& t, bool dr
     if (L.g.GRIDTYPE == 3 || e.lon != t.lon || e.lat != t.lat) return 0.0f;
     const float n = static_cast<float>(L.g.GRIDNPTTICK), tlon = e.slon * n, tlat = e.slat * n;
     // From the tick's far end back to the line's end, which is shown.
-    const float back = shown_from([&](float u) { return shown_at(e.lon + (1.0f - u) * tlon, e.lat + (1.0f - u) * tlat, drawn); });
-    const Anchor from = anchor_at(e.lon, e.lat), to = anchor_at(e.lon + (1.0f - back) * tlon, e.lat + (1.0f - back) * tlat);
+    const float back =
+        shown_from([&](float u) { return shown_at(e.lon + (1.0f - u) * tlon, e.lat + (1.0f - u) * tlat, drawn); });
+    const Anchor from = anchor_at(e.lon, e.lat);
+    const Anchor to = anchor_at(e.lon + (1.0f - back) * tlon, e.lat + (1.0f - back) * tlat);
     return from.ok && to.ok ? user_distance(from, to) : 0.0f;
 }
 
@@ -168,6 +170,7 @@ LineTip line_tip(const Lines& L, std::size_t s, int k, bool drawn) {
     // running out to the limit at 85, where the projection stretches the
     // lines tenfold).
     if (within_limit(t.lon - t.in_lon, t.lat - t.in_lat)) return t;
+    t.past_limit = true;
     const LineTip o = cut_end(L, s ^ 1u, k, drawn);  // the line's other end
     const float mlon = 0.5f * (t.lon + o.lon), mlat = 0.5f * (t.lat + o.lat);
     const Anchor m = anchor_at(mlon, mlat), m_in = anchor_at(mlon + t.in_lon, mlat + t.in_lat);
@@ -521,7 +524,7 @@ struct Setting {
         e.at = on_page(t.lon, t.lat);
         e.out = -toward(e.at, on_page(t.lon + t.in_lon, t.lat + t.in_lat), &e.run);
         e.run *= t.reach;
-        e.at_limit = !within_limit(t.lon - t.in_lon, t.lat - t.in_lat);
+        e.at_limit = t.past_limit;
         return e;
     }
     // True when the box of a label of line k beyond its end at edge s

@@ -32,17 +32,19 @@ FText<9> label_text(float value, int ndec);
 // label gap (radians) from there into the line. Where the projection's
 // limit cuts the line short of the edge (or it has no projection there),
 // the end is where the line is cut, to a hair. Where the gap beyond that
-// end lies past the limit, a label stands out from it along the line's
-// course by reach times the page length of the gap's step into the line:
-// no further than a gap's stretch of the line half-way between its ends
-// (near the limit a projection may stretch the line without bound), but
-// half a tick beyond the tick drawn out of the graticule there, as far as
-// the limit lets it run (a label gap is one and a half ticks). With `drawn`, the end of a line that runs beyond the
-// central angle of an azimuthal map is where its own course meets the
-// boundary circle, not its point placed on the circle (beyond_central_angle).
+// end lies past the limit (past_limit), a label stands out from it along
+// the line's course by reach times the page length of the gap's step into
+// the line: no further than a gap's stretch of the line half-way between
+// its ends (near the limit a projection may stretch the line without
+// bound), but half a tick beyond the tick drawn out of the graticule there,
+// as far as the limit lets it run (a label gap is one and a half ticks).
+// With `drawn`, the end of a line that runs beyond the central angle of an
+// azimuthal map is where its own course meets the boundary circle, not its
+// point placed on the circle (beyond_central_angle).
 struct LineTip {
     float lon = 0, lat = 0, in_lon = 0, in_lat = 0;
     float reach = 1;
+    bool past_limit = false;
 };
 LineTip line_tip(const Lines& L, std::size_t s, int k, bool drawn = false);
 

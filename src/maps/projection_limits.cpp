@@ -14,7 +14,7 @@
 namespace vuk {
 namespace {
 
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
+constexpr double kHalfTurn = 3.14159265358979323846, kTurn = 2.0 * kHalfTurn, kDeg = kHalfTurn / 180.0;
 constexpr float kPoleLimit = static_cast<float>(85.0 * kDeg);        // Mercator, transverse Mercator, conics
 constexpr float kStereoLimit = static_cast<float>(150.0 * kDeg);     // stereographic, from the centre
 constexpr float kGnomonicLimit = static_cast<float>(75.0 * kDeg);    // gnomonic, from the centre
@@ -85,7 +85,6 @@ struct Window {
 constexpr float kInWindow = 1.0e-5f;
 
 bool in_window(const Window& w, float lon, float lat) {
-    constexpr double kTurn = 2.0 * 3.14159265358979323846;
     if (!(lat >= w.lat0 - kInWindow && lat <= w.lat1 + kInWindow)) return false;
     const double span = static_cast<double>(w.lon1) - w.lon0;
     if (!(span >= 0.0)) return false;
@@ -193,7 +192,7 @@ void rim_extent(float lat0, float lat1, float lon0, float lon1, float& xmin, flo
     }
     constexpr int kSamples = 360;
     constexpr int kHalvings = 32;  // 2^-32 of a degree
-    constexpr double kStep = 2.0 * 3.14159265358979323846 / kSamples;
+    constexpr double kStep = kTurn / kSamples;
     bool in[kSamples];
     for (int k = 0; k < kSamples; ++k) in[k] = inside(k * kStep);
     for (int k = 0; k < kSamples; ++k) {

@@ -385,12 +385,6 @@ TEST(MapScenario, LineFilesThroughTheAntipodeOfTheDefaultGlobeStayInsideItsCircl
     }
 }
 
-}  // namespace
-}  // namespace vuk::test
-
-namespace vuk::test {
-namespace {
-
 // The grid's limits typed as a user types them, out of range first: a
 // latitude names a place only between the poles, and a longitude is taken
 // within a turn either way (-360 to 360, as the central meridian); each

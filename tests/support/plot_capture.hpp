@@ -106,10 +106,7 @@ public:
     PsDoc finish(std::string& gs_errors) {
         plend();
         gs_errors = ghostscript_errors(path_);
-        std::ifstream f(path_);
-        std::stringstream s;
-        s << f.rdbuf();
-        return parse_ps(s.str());
+        return document();
     }
 
     // The same, with the plot file handed to a batch that Ghostscript runs
@@ -117,10 +114,7 @@ public:
     PsDoc finish(GhostscriptBatch& batch, const std::string& label, GhostscriptBatch::Check check = {}) {
         plend();
         batch.add(path_, label, std::move(check));
-        std::ifstream f(path_);
-        std::stringstream s;
-        s << f.rdbuf();
-        return parse_ps(s.str());
+        return document();
     }
 
     // The plot file, for rendering after finish().
@@ -128,6 +122,14 @@ public:
     const std::string& dir() const { return dir_.path(); }
 
 private:
+    // The closed plot file, parsed.
+    PsDoc document() const {
+        std::ifstream f(path_);
+        std::stringstream s;
+        s << f.rdbuf();
+        return parse_ps(s.str());
+    }
+
     WorkDir dir_{"vukfig"};
     std::string path_;
 };
