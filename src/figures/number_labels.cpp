@@ -26,7 +26,43 @@ constexpr NumberWidths kFamilies[4] = {
     {500, 549, 250},  // Symbol
 };
 
+// The side bearings in 1/1000 em, left and right, of the minus sign, the
+// decimal point and the digits 0 to 9 (in this order) of each family's
+// roman font, from the outlines of the standard fonts.
+struct SideBearings {
+    short left[12], right[12];
+};
+constexpr SideBearings kBearings[4] = {
+    {{46, 87, 43, 102, 34, 32, 28, 35, 43, 46, 37, 38}, {49, 87, 49, 209, 45, 50, 36, 43, 43, 36, 43, 47}},  // Helvetica
+    {{39, 70, 24, 111, 30, 43, 12, 32, 34, 20, 56, 30}, {48, 69, 24, 106, 25, 69, 28, 62, 32, 51, 55, 41}},  // Times
+    {{67, 221, 108, 108, 79, 91, 100, 91, 131, 100, 108, 131}, {66, 220, 107, 107, 116, 96, 116, 95, 84, 116, 107, 84}},  // Courier
+    {{11, 69, 23, 117, 25, 39, 16, 29, 36, 24, 54, 31}, {14, 69, 29, 110, 25, 65, 31, 57, 33, 52, 60, 40}},  // Symbol
+};
+
+// The current font's family (0 to 3).
+int font_family() {
+    int font = 1;
+    stextfont(font, 3);
+    return font >= 1 && font <= 16 ? (font - 1) / 4 : 0;
+}
+
+// The place of c in the bearings' order; -1 for any other byte.
+int bearing_index(char c) {
+    if (c == '-') return 0;
+    if (c == '.') return 1;
+    return c >= '0' && c <= '9' ? 2 + (c - '0') : -1;
+}
+
 }  // namespace
+
+float number_ink_shift_em(std::string_view text) {
+    const std::size_t f = text.find_first_not_of(' ');
+    if (f == std::string_view::npos) return 0.0f;
+    const int first = bearing_index(text[f]), last = bearing_index(text[text.find_last_not_of(' ')]);
+    if (first < 0 || last < 0) return 0.0f;
+    const SideBearings& b = kBearings[font_family()];
+    return 0.0005f * static_cast<float>(b.left[first] - b.right[last]);
+}
 
 float limited_tick(float t, float r) {
     constexpr float kTickShare = 0.05f;
@@ -42,9 +78,7 @@ float number_width_em(std::string_view text) {
     const std::size_t f = text.find_first_not_of(' ');
     if (f == std::string_view::npos) return 0.0f;
     text = text.substr(f, text.find_last_not_of(' ') - f + 1);
-    int font = 1;
-    stextfont(font, 3);
-    const NumberWidths& w = kFamilies[font >= 1 && font <= 16 ? (font - 1) / 4 : 0];
+    const NumberWidths& w = kFamilies[font_family()];
     int em = 0;  // 1/1000 em
     for (const char c : text) {
         if (c >= '0' && c <= '9') em += w.digit;

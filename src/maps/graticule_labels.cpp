@@ -346,6 +346,12 @@ constexpr float kCrowdedAside = 0.5f;
 // Lines nearer to a label than this (cm) strike it: half the widest line
 // of the page and the rounding of the plot file.
 constexpr float kLineClear = 0.02f;
+// The share of a label gap's step into a line over which its direction
+// at the end is taken (a curved line turns over the whole step).
+constexpr float kTangentStep = 1.0f / 64.0f;
+// A ruler label's centre lies this near (cm) its line's run-on: the
+// rounding of the plot file.
+constexpr float kOnRunOn = 0.005f;
 // Labels keep this far (cm) from the paper's edges.
 constexpr float kPaperEdge = 0.25f;
 // Lines of a ruler whose directions differ by less than this (radians) run
@@ -380,6 +386,8 @@ struct Sides {
 struct LineEnd {
     PagePoint at;
     Dir out;
+    Dir run_on;  // the line's own direction at the end, which its run-on continues
+
     float run = 0.0f;
     bool at_limit = false;  // its label gap lies past the projection's limit
 };
@@ -523,6 +531,10 @@ struct Setting {
         LineEnd e;
         e.at = on_page(t.lon, t.lat);
         e.out = -toward(e.at, on_page(t.lon + t.in_lon, t.lat + t.in_lat), &e.run);
+        // Where the projection squeezes the line to nothing at its end (an
+        // orthographic rim), its direction over the whole step.
+        e.run_on = -toward(e.at, on_page(t.lon + kTangentStep * t.in_lon, t.lat + kTangentStep * t.in_lat));
+        if (!e.run_on.ok) e.run_on = e.out;
         e.run *= t.reach;
         e.at_limit = t.past_limit;
         return e;
@@ -553,6 +565,26 @@ struct Setting {
             const PagePoint far{o.at.x + reach * o.out.x, o.at.y + reach * o.out.y, true};
             return meets(o.at, far, b, kLineClear);
         });
+    }
+    // True when the ink of the box b, whose middle stands `shift` cm right of
+    // b's, reads as the label of line k beyond its end at edge s: its middle
+    // lies on the line's run-on,
+    // and every other line of the edge runs on further from it than the
+    // lines' width (closer, the eye cannot tell the two apart).
+    bool on_run_on(std::size_t s, int k, const LabelBox& b, float shift) const {
+        const LineEnd& e = ends[s][static_cast<std::size_t>(k)];
+        const float cx = 0.5f * (b.x0 + b.x1) + shift, cy = 0.5f * (b.y0 + b.y1);
+        const auto across = [&](const LineEnd& o) {
+            return std::fabs((cx - o.at.x) * o.run_on.y - (cy - o.at.y) * o.run_on.x);
+        };
+        if (!e.run_on.ok || !(across(e) <= kOnRunOn)) return false;
+        for (std::size_t j = 0; j < ends[s].size(); ++j) {
+            const LineEnd& o = ends[s][j];
+            if (static_cast<int>(j) == k || !o.run_on.ok || (s <= kNorth && one[j] == one[static_cast<std::size_t>(k)]))
+                continue;
+            if ((cx - o.at.x) * o.run_on.x + (cy - o.at.y) * o.run_on.y > 0.0f && across(o) < kLineClear) return false;
+        }
+        return true;
     }
     bool repeated(int k) const { return repeats[static_cast<std::size_t>(k)] >= 0; }
     // The map from the lines of a kind to the ones they are drawn on.
@@ -789,6 +821,7 @@ public:
 
 private:
     static std::size_t index(int k) { return static_cast<std::size_t>(k); }
+    static LineKind kind_of(std::size_t s) { return s <= kNorth ? kMeridianLine : kParallelLine; }
     float width(const Label& l) const { return label_width_cm(label_text(l.value, S.ndec).view()); }
     bool meridian_shown(int k) const { return e[kSouth][index(k)].show || e[kNorth][index(k)].show; }
     bool parallel_shown(int k) const { return e[kEast][index(k)].show || e[kWest][index(k)].show; }
@@ -834,7 +867,7 @@ private:
         spots_[s][index(k)].assign(spots.begin(), spots.end());
         Label& l = e[s][index(k)];
         const LineKind kind = s <= kNorth ? kMeridianLine : kParallelLine;
-        if (rulers_[kind] && (on_ruler(s, k, spots) || S.ruled(kind, k))) return;
+        if (rulers_[kind] && (on_ruler(s, k) || S.ruled(kind, k))) return;
         for (std::size_t i = 0; i < spots.size(); ++i) {
             if (!spot_fits(s, k, i, false)) continue;
             l.at = spots_[s][index(k)][i].q;
@@ -858,31 +891,40 @@ private:
         return yes;
     }
     // Where the lines of its kind stand closer than their labels, the
-    // label of line k at edge s stands as on a ruler: centred on the line's
-    // run-on beyond its end, at the first of its places there where nothing
-    // strikes it and no other line converges on the line within it, else
+    // label of line k at edge s stands as on a ruler: the ink of its digits
+    // centred on the line's run-on beyond its end, a gap out, where nothing
+    // strikes it, no other line converges on the line within it and no
+    // other line runs on too near to tell the two apart (on_run_on), else
     // further out along the run-on, by steps of the gap up to the label's
     // own extent along it (where the edge curves back, as a world map's
     // outline toward the poles, the ends of the lines beside it stand
     // further out). False where it has no such place.
-    bool on_ruler(std::size_t s, int k, std::initializer_list<Spot> spots) {
+    bool on_ruler(std::size_t s, int k) {
         Label& l = e[s][index(k)];
-        const auto clear = [&](const Place& q) {
-            if (!q.a.ok || !within(q.box, S.paper) || !S.trace.clear(q.box, kLineClear) ||
-                S.converge(s, k, q.box, kRulerAlongside))
-                return false;
+        const LineEnd& end = S.ends[s][index(k)];
+        if (!end.out.ok || !end.run_on.ok) return false;
+        // The ink as the device draws it, in whole points of text height.
+        const std::string_view text = S.texts[kind_of(s)][index(k)];
+        const float h = drawn_text_height_cm(S.h), w = number_width_em(text) * h, shift = number_ink_shift_em(text) * h;
+        const float a = S.aside, gap = std::fmax(end.run, a), along = 2.0f * half_extent(end.run_on, w, kLabelInk * h);
+        for (float out = 0.0f; out <= along; out += a) {
+            LabelBox b = beyond(end.at, end.run_on, gap + out, w, h);
+            b.x0 -= shift, b.x1 -= shift;  // the ink's middle on the run-on
+            const Place q = boxed(b, h);
+            // No other line of its kind nearer to the ink's middle than its
+            // own by the gap: where the edge curves back (a world map's
+            // outline toward the poles) the lines beside it run on past its
+            // end. (Where an outline bulges, as an ellipse's sides, the next
+            // line's end stands a little nearer than the label's own.)
+            const float cx = 0.5f * (b.x0 + b.x1) + shift, cy = 0.5f * (b.y0 + b.y1);
+            if (!q.a.ok || !S.on_run_on(s, k, b, shift) || !within(q.box, S.paper) ||
+                !S.trace.clear(q.box, kLineClear) || S.converge(s, k, q.box, kRulerAlongside) ||
+                !S.trace.nearest({cx, cy, cx, cy}, kind_of(s), S.line_of(kind_of(s), k), S.ones(kind_of(s)), -a))
+                continue;
             l.at = q;
             l.has = true;
             return true;
-        };
-        for (const Spot& p : spots)
-            if (p.on_course && clear(p.q)) return true;
-        const LineEnd& end = S.ends[s][index(k)];
-        if (!end.out.ok) return false;
-        const float w = width(l), a = S.aside, gap = std::fmax(end.run, a);
-        const float along = 2.0f * half_extent(end.out, w, kLabelInk * S.h);
-        for (float out = a; out <= along; out += a)
-            if (clear(boxed(beyond(end.at, end.out, gap + out, w, S.h), S.h))) return true;
+        }
         return false;
     }
     // Each line that the thinning of its two edges left without a label,

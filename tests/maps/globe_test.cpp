@@ -60,6 +60,7 @@ struct Globe {
     int ndec = 1;
     std::function<void()> setup = {};  // further parameters, set before the projection is taken
     std::vector<std::string> line_files = {};  // answers of the line-file menu (line files on when given)
+    bool inks = false;  // read the ink of the page's texts through Ghostscript (Drawn::inks)
 };
 
 // A page as drawn: its strokes and texts with points in centimetres as the
@@ -70,6 +71,7 @@ struct Drawn {
     std::string unread;
     float width = 21.0f, height = 29.7f;  // the page as drawn, cm
     std::string struck;                    // the texts that a stroke crosses
+    std::vector<InkBox> inks;              // with Globe::inks: every text's ink, points of the page as drawn
 };
 
 bool is_header(const TextBox& t) {
@@ -126,6 +128,11 @@ Drawn draw_page(GhostscriptBatch& pages, const Globe& g, int boxes) {
         EXPECT_EQ(texts_off_page(pt.pages[0]), "") << g.label;
         d.page = pt.pages[0];
         d.struck = texts_struck(d.page);
+        if (g.inks) {
+            const GsFile gs = ghostscript_files({cap.path()}, 0, true)[0];
+            EXPECT_EQ(gs.errors, "") << g.label;
+            d.inks = gs.inks;
+        }
     }
     d.console = con.lines();
     d.unread = con.unread();
@@ -136,6 +143,10 @@ Drawn draw_page(GhostscriptBatch& pages, const Globe& g, int boxes) {
         return PagePt{q.x / kCm, q.y / kCm};
     };
     for (Segment& s : d.page.strokes) s.a = drawn(s.a), s.b = drawn(s.b), s.width /= kCm;
+    for (InkBox& b : d.inks) {
+        const PagePt p = drawn(b.lo), q = drawn(b.hi);
+        b.lo = {std::min(p.x, q.x) * kCm, std::min(p.y, q.y) * kCm}, b.hi = {std::max(p.x, q.x) * kCm, std::max(p.y, q.y) * kCm};
+    }
     if (g.landscape) std::swap(d.width, d.height);
     return d;
 }
@@ -1504,6 +1515,162 @@ TEST_F(GlobeTest, DenseGridsAreLabelledAsARuler) {
         }
         EXPECT_GE(static_cast<int>(values[0].size()), c.meridians);
         EXPECT_GE(static_cast<int>(values[1].size()), c.parallels);
+    }
+}
+
+// The run-on of a line beyond one of its ends: the end on the page as
+// drawn (points) and the unit direction in which the line runs out there.
+struct RunOn {
+    std::string text;  // the line's label
+    bool meridian = true;
+    double value = 0;  // degrees
+    PagePt e;
+    double ux = 0, uy = 0;
+};
+
+// The run-ons of every line of the grid of g at the ends of what `shown`
+// lets the map draw of it (the grid's limits, or where a rim or limit cuts
+// it), the lines sampled every 1/2000 of their extent and each cut found
+// by halving; ends at a pole, where the meridians meet, left out.
+std::vector<RunOn> grid_run_ons(const Globe& g, const std::function<bool(double, double)>& shown) {
+    std::vector<RunOn> out;
+    const auto line = [&](bool meridian, double v) {
+        const double from = meridian ? g.lat0 : g.lon0, to = meridian ? g.lat1 : g.lon1;
+        const auto at = [&](double u, PagePt& q) {
+            const double lon = meridian ? v : u, lat = meridian ? u : v;
+            return shown(lon, lat) && drawn_point(lon, lat, q);
+        };
+        constexpr int kSteps = 2000;
+        const double step = (to - from) / kSteps;
+        const auto end = [&](double u, double in) {  // an end at u, the line running on from it by in
+            if (meridian && std::fabs(u) >= 89.999) return;
+            PagePt e, q;
+            // Over 0.02 degrees: the float projection's rounding spoils a
+            // direction taken over much less; the lines' turn over this much
+            // moves a label 50 points out by a hundredth of a point.
+            if (!at(u, e) || !at(u + std::copysign(0.02, in), q)) return;
+            const double len = std::hypot(e.x - q.x, e.y - q.y);
+            if (!(len > 0)) return;
+            out.push_back({degree_label(v), meridian, v, e, (e.x - q.x) / len, (e.y - q.y) / len});
+        };
+        PagePt q;
+        bool before = false;
+        for (int i = 0; i <= kSteps; ++i) {
+            const double u = from + step * i;
+            const bool now = at(u, q);
+            if (now && i == 0) end(u, step);
+            if (now && i == kSteps) end(u, -step);
+            if (i > 0 && now != before) {
+                double in = now ? u : u - step, out_u = now ? u - step : u;
+                for (int j = 0; j < 40; ++j) {
+                    const double mid = 0.5 * (in + out_u);
+                    (at(mid, q) ? in : out_u) = mid;
+                }
+                end(in, now ? step : -step);
+            }
+            before = now;
+        }
+    };
+    const int m = static_cast<int>((g.lon1 - g.lon0) / g.loninc + 0.0005f);
+    const int p = static_cast<int>((g.lat1 - g.lat0) / g.latinc + 0.0005f);
+    for (int k = 0; k <= m; ++k) line(true, g.lon1 - (g.lon1 - g.lon0) * k / m);
+    for (int k = 0; k <= p; ++k) line(false, g.lat0 + (g.lat1 - g.lat0) * k / p);
+    return out;
+}
+
+// How the ink of one label reads against the run-ons: the distance of its
+// ink centre across its own line's run-on (on which it stands beyond the
+// end, within `reach` points along it) and across the nearest run-on of
+// another line there; own < 0 where it stands beyond no end of its line.
+struct InkReading {
+    std::string text;
+    PagePt c;
+    double own = -1, other = 1e30;
+    std::string nearest;  // the other line
+};
+
+InkReading read_ink(const InkBox& b, const std::vector<RunOn>& run_ons, double reach) {
+    InkReading r{b.text, {0.5f * (b.lo.x + b.hi.x), 0.5f * (b.lo.y + b.hi.y)}};
+    const double w = b.hi.x - b.lo.x, h = b.hi.y - b.lo.y;
+    const auto place = [&](const RunOn& o, double& across) {
+        const double dx = r.c.x - o.e.x, dy = r.c.y - o.e.y, along = dx * o.ux + dy * o.uy;
+        across = std::fabs(dx * o.uy - dy * o.ux);
+        const double extent = std::fabs(o.ux) * w + std::fabs(o.uy) * h;  // the ink's extent along the run-on
+        return along > 0 && along <= reach + extent;
+    };
+    for (const RunOn& o : run_ons) {
+        double across;
+        if (o.text == b.text && place(o, across) && (r.own < 0 || across < r.own)) r.own = across;
+    }
+    for (const RunOn& o : run_ons) {
+        double across;
+        if (o.text != b.text && place(o, across) && across < r.other)
+            r.other = across, r.nearest = (o.meridian ? "meridian " : "parallel ") + o.text;
+    }
+    return r;
+}
+
+// Grids whose lines stand closer than their labels, read by the ink of the
+// digits as Ghostscript draws them: each label beyond a line's end has its
+// ink centred on its own line's run-on, nearer to it than to any other
+// line's run-on by a quarter point at least, whatever the orientation of
+// the run-ons (level parallels at the east and west edges, meridians at the
+// top and bottom, landscape pages, the arcs of a conic).
+TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
+    struct Case {
+        Globe g;
+        int values;  // values shown at least
+    };
+    const auto grid = [](std::string label, int proj, float lat0, float lat1, float lon0, float lon1, float step) {
+        Globe g;
+        g.label = std::move(label);
+        g.proj = proj, g.lat0 = lat0, g.lat1 = lat1, g.lon0 = lon0, g.lon1 = lon1, g.latinc = g.loninc = step;
+        g.nptline = 40;  // chords of the curved lines close to their course
+        g.inks = true;
+        return g;
+    };
+    Globe landscape = grid("world Mercator by 1 degree, landscape", 15, -80, 80, -180, 180, 1);
+    landscape.landscape = true;
+    Globe regional = grid("regional Mercator by 0.1 degree", 15, 30, 50, 0, 20, 0.1f);
+    regional.lon_c = 10;
+    Globe laea = grid("regional equal-area map by 0.1 degree", 6, 30, 50, 0, 20, 0.1f);
+    laea.clon = 10, laea.clat = 40, laea.angle = 90;
+    Globe conic = grid("Lambert conic 20N to 70N by 1 degree", 3, 20, 70, -30, 30, 1);
+    conic.setup = [] {
+        float a = 30.0f, b = 60.0f;
+        slat1(a, 1);
+        slat2(b, 1);
+    };
+    const Case cases[] = {
+        {grid("world Mercator by 1 degree", 15, -80, 80, -180, 180, 1), 20},
+        {grid("world Mercator by 0.5 degree", 15, -80, 80, -180, 180, 0.5f), 20},
+        {landscape, 20},
+        {regional, 20},
+        {laea, 20},
+        {grid("cylindrical equal-area by 1 degree", 23, -80, 80, -180, 180, 1), 10},
+        {conic, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.g.label);
+        const Drawn d = draw_page(pages_, c.g, 0);
+        EXPECT_EQ(d.unread, "");
+        EXPECT_EQ(d.struck, "");
+        const std::vector<RunOn> run_ons = grid_run_ons(c.g, [](double, double) { return true; });
+        const float size = d.page.texts.back().size;
+        int beyond = 0;
+        std::vector<std::string> values;
+        for (const InkBox& b : d.inks) {
+            if (std::any_of(b.text.begin(), b.text.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }))
+                continue;  // the header
+            const InkReading r = read_ink(b, run_ons, 3.0 * size);
+            if (r.own < 0) continue;  // beside its line, not beyond its end
+            ++beyond;
+            EXPECT_LT(r.own + 0.25, r.other) << r.text << " with its ink centre at (" << r.c.x << ", " << r.c.y << ") stands "
+                                           << r.own << " pt off its own line's run-on, " << r.other << " pt off that of "
+                                           << r.nearest;
+            if (std::find(values.begin(), values.end(), r.text) == values.end()) values.push_back(r.text);
+        }
+        EXPECT_GE(static_cast<int>(values.size()), c.values) << beyond << " labels beyond the lines' ends";
     }
 }
 

@@ -64,6 +64,18 @@ Picture read_pgm(const std::string& path, int dpi) {
 
 constexpr const char* kFileMark = "%%vuk-file ";
 constexpr const char* kPagesMark = "%%vuk-pages ";
+constexpr const char* kInkMark = "%%vuk-ink ";
+
+// Before the driver, for the ink of the texts: `show` says the box of its
+// string's outlines in the default user space (the medium) before it shows
+// it, as "%%vuk-ink llx lly urx ury text".
+constexpr const char* kInkShow = R"(/vukshow /show load def
+/show {
+  gsave currentpoint newpath moveto dup false charpath flattenpath matrix defaultmatrix setmatrix pathbbox grestore
+  (%%vuk-ink ) print 4 -1 roll =only ( ) print 3 -1 roll =only ( ) print exch =only ( ) print =only ( ) print
+  dup =only (\n) print flush vukshow
+} bind def
+)";
 
 // The driver: each file between its marks, its error as Ghostscript's own
 // message reads ("Error: /undefined in foo"), then its state undone.
@@ -83,12 +95,12 @@ constexpr const char* kDriver = R"(/VukBatch 1 dict def
 
 }  // namespace
 
-std::vector<GsFile> ghostscript_files(const std::vector<std::string>& paths, int dpi) {
+std::vector<GsFile> ghostscript_files(const std::vector<std::string>& paths, int dpi, bool inks) {
     std::vector<GsFile> out(paths.size());
     if (paths.empty()) return out;
     TempDir work("vukgsrun");
     std::set<std::string> folders;
-    std::string driver = kDriver;
+    std::string driver = std::string(inks ? kInkShow : "") + kDriver;
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const std::filesystem::path p = std::filesystem::absolute(paths[i]);
         folders.insert(p.parent_path().string() + "/");
@@ -130,6 +142,13 @@ std::vector<GsFile> ghostscript_files(const std::vector<std::string>& paths, int
             shown = total;
             ended[at] = true;
             at = paths.size();
+        } else if (l.rfind(kInkMark, 0) == 0 && at < paths.size()) {
+            std::istringstream words(l.substr(std::string(kInkMark).size()));
+            InkBox b;
+            words >> b.lo.x >> b.lo.y >> b.hi.x >> b.hi.y;
+            words.get();  // the blank before the text
+            std::getline(words, b.text);
+            out[at].inks.push_back(b);
         } else if (l.rfind("%%vuk-rc ", 0) == 0) {
             if (l != "%%vuk-rc 0") rest += "Ghostscript ended with status " + l.substr(9) + "\n";
         } else if (at < paths.size()) {

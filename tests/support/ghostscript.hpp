@@ -13,19 +13,30 @@
 #include <vector>
 
 #include "picture.hpp"
+#include "pstext.hpp"
 #include "tempdir.hpp"
 
 namespace vuk::test {
+
+// The ink of a text as Ghostscript draws it: the box of its glyphs'
+// outlines (charpath, then pathbbox) on the medium, points from its lower
+// left corner, axis-aligned however the text is turned.
+struct InkBox {
+    std::string text;
+    PagePt lo, hi;
+};
 
 // What Ghostscript made of one file.
 struct GsFile {
     std::string errors;          // "" when it ran without error, else what Ghostscript said
     std::vector<Picture> pages;  // its pages in order, when rendered
+    std::vector<InkBox> inks;    // every text shown, in order, when asked for
 };
 
 // Runs the files through one Ghostscript, in order; with dpi > 0 renders
-// every page at dpi dots per inch. One result per file.
-std::vector<GsFile> ghostscript_files(const std::vector<std::string>& paths, int dpi = 0);
+// every page at dpi dots per inch; with `inks`, reads the ink box of every
+// text shown. One result per file.
+std::vector<GsFile> ghostscript_files(const std::vector<std::string>& paths, int dpi = 0, bool inks = false);
 
 // Plot files kept for one Ghostscript run later in a test: each is copied
 // when added (the folder it was written in may go), with a label that names
