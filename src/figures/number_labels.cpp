@@ -55,13 +55,13 @@ int bearing_index(char c) {
 
 }  // namespace
 
-float number_ink_shift_em(std::string_view text) {
+SideBlanks number_side_blanks_em(std::string_view text) {
     const std::size_t f = text.find_first_not_of(' ');
-    if (f == std::string_view::npos) return 0.0f;
+    if (f == std::string_view::npos) return {};
     const int first = bearing_index(text[f]), last = bearing_index(text[text.find_last_not_of(' ')]);
-    if (first < 0 || last < 0) return 0.0f;
+    if (first < 0 || last < 0) return {};
     const SideBearings& b = kBearings[font_family()];
-    return 0.0005f * static_cast<float>(b.left[first] - b.right[last]);
+    return {0.001f * static_cast<float>(b.left[first]), 0.001f * static_cast<float>(b.right[last])};
 }
 
 float limited_tick(float t, float r) {

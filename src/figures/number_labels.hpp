@@ -20,12 +20,15 @@ float label_width_cm(std::string_view text);
 // height than the one in force).
 float number_width_em(std::string_view text);
 
-// How far (em of the current font) the middle of a number label's ink
-// stands right of the middle of its width (label_width_cm): the side
-// bearings of its first and last glyphs differ ("1" at the start of a label
-// stands well inside its advance, "0" at the end fills it). 0 for a blank
-// text or bytes other than digits, minus sign and decimal point.
-float number_ink_shift_em(std::string_view text);
+// The blank (em of the current font) between the ends of a number label's
+// width (number_width_em) and the ink of its first and last glyphs: their
+// side bearings ("1" at the start of a label stands well inside its
+// advance, "0" at the end nearly fills it). 0 for a blank text or bytes
+// other than digits, minus sign and decimal point.
+struct SideBlanks {
+    float left = 0, right = 0;
+};
+SideBlanks number_side_blanks_em(std::string_view text);
 
 // The height (cm) at which the device draws a text of height h cm: it
 // writes the font size in whole points (below one point with its decimals).

@@ -466,39 +466,42 @@ struct Setting {
             if (k == 0 || k == L.m) along_outline.push_back(k);
     }
     // True when the lines of a kind stand closer than their labels wherever
-    // they could be labelled: labels centred where every two neighbouring
-    // lines cross the middle line of the other kind overlap,
-    // and so do, at each edge of theirs, labels centred on their run-on
-    // just beyond their ends. No label there can read as its line's own by
-    // being nearer to it than to the others.
+    // they could be labelled: at each edge of theirs, labels centred on
+    // every two neighbours' run-on just beyond their ends overlap, and so do
+    // labels centred where half of the pairs at least cross the middle line
+    // of the other kind (a world map's parallels may spread toward the poles
+    // in the middle, as on a Van der Grinten map). No label there can read
+    // as its line's own by being nearer to it than to the others.
     bool closer_than_labels(LineKind kind) const {
         const bool meridian = kind == kMeridianLine;
         const int n = meridian ? L.m : L.p;
-        int pairs = 0;
-        // Whether every two neighbours' boxes (box(k, b) false where line k
-        // has none) overlap.
-        const auto all_near = [&](const auto& box) {
+        // The pairs of neighbours whose boxes (box(k, b) false where line
+        // k has none) overlap, and all pairs.
+        struct Pairs {
+            int near = 0, all = 0;
+        };
+        const auto pairs = [&](const auto& box) {
+            Pairs p;
             bool have = false;
             LabelBox last{}, b{};
             for (int k = 0; k <= n; ++k) {
                 if ((meridian ? repeated(k) : pole(k)) || !box(k, b)) continue;
-                if (have && !labels_near(last, b, 0.0f)) return false;
-                pairs += have;
+                if (have) p.near += labels_near(last, b, 0.0f), ++p.all;
                 last = b, have = true;
             }
-            return true;
+            return p;
         };
         const auto width = [&](int k) { return label_width_cm(texts[kind][static_cast<std::size_t>(k)]); };
         const std::size_t edges[2][2] = {{kSouth, kNorth}, {kEast, kWest}};
         for (const std::size_t s : edges[meridian ? 0 : 1]) {
             if (meridian && meet[s]) continue;
-            const bool near = all_near([&](int k, LabelBox& b) {
+            const Pairs at_ends = pairs([&](int k, LabelBox& b) {
                 const LineEnd& e = ends[s][static_cast<std::size_t>(k)];
                 if (!e.at.ok || !e.out.ok) return false;
                 b = beyond(e.at, e.out, aside, width(k), h);
                 return true;
             });
-            if (!near) return false;
+            if (at_ends.near < at_ends.all) return false;
         }
         // Lines that converge on an edge may stand apart elsewhere: they
         // stand closer than their labels along the middle line of the other
@@ -506,13 +509,13 @@ struct Setting {
         const std::vector<int>& middle = meridian ? across : along;
         if (middle.empty()) return false;
         const int r = middle.front();
-        const bool near = all_near([&](int k, LabelBox& b) {
+        const Pairs mid = pairs([&](int k, LabelBox& b) {
             const PagePoint at = meridian ? crossing(k, r).at : crossing(r, k).at;
             if (!at.ok) return false;
             b = centred_label_box(at.x, at.y, width(k), h);
             return true;
         });
-        return near && pairs > 0;
+        return mid.all > 0 && 2 * mid.near >= mid.all;
     }
     bool pole(int k) const { return (k == 0 && meet[0]) || (k == L.p && meet[1]); }
     // True when line k of its kind stands closer than its label to lines
@@ -566,14 +569,13 @@ struct Setting {
             return meets(o.at, far, b, kLineClear);
         });
     }
-    // True when the ink of the box b, whose middle stands `shift` cm right of
-    // b's, reads as the label of line k beyond its end at edge s: its middle
-    // lies on the line's run-on,
+    // True when the ink of a label whose middle stands at (cx, cy) reads as
+    // the label of line k beyond its end at edge s: its middle lies on the
+    // line's run-on,
     // and every other line of the edge runs on further from it than the
     // lines' width (closer, the eye cannot tell the two apart).
-    bool on_run_on(std::size_t s, int k, const LabelBox& b, float shift) const {
+    bool on_run_on(std::size_t s, int k, float cx, float cy) const {
         const LineEnd& e = ends[s][static_cast<std::size_t>(k)];
-        const float cx = 0.5f * (b.x0 + b.x1) + shift, cy = 0.5f * (b.y0 + b.y1);
         const auto across = [&](const LineEnd& o) {
             return std::fabs((cx - o.at.x) * o.run_on.y - (cy - o.at.y) * o.run_on.x);
         };
@@ -903,22 +905,28 @@ private:
         Label& l = e[s][index(k)];
         const LineEnd& end = S.ends[s][index(k)];
         if (!end.out.ok || !end.run_on.ok) return false;
-        // The ink as the device draws it, in whole points of text height.
+        // The ink of the digits as the device draws them, in whole points
+        // of text height: the label's width less its glyphs' side blanks.
         const std::string_view text = S.texts[kind_of(s)][index(k)];
-        const float h = drawn_text_height_cm(S.h), w = number_width_em(text) * h, shift = number_ink_shift_em(text) * h;
+        const float h = drawn_text_height_cm(S.h);
+        const SideBlanks blank = number_side_blanks_em(text);
+        const float w = (number_width_em(text) - blank.left - blank.right) * h;
         const float a = S.aside, gap = std::fmax(end.run, a), along = 2.0f * half_extent(end.run_on, w, kLabelInk * h);
         for (float out = 0.0f; out <= along; out += a) {
-            LabelBox b = beyond(end.at, end.run_on, gap + out, w, h);
-            b.x0 -= shift, b.x1 -= shift;  // the ink's middle on the run-on
-            const Place q = boxed(b, h);
+            // The labels keep their gap between their inks; the strokes and
+            // the paper's edge keep theirs from the whole width.
+            const LabelBox ink = beyond(end.at, end.run_on, gap + out, w, h);
+            Place q = boxed({ink.x0 - blank.left * h, ink.y0, ink.x1 + blank.right * h, ink.y1}, h);
+            const LabelBox whole = q.box;
+            q.box = ink;
             // No other line of its kind nearer to the ink's middle than its
             // own by the gap: where the edge curves back (a world map's
             // outline toward the poles) the lines beside it run on past its
             // end. (Where an outline bulges, as an ellipse's sides, the next
             // line's end stands a little nearer than the label's own.)
-            const float cx = 0.5f * (b.x0 + b.x1) + shift, cy = 0.5f * (b.y0 + b.y1);
-            if (!q.a.ok || !S.on_run_on(s, k, b, shift) || !within(q.box, S.paper) ||
-                !S.trace.clear(q.box, kLineClear) || S.converge(s, k, q.box, kRulerAlongside) ||
+            const float cx = 0.5f * (ink.x0 + ink.x1), cy = 0.5f * (ink.y0 + ink.y1);
+            if (!q.a.ok || !S.on_run_on(s, k, cx, cy) || !within(whole, S.paper) || !S.trace.clear(whole, kLineClear) ||
+                S.converge(s, k, whole, kRulerAlongside) ||
                 !S.trace.nearest({cx, cy, cx, cy}, kind_of(s), S.line_of(kind_of(s), k), S.ones(kind_of(s)), -a))
                 continue;
             l.at = q;

@@ -1282,6 +1282,8 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
         {map("Mercator to 84 degrees", 15, -84, 84, 12, 30, false), false, within_85, {}, true, 1},
         {map("Mercator to 84 degrees, landscape", 15, -84, 84, 12, 30, true), false, within_85, {}, true, 1},
         {map("Mercator to 84 degrees, meridians by 20", 15, -84, 84, 12, 20, false), false, within_85, {}, true, 1},
+        {map("Mercator to 84 degrees, meridians by 20, landscape", 15, -84, 84, 12, 20, true), false, within_85, {},
+         true, 1},
         {map("ellipsoidal Mercator to 84 degrees", 16, -84, 84, 12, 30, false), false, within_85, {}, true, 1},
         {regional_mercator, false, within_85, {}, true, 1},
         {map("Mercator to its limit", 15, -85, 85, 10, 30, false), false, within_85, {}, true},
@@ -1635,6 +1637,8 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
     regional.lon_c = 10;
     Globe laea = grid("regional equal-area map by 0.1 degree", 6, 30, 50, 0, 20, 0.1f);
     laea.clon = 10, laea.clat = 40, laea.angle = 90;
+    Globe grinten = grid("Van der Grinten world by 2 degrees, landscape", 25, -90, 90, -180, 180, 2);
+    grinten.landscape = true;
     Globe conic = grid("Lambert conic 20N to 70N by 1 degree", 3, 20, 70, -30, 30, 1);
     conic.setup = [] {
         float a = 30.0f, b = 60.0f;
@@ -1649,6 +1653,8 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
         {laea, 20},
         {grid("cylindrical equal-area by 1 degree", 23, -80, 80, -180, 180, 1), 10},
         {conic, 10},
+        // Its parallels spread toward the poles along the middle meridian.
+        {grinten, 28},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g.label);
