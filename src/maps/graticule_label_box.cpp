@@ -19,17 +19,17 @@ Dir toward(const PagePoint& a, const PagePoint& b, float* dist) {
 
 float half_extent(const Dir& d, float w, float hh) { return 0.5f * (std::fabs(d.x) * w + std::fabs(d.y) * hh); }
 
-LabelBox box_beyond(const PagePoint& e, const Dir& t, float g, float w, float h) {
+LabelBox box_beyond(const PagePoint& at, const Dir& t, float g, float w, float h) {
     const float r = g + half_extent(t, w, kLabelInk * h);
-    return centred_label_box(e.x + t.x * r, e.y + t.y * r, w, h);
+    return centred_label_box(at.x + t.x * r, at.y + t.y * r, w, h);
 }
 
-LabelBox box_cornered(const PagePoint& e, const Dir& t, const Dir& n, float gt, float gn, float w, float h) {
+LabelBox box_cornered(const PagePoint& at, const Dir& t, const Dir& n, float gt, float gn, float w, float h) {
     const float hh = kLabelInk * h, rt = gt + half_extent(t, w, hh), rn = gn + half_extent(n, w, hh);
-    return centred_label_box(e.x + t.x * rt + n.x * rn, e.y + t.y * rt + n.y * rn, w, h);
+    return centred_label_box(at.x + t.x * rt + n.x * rn, at.y + t.y * rt + n.y * rn, w, h);
 }
 
-bool box_off_lines(const PagePoint& e, const Dir& t, const Dir& s, const Dir& r, const Dir& u, float g1, float g2,
+bool box_off_lines(const PagePoint& at, const Dir& t, const Dir& s, const Dir& r, const Dir& u, float g1, float g2,
                    float w, float h, LabelBox& box) {
     Dir n{-t.y, t.x, true}, v{-r.y, r.x, true};
     const float ns = n.x * s.x + n.y * s.y, vu = v.x * u.x + v.y * u.y;
@@ -40,7 +40,7 @@ bool box_off_lines(const PagePoint& e, const Dir& t, const Dir& s, const Dir& r,
     if (std::fabs(det) < kAcross) return false;
     // The centre c with c.n = g1 + half extent along n, c.v likewise.
     const float hh = kLabelInk * h, b1 = g1 + half_extent(n, w, hh), b2 = g2 + half_extent(v, w, hh);
-    box = centred_label_box(e.x + (b1 * v.y - n.y * b2) / det, e.y + (n.x * b2 - v.x * b1) / det, w, h);
+    box = centred_label_box(at.x + (b1 * v.y - n.y * b2) / det, at.y + (n.x * b2 - v.x * b1) / det, w, h);
     return true;
 }
 

@@ -11,6 +11,8 @@
 
 namespace vuk::graticule {
 
+inline constexpr double kHalfTurn = 3.14159265358979323846;  // radians
+
 // Two projected points this close (cm) are one point of the page.
 inline constexpr float kSamePoint = 0.01f;
 bool same_point(const PagePoint& a, const PagePoint& b);
@@ -30,24 +32,24 @@ Dir toward(const PagePoint& a, const PagePoint& b, float* dist = nullptr);
 float half_extent(const Dir& d, float w, float hh);
 
 // The box of a label w wide in text height h whose centre lies on the ray
-// from e along t, the box wholly beyond the line across t at distance g
-// from e: a label standing out from the end of a line, whatever the
+// from `at` along t, the box wholly beyond the line across t at distance
+// g from `at`: a label standing out from the end of a line, whatever the
 // line's direction there.
-LabelBox box_beyond(const PagePoint& e, const Dir& t, float g, float w, float h);
+LabelBox box_beyond(const PagePoint& at, const Dir& t, float g, float w, float h);
 
-// The box of such a label in the corner at e between two lines that run
+// The box of such a label in the corner at `at` between two lines that run
 // along t and n: beyond the line across t by gt and beyond the line across
 // n by gn.
-LabelBox box_cornered(const PagePoint& e, const Dir& t, const Dir& n, float gt, float gn, float w, float h);
+LabelBox box_cornered(const PagePoint& at, const Dir& t, const Dir& n, float gt, float gn, float w, float h);
 
-// The box of a label w wide in text height h in the corner at e where its
+// The box of a label w wide in text height h in the corner at `at` where its
 // own line, along t, crosses another, along r (both taken as straight
 // there): off its own line by g1 on the side toward s, off the other by g2
 // on the side toward u. False where a side lies along its line or the two
 // lines cross at less than some 15 degrees (the sine of the smallest
 // angle taken is kAcross).
 inline constexpr float kAcross = 0.25f;
-bool box_off_lines(const PagePoint& e, const Dir& t, const Dir& s, const Dir& r, const Dir& u, float g1, float g2,
+bool box_off_lines(const PagePoint& at, const Dir& t, const Dir& s, const Dir& r, const Dir& u, float g1, float g2,
                    float w, float h, LabelBox& box);
 
 // True when the box a lies within the box b.

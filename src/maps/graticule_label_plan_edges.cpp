@@ -13,12 +13,6 @@
 #include "maps/graticule_label_plan.hpp"
 
 namespace vuk::graticule {
-namespace {
-
-constexpr double kHalfTurn = 3.14159265358979323846;
-
-}  // namespace
-
 // The first of the places of the label of line k at edge s that fits; all
 // of them are kept for the lines the thinning leaves unlabelled. A line
 // that this plan labels as on a ruler takes its place on the ruler alone

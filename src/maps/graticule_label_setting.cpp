@@ -15,8 +15,6 @@
 namespace vuk::graticule {
 namespace {
 
-constexpr double kHalfTurn = 3.14159265358979323846;
-
 // Meridians that are drawn as one line: on a map that goes once round the
 // globe the western and eastern limits often are. For each meridian the
 // earlier one whose line it repeats (compared at its southern and northern
