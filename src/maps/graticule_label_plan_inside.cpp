@@ -1,0 +1,137 @@
+// A plan's in-map passes (graticule_label_plan.hpp): each line still
+// without a label, beside a line of the other kind that crosses it, on its
+// kind's side (inside); then, for those still left, the places found there
+// where the label reads as its own by half the gap (nearer_inside).
+#include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <limits>
+#include <vector>
+
+#include "maps/graticule_label_plan.hpp"
+
+namespace vuk::graticule {
+namespace {
+
+// The gaps (in label gaps) of a label inside the map off its own line and
+// off the line beside which it stands, in the order tried: a curved line
+// may need a wider gap off the other, and one whose end label stands there
+// (outside the map) a gap past that label; a narrow cell a narrower gap
+// off its own line.
+struct Gaps {
+    float own, other;
+};
+constexpr Gaps kInMapGaps[] = {{1.0f, 1.0f}, {1.0f, 2.0f}, {1.0f, 3.0f}, {0.5f, 1.0f}, {0.5f, 2.0f}, {0.5f, 3.0f}};
+
+}  // namespace
+
+// True when the box stands on the side `sign` of its line (Sides), as the
+// line is drawn there: a meridian from south to north (east is on its
+// right), a parallel from east to west (north is on its right); taken both
+// against the line as drawn and as the projection lays it out (a line drawn
+// with few points runs as chords, off its course between them).
+bool LabelPlan::on_side(const LabelBox& b, LineKind kind, int k, int sign) const {
+    const int want = -sign;
+    const auto takes = [&](int side) { return side == want || side == kBothSides; };
+    return takes(S.trace.side(b, kind, S.line_of(kind, k), S.ones(kind), kLineClear)) &&
+           takes(S.courses.side(b, kind, S.line_of(kind, k), S.ones(kind), kLineClear));
+}
+
+// Line k of its kind labelled inside the map, beside a line of the other
+// kind that crosses it (S.across for a meridian, S.along for a parallel;
+// for a line that stands closer than its label to lines on both sides,
+// only beside the first and last of them, the outline of the grid, where
+// its label may stand outside the map, away from the lines beside it): a
+// meridian's label on the southern edge's list, moved along the meridian
+// away from the equator or towards it; a parallel's on the eastern edge's
+// list, moved east or west.
+void LabelPlan::inside(LineKind kind, int k) {
+    const bool meridian = kind == kMeridianLine;
+    Label& l = labels[meridian ? kSouth : kEast][index(k)];
+    const int sign = meridian ? sides_.meridian : sides_.parallel;
+    InMapPlaces& in_map = caches_.in_map(S, kind, sign, k);
+    for (std::size_t i = 0;; ++i) {
+        if (i == in_map.places.size() && !next_in_map(kind, k, sign, S.width(kind, k), in_map)) return;
+        if (show_if_free(l, in_map.places[i])) return;
+    }
+}
+
+// Adds to `in_map` the next place of the label (w wide) of line k beside a
+// line of the other kind, on the side `sign` of its line, that fits and
+// stands on that side within the room of the labels, whatever labels are
+// placed: the places are tried beside each line r of the other kind in
+// turn, each gap, the label moved one way and then the other. False when
+// none is left.
+bool LabelPlan::next_in_map(LineKind kind, int k, int sign, float w, InMapPlaces& in_map) const {
+    const bool meridian = kind == kMeridianLine;
+    const bool outline = R.between(kind, k);
+    const std::vector<int>& lines =
+        meridian ? (outline ? S.across_outline : S.across) : (outline ? S.along_outline : S.along);
+    constexpr std::size_t kEach = 2 * std::size(kInMapGaps);  // the places beside one line
+    const float h = S.h, a = S.off_line;
+    while (in_map.next < lines.size() * kEach) {
+        const std::size_t at_line = in_map.next / kEach, g = in_map.next % kEach / 2, way = in_map.next % 2;
+        const int r = lines[at_line];
+        const Crossing& c = meridian ? caches_.crossings.at(k, r) : caches_.crossings.at(r, k);
+        if (!c.at.ok || !c.east.ok || !c.north.ok) {
+            in_map.next = (at_line + 1) * kEach;
+            continue;
+        }
+        ++in_map.next;
+        // The line's course there, the normal to it and the map's side of
+        // it for this kind, and the way the label is moved along it.
+        const float lat = L.parallel(meridian ? r : k);
+        const Dir along = meridian ? c.north : c.east, normal = meridian ? c.east : c.north;
+        const Dir side = sign > 0 ? normal : -normal;
+        const Dir v = meridian ? (lat >= 0.0f ? -c.north : c.north) : c.east;
+        if (in_map.struck_at != at_line) {
+            // The places of one way differ by their gaps alone: a stroke
+            // through the part they all share strikes them all.
+            in_map.struck_at = at_line;
+            for (std::size_t i = 0; i < 2; ++i) {
+                constexpr float kInf = std::numeric_limits<float>::infinity();
+                LabelBox all{-kInf, -kInf, kInf, kInf}, b;
+                for (const Gaps& gap : kInMapGaps) {
+                    if (!box_off_lines(c.at, along, side, normal, i == 0 ? v : -v, gap.own * a, gap.other * a, w, h,
+                                       b)) {
+                        all = {kInf, kInf, -kInf, -kInf};
+                        break;
+                    }
+                    all = {std::fmax(all.x0, b.x0), std::fmax(all.y0, b.y0), std::fmin(all.x1, b.x1),
+                           std::fmin(all.y1, b.y1)};
+                }
+                in_map.struck[i] = S.trace.struck(all);
+            }
+        }
+        if (in_map.struck[0] && in_map.struck[1]) in_map.next = (at_line + 1) * kEach;
+        if (in_map.struck[way]) continue;
+        const Dir u = way == 0 ? v : -v;
+        LabelBox b;
+        if (!box_off_lines(c.at, along, side, normal, u, kInMapGaps[g].own * a, kInMapGaps[g].other * a, w, h, b) ||
+            S.trace.struck(b))
+            continue;
+        const Place q = boxed(b, h);
+        if (!within(q.box, S.room) || !fits(q, kind, k, 4, S.off_line * kCrowdedOffLine) ||
+            !on_side(q.box, kind, k, sign))
+            continue;
+        if (!fits(q, kind, k)) {
+            in_map.nearer.push_back(q);
+            continue;
+        }
+        in_map.places.push_back(q);
+        return true;
+    }
+    return false;
+}
+
+// Line k of its kind, which no place beside a line of the other kind
+// labelled, in the first of the places found there where its label reads
+// as its own by half the gap and that is clear of the labels placed.
+void LabelPlan::nearer_inside(LineKind kind, int k) {
+    const bool meridian = kind == kMeridianLine;
+    Label& l = labels[meridian ? kSouth : kEast][index(k)];
+    for (const Place& q : caches_.in_map(S, kind, meridian ? sides_.meridian : sides_.parallel, k).nearer)
+        if (show_if_free(l, q)) return;
+}
+
+}  // namespace vuk::graticule

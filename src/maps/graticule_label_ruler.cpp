@@ -1,0 +1,98 @@
+// The ruler (graticule_label_ruler.hpp): which kinds are ruled, and where
+// a ruler's label stands.
+#include "maps/graticule_label_ruler.hpp"
+
+#include <cmath>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace vuk::graticule {
+namespace {
+
+// The boxes of neighbouring lines' labels, in order: whether every two
+// overlap (counting the pairs in `pairs`).
+bool neighbours_overlap(const std::vector<LabelBox>& boxes, int& pairs) {
+    for (std::size_t i = 1; i < boxes.size(); ++i)
+        if (!labels_near(boxes[i - 1], boxes[i], 0.0f)) return false;
+    if (!boxes.empty()) pairs += static_cast<int>(boxes.size()) - 1;
+    return true;
+}
+
+}  // namespace
+
+Ruler::Ruler(const Setting& S, Crossings& crossings) : S_(S) {
+    for (const LineKind kind : {kMeridianLine, kParallelLine}) ruled_[kind] = stands_closer(kind, crossings);
+}
+
+bool Ruler::between(LineKind kind, int k) const {
+    if (!ruled_[kind]) return false;
+    const bool meridian = kind == kMeridianLine, ring = meridian && S_.repeats.back() == 0;
+    return ring || (k != 0 && k != (meridian ? S_.L.m : S_.L.p));
+}
+
+// No label there can read as its line's own by being nearer to it than to
+// the others. Lines that converge on an edge may stand apart elsewhere:
+// they stand closer than their labels along the middle line of the other
+// kind too.
+bool Ruler::stands_closer(LineKind kind, Crossings& crossings) const {
+    const Setting& S = S_;
+    const bool meridian = kind == kMeridianLine;
+    const int n = meridian ? S.L.m : S.L.p;
+    int pairs = 0;
+    for (const std::size_t s : meridian ? std::array<std::size_t, 2>{kSouth, kNorth} : std::array<std::size_t, 2>{kEast, kWest}) {
+        if (meridian && S.meridians_meet_at(s)) continue;
+        std::vector<LabelBox> boxes;
+        for (int k = 0; k <= n; ++k) {
+            const LineEnd& end = S.ends[s][static_cast<std::size_t>(k)];
+            if (!S.labelable(kind, k) || !end.at.ok || !end.out.ok) continue;
+            boxes.push_back(box_beyond(end.at, end.out, S.off_line, S.width(kind, k), S.h));
+        }
+        if (!neighbours_overlap(boxes, pairs)) return false;
+    }
+    const std::vector<int>& middle = meridian ? S.across : S.along;
+    if (middle.empty()) return false;
+    const int r = middle.front();
+    std::vector<LabelBox> boxes;
+    for (int k = 0; k <= n; ++k) {
+        if (!S.labelable(kind, k)) continue;
+        const PagePoint at = meridian ? crossings.at(k, r).at : crossings.at(r, k).at;
+        if (!at.ok) continue;
+        boxes.push_back(centred_label_box(at.x, at.y, S.width(kind, k), S.h));
+    }
+    // Where a world map's parallels spread toward the poles (a Van der
+    // Grinten map), the pairs of the outer tenth at either end may stand
+    // apart.
+    const std::size_t n_pairs = boxes.size() < 2 ? 0 : boxes.size() - 1, outer = n_pairs / 10;
+    for (std::size_t i = outer + 1; i + outer < boxes.size(); ++i)
+        if (!labels_near(boxes[i - 1], boxes[i], 0.0f)) return false;
+    return pairs + static_cast<int>(n_pairs) > 0;
+}
+
+std::optional<Place> ruler_place(const Setting& S, std::size_t s, int k) {
+    const LineEnd& end = S.ends[s][static_cast<std::size_t>(k)];
+    if (!end.out.ok || !end.run_on.ok) return std::nullopt;
+    const LineKind kind = kind_at(s);
+    const std::string_view text = S.texts[kind][static_cast<std::size_t>(k)];
+    const float h = drawn_text_height_cm(S.h);
+    const SideBlanks blank = number_side_blanks_em(text);
+    const float w = (number_width_em(text) - blank.left - blank.right) * h;
+    const float a = S.off_line, gap = std::fmax(end.run, a), along = 2.0f * half_extent(end.run_on, w, kLabelInk * h);
+    for (float out = 0.0f; out <= along; out += a) {
+        const LabelBox ink = box_beyond(end.at, end.run_on, gap + out, w, h);
+        // The strokes and the paper's edge keep their distance from the
+        // whole width; the labels keep their gap between their inks.
+        Place q = boxed({ink.x0 - blank.left * h, ink.y0, ink.x1 + blank.right * h, ink.y1}, h);
+        const float cx = 0.5f * (ink.x0 + ink.x1), cy = 0.5f * (ink.y0 + ink.y1);
+        // Where an outline bulges (an ellipse's sides) the next line's end
+        // stands a little nearer than the label's own: the gap allows it.
+        if (!S.on_paper_clear(q) || !S.on_run_on(s, k, cx, cy) || S.converge(s, k, q.box, kRulerAlongside) ||
+            !S.trace.nearest({cx, cy, cx, cy}, kind, S.line_of(kind, k), S.ones(kind), -a))
+            continue;
+        q.box = ink;
+        return q;
+    }
+    return std::nullopt;
+}
+
+}  // namespace vuk::graticule

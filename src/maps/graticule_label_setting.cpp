@@ -1,0 +1,252 @@
+// What every plan of one graticule's labels shares
+// (graticule_label_setting.hpp): worked out once, before the plans.
+#include "maps/graticule_label_setting.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <initializer_list>
+#include <vector>
+
+#include "maps/projection_state.hpp"
+#include "plot/plot.hpp"
+
+namespace vuk::graticule {
+namespace {
+
+// Meridians that are drawn as one line: on a map that goes once round the
+// globe the western and eastern limits often are. For each meridian the
+// earlier one whose line it repeats (compared at its southern and northern
+// ends, where the projection's limit may cut it, and half-way between), or
+// -1.
+std::vector<int> repeated_meridians(const Lines& L) {
+    const std::size_t n = static_cast<std::size_t>(L.m) + 1;
+    const float mid = 0.5f * (L.g.GRIDLATMIN + L.g.GRIDLATMAX);
+    std::vector<std::array<PagePoint, 3>> at(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const float lon = L.meridian(static_cast<int>(k));
+        const LineTip south = line_tip(L, kSouth, static_cast<int>(k)), north = line_tip(L, kNorth, static_cast<int>(k));
+        at[k] = {on_page(lon, south.lat), on_page(lon, mid), on_page(lon, north.lat)};
+    }
+    std::vector<int> repeats(n, -1);
+    for (std::size_t k = 1; k < n; ++k)
+        for (std::size_t j = 0; j < k && repeats[k] < 0; ++j)
+            if (same_point(at[j][0], at[k][0]) && same_point(at[j][1], at[k][1]) && same_point(at[j][2], at[k][2]))
+                repeats[k] = static_cast<int>(j);
+    return repeats;
+}
+
+// True when every meridian with a projection meets the parallel `lat` at
+// one point of the page (a pole): its meridian labels would all stand on
+// each other there.
+bool meridians_meet(const Lines& L, float lat) {
+    PagePoint first;
+    int met = 0;
+    for (int k = 0; k <= L.m; ++k) {
+        const PagePoint q = on_page(L.meridian(k), lat);
+        if (!q.ok) continue;
+        if (!first.ok) first = q;
+        else if (!same_point(first, q)) return false;
+        ++met;
+    }
+    return met >= 2;
+}
+
+}  // namespace
+
+Place anchored(const Anchor& a, int al, float w, float h) {
+    Place q{a, al, {}};
+    if (!a.ok) return q;
+    float x, y;
+    us2cm(&x, &y, &a.x, &a.y, 1);
+    q.box = label_box(x, y, w, h, al);
+    return q;
+}
+
+Place boxed(const LabelBox& b, float h) {
+    Place q{{}, -1, b};
+    float x = b.x0, y = b.y0 + kLabelBelowBase * h;
+    cm2us(&q.a.x, &q.a.y, &x, &y, 1);
+    q.a.ok = has_projection(q.a.x, q.a.y);
+    return q;
+}
+
+Setting::Setting(const Lines& lines, int nd, const StrokeTrace& tr, const LineCourses& co)
+    : L(lines), ndec(nd), trace(tr), courses(co), repeats(repeated_meridians(lines)) {
+    stextsize(h, 3);
+    pad = h / 3.0f;
+    off_line = kOffLine * h;
+    meet_south_ = meridians_meet(L, L.g.GRIDLATMIN);
+    meet_north_ = meridians_meet(L, L.g.GRIDLATMAX);
+    for (std::size_t k = 0; k < repeats.size(); ++k) one.push_back(repeats[k] >= 0 ? repeats[k] : static_cast<int>(k));
+    same[kMeridianLine] = SameLines(one);
+    for (int k = 0; k <= L.m; ++k) texts[kMeridianLine].emplace_back(label_text(L.meridian(k), ndec).view());
+    for (int k = 0; k <= L.p; ++k) texts[kParallelLine].emplace_back(label_text(L.parallel(k), ndec).view());
+    for (const LineKind kind : {kMeridianLine, kParallelLine})
+        for (const std::string& t : texts[kind]) widths[kind].push_back(label_width_cm(t));
+    anchors = edge_anchors(L);
+    for (const std::size_t s : {kSouth, kNorth, kEast, kWest}) {
+        for (int k = 0; k <= L.count(s); ++k) ends[s].push_back(end_of(s, k));
+        // The ends of the edge by cells (those without a direction never
+        // converge).
+        end_cells[s] = PlacedLabels(trace.bounds(), kEndCell);
+        for (const LineEnd& end : ends[s])
+            end_cells[s].push_back(end.out.ok ? LabelBox{end.at.x, end.at.y, end.at.x, end.at.y} : LabelBox{});
+    }
+    // For each line, the lines of the other kind with its label that are
+    // drawn on themselves, in order.
+    for (const LineKind kind : {kMeridianLine, kParallelLine}) {
+        const LineKind other = other_kind(kind);
+        for (std::size_t j = 0; j < texts[other].size(); ++j)
+            if (line_of(other, static_cast<int>(j)) == static_cast<int>(j))
+                namesakes[kind][texts[other][j]].push_back(static_cast<int>(j));
+    }
+    // The room the map's page leaves its labels: the map itself, and the
+    // anchors of the edge labels with a label's width to either side and
+    // its height (with the ink below the baseline of a label hung from its
+    // anchor) above and below. The page scales the map with equal positive
+    // scales: the anchors' extremes are those of the page.
+    const EdgeLabelRoom edge = edge_label_room(L, ndec, anchors);
+    const LabelBox map = trace.bounds();
+    room = map;
+    if (edge.any) {
+        float x[2] = {edge.x0, edge.x1}, y[2] = {edge.y0, edge.y1};
+        us2cm(x, y, x, y, 2);
+        const float tall = (1.0f + kLabelBelowBase) * h;
+        room = {std::fmin(x[0] - edge.widest, map.x0), std::fmin(y[0] - tall, map.y0),
+                std::fmax(x[1] + edge.widest, map.x1), std::fmax(y[1] + tall, map.y1)};
+    }
+    // The paper, clear of its edges: every label stands on it, the room
+    // within it wherever the map reaches.
+    float pw, ph;
+    gpagecm(pw, ph);
+    paper = {kPaperEdge, kPaperEdge, pw - kPaperEdge, ph - kPaperEdge};
+    room = {std::fmax(room.x0, paper.x0), std::fmax(room.y0, paper.y0), std::fmin(room.x1, paper.x1),
+            std::fmin(room.y1, paper.y1)};
+    // Ties go to the southern parallel and the eastern meridian.
+    const float latmid = 0.5f * (L.g.GRIDLATMIN + L.g.GRIDLATMAX);
+    for (int k = 0; k <= L.p; ++k)
+        if (!pole(k)) across.push_back(k);
+    std::stable_sort(across.begin(), across.end(), [&](int a, int b) {
+        return std::fabs(L.parallel(a) - latmid) < std::fabs(L.parallel(b) - latmid);
+    });
+    const float lonmid = 0.5f * (L.g.GRIDLONGMIN + L.g.GRIDLONGMAX);
+    for (int k = 0; k <= L.m; ++k)
+        if (!repeated(k)) along.push_back(k);
+    std::stable_sort(along.begin(), along.end(), [&](int a, int b) {
+        return std::fabs(L.meridian(a) - lonmid) < std::fabs(L.meridian(b) - lonmid);
+    });
+    for (const int k : across)
+        if (k == 0 || k == L.p) across_outline.push_back(k);
+    for (const int k : along)
+        if (k == 0 || k == L.m) along_outline.push_back(k);
+}
+
+int Setting::lines() const {
+    int n = 0;
+    for (int k = 0; k <= L.m; ++k) n += labelable(kMeridianLine, k);
+    for (int k = 0; k <= L.p; ++k) n += labelable(kParallelLine, k);
+    return n;
+}
+
+namespace {
+
+// The share of a label gap's step into a line over which its own direction
+// at the end is taken (a curved line turns over the whole step).
+constexpr float kTangentStep = 1.0f / 64.0f;
+// A ruler label's middle lies this near (cm) its line's run-on: the
+// rounding of the plot file.
+constexpr float kOnRunOn = 0.005f;
+
+}  // namespace
+
+LineEnd Setting::end_of(std::size_t s, int k) const {
+    const LineTip t = line_tip(L, s, k, true);
+    LineEnd end;
+    end.at = on_page(t.lon, t.lat);
+    end.out = -toward(end.at, on_page(t.lon + t.in_lon, t.lat + t.in_lat), &end.run);
+    end.run *= t.reach;
+    end.at_limit = t.past_limit;
+    // Where the projection squeezes the line to nothing at its end (an
+    // orthographic rim), its direction over the whole step.
+    end.run_on = -toward(end.at, on_page(t.lon + kTangentStep * t.in_lon, t.lat + kTangentStep * t.in_lat));
+    if (!end.run_on.ok) end.run_on = end.out;
+    return end;
+}
+
+bool Setting::on_run_on(std::size_t s, int k, float cx, float cy) const {
+    const LineEnd& end = ends[s][static_cast<std::size_t>(k)];
+    const auto across = [&](const LineEnd& o) {
+        return std::fabs((cx - o.at.x) * o.run_on.y - (cy - o.at.y) * o.run_on.x);
+    };
+    if (!end.run_on.ok || !(across(end) <= kOnRunOn)) return false;
+    for (std::size_t j = 0; j < ends[s].size(); ++j) {
+        const LineEnd& o = ends[s][j];
+        if (static_cast<int>(j) == k || !o.run_on.ok || (s <= kNorth && one[j] == one[static_cast<std::size_t>(k)]))
+            continue;
+        if ((cx - o.at.x) * o.run_on.x + (cy - o.at.y) * o.run_on.y > 0.0f && across(o) < kLineClear) return false;
+    }
+    return true;
+}
+
+bool Setting::converge(std::size_t s, int k, const LabelBox& b, float alongside) const {
+    const LineEnd& end = ends[s][static_cast<std::size_t>(k)];
+    if (!end.out.ok) return false;
+    // How far the run-ons are followed: beyond the box's centre by its
+    // width and height.
+    const float run_on = std::hypot(0.5f * (b.x0 + b.x1) - end.at.x, 0.5f * (b.y0 + b.y1) - end.at.y) +
+                         (b.x1 - b.x0) + (b.y1 - b.y0);
+    // A line whose run-on meets the box starts within its length of the
+    // box: the ends near it.
+    return end_cells[s].any_near(b, static_cast<double>(run_on) + kLineClear, [&](std::size_t j) {
+        const LineEnd& o = ends[s][j];
+        if (static_cast<int>(j) == k || !o.out.ok || (s <= kNorth && one[j] == one[static_cast<std::size_t>(k)]))
+            return false;
+        const float dx = o.at.x - end.at.x, dy = o.at.y - end.at.y, tx = o.out.x - end.out.x,
+                    ty = o.out.y - end.out.y;
+        if (!(dx * tx + dy * ty < -alongside * std::hypot(dx, dy))) return false;  // running apart or alongside
+        const PagePoint far{o.at.x + run_on * o.out.x, o.at.y + run_on * o.out.y, true};
+        return meets(o.at, far, b, kLineClear);
+    });
+}
+
+bool Setting::namesake_near(const LabelBox& b, LineKind kind, int k, float margin) const {
+    const LineKind other = other_kind(kind);
+    const auto namesake = namesakes[kind].find(texts[kind][static_cast<std::size_t>(k)]);
+    if (namesake == namesakes[kind].end()) return false;
+    const double own = trace.distance(b, kind, line_of(kind, k), ones(kind)) + margin;
+    for (const int line : namesake->second)
+        if (trace.distance(b, other, line, ones(other)) < own) return true;
+    return false;
+}
+
+Dir Setting::north_at(float lon, float lat, const PagePoint* here) const {
+    const float df = 0.1f * L.dlat / static_cast<float>(L.p), half = 0.5f * static_cast<float>(kHalfTurn);
+    const PagePoint at = here != nullptr ? *here : on_page(lon, lat), lo = on_page(lon, std::fmax(lat - df, -half)),
+                    hi = on_page(lon, std::fmin(lat + df, half));
+    return toward(lo.ok ? lo : at, hi.ok ? hi : at);
+}
+
+Dir Setting::east_at(float lon, float lat, const PagePoint* here) const {
+    const float dl = 0.1f * L.dlon / static_cast<float>(L.m);
+    const PagePoint at = here != nullptr ? *here : on_page(lon, lat);
+    const bool back = lon + dl > L.g.GRIDLONGMAX || across_cut(lon, lon + dl);
+    const PagePoint west = on_page(lon - dl, lat), east = back ? PagePoint{} : on_page(lon + dl, lat);
+    return back || !east.ok ? toward(west.ok ? west : at, at) : toward(at, east);
+}
+
+const Crossing& Crossings::at(int k, int r) {
+    const Lines& L = S_.L;
+    const std::size_t i = static_cast<std::size_t>(r) * (static_cast<std::size_t>(L.m) + 1) + static_cast<std::size_t>(k);
+    if (c_.empty()) c_.resize((static_cast<std::size_t>(L.m) + 1) * (static_cast<std::size_t>(L.p) + 1));
+    std::optional<Crossing>& c = c_[i];
+    if (!c) {
+        const float lon = L.meridian(k), lat = L.parallel(r);
+        const PagePoint here = on_page(lon, lat);
+        c = Crossing{here, S_.east_at(lon, lat, &here), S_.north_at(lon, lat, &here)};
+    }
+    return *c;
+}
+
+}  // namespace vuk::graticule

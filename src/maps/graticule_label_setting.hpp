@@ -1,0 +1,181 @@
+// What every plan of the labels of one graticule shares, worked out once
+// before the plans: the lines' ends on the page and their labels' anchors,
+// the texts and widths of the labels, the meridians drawn on an earlier
+// one, the poles where all meridians meet, the lines of the other kind
+// with a label of the same text (namesakes), the room the page leaves the
+// labels, and the lines beside which labels stand inside the map. With it
+// the tests of a place that do not depend on a plan: whether it is on the
+// paper and clear of strokes, whether another line converges on a label
+// beyond its line's end, whether a namesake comes as near. Where meridian
+// k crosses parallel r (Crossings) is found as the plans come to it, in a
+// cache that plan_labels owns.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "maps/graticule_label_box.hpp"
+#include "maps/graticule_labels.hpp"
+#include "maps/graticule_line_ends.hpp"
+#include "maps/graticule_lines.hpp"
+#include "maps/stroke_trace.hpp"
+
+namespace vuk::graticule {
+
+// The gap (a share of the text height) between a label and the lines it
+// stands off; a label's own line comes nearer to it than any other line of
+// its kind by this gap at least.
+inline constexpr float kOffLine = 0.25f;
+// The share of that gap by which the line of a label that the thinning of
+// its edges left out must come nearer: at a crowded end of an edge the
+// lines stand closer than the labels.
+inline constexpr float kCrowdedOffLine = 0.5f;
+// Lines nearer to a label than this (cm) strike it: half the widest line
+// of the page and the rounding of the plot file.
+inline constexpr float kLineClear = 0.02f;
+// Labels keep this far (cm) from the paper's edges.
+inline constexpr float kPaperEdge = 0.25f;
+
+// The kind of the lines whose labels edge s lists: meridians at the
+// southern and northern edges, parallels at the eastern and western.
+inline LineKind kind_at(std::size_t s) { return s <= kNorth ? kMeridianLine : kParallelLine; }
+inline LineKind other_kind(LineKind kind) { return kind == kMeridianLine ? kParallelLine : kMeridianLine; }
+
+// The label anchored at a (user units) with the alignment `al`.
+Place anchored(const Anchor& a, int al, float w, float h);
+// The label drawn in the box b: from the start of its baseline (alignment
+// -1, left and bottom, blanks left out).
+Place boxed(const LabelBox& b, float h);
+
+// The end of a line at an edge of the graticule on the page, the unit
+// direction in which the line runs out of the graticule there (over a label
+// gap's stretch of it), the line's own direction at the end, which its
+// run-on continues, and the length of a label gap's stretch of the line
+// (cm); out not ok where the line has no direction there.
+struct LineEnd {
+    PagePoint at;
+    Dir out, run_on;
+    float run = 0.0f;
+    bool at_limit = false;  // its label gap lies past the projection's limit
+};
+
+// A place of an edge label and whether it stands on its line's course
+// beyond the end (read by its centre) or beside the line (read by its
+// edge).
+struct Spot {
+    Place q;
+    bool on_course;
+};
+
+class Setting {
+public:
+    // The setting of graticule L with ndec decimals, in the current text
+    // height, its strokes traced in `trace` and its lines alone, in fine
+    // steps, in `courses`.
+    Setting(const Lines& lines, int nd, const StrokeTrace& tr, const LineCourses& co);
+
+    bool repeated(int k) const { return repeats[static_cast<std::size_t>(k)] >= 0; }
+    // True when every meridian meets at edge s (kSouth or kNorth): a pole.
+    bool meridians_meet_at(std::size_t s) const { return s == kSouth ? meet_south_ : meet_north_; }
+    // True when parallel k is a pole.
+    bool pole(int k) const { return (k == 0 && meet_south_) || (k == L.p && meet_north_); }
+    // True when line k of its kind may carry a label: a meridian not drawn
+    // on an earlier one, a parallel that is not a pole.
+    bool labelable(LineKind kind, int k) const { return kind == kMeridianLine ? !repeated(k) : !pole(k); }
+    // The lines a plan may label.
+    int lines() const;
+    // The line that line k of its kind is drawn on: an earlier meridian
+    // whose line it repeats, else itself.
+    int line_of(LineKind kind, int k) const { return kind == kMeridianLine ? one[static_cast<std::size_t>(k)] : k; }
+    // The map from the lines of a kind to the ones they are drawn on.
+    const SameLines& ones(LineKind kind) const { return same[kind]; }
+    // The width (cm) of the label of line k of its kind.
+    float width(LineKind kind, int k) const { return widths[kind][static_cast<std::size_t>(k)]; }
+
+    // True when the place has an anchor, lies on the paper and no stroke
+    // strikes it.
+    bool on_paper_clear(const Place& q) const {
+        return q.a.ok && within(q.box, paper) && trace.clear(q.box, kLineClear);
+    }
+    // True when the box of a label of line k beyond its end at edge s
+    // stands where another line of the edge converges on it: that line,
+    // run on straight from its end, comes nearer to line k run on alike
+    // and passes through the box (on a Mercator map the meridians run on
+    // alongside, and a label wider than their spacing still names the one
+    // it is centred on). Lines whose directions differ by less than
+    // `alongside` (radians) run alongside (the ruler: kRulerAlongside).
+    bool converge(std::size_t s, int k, const LabelBox& b, float alongside = 0.0f) const;
+    // True when the ink of a label whose middle stands at (cx, cy) reads as
+    // the label of line k beyond its end at edge s: its middle lies on the
+    // line's run-on, and every other line of the edge runs on further from
+    // it than the lines' width (closer, the eye cannot tell the two apart).
+    bool on_run_on(std::size_t s, int k, float cx, float cy) const;
+    // True when a line of the other kind whose label reads the same as that
+    // of line k (a meridian and a parallel of one value) comes as near to
+    // the box, less margin (cm), as line k itself: a label beside its line
+    // there would be read as that line's.
+    bool namesake_near(const LabelBox& b, LineKind kind, int k, float margin) const;
+    // The directions of increasing latitude and longitude at (lon, lat):
+    // over a tenth of the lines' spacing, east from within the graticule's
+    // longitudes and from the side of the map's cut the point lies on.
+    // Where a side has no position (a line at the projection's limit), the
+    // difference is taken from the point itself.
+    Dir north_at(float lon, float lat, const PagePoint* here = nullptr) const;
+    Dir east_at(float lon, float lat, const PagePoint* here = nullptr) const;
+
+    const Lines& L;
+    int ndec;
+    const StrokeTrace& trace;
+    const LineCourses& courses;  // the lines alone, in fine steps
+    // For each meridian the earlier one whose line it repeats, or -1; the
+    // line each is drawn on.
+    std::vector<int> repeats, one;
+    SameLines same[2];  // the meridians drawn on earlier ones; each parallel alone
+    std::array<std::vector<std::string>, 2> texts;  // [kind][line]: the label of each meridian and parallel
+    std::array<std::vector<float>, 2> widths;       // [kind][line]: their widths (cm)
+    std::array<std::vector<LineEnd>, 4> ends;       // [edge][line]
+    EdgeAnchors anchors;                            // [edge][line]: label_anchor
+    std::array<PlacedLabels, 4> end_cells;          // the ends of each edge by cells
+    std::map<std::string, std::vector<int>> namesakes[2];  // [kind][label]: the lines of the other kind
+    // The text height, the gap between labels and that between a label
+    // and the lines it stands off (cm).
+    float h = 0.0f, pad = 0.0f, off_line = 0.0f;
+    // The room the page leaves the labels, and the paper within its edges.
+    LabelBox room{}, paper{};
+    // The parallels and meridians beside which labels stand inside the
+    // map, nearest the middle first; of those, the first and last of each
+    // kind: the outline of the grid.
+    std::vector<int> across, along;
+    std::vector<int> across_outline, along_outline;
+
+private:
+    // Line k at edge s: a meridian at the southern or northern limit, a
+    // parallel at its eastern or western end.
+    LineEnd end_of(std::size_t s, int k) const;
+    static constexpr double kEndCell = 0.5;  // cm: the cells of the ends of an edge
+    bool meet_south_ = false, meet_north_ = false;
+};
+
+// Where meridian k crosses parallel r on the page, and the directions of
+// increasing longitude and latitude there.
+struct Crossing {
+    PagePoint at;
+    Dir east, north;
+};
+
+// The crossings of one graticule's lines, each worked out once, as the
+// plans (and the ruler) come to it.
+class Crossings {
+public:
+    explicit Crossings(const Setting& S) : S_(S) {}
+    const Crossing& at(int k, int r);
+
+private:
+    const Setting& S_;
+    std::vector<std::optional<Crossing>> c_;  // [r (m + 1) + k]
+};
+
+}  // namespace vuk::graticule
