@@ -41,6 +41,10 @@ struct Channel {
     // Opened "replace" or "renew" over an earlier file written in place,
     // and why.
     InPlace in_place = InPlace::no;
+    // A file made by a "new" opening that holds no record yet: marked for
+    // the stop (see TempSlot) until its first record or its closing, as a
+    // stop would leave it empty, and a "new" opening refuses it next time.
+    bool made_empty = false;
     // The first error number met by a write, a flush or the closing.
     int err = 0;
     // The last read stopped at a line longer than kMaxLineLength
@@ -55,7 +59,8 @@ Channel g_units[kMaxUnit];
 // The temporary file of each replacing channel, by unit, for the stop: a
 // channel that the stop gives up (its writer waits for the disk, holding
 // the write lock) is never closed, and its temporary file would stay beside
-// the file it replaces; the stop removes every file marked here. The stop
+// the file it replaces; the stop removes every file marked here, and so
+// the file of a "new" channel that holds no record yet. The stop
 // reads a slot without the lock, while the writer may be anywhere in its
 // opening or closing: the name is a fixed array, written before the mark
 // is set and never while it is set. A name is marked while its file is
@@ -379,6 +384,34 @@ std::FILE* open_replacing(Channel& c, const std::string& path, bool sync) {
     return f;
 }
 
+// Makes the file of a "new" channel, `rd` for writing only. The name is
+// marked for the stop before the file is made (a making that waits for the
+// disk may end after a stop that gave up waiting) and only once nothing was
+// found at it: the stop never removes a file the run did not make. Null,
+// with errno set, on failure.
+std::FILE* open_new(int unit, const std::string& path, bool rd) {
+    struct stat found;
+    if (::lstat(path.c_str(), &found) == 0) {
+        errno = EEXIST;
+        return nullptr;
+    }
+    if (path.size() >= PATH_MAX) {
+        errno = ENAMETOOLONG;
+        return nullptr;
+    }
+    mark_temporary(unit, path);
+    std::FILE* f = open_file(path, (rd ? O_WRONLY : O_RDWR) | kCreate | O_EXCL, rd ? "w" : "w+", nullptr);
+    if (!f) {
+        const int err = errno;
+        unmark_temporary(unit);
+        errno = err;
+        return nullptr;
+    }
+    slow_disk(DiskStep::making);
+    g_units[unit].made_empty = true;
+    return f;
+}
+
 // The folder that holds `path`.
 std::string folder_of(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -475,6 +508,11 @@ bool end_file(Channel& c, bool commit, Failure* why = nullptr) {
         ok = ok && commit;
         if (!ok) ::unlink(c.temp.c_str());
         unmark_temporary(unit_of(c));
+    } else if (c.made_empty) {
+        // Closed by its writer, or by the end of a run that was not stopped,
+        // the empty file stays; closed by a stop it goes.
+        if (!commit && stopping()) ::unlink(g_temps[unit_of(c)].name);
+        unmark_temporary(unit_of(c));
     }
     c.f = nullptr;
     c.buf.clear();
@@ -482,6 +520,7 @@ bool end_file(Channel& c, bool commit, Failure* why = nullptr) {
     c.replaces.clear();
     c.sync = false;
     c.in_place = InPlace::no;
+    c.made_empty = false;
     c.err = 0;
     c.too_long = c.skip_rest = false;
     if (!ok && why) *why = failed;
@@ -580,7 +619,7 @@ bool open_channel(int unit, std::string_view name, std::string_view status, std:
             readwrite = false;
         }
     } else if (st == "new") {
-        f = open_file(path, (rd ? O_WRONLY : O_RDWR) | kCreate | O_EXCL, rd ? "w" : "w+", nullptr);
+        f = open_new(unit, path, rd);
         readwrite = !rd;
     } else if (st == "replace" || st == "renew") {
         // A plot file ("renew") may be hundreds of MB: the end of the run
@@ -656,6 +695,12 @@ bool name_taken(std::string_view name) {
     struct stat st;
     const std::string p = clean_name(name);
     return !p.empty() && ::lstat(p.c_str(), &st) == 0;
+}
+
+bool may_not_write(std::string_view name) {
+    struct stat st;
+    const std::string p = clean_name(name);
+    return ::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(p.c_str(), W_OK) != 0 && errno == EACCES;
 }
 
 bool is_empty_file(std::string_view name) {
@@ -781,6 +826,10 @@ void write_line(int unit, std::string_view text) {
     }
     if (!valid(unit) || !g_units[unit].f) return;
     Channel& c = g_units[unit];
+    if (c.made_empty) {
+        unmark_temporary(unit);
+        c.made_empty = false;
+    }
     if (c.cut_on_write) {
         std::fflush(c.f);
         const long pos = std::ftell(c.f);

@@ -14,7 +14,8 @@ enum class ReadStatus { ok, eof, error };
 void bind_console(std::istream* in, std::ostream* out);
 
 // Open a file channel. status: "old" (must exist), "new" (must not exist,
-// never overwritten), "unknown", "replace" (records go to a temporary file
+// never overwritten; a stop removes the file made while it holds no
+// record, whenever the stop comes), "unknown", "replace" (records go to a temporary file
 // beside the named one, put in its place by close_channel when all was
 // written and has reached the disk; the earlier file stays otherwise),
 // "renew" (as "replace" over an earlier regular file, which the user must
@@ -56,6 +57,9 @@ bool is_link(std::string_view name);
 // True when something is found at the name: a file of any kind, a folder,
 // or a symbolic link (also one that leads nowhere).
 bool name_taken(std::string_view name);
+// True when the name itself (not a link) is a regular file that the user's
+// permissions do not let him write (a read-only file system is not asked).
+bool may_not_write(std::string_view name);
 // True when the name is an existing regular file of 0 bytes.
 bool is_empty_file(std::string_view name);
 // True when the file can be read and begins with the prefix.
@@ -121,8 +125,8 @@ bool remove_file(std::string_view name);
 // repeat a name; nullptr gives back the random ones.
 void set_temporary_letters(std::string (*fn)());
 // For tests: fn runs with the write lock held where a slow disk holds the
-// run: right after a file of the run's own or a replacing channel's
-// temporary file is made (making), and in close_channel before the records
+// run: right after a file of the run's own, a "new" channel's file or a
+// replacing channel's temporary file is made (making), and in close_channel before the records
 // go to the file (closing; a "replace" channel waits there for its data to
 // reach the disk). nullptr: nothing.
 enum class DiskStep { making, closing };

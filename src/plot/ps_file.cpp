@@ -114,13 +114,15 @@ void fillFonts() {
 // cut short by a failed write, edited by hand), or that is no file at all
 // (a named pipe, a device: never read, it would hold the run), or that the
 // user may not read (`kept`: it may hold defaults saved by an earlier run,
-// which nobody can see, so it is never written over).
-void damaged_defaults(std::string_view what, std::string_view cause = {}, bool kept = false) {
+// which nobody can see, so it is never written over), or may not write
+// (`used` names the format that serves this plot instead of the built-in).
+void defaults_warning(std::string_view what, std::string_view cause = {}, bool kept = false,
+                      std::string_view used = "BUILT-IN DEFAULT USED:", int format = 1) {
     const int u = iocom.IUNITERROUT;
     warninghead(kIntplinit);
     if (cause.empty()) say(u, "PAGE-FORMAT DEFAULTS FILE", what, kDefaultsFile);
     else say(u, "PAGE-FORMAT DEFAULTS FILE", what, kDefaultsFile, "(" + std::string(cause) + ")");
-    say(u, "==> BUILT-IN DEFAULT USED:", psparams_90.NAMSIZE(1).trimmed());
+    say(u, "==>", used, psparams_90.NAMSIZE(format).trimmed());
     if (kept) say(u, "==> THE FILE IS LEFT AS IT IS");
     warningtail00();
 }
@@ -142,9 +144,9 @@ Defaults readDefaults() {
     if (ierr != 0) {
         const host::Failure f = host::last_failure();
         if (f.not_regular) {
-            damaged_defaults("NOT A REGULAR FILE:");
+            defaults_warning("NOT A REGULAR FILE:");
         } else if (f.error != ENOENT && f.error != EISDIR) {
-            damaged_defaults("UNREADABLE:", host::error_words(f.error), true);
+            defaults_warning("UNREADABLE:", host::error_words(f.error), true);
             return Defaults::unreadable;
         }
         return Defaults::rewrite;
@@ -157,17 +159,18 @@ Defaults readDefaults() {
         good = v >= 1 && v <= kNPageFormats;
     }
     host::close_channel(kPsUnit);
-    if (!good) damaged_defaults("EMPTY OR DAMAGED:");
+    if (!good) defaults_warning("EMPTY OR DAMAGED:");
     return good ? Defaults::good : Defaults::rewrite;
 }
 
-// The lines of a format picked while the defaults file cannot be read: the
-// file is left as it is, and the format serves this plot file only.
-void defaults_not_saved() {
+// The lines of a format picked while the defaults file cannot be read or
+// written (`how`): the file is left as it is, and the format serves this
+// plot file only.
+void defaults_not_saved(std::string_view how) {
     const int u = iocom.IUNITOUT;
     say(u, dashline());
     say(u, "Could not update or create", kDefaultsFile);
-    say(u, "=> it cannot be read: it is left as it is");
+    say(u, "=> it cannot be " + std::string(how) + ": it is left as it is");
     say(u, "=> altered defaults are not saved for next run");
     say(u, "=> Proceeding");
     say(u, dashline());
@@ -239,7 +242,13 @@ void pageFormat() {
         rewrite = true;
     }
     if (found == Defaults::unreadable) {
-        if (!usedef) defaults_not_saved();
+        if (!usedef) defaults_not_saved("read");
+    } else if (rewrite && host::may_not_write(kDefaultsFile)) {
+        // Replaced, a read-only file would change all the same, another
+        // user's become the user's own: it is kept, as an unreadable one.
+        defaults_warning("NOT WRITABLE:", host::error_words(EACCES), true, "FORMAT USED FOR THIS PLOT ONLY:",
+                         psparams_90.IPAGEFORMAT);
+        if (!usedef) defaults_not_saved("written");
     } else if (rewrite) {
         writeDefaults();
     }

@@ -217,7 +217,7 @@ void slow_disk(host::DiskStep step) {
 
 // What the writing thread does while the disk holds it.
 struct Slow {
-    const char* status;  // of the channel that replaces "kept.txt"; nullptr: a file of the run's own
+    const char* status;  // of the channel that writes "kept.txt"; nullptr: a file of the run's own
     bool earlier;        // an earlier "kept.txt" is there
     host::DiskStep at;
     const char* what;
@@ -248,7 +248,8 @@ TEST(Stop, LeavesNoTemporaryFileWhenItGivesUpAWriteThatWaitsForTheDisk) {
     // closing, as the page-format defaults do; "renew" does not, as a plot
     // file) is written beside it, and that temporary file is removed, the
     // earlier file staying as it was (or missing); a file of the run's own
-    // (the start-up's query files) is removed too.
+    // (the start-up's query files) is removed too, and so is the file of a
+    // "new" channel (a report) that holds no record yet.
     using S = host::DiskStep;
     const Slow cases[] = {
         {"replace", true, S::closing, "replace, closing, over an earlier file"},
@@ -256,6 +257,7 @@ TEST(Stop, LeavesNoTemporaryFileWhenItGivesUpAWriteThatWaitsForTheDisk) {
         {"renew", true, S::closing, "renew, closing, over an earlier file"},
         {"replace", true, S::making, "replace, making its temporary file"},
         {nullptr, false, S::making, "a file of the run's own, making it"},
+        {"new", false, S::making, "new, making its file"},
     };
     for (const Slow& c : cases) {
         SCOPED_TRACE(c.what);
@@ -272,6 +274,52 @@ TEST(Stop, LeavesNoTemporaryFileWhenItGivesUpAWriteThatWaitsForTheDisk) {
             std::ifstream f("kept.txt");
             const std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
             EXPECT_EQ(all, "earlier\n");
+        }
+    }
+}
+
+// What a "new" channel holds when the stop comes.
+struct Fresh {
+    const char* earlier;  // content of a file found at the name (the opening fails), or nullptr
+    int records;          // written by the run before the stop
+    bool stop_record;     // written by a stop function (as a report's "incomplete" line)
+    const char* left;     // content of "kept.txt" after the stop; nullptr: no file
+    const char* what;
+};
+
+const char* const kAtStop = "STOPPED";
+void stop_record() { host::write_line(kUnit, kAtStop); }
+
+// A file that a "new" channel made and never wrote a record into is
+// removed by the stop (a "new" opening would refuse it in the next run); a
+// file that holds a record, and a file the run did not make, stay.
+TEST(Stop, RemovesTheFileOfANewChannelThatHoldsNoRecord) {
+    const Fresh cases[] = {
+        {nullptr, 0, false, nullptr, "made, nothing written"},
+        {nullptr, 1, false, "1\n", "made, one record"},
+        {nullptr, 0, true, "STOPPED\n", "made, a stop function's record"},
+        {"", 0, false, "", "an empty file found at the name"},
+        {"earlier\n", 0, false, "earlier\n", "a file found at the name"},
+    };
+    for (const Fresh& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : std::filesystem::directory_iterator(".")) std::filesystem::remove(e.path());
+        if (c.earlier) std::ofstream("kept.txt") << c.earlier;
+        const test::ChildEnd end = test::run_in_child(
+            [&c] {
+                const bool opened = host::open_channel(kUnit, "kept.txt", "new", "write");
+                if (opened == (c.earlier != nullptr)) return 90;
+                for (int n = 1; n <= c.records; ++n) host::write_line(kUnit, std::to_string(n));
+                if (c.stop_record) host::at_stop(stop_record);
+                host::stop(7);
+            },
+            10);
+        ASSERT_TRUE(end.exited);
+        EXPECT_EQ(end.status, 7);
+        EXPECT_EQ(std::filesystem::exists("kept.txt"), c.left != nullptr);
+        if (c.left) {
+            std::ifstream f("kept.txt");
+            EXPECT_EQ(std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>()), c.left);
         }
     }
 }

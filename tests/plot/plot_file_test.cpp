@@ -154,49 +154,87 @@ std::vector<std::string> folder_names() {
 // earlier run, which nobody can see: the box names the cause, the built-in
 // format is offered, and the file is never written over, neither when the
 // defaults are taken nor when a format is picked (that format serves this
-// plot only). On a thread without privileges, as root reads any file.
-TEST_F(PlotFile, ADefaultsFileTheUserMayNotReadIsSaidAndKept) {
+// plot only). A file the user may read but not write (his own read-only
+// file, another user's file in his folder) is read as usual, and kept as it
+// is, with its owner and mode, when a format is picked: a box names the
+// cause, and the format serves this plot only. On a thread without
+// privileges, as root reads and writes any file.
+TEST_F(PlotFile, ADefaultsFileTheUserMayNotReadOrWriteIsSaidAndKept) {
     namespace fs = std::filesystem;
+    constexpr uid_t kOtherUser = 65534;
     struct Case {
         fs::perms mode;
-        std::vector<std::string> answers;  // after the box's pause
+        uid_t owner;
+        std::vector<std::string> answers;
+        std::vector<std::string> box;  // the one box shown; empty: none
+        const char* offered;           // the format offered as default
+        const char* not_saved;         // why a picked format is not saved; nullptr: no such lines
         const char* bounding_box;
         const char* turn;  // landscape formats only
     };
     const std::string saved = "  3 'Landscape A4'\n \n";
+    const std::vector<std::string> unreadable = {
+        " PAGE-FORMAT DEFAULTS FILE UNREADABLE: tarvo9_ini.txt (PERMISSION DENIED)",
+        " ==> BUILT-IN DEFAULT USED: Portrait A4", " ==> THE FILE IS LEFT AS IT IS", " ===> HIT RETURN TO CONTINUE"};
+    const std::vector<std::string> not_writable = {
+        " PAGE-FORMAT DEFAULTS FILE NOT WRITABLE: tarvo9_ini.txt (PERMISSION DENIED)",
+        " ==> FORMAT USED FOR THIS PLOT ONLY: Portrait US Letter", " ==> THE FILE IS LEFT AS IT IS",
+        " ===> HIT RETURN TO CONTINUE"};
+    const char* const portrait_a4 = "%%BoundingBox:    0    0  595  842";
+    const char* const letter = "%%BoundingBox:    0    0  612  792";
+    const char* const landscape_a4 = " 595    0 translate 90 rotate";
+    const fs::perms read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms others_read = read_only | fs::perms::owner_write;
     const Case cases[] = {
-        {fs::perms::none, {"", "t.ps", ""}, "%%BoundingBox:    0    0  595  842", nullptr},
-        {fs::perms::owner_write, {"n", "4", "t.ps", ""}, "%%BoundingBox:    0    0  612  792",
+        // unreadable: the box's pause first
+        {fs::perms::none, 0, {"", "", "t.ps", ""}, unreadable, "Portrait A4", nullptr, portrait_a4, nullptr},
+        {fs::perms::owner_write, 0, {"", "n", "4", "t.ps", ""}, unreadable, "Portrait A4", "read", letter,
          " 612    0 translate 90 rotate"},
+        // readable, not writable: the box's pause after the format picked
+        {read_only, 0, {"n", "2", "", "t.ps", ""}, not_writable, "Landscape A4", "written", letter, nullptr},
+        {others_read, kOtherUser, {"n", "2", "", "t.ps", ""}, not_writable, "Landscape A4", "written", letter, nullptr},
+        {read_only, 0, {"", "t.ps", ""}, {}, "Landscape A4", nullptr, portrait_a4, landscape_a4},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.mode));
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " " + c.answers[1]);
         fs::remove("t.ps");
         fs::remove("tarvo9_ini.txt");
         write_file("tarvo9_ini.txt", saved);
         fs::permissions("tarvo9_ini.txt", c.mode);
-        Console con(std::vector<std::string>{""} + c.answers);
+        ASSERT_EQ(::chown("tarvo9_ini.txt", c.owner, c.owner), 0);
+        Console con(c.answers);
         const bool ran = without_privileges([] {
             open_default();
             plend();
         });
         if (!ran) GTEST_SKIP() << "the test's thread could not drop its privileges (capset refused)";
+        struct stat after;
+        ASSERT_EQ(::stat("tarvo9_ini.txt", &after), 0);
+        EXPECT_EQ(after.st_uid, c.owner);
+        EXPECT_EQ(after.st_mode & 07777, static_cast<unsigned>(c.mode));
         fs::permissions("tarvo9_ini.txt", fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_EQ(con.unread(), "");
         const auto lines = con.lines();
         const auto boxes = box_bodies(lines);
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0], (std::vector<std::string>{
-                                " PAGE-FORMAT DEFAULTS FILE UNREADABLE: tarvo9_ini.txt (PERMISSION DENIED)",
-                                " ==> BUILT-IN DEFAULT USED: Portrait A4", " ==> THE FILE IS LEFT AS IT IS",
-                                " ===> HIT RETURN TO CONTINUE"}));
-        EXPECT_LINES(lines, {" Orientation and size = Portrait A4         "});
+        if (c.box.empty()) {
+            EXPECT_TRUE(boxes.empty());
+        } else {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0], c.box);
+        }
+        EXPECT_LINES(lines, {std::string(" Orientation and size = ") + padded(c.offered, 20)});
         EXPECT_EQ(count_lines(lines, " updating or creating tarvo9_ini.txt"), 0);
         EXPECT_EQ(count_lines(lines, " tarvo9_ini.txt updated or created"), 0);
-        if (c.answers[0] == "n")
-            EXPECT_LINES(lines, {" Could not update or create tarvo9_ini.txt",
-                                 " => it cannot be read: it is left as it is",
-                                 " => altered defaults are not saved for next run", " => Proceeding"});
+        // The lines of a format not saved come only when one was picked.
+        const std::vector<std::string> not_saved = {" Could not update or create tarvo9_ini.txt",
+                                                    " => altered defaults are not saved for next run",
+                                                    " => Proceeding"};
+        if (c.not_saved) {
+            EXPECT_LINES(lines, {not_saved[0], std::string(" => it cannot be ") + c.not_saved + ": it is left as it is",
+                                 not_saved[1], not_saved[2]});
+        } else {
+            for (const std::string& l : not_saved) EXPECT_EQ(count_lines(lines, l), 0) << l;
+        }
         EXPECT_EQ(read_file("tarvo9_ini.txt"), saved);
         EXPECT_EQ(folder_names(), (std::vector<std::string>{"t.ps", "tarvo9_ini.txt"}));
         EXPECT_LINES(file_lines("t.ps"), {c.bounding_box});
