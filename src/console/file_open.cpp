@@ -226,6 +226,8 @@ std::string line_too_long_words() {
     return "LINE LONGER THAN " + std::to_string(host::kMaxLineLength) + " CHARACTERS";
 }
 
+std::string control_character_words() { return "LINE HOLDS A CONTROL CHARACTER"; }
+
 void say_line_too_long(int out, int unit) {
     if (host::line_too_long(unit)) say(out, line_too_long_words());
 }

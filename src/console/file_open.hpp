@@ -27,6 +27,9 @@ void say_line_too_long(int out, int unit);
 // The words of that line, for a box written after the channel was closed
 // (the channel no longer tells why its last read failed).
 std::string line_too_long_words();
+// The words that name a line read whole that holds a control byte other
+// than TAB (binary junk: a NUL, an escape) as the cause of a failed read.
+std::string control_character_words();
 
 // After a fixed-column record that could not be read and holds a TAB among
 // the columns read (an editor replaced blanks by TABs): the lines that name

@@ -72,13 +72,6 @@ void echo_lines(std::string_view shown) {
     if (level2()) separator();
 }
 
-void read_error(const Ident& id, std::string_view p) {
-    errorhead(id);
-    say(iocom.IUNITOUT, "could not read", p);
-    say(iocom.IUNITOUT, "==> RETRYING");
-    errortail00();
-}
-
 void outside(const Ident& id, std::string_view p, const std::string& val, const std::string& interval) {
     errorhead(id);
     std::string l = " ";
@@ -103,6 +96,13 @@ float larger_magnitude(float a, float b) {
 }
 
 }  // namespace
+
+void unreadable_answer(const Ident& id, std::string_view prompt) {
+    errorhead(id);
+    say(iocom.IUNITOUT, "could not read", prompt);
+    say(iocom.IUNITOUT, "==> RETRYING");
+    errortail00();
+}
 
 std::string real_interval(float lo, float hi) {
     const float m = larger_magnitude(lo, hi);
@@ -178,14 +178,14 @@ void number_default(const Ident& id, T& value, std::string_view prompt, T def, D
         const auto ask = [&] { ask_lines(p, iv ? &iv->line : nullptr, &defshown); };
         ask();
         if (dialogue_read(iocom.IUNITIN, line, ask) != host::ReadStatus::ok) {
-            read_error(id, p);
+            unreadable_answer(id, p);
             continue;
         }
         const bool took_default = takes_default(line);
         if (took_default) {
             value = offered;
         } else if (convert(fixed_answer(line, 20), value) == FreeRead::fail) {
-            read_error(id, p);
+            unreadable_answer(id, p);
             continue;
         }
         if (iv && iv->refuses(value)) {
@@ -220,7 +220,7 @@ void integ_nodefault(const Ident& id, int& value, std::string_view prompt, const
         const auto ask = [&] { ask_lines(p, iv ? &iv->line : nullptr, nullptr); };
         ask();
         if (!read_int_nodefault(value, ask)) {
-            read_error(id, p);
+            unreadable_answer(id, p);
             continue;
         }
         if (iv && iv->refuses(value)) {
@@ -293,7 +293,7 @@ void inchardef(TextRef value, std::string_view prompt, std::string_view def, int
         const auto ask = [&] { ask_lines(p, nullptr, &defshown); };
         ask();
         if (dialogue_read(iocom.IUNITIN, line, ask) != host::ReadStatus::ok) {
-            read_error(kCharDef, p);
+            unreadable_answer(kCharDef, p);
             continue;
         }
         if (takes_default(line)) {
@@ -317,7 +317,7 @@ void inchar1(TextRef value, std::string_view prompt, int& status) {
         const auto ask = [&] { ask_lines(p, nullptr, nullptr); };
         ask();
         if (dialogue_read(iocom.IUNITIN, line, ask) != host::ReadStatus::ok) {
-            read_error(kChar1, p);
+            unreadable_answer(kChar1, p);
             continue;
         }
         value = fixed_answer(line, value.n);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/fixed_text.hpp"
+#include "console/io.hpp"
 
 namespace vuk {
 
@@ -21,6 +22,11 @@ void inrealvindef(float& value, std::string_view prompt, float def, float lo, fl
 // which a cut answer would be wrong (a file name) can refuse it.
 void inchardef(TextRef value, std::string_view prompt, std::string_view def, int& status, bool* cut = nullptr);
 void inchar1(TextRef value, std::string_view prompt, int& status);
+
+// The error box of an answer that could not be read ("could not read" and
+// the prompt, then "==> RETRYING"), for the prompts and for the readers of
+// the standard input with rules of their own, which then ask again.
+void unreadable_answer(const Ident& id, std::string_view prompt);
 
 // The general real field of 12 (6 significant digits) used by echoes.
 std::string g12(float v);

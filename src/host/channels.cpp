@@ -52,6 +52,11 @@ struct Channel {
     // (skip_rest).
     bool too_long = false;
     bool skip_rest = false;
+    // The lines begun by the reads since the opening or the last rewind
+    // (the number of the line the last read read or stopped in), and
+    // whether the last line read holds a control byte other than TAB.
+    int lines = 0;
+    bool control = false;
 };
 
 Channel g_units[kMaxUnit];
@@ -522,7 +527,8 @@ bool end_file(Channel& c, bool commit, Failure* why = nullptr) {
     c.in_place = InPlace::no;
     c.made_empty = false;
     c.err = 0;
-    c.too_long = c.skip_rest = false;
+    c.too_long = c.skip_rest = c.control = false;
+    c.lines = 0;
     if (!ok && why) *why = failed;
     return ok;
 }
@@ -647,7 +653,8 @@ bool open_channel(int unit, std::string_view name, std::string_view status, std:
     c.f = f;
     c.readwrite = readwrite;
     c.cut_on_write = c.readwrite;
-    c.too_long = c.skip_rest = false;
+    c.too_long = c.skip_rest = c.control = false;
+    c.lines = 0;
     c.err = 0;
     return true;
 }
@@ -751,9 +758,15 @@ void rewind_channel(int unit) {
     std::rewind(g_units[unit].f);
     g_units[unit].cut_on_write = g_units[unit].readwrite;
     g_units[unit].skip_rest = false;
+    g_units[unit].control = false;
+    g_units[unit].lines = 0;
 }
 
 bool line_too_long(int unit) { return valid(unit) && g_units[unit].f && g_units[unit].too_long; }
+
+int line_number(int unit) { return valid(unit) && g_units[unit].f ? g_units[unit].lines : 0; }
+
+bool line_has_control(int unit) { return valid(unit) && g_units[unit].f && g_units[unit].control; }
 
 ReadStatus read_line(int unit, std::string& line) {
     line.clear();
@@ -798,9 +811,12 @@ ReadStatus read_line(int unit, std::string& line) {
     }
     const bool at_start = std::ftell(f) == 0;
     bool any = false;
+    c.control = false;
     while ((ch = std::getc(f)) != EOF) {
+        if (!any) ++c.lines;
         any = true;
         if (line_end(ch)) break;
+        if ((ch < 32 && ch != '\t') || ch == 127) c.control = true;
         if (line.size() >= static_cast<std::size_t>(kMaxLineLength)) {
             c.too_long = c.skip_rest = true;
             return ReadStatus::error;

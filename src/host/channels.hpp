@@ -104,6 +104,14 @@ ReadStatus read_line(int unit, std::string& line);
 // True when the last read of the file channel stopped at a line longer than
 // kMaxLineLength (until the next read, opening or closing).
 bool line_too_long(int unit);
+// The number of the line (1 for the first) that the last read of the file
+// channel read or stopped in, counted from the opening or the last rewind;
+// 0 before the first read.
+int line_number(int unit);
+// True when the line that the last read of the file channel read holds a
+// control byte other than TAB (a NUL, an escape, DEL): binary junk, which
+// no text reader takes.
+bool line_has_control(int unit);
 // Write one record and a line end.
 void write_line(int unit, std::string_view line);
 // False when the buffered records could not be written.

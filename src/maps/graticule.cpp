@@ -132,20 +132,26 @@ void ask_increment(float& inc, const char* prompt) {
     }
 }
 
-// Minimum, maximum and increment in free format on one request; an
-// unreadable answer, a limit outside r (one box naming each such limit,
-// `name` and " minimum" or " maximum", with the interval as the prompts
-// give it) or an increment <= 0 repeats the request and the read.
-void ask_three(const char* request, int blanks, const char* name, const Limits& r, float& lo, float& hi,
-               float& inc) {
+// Minimum, maximum and increment in free format on one request ("enter "
+// and `what`); an unreadable answer (said as the prompts say it), a limit
+// outside r (one box naming each such limit, `name` and " minimum" or
+// " maximum", with the interval as the prompts give it) or an increment
+// <= 0 repeats the request and the read.
+void ask_three(const char* what, int blanks, const char* name, const Limits& r, float& lo, float& hi, float& inc) {
     for (;;) {
-        say(out(), request);
+        say(out(), "enter", what);
         wline(out(), std::string(static_cast<std::size_t>(blanks), ' ') + "in degrees");
         float v[3] = {lo, hi, inc};
         const int unit = iocom.IUNITIN;
         const host::ReadStatus st = read_reals(unit, v, 3);
-        if (st == host::ReadStatus::eof) dialogue_end(unit);  // asked again at the keyboard
-        if (st != host::ReadStatus::ok) continue;
+        if (st == host::ReadStatus::eof) {
+            dialogue_end(unit);  // asked again at the keyboard
+            continue;
+        }
+        if (st != host::ReadStatus::ok) {
+            unreadable_answer(kSetId, what);
+            continue;
+        }
         std::vector<std::string> refused;
         for (int i = 0; i < 2; ++i)
             if (r.refuses(v[i])) refused.push_back(std::string(name) + (i == 0 ? " minimum = " : " maximum = ") + g12(v[i]));
@@ -178,14 +184,14 @@ void menu(Values& v) {
         switch (code) {
             case 99: return;
             case 10:
-                ask_three("enter latitude mini, maxi and increment", 30, "latitude", kLatitudes, v.latmin, v.latmax,
+                ask_three("latitude mini, maxi and increment", 30, "latitude", kLatitudes, v.latmin, v.latmax,
                           v.latinc);
                 break;
             case 11: ask_limit(v.latmin, "latitude minimum", kLatitudes); break;
             case 12: ask_limit(v.latmax, "latitude maximum", kLatitudes); break;
             case 13: ask_increment(v.latinc, "latitude increment"); break;
             case 20:
-                ask_three("enter longitude mini, maxi and increment", 31, "longitude", kLongitudes, v.lonmin,
+                ask_three("longitude mini, maxi and increment", 31, "longitude", kLongitudes, v.lonmin,
                           v.lonmax, v.loninc);
                 break;
             case 21: ask_limit(v.lonmin, "longitude minimum", kLongitudes); break;

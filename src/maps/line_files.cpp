@@ -51,12 +51,17 @@ void end_tail(const Call& c) {
 }
 
 void error_tail() {
-    // A read stopped at a line too long: the cause is asked before the
-    // closing, which forgets it.
+    // The line that failed and what the program can tell of its cause (a
+    // line too long to be read whole, binary junk) are asked before the
+    // closing, which forgets them.
+    const int line = host::line_number(kContourUnit);
     const bool too_long = host::line_too_long(kContourUnit);
+    const bool control = !too_long && host::line_has_control(kContourUnit);
     close_line_file();
     std::vector<std::string> lines = {"WHILE READING FILE " + std::string(settings.FNAMECONT.trimmed())};
+    if (line > 0) lines.push_back("AT LINE # " + fi(line, 6));
     if (too_long) lines.push_back(line_too_long_words());
+    if (control) lines.push_back(control_character_words());
     map_error(kId, lines);
 }
 

@@ -163,38 +163,16 @@ Fit fit(float ox0, float oy0, float ox1, float oy1, const Labels& b, float x0, f
 // projection) has no scale: it is skipped with a warning and the scaling in
 // force kept.
 void scale_to_fit(const Layout& l) {
-    const MapSettings& m = mapset;
     banner(l.portrait ? "SCALING GRID IN A4 Portrait" : "SCALING GRID IN A4 Landscape");
     float xmin, xmax, ymin, ymax;
+    map_extent(xmin, ymin, xmax, ymax);
     Labels b;
-    if (m.LPROJ) {
-        // The outline, and the lines and ticks as drawn where they reach
-        // beyond it (a map of a hemisphere or of the whole globe, whose
-        // outline is a point or a line inside the map; ticks pointing out):
-        // every stroke of the map stands in its rectangle. The labels' room
-        // lies beyond.
-        extrllgrid2(xmin, ymin, xmax, ymax, 5);
-        GridBox lines, ticks;
-        extrllgriddrawn(lines, ticks);
-        for (const GridBox& k : {lines, ticks}) {
-            xmin = std::fmin(xmin, k.xmin), ymin = std::fmin(ymin, k.ymin);
-            xmax = std::fmax(xmax, k.xmax), ymax = std::fmax(ymax, k.ymax);
-        }
-        // A map that shows all its projection can reaches its rim (the
-        // circle onto which a whole equal-area globe spreads its antipode,
-        // the limit of a stereographic map), which its graticule may touch
-        // at a few points only: the rim's points whose places lie in the
-        // grid's window, where lines and points within it reach, belong
-        // to the map (a line file or point about the antipode of a whole
-        // globe lies in its rectangle; a regional window is fitted to its
-        // grid).
-        const GridLl& g = gridll;
-        rim_extent(g.GRIDLATMIN, g.GRIDLATMAX, g.GRIDLONGMIN, g.GRIDLONGMAX, xmin, ymin, xmax, ymax);
+    if (mapset.LPROJ) {
         b.any = extrllgridlabels(b.x0, b.y0, b.x1, b.y1, b.width);
     } else {
-        float xinc, yinc, tic;
+        float x0, x1, y0, y1, xinc, yinc, tic;
         int npg, npt, type, ndec;
-        sxygrid2(xmin, xmax, ymin, ymax, xinc, yinc, npg, tic, npt, type, ndec, 3);
+        sxygrid2(x0, x1, y0, y1, xinc, yinc, npg, tic, npt, type, ndec, 3);
         b = xy_labels(xmin, xmax, ymin, ymax, tic, type, ndec);
     }
     const float w = xmax - xmin, h = ymax - ymin;
@@ -398,6 +376,34 @@ void tensor_listing() {
 }
 
 }  // namespace
+
+void map_extent(float& xmin, float& ymin, float& xmax, float& ymax) {
+    if (!mapset.LPROJ) {
+        float xinc, yinc, tic;
+        int npg, npt, type, ndec;
+        sxygrid2(xmin, xmax, ymin, ymax, xinc, yinc, npg, tic, npt, type, ndec, 3);
+        return;
+    }
+    // The outline, and the lines and ticks as drawn where they reach beyond
+    // it (a map of a hemisphere or of the whole globe, whose outline is a
+    // point or a line inside the map; ticks pointing out).
+    extrllgrid2(xmin, ymin, xmax, ymax, 5);
+    GridBox lines, ticks;
+    extrllgriddrawn(lines, ticks);
+    for (const GridBox& k : {lines, ticks}) {
+        xmin = std::fmin(xmin, k.xmin), ymin = std::fmin(ymin, k.ymin);
+        xmax = std::fmax(xmax, k.xmax), ymax = std::fmax(ymax, k.ymax);
+    }
+    // A map that shows all its projection can reaches its rim (the circle
+    // onto which a whole equal-area globe spreads its antipode, the limit
+    // of a stereographic map), which its graticule may touch at a few
+    // points only: the rim's points whose places lie in the grid's window,
+    // where lines and points within it reach, belong to the map (a line
+    // file or point about the antipode of a whole globe lies in its
+    // rectangle; a regional window is fitted to its grid).
+    const GridLl& g = gridll;
+    rim_extent(g.GRIDLATMIN, g.GRIDLATMAX, g.GRIDLONGMIN, g.GRIDLONGMAX, xmin, ymin, xmax, ymax);
+}
 
 void map_run() {
     MapSettings& m = mapset;

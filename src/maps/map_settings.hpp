@@ -40,4 +40,11 @@ extern const Ident kMapMenuId;
 // points, fault and tensor symbols, tensor listing. A plot file must be open.
 void map_run();
 
+// The rectangle (user units of the map sub-plot) that every stroke of the
+// map stands in, as the map page fits it to the page: the graticule's
+// outline, lines, ticks and rim for a projected map, the x-y grid's limits
+// for a plane one. The labels' room lies beyond. NaN or infinite bounds
+// when no outline point has a projection.
+void map_extent(float& xmin, float& ymin, float& xmax, float& ymax);
+
 }  // namespace vuk

@@ -34,6 +34,10 @@ void ssubplot(int& nb, int inter);
 void splotunits(float* V0TOW, float* VTOW, int imat, int inter);
 
 // ---- Sub-plot scaling.
+// The largest device coordinate that a plot file holds, points (34 925
+// metres; every coordinate within 10 characters): a point drawn beyond it
+// is put at it, with a warning box each.
+constexpr float kDeviceCoordMax = 9.9e7f;
 void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy, int inter);
 void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax, float& yumin,
              float& yumax, int& ixy, int inter);

@@ -9,6 +9,7 @@
 #include "console/number_format.hpp"
 #include "geometry/angles.hpp"
 #include "host/fields.hpp"
+#include "plot/plot.hpp"
 #include "plot/plot_state.hpp"
 #include "plot/ps_device.hpp"
 
@@ -18,9 +19,7 @@ namespace {
 const Ident kPsmoveto{"psmoveto", " 1.0", "2009-11-17"};
 const Ident kPslineto{"pslineto", " 1.0", "2009-11-17"};
 
-// Largest coordinate written, points (34 925 metres); keeps every
-// coordinate within 10 characters.
-constexpr float kCoordMax = 9.9e7f;
+constexpr float kCoordMax = kDeviceCoordMax;
 constexpr float kMetresPerPoint = 0.00035278f;
 
 // Keeps one coordinate within the limit; says so in a warning box.

@@ -333,6 +333,40 @@ TEST_F(MapsTest, RefusedIncrementIsNotOfferedAgain) {
     }
 }
 
+// A line of codes 10 and 20 that does not read as three numbers is said
+// as the prompts say an unreadable answer, in a box, and the request is
+// made again; the line typed then is taken.
+TEST_F(MapsTest, LimitsOnOneLineThatDoNotReadAreSaidAndAskedAgain) {
+    struct Case {
+        std::string code, unreadable, what;
+        float lo, hi, inc;  // typed after the box
+    };
+    const Case cases[] = {
+        {"10", "nan 0 1", "latitude", -60, 60, 20},
+        {"10", "abc def ghi", "latitude", -30, 45, 15},
+        {"20", "nan 0 1", "longitude", -120, 120, 30},
+        {"20", "abc def ghi", "longitude", 10, 50, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code + " with " + c.unreadable);
+        char typed[40];
+        std::snprintf(typed, sizeof typed, "%g %g %g", c.lo, c.hi, c.inc);
+        Console con({c.code, c.unreadable, "", typed, "99"});
+        Grat s;
+        sllgrid3(s.latmin, s.latmax, s.lonmin, s.lonmax, s.latinc, s.loninc, s.nptline, s.tick, s.npttick, s.type,
+                 s.ndec, 4);
+        EXPECT_EQ(con.unread(), "");
+        const bool lat = c.code == "10";
+        EXPECT_EQ(lat ? s.latmin : s.lonmin, c.lo);
+        EXPECT_EQ(lat ? s.latmax : s.lonmax, c.hi);
+        EXPECT_EQ(lat ? s.latinc : s.loninc, c.inc);
+        const std::vector<std::vector<std::string>> boxes = box_bodies(con.lines());
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], (std::vector<std::string>{" could not read " + c.what + " mini, maxi and increment",
+                                                      " ==> RETRYING", " ===> HIT RETURN TO CONTINUE"}));
+    }
+}
+
 TEST_F(MapsTest, MenuRefusesIncrementsAndCountsThatWouldDivideByZero) {
     // 13 with 0 then -5 (refused, asked again) then 5; 31 with 0 (outside
     // [1, 1000], asked again) then 4; 10 with a zero increment (refused)

@@ -368,27 +368,35 @@ TEST_F(LineFileTest, SelectionPolygonWithoutVertexAndUnreadableFilesDrawNothing)
                                               " WHILE READING FILE bad.txt", " WHILE READING DATA LINE #      2"}));
 }
 
-// A line longer than any record (70 000 characters) in a file of each
-// type: the box of the file's error names that cause, as the data readers'
-// boxes do; a line that is only damaged gets no such line. The selection
-// polygon's own box of its data line comes first. All files are read in one
-// visit of the menu, into one plot file.
-TEST_F(LineFileTest, ALineTooLongIsNamedInTheBoxOfTheFile) {
+// The box of a file's error names the line that failed, counted from the
+// file's first, and the cause where the program can tell one, as the data
+// readers' boxes do: a line longer than any record (70 000 characters), in
+// a file of each type; binary junk (three NUL bytes, an escape sequence),
+// in the free-format and the fixed-column files. A line that is only
+// damaged ("x y") gets its number alone. The selection polygon's own box of
+// its data line comes first. All files are read in one visit of the menu,
+// into one plot file.
+TEST_F(LineFileTest, TheBoxOfAFileNamesTheLineThatFailedAndItsCause) {
     const std::string longer(70000, '7');
+    const std::string too_long = " LINE LONGER THAN 65536 CHARACTERS", junk = " LINE HOLDS A CONTROL CHARACTER";
     struct Case {
         int type;
         std::string body;
-        bool too_long;
+        int line;
+        std::string cause;  // "" for none
         int boxes;
     };
     const Case cases[] = {
-        {1, utig(45, -3, 3) + longer + "\n", true, 1},
-        {2, ign(1, 1, 10, 42) + longer + "\n", true, 1},
-        {3, "1 3\n10 10\n" + longer + "\n14 14\n", true, 1},
-        {4, "41.0 2.0\n" + longer + "\n", true, 1},
-        {5, gshhs(1, 2, 5, 15, 42, 48) + "5 42\n" + longer + "\n", true, 1},
-        {6, "3 1 1 10\n2 41\n" + longer + "\n", true, 2},
-        {3, "1 3\n10 10\nx y\n14 14\n", false, 1},
+        {1, utig(45, -3, 3) + longer + "\n", 2, too_long, 1},
+        {2, ign(1, 1, 10, 42) + longer + "\n", 2, too_long, 1},
+        {3, "1 3\n10 10\n" + longer + "\n14 14\n", 3, too_long, 1},
+        {4, "41.0 2.0\n" + longer + "\n", 2, too_long, 1},
+        {5, gshhs(1, 2, 5, 15, 42, 48) + "5 42\n" + longer + "\n", 3, too_long, 1},
+        {6, "3 1 1 10\n2 41\n" + longer + "\n", 3, too_long, 2},
+        {3, "1 3\n10 10\nx y\n14 14\n", 3, "", 1},
+        {3, "0 3\n10 10\n12 14\n" + std::string(3, '\0') + "\n14 18\n", 4, junk, 1},
+        {4, "41.0 2.0\n41.0 3.0\n\x1b[31m 5\n", 3, junk, 1},
+        {2, ign(1, 1, 10, 42) + "11 \x01\x02\x03 42.0000\n", 2, junk, 1},
     };
     std::vector<std::string> typed = {""};
     for (std::size_t k = 0; k < std::size(cases); ++k) {
@@ -411,11 +419,13 @@ TEST_F(LineFileTest, ALineTooLongIsNamedInTheBoxOfTheFile) {
     std::size_t at = 0;
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         const Case& c = cases[k];
-        SCOPED_TRACE("type " + std::to_string(c.type) + (c.too_long ? ", line too long" : ", damaged line"));
+        SCOPED_TRACE("file l" + std::to_string(k) + ".txt of type " + std::to_string(c.type));
         at += static_cast<std::size_t>(c.boxes);
         ASSERT_LE(at, boxes.size());
-        std::vector<std::string> want = {" WHILE READING FILE l" + std::to_string(k) + ".txt"};
-        if (c.too_long) want.push_back(" LINE LONGER THAN 65536 CHARACTERS");
+        char line[40];
+        std::snprintf(line, sizeof line, " AT LINE # %6d", c.line);
+        std::vector<std::string> want = {" WHILE READING FILE l" + std::to_string(k) + ".txt", line};
+        if (!c.cause.empty()) want.push_back(c.cause);
         want.push_back(" ===> HIT RETURN TO CONTINUE");
         EXPECT_EQ(boxes[at - 1], want);
     }

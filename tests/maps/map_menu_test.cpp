@@ -441,5 +441,43 @@ TEST(MapScenario, GridLimitsBeyondThePolesOrTwoTurnsAreRefusedAndTheMapFinishes)
     }
 }
 
+// A scale typed at code 11 (scale to fit off) that would put the map, as
+// its grid stands (the default world grid, 170W-170E, 80S-80N, some 3
+// units across on every projection), beyond what a plot file holds (9.9e7
+// points, 35 km; the map is refused beyond half of it) is refused in one
+// box, and the map is drawn with the scaling before it (1 cm to the unit):
+// no point is put at the limit. Before, 1e7 put 1 253 points there and
+// 1e30 6 384, each in a box of its own waiting for a Return. A sane scale,
+// 50 cm to the unit (a map some 3 m across), is taken as before.
+TEST(MapScenario, AScaleThatSendsTheMapBeyondThePlotFileIsRefusedAtItsPrompt) {
+    struct Row {
+        const char* label;
+        std::vector<std::string> scaling;  // xcm0, ycm0, xx, xy, yx, yy
+        bool refused;
+    };
+    const Row rows[] = {
+        {"1e7 cm to the unit", {"", "", "1e7", "", "", "1e7"}, true},
+        {"1e30 cm to the unit", {"", "", "1e30", "", "", "1e30"}, true},
+        {"the origin 1e8 cm off the page", {"1e8", "", "", "", "", ""}, true},
+        {"50 cm to the unit", {"", "", "50", "", "", "50"}, false},
+    };
+    const std::vector<std::string> refusal = {" ===> NO ACTION", " ==> previous scaling kept"};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        const std::vector<std::string> start = {"", "310", "", "", "30", "y", "33", "n", "11", "y"};
+        const std::vector<std::string> pause = row.refused ? std::vector<std::string>{""} : std::vector<std::string>{};
+        const std::vector<std::string> draw = {"1000", "", "", "", "", "99", "9999", ""};
+        const test::Run r = run_vuk_for(20, start + row.scaling + pause + draw);
+        EXPECT_FALSE(r.timed_out);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(has_subsequence(r.lines, refusal), row.refused);
+        int at_limit = 0;
+        for (const std::string& l : r.lines) at_limit += l.find("reset to") != std::string::npos;
+        EXPECT_EQ(at_limit, 0);
+        ASSERT_TRUE(r.exists("vuk_map.ps"));
+        EXPECT_EQ(plot_file_faults(r.dir + "/vuk_map.ps"), "");
+    }
+}
+
 }  // namespace
 }  // namespace vuk::test

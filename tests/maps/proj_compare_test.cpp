@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "maps/projection_limits.hpp"
 #include "maps_fixture.hpp"
 #include "proj_reference.hpp"
 
@@ -281,6 +282,13 @@ std::vector<Case> cases() {
         c.push_back({"25 Van der Grinten" + p, 25, cm, vandg, {-180, 180, 5, -89, 89, 4.45}, around(lc, 172.5),
                      kRounded, "whole sphere"});
     }
+    // Near the pole the circle of a parallel (radius N cot f) is too small
+    // to reach the meridian of true scale (2 degrees east, 0.0068 from the
+    // central meridian there, from 89.62N on): PROJ refuses 89.7N to the
+    // pole, and the program gives those points no place either, also on
+    // the central meridian, which still meets the circle.
+    c.push_back({"14 modified polyconic (IMW), by the pole", 14, sheet(10.0f, 12.0f), imw, {10, 10, 1, 89.1, 90, 0.3},
+                 all, kSingle, "a sheet 40-44N, its central meridian from 89.1N to the pole; no place from 89.7N", true, 1});
     // The sheet's meridian of true scale given in the other turn: 180W, 2
     // degrees east of 178E.
     c.push_back({"14 modified polyconic (IMW), true scale at 180W", 14, sheet(178.0f, -180.0f), imw,
@@ -296,6 +304,7 @@ TEST_F(MapsTest, EveryProjectionAgreesWithProj) {
         std::size_t row;
         int e;
         std::vector<float> x, y;
+        std::vector<bool> placed;  // within the projection's limit
     };
     const std::vector<Case> rows = cases();
     std::vector<Run> ours;
@@ -328,6 +337,7 @@ TEST_F(MapsTest, EveryProjectionAgreesWithProj) {
                 }
             Run r{k, e, std::vector<float>(lon.size()), std::vector<float>(lon.size())};
             projlln(r.x.data(), r.y.data(), lon.data(), lat.data(), static_cast<int>(lon.size()));
+            for (std::size_t i = 0; i < lon.size(); ++i) r.placed.push_back(within_limit(lon[i], lat[i]));
             ours.push_back(std::move(r));
             ref.push_back(std::move(pr));
         }
@@ -346,8 +356,12 @@ TEST_F(MapsTest, EveryProjectionAgreesWithProj) {
             const Run& r = ours[j];
             const ProjRun& p = ref[j];
             for (std::size_t i = 0; i < p.lonlat.size(); ++i) {
-                ASSERT_TRUE(std::isfinite(p.xy[i][0]) && std::isfinite(p.xy[i][1]))
-                    << c.label << ": PROJ refuses " << p.lonlat[i][0] / kDeg << " " << p.lonlat[i][1] / kDeg;
+                // A point that PROJ refuses has no place in the program either.
+                if (!(std::isfinite(p.xy[i][0]) && std::isfinite(p.xy[i][1]))) {
+                    EXPECT_FALSE(r.placed[i]) << c.label << ": PROJ refuses " << p.lonlat[i][0] / kDeg << " "
+                                              << p.lonlat[i][1] / kDeg << ", which the program places";
+                    continue;
+                }
                 // Relative to the distance of the point from the map's origin
                 // (at least 1): single precision holds digits, not decimals.
                 const double size = std::max(1.0, std::hypot(p.xy[i][0], p.xy[i][1]));

@@ -142,8 +142,10 @@ TEST_F(StateTest, PointsWithoutProjectionAreMarked) {
 // x from 0 to R sqrt(1 - 4 sin^2 10), y from 2 R sin 10 to R. The ends
 // of both arcs lie between the rim's samples, a degree apart. Boxes in
 // units of the rim's radius
-// about its centre (the origin's offsets at zero); "none" leaves the box
-// untouched: a window that holds no place of the rim, a map short of its
+// about its centre (the origin's offsets at zero). The south pole lies on
+// every meridian: a window of longitudes 20E-80E, which leaves out the
+// direction 0 that the rim is tried in, holds it all the same. "none"
+// leaves the box untouched: a window that holds no place of the rim, a map short of its
 // limit, a window out of order.
 TEST_F(StateTest, TheRimOfAMapAtItsLimitIsTakenWithinTheWindow) {
     constexpr float kNone = std::numeric_limits<float>::infinity();
@@ -165,6 +167,7 @@ TEST_F(StateTest, TheRimOfAMapAtItsLimitIsTakenWithinTheWindow) {
         {"polar stereographic at 149", 7, 149, 0, 90, -90, 90, -180, 180, kNone, kNone, kNone, kNone},
         {"polar stereographic, window out of order", 7, 180, 0, 90, 10, -10, -180, 180, kNone, kNone, kNone, kNone},
         {"polar equal-area, the south pole", 5, 180, 0, 90, -90, -80, 0, 10, -1, -1, 1, 1},
+        {"polar equal-area, the south pole, a window without longitude 0", 5, 180, 0, 90, -90, 90, 20, 80, -1, -1, 1, 1},
         {"polar equal-area, short of the pole", 5, 180, 0, 90, -89.9f, 90, -180, 180, kNone, kNone, kNone, kNone},
         {"oblique equal-area about 0/45, 170W-170E", 6, 180, 0, 45, -80, 80, -170, 170, kNone, kNone, kNone, kNone},
         {"oblique equal-area about 0/45, about 180", 6, 180, 0, 45, -50, -40, 170, 190, -1, -1, 1, 1},
