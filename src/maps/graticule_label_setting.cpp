@@ -181,16 +181,27 @@ bool Setting::on_run_on(std::size_t s, int k, float cx, float cy) const {
         return std::fabs((cx - o.at.x) * o.run_on.y - (cy - o.at.y) * o.run_on.x);
     };
     if (!end.run_on.ok || !(across(end) <= kOnRunOn)) return false;
-    for (std::size_t j = 0; j < ends[s].size(); ++j) {
-        const LineEnd& o = ends[s][j];
-        if (static_cast<int>(j) == k || !o.run_on.ok || (s <= kNorth && one[j] == one[static_cast<std::size_t>(k)]))
-            continue;
-        if ((cx - o.at.x) * o.run_on.x + (cy - o.at.y) * o.run_on.y > 0.0f && across(o) < kLineClear) return false;
-    }
+    // The ends whose run-on may pass that near: within twice the label's
+    // distance from its own end (every edge's: on the rim of a hemisphere
+    // the meridians' ends stand among the parallels').
+    const LabelBox c{cx, cy, cx, cy};
+    const double reach = 2.0 * std::hypot(cx - end.at.x, cy - end.at.y) + kLineClear;
+    for (std::size_t e = 0; e < 4; ++e)
+        if (end_cells[e].any_near(c, reach, [&](std::size_t j) {
+                const LineEnd& o = ends[e][j];
+                return o.run_on.ok && !same_line(s, k, e, j) &&
+                       (cx - o.at.x) * o.run_on.x + (cy - o.at.y) * o.run_on.y > 0.0f && across(o) < kLineClear;
+            }))
+            return false;
     return true;
 }
 
-bool Setting::converge(std::size_t s, int k, const LabelBox& b, float alongside) const {
+bool Setting::same_line(std::size_t s, int k, std::size_t e, std::size_t j) const {
+    const LineKind kind = kind_at(s);
+    return kind_at(e) == kind && line_of(kind, static_cast<int>(j)) == line_of(kind, k);
+}
+
+bool Setting::converge(std::size_t s, int k, const LabelBox& b, float alongside, bool every_edge) const {
     const LineEnd& end = ends[s][static_cast<std::size_t>(k)];
     if (!end.out.ok) return false;
     // How far the run-ons are followed: beyond the box's centre by its
@@ -199,16 +210,23 @@ bool Setting::converge(std::size_t s, int k, const LabelBox& b, float alongside)
                          (b.x1 - b.x0) + (b.y1 - b.y0);
     // A line whose run-on meets the box starts within its length of the
     // box: the ends near it.
-    return end_cells[s].any_near(b, static_cast<double>(run_on) + kLineClear, [&](std::size_t j) {
-        const LineEnd& o = ends[s][j];
-        if (static_cast<int>(j) == k || !o.out.ok || (s <= kNorth && one[j] == one[static_cast<std::size_t>(k)]))
-            return false;
-        const float dx = o.at.x - end.at.x, dy = o.at.y - end.at.y, tx = o.out.x - end.out.x,
-                    ty = o.out.y - end.out.y;
-        if (!(dx * tx + dy * ty < -alongside * std::hypot(dx, dy))) return false;  // running apart or alongside
-        const PagePoint far{o.at.x + run_on * o.out.x, o.at.y + run_on * o.out.y, true};
-        return meets(o.at, far, b, kLineClear);
-    });
+    for (std::size_t e = 0; e < 4; ++e) {
+        if (e != s && !every_edge) continue;
+        if (end_cells[e].any_near(b, static_cast<double>(run_on) + kLineClear,
+                                  [&](std::size_t j) { return converges_on(s, k, e, j, b, alongside, run_on); }))
+            return true;
+    }
+    return false;
+}
+
+bool Setting::converges_on(std::size_t s, int k, std::size_t e, std::size_t j, const LabelBox& b, float alongside,
+                           float run_on) const {
+    const LineEnd &end = ends[s][static_cast<std::size_t>(k)], &o = ends[e][j];
+    if (!o.out.ok || same_line(s, k, e, j)) return false;
+    const float dx = o.at.x - end.at.x, dy = o.at.y - end.at.y, tx = o.out.x - end.out.x, ty = o.out.y - end.out.y;
+    if (!(dx * tx + dy * ty < -alongside * std::hypot(dx, dy))) return false;  // running apart or alongside
+    const PagePoint far{o.at.x + run_on * o.out.x, o.at.y + run_on * o.out.y, true};
+    return meets(o.at, far, b, kLineClear);
 }
 
 bool Setting::namesake_near(const LabelBox& b, LineKind kind, int k, float margin) const {

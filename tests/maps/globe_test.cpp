@@ -1592,7 +1592,7 @@ struct InkReading {
 };
 
 InkReading read_ink(const InkBox& b, const std::vector<RunOn>& run_ons, double reach) {
-    InkReading r{b.text, {0.5f * (b.lo.x + b.hi.x), 0.5f * (b.lo.y + b.hi.y)}};
+    InkReading r{b.text, {0.5f * (b.lo.x + b.hi.x), 0.5f * (b.lo.y + b.hi.y)}, -1, 1e30, ""};
     const double w = b.hi.x - b.lo.x, h = b.hi.y - b.lo.y;
     const auto place = [&](const RunOn& o, double& across) {
         const double dx = r.c.x - o.e.x, dy = r.c.y - o.e.y, along = dx * o.ux + dy * o.uy;
@@ -1668,13 +1668,13 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
         for (const InkBox& b : d.inks) {
             if (std::any_of(b.text.begin(), b.text.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }))
                 continue;  // the header
+            if (std::find(values.begin(), values.end(), b.text) == values.end()) values.push_back(b.text);
             const InkReading r = read_ink(b, run_ons, 3.0 * size);
             if (r.own < 0) continue;  // beside its line, not beyond its end
             ++beyond;
             EXPECT_LT(r.own + 0.25, r.other) << r.text << " with its ink centre at (" << r.c.x << ", " << r.c.y << ") stands "
                                            << r.own << " pt off its own line's run-on, " << r.other << " pt off that of "
                                            << r.nearest;
-            if (std::find(values.begin(), values.end(), r.text) == values.end()) values.push_back(r.text);
         }
         EXPECT_GE(static_cast<int>(values.size()), c.values) << beyond << " labels beyond the lines' ends";
     }
