@@ -1604,9 +1604,14 @@ InkReading read_ink(const InkBox& b, const std::vector<RunOn>& run_ons, double r
         double across;
         if (o.text == b.text && place(o, across) && (r.own < 0 || across < r.own)) r.own = across;
     }
+    // The meridians 180W and 180E are one line.
+    const auto joint = [&](const RunOn& o) {
+        return o.meridian && std::fabs(std::fabs(o.value) - 180.0) < 1e-9 &&
+               (b.text == degree_label(-o.value));
+    };
     for (const RunOn& o : run_ons) {
         double across;
-        if (o.text != b.text && place(o, across) && across < r.other)
+        if (o.text != b.text && !joint(o) && place(o, across) && across < r.other)
             r.other = across, r.nearest = (o.meridian ? "meridian " : "parallel ") + o.text;
     }
     return r;
