@@ -75,7 +75,8 @@ std::array<std::vector<Label>, 4> plan_labels(const Lines& L, int ndec, const St
     // lines. Where the lines of a kind stand closer than their labels, the
     // plans label them as on a ruler, unless the plans that label them as
     // the lines of other grids, at their ends and beside the outline of the
-    // grid, label more lines.
+    // grid, label seven eighths as many lines or more (their labels read as
+    // their own by the distance to the lines, not by the run-on alone).
     int round = 0;
     for (int k = 0; k <= L.p && round == 0; ++k)
         if (!set.pole(k)) round = same_point(on_page(L.east, L.parallel(k)), on_page(L.west, L.parallel(k))) ? 1 : -1;
@@ -102,7 +103,9 @@ std::array<std::vector<Label>, 4> plan_labels(const Lines& L, int ndec, const St
     Best best = best_of({ruler.ruled(kMeridianLine), ruler.ruled(kParallelLine)});
     if (ruler.ruled(kMeridianLine) || ruler.ruled(kParallelLine)) {
         Best apart = best_of({false, false});
-        if (apart.most > best.most) best = std::move(apart);
+        // Labels that read as their own by their lines' distance are
+        // preferred unless the ruler labels an eighth more lines.
+        if (8 * apart.most >= 7 * best.most) best = std::move(apart);
     }
     return best.labels;
 }
