@@ -84,7 +84,7 @@ std::optional<Place> ruler_place(const Setting& S, std::size_t s, int k) {
         // whole width; the labels keep their gap between their inks.
         Place q = boxed({ink.x0 - blank.left * h, ink.y0, ink.x1 + blank.right * h, ink.y1}, h);
         const float cx = 0.5f * (ink.x0 + ink.x1), cy = 0.5f * (ink.y0 + ink.y1);
-        if (!S.on_paper_clear(q) || !S.on_run_on(s, k, cx, cy) || S.converge(s, k, q.box, kRulerAlongside, true))
+        if (!S.on_paper_clear(q) || !S.on_run_on(s, k, cx, cy) || S.converge(s, k, q.box, kRulerAlongside))
             continue;
         q.box = ink;
         return q;
