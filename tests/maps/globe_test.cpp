@@ -1530,48 +1530,26 @@ struct RunOn {
     double ux = 0, uy = 0;
 };
 
-// The run-ons of every line of the grid of g at the ends of what `shown`
-// lets the map draw of it (the grid's limits, or where a rim or limit cuts
-// it), the lines sampled every 1/2000 of their extent and each cut found
-// by halving; ends at a pole, where the meridians meet, left out.
-std::vector<RunOn> grid_run_ons(const Globe& g, const std::function<bool(double, double)>& shown) {
+// The run-ons of every line of the grid of g beyond both its ends, at the
+// grid's limits (the pages read so draw their lines whole); ends at a pole,
+// where the meridians meet, left out.
+std::vector<RunOn> grid_run_ons(const Globe& g) {
     std::vector<RunOn> out;
     const auto line = [&](bool meridian, double v) {
-        const double from = meridian ? g.lat0 : g.lon0, to = meridian ? g.lat1 : g.lon1;
-        const auto at = [&](double u, PagePt& q) {
-            const double lon = meridian ? v : u, lat = meridian ? u : v;
-            return shown(lon, lat) && drawn_point(lon, lat, q);
-        };
-        constexpr int kSteps = 2000;
-        const double step = (to - from) / kSteps;
-        const auto end = [&](double u, double in) {  // an end at u, the line running on from it by in
+        const auto at = [&](double u, PagePt& q) { return meridian ? drawn_point(v, u, q) : drawn_point(u, v, q); };
+        // The direction over 0.02 degrees: the float projection's rounding
+        // spoils one taken over much less; the lines' turn over this much
+        // moves a label 50 points out by a hundredth of a point.
+        const auto end = [&](double u, double in) {
             if (meridian && std::fabs(u) >= 89.999) return;
             PagePt e, q;
-            // Over 0.02 degrees: the float projection's rounding spoils a
-            // direction taken over much less; the lines' turn over this much
-            // moves a label 50 points out by a hundredth of a point.
-            if (!at(u, e) || !at(u + std::copysign(0.02, in), q)) return;
+            if (!at(u, e) || !at(u + 0.02 * in, q)) return;
             const double len = std::hypot(e.x - q.x, e.y - q.y);
             if (!(len > 0)) return;
             out.push_back({degree_label(v), meridian, v, e, (e.x - q.x) / len, (e.y - q.y) / len});
         };
-        PagePt q;
-        bool before = false;
-        for (int i = 0; i <= kSteps; ++i) {
-            const double u = from + step * i;
-            const bool now = at(u, q);
-            if (now && i == 0) end(u, step);
-            if (now && i == kSteps) end(u, -step);
-            if (i > 0 && now != before) {
-                double in = now ? u : u - step, out_u = now ? u - step : u;
-                for (int j = 0; j < 40; ++j) {
-                    const double mid = 0.5 * (in + out_u);
-                    (at(mid, q) ? in : out_u) = mid;
-                }
-                end(in, now ? step : -step);
-            }
-            before = now;
-        }
+        end(meridian ? g.lat0 : g.lon0, 1.0);
+        end(meridian ? g.lat1 : g.lon1, -1.0);
     };
     const int m = static_cast<int>((g.lon1 - g.lon0) / g.loninc + 0.0005f);
     const int p = static_cast<int>((g.lat1 - g.lat0) / g.latinc + 0.0005f);
@@ -1666,7 +1644,7 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
         const Drawn d = draw_page(pages_, c.g, 0);
         EXPECT_EQ(d.unread, "");
         EXPECT_EQ(d.struck, "");
-        const std::vector<RunOn> run_ons = grid_run_ons(c.g, [](double, double) { return true; });
+        const std::vector<RunOn> run_ons = grid_run_ons(c.g);
         const float size = d.page.texts.back().size;
         int beyond = 0;
         std::vector<std::string> values;
