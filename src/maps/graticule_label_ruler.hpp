@@ -49,7 +49,7 @@ private:
 // The place of the label of line k at edge s on a ruler: the ink of its
 // digits (in the text height the device draws, less its glyphs' side
 // blanks) centred on the line's run-on a gap beyond its end, where nothing
-// strikes it, no other line of any edge converges on the line within it and
+// strikes it, no other line of its edge converges on the line within it and
 // no other line runs on too near to tell the two apart (Setting::on_run_on),
 // else further out along the run-on, by steps of the gap up to the label's own extent
 // along it (where the edge curves back, as a world map's outline toward the

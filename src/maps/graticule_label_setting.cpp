@@ -201,7 +201,7 @@ bool Setting::same_line(std::size_t s, int k, std::size_t e, std::size_t j) cons
     return kind_at(e) == kind && line_of(kind, static_cast<int>(j)) == line_of(kind, k);
 }
 
-bool Setting::converge(std::size_t s, int k, const LabelBox& b, float alongside, bool every_edge) const {
+bool Setting::converge(std::size_t s, int k, const LabelBox& b, float alongside) const {
     const LineEnd& end = ends[s][static_cast<std::size_t>(k)];
     if (!end.out.ok) return false;
     // How far the run-ons are followed: beyond the box's centre by its
@@ -210,19 +210,14 @@ bool Setting::converge(std::size_t s, int k, const LabelBox& b, float alongside,
                          (b.x1 - b.x0) + (b.y1 - b.y0);
     // A line whose run-on meets the box starts within its length of the
     // box: the ends near it.
-    for (std::size_t e = 0; e < 4; ++e) {
-        if (e != s && !every_edge) continue;
-        if (end_cells[e].any_near(b, static_cast<double>(run_on) + kLineClear,
-                                  [&](std::size_t j) { return converges_on(s, k, e, j, b, alongside, run_on); }))
-            return true;
-    }
-    return false;
+    return end_cells[s].any_near(b, static_cast<double>(run_on) + kLineClear,
+                                 [&](std::size_t j) { return converges_on(s, k, j, b, alongside, run_on); });
 }
 
-bool Setting::converges_on(std::size_t s, int k, std::size_t e, std::size_t j, const LabelBox& b, float alongside,
+bool Setting::converges_on(std::size_t s, int k, std::size_t j, const LabelBox& b, float alongside,
                            float run_on) const {
-    const LineEnd &end = ends[s][static_cast<std::size_t>(k)], &o = ends[e][j];
-    if (!o.out.ok || same_line(s, k, e, j)) return false;
+    const LineEnd &end = ends[s][static_cast<std::size_t>(k)], &o = ends[s][j];
+    if (!o.out.ok || same_line(s, k, s, j)) return false;
     const float dx = o.at.x - end.at.x, dy = o.at.y - end.at.y, tx = o.out.x - end.out.x, ty = o.out.y - end.out.y;
     if (!(dx * tx + dy * ty < -alongside * std::hypot(dx, dy))) return false;  // running apart or alongside
     const PagePoint far{o.at.x + run_on * o.out.x, o.at.y + run_on * o.out.y, true};

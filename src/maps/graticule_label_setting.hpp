@@ -106,10 +106,8 @@ public:
     // and passes through the box (on a Mercator map the meridians run on
     // alongside, and a label wider than their spacing still names the one
     // it is centred on). Lines whose directions differ by less than
-    // `alongside` (radians) run alongside (the ruler: kRulerAlongside). With
-    // `every_edge`, the lines of every edge (on the rim of a hemisphere the
-    // meridians' ends stand among the parallels'), else of edge s.
-    bool converge(std::size_t s, int k, const LabelBox& b, float alongside = 0.0f, bool every_edge = false) const;
+    // `alongside` (radians) run alongside (the ruler: kRulerAlongside).
+    bool converge(std::size_t s, int k, const LabelBox& b, float alongside = 0.0f) const;
     // True when the ink of a label whose middle stands at (cx, cy) reads as
     // the label of line k beyond its end at edge s: its middle lies on the
     // line's run-on, and every other line of the edge runs on further from
@@ -156,10 +154,9 @@ public:
 private:
     // True when the end j of edge e is one of line k of edge s's kind.
     bool same_line(std::size_t s, int k, std::size_t e, std::size_t j) const;
-    // True when the line of end j of edge e converges on line k of edge s
+    // True when the line of end j of edge s converges on line k there
     // within the box (converge), its run-on followed that far.
-    bool converges_on(std::size_t s, int k, std::size_t e, std::size_t j, const LabelBox& b, float alongside,
-                      float run_on) const;
+    bool converges_on(std::size_t s, int k, std::size_t j, const LabelBox& b, float alongside, float run_on) const;
     // Line k at edge s: a meridian at the southern or northern limit, a
     // parallel at its eastern or western end.
     LineEnd end_of(std::size_t s, int k) const;
