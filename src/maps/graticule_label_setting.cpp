@@ -115,9 +115,14 @@ Setting::Setting(const Lines& lines, int nd, const StrokeTrace& tr, const LineCo
     // from its edge inwards is not shown), or the line touches the circle
     // from beyond (cut at both ends, the middle of what is left lies on
     // the circle, within a hair: a stretch drawn along the rim itself).
+    const bool rim_map = projtype.iproj >= 5 && projtype.iproj <= 9;
     for (const std::size_t s : {kSouth, kEast}) {
         const LineKind kind = kind_at(s);
         for (int k = 0; k <= L.count(s); ++k) {
+            if (!rim_map) {
+                on_rim_[kind].push_back(0);
+                continue;
+            }
             const LineTip t = line_tip(L, s, k, true), o = line_tip(L, s ^ 1u, k, true);
             bool rim = beyond_central_angle(t.lon, t.lat);
             const LineTip e = line_tip(L, s, k), f = line_tip(L, s ^ 1u, k);
