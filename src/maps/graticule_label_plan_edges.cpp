@@ -53,7 +53,7 @@ bool LabelPlan::spot_fits(std::size_t s, int k, std::size_t i, bool half) const 
 }
 
 void LabelPlan::meridian_end(std::size_t s, int k) {
-    if (S.repeated(k)) return;
+    if (!S.labelable(kMeridianLine, k)) return;
     const LineEnd& end = S.ends[s][index(k)];
     const float w = S.width(kMeridianLine, k), h = S.h;
     const float gap = std::fmax(end.run, S.off_line);  // a meridian that ends flat on the page (cylindrical at a pole)
@@ -74,7 +74,12 @@ void LabelPlan::meridian_end(std::size_t s, int k) {
 }
 
 void LabelPlan::parallel_ends(int k) {
-    if (S.pole(k)) return pole_label(k);
+    if (S.pole(k)) {
+        // A pole that the map does not show carries no label.
+        if (S.pole_shown(k)) pole_label(k);
+        return;
+    }
+    if (!S.labelable(kParallelLine, k)) return;
     const float lat = L.parallel(k), h = S.h, a = S.off_line;
     const bool round = same_point(S.ends[kEast][index(k)].at, S.ends[kWest][index(k)].at);
     for (const std::size_t s : {kEast, kWest}) {

@@ -9,11 +9,16 @@
 #include <initializer_list>
 #include <vector>
 
+#include "maps/map_pen.hpp"
 #include "maps/projection_state.hpp"
 #include "plot/plot.hpp"
 
 namespace vuk::graticule {
 namespace {
+
+// Within this (radians, 2 seconds of arc) of a pole a latitude set in
+// degrees is the pole.
+constexpr float kPoleSlack = 1.0e-5f;
 
 // Meridians that are drawn as one line: on a map that goes once round the
 // globe the western and eastern limits often are. For each meridian the
@@ -37,10 +42,34 @@ std::vector<int> repeated_meridians(const Lines& L) {
     return repeats;
 }
 
+// True when the parallel `lat` is a pole beyond the central angle of an
+// azimuthal map: the map puts it on its boundary circle, where every
+// meridian crosses the rim in its own place; the pole itself is not drawn.
+bool pole_on_rim(const Lines& L, float lat) {
+    return std::fabs(lat) >= 0.5f * static_cast<float>(kHalfTurn) - kPoleSlack &&
+           beyond_central_angle(L.meridian(0), lat);
+}
+
+// Within this (radians, a hundredth of a degree) of an azimuthal map's
+// central angle a line that reaches no further in lies on its boundary
+// circle: at the rim of a map 20 cm across, a fiftieth of a millimetre.
+constexpr float kOnRim = 2.0e-4f;
+
+// True when (lon, lat) lies on the boundary circle of an azimuthal map
+// with a central angle (5 to 9), within kOnRim.
+bool touches_rim(float lon, float lat) {
+    if (projtype.iproj < 5 || projtype.iproj > 9) return false;
+    float alpha, lat_local;
+    local_polar(lon, lat, alpha, lat_local);
+    return std::fabs(0.5f * static_cast<float>(kHalfTurn) - lat_local - llpparam.PANGLE) <= kOnRim;
+}
+
 // True when every meridian with a projection meets the parallel `lat` at
-// one point of the page (a pole): its meridian labels would all stand on
-// each other there.
+// one point of the page (a pole the map shows): its meridian labels would
+// all stand on each other there. A pole on the rim (pole_on_rim) is not
+// one: the meridians end where they cross the rim, each apart.
 bool meridians_meet(const Lines& L, float lat) {
+    if (pole_on_rim(L, lat)) return false;
     PagePoint first;
     int met = 0;
     for (int k = 0; k <= L.m; ++k) {
@@ -79,6 +108,29 @@ Setting::Setting(const Lines& lines, int nd, const StrokeTrace& tr, const LineCo
     off_line = kOffLine * h;
     meet_south_ = meridians_meet(L, L.g.GRIDLATMIN);
     meet_north_ = meridians_meet(L, L.g.GRIDLATMAX);
+    rim_south_ = pole_on_rim(L, L.g.GRIDLATMIN);
+    rim_north_ = pole_on_rim(L, L.g.GRIDLATMAX);
+    // The lines that an azimuthal map puts on its boundary circle: no
+    // point of them lies within the central angle (the line's end found
+    // from its edge inwards is not shown), or the line touches the circle
+    // from beyond (cut at both ends, the middle of what is left lies on
+    // the circle, within a hair: a stretch drawn along the rim itself).
+    const bool rim_map = projtype.iproj >= 5 && projtype.iproj <= 9;
+    for (const std::size_t s : {kSouth, kEast}) {
+        const LineKind kind = kind_at(s);
+        for (int k = 0; k <= L.count(s); ++k) {
+            if (!rim_map) {
+                on_rim_[kind].push_back(0);
+                continue;
+            }
+            const LineTip t = line_tip(L, s, k, true), o = line_tip(L, s ^ 1u, k, true);
+            bool rim = beyond_central_angle(t.lon, t.lat);
+            const LineTip e = line_tip(L, s, k), f = line_tip(L, s ^ 1u, k);
+            if (!rim && (t.lon != e.lon || t.lat != e.lat) && (o.lon != f.lon || o.lat != f.lat))
+                rim = touches_rim(0.5f * (t.lon + o.lon), 0.5f * (t.lat + o.lat));
+            on_rim_[kind].push_back(rim);
+        }
+    }
     for (std::size_t k = 0; k < repeats.size(); ++k) one.push_back(repeats[k] >= 0 ? repeats[k] : static_cast<int>(k));
     same[kMeridianLine] = SameLines(one);
     for (int k = 0; k <= L.m; ++k) texts[kMeridianLine].emplace_back(label_text(L.meridian(k), ndec).view());

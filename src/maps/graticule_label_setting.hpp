@@ -78,13 +78,28 @@ public:
     Setting(const Lines& lines, int nd, const StrokeTrace& tr, const LineCourses& co);
 
     bool repeated(int k) const { return repeats[static_cast<std::size_t>(k)] >= 0; }
-    // True when every meridian meets at edge s (kSouth or kNorth): a pole.
+    // True when every meridian meets at edge s (kSouth or kNorth): a pole
+    // that the map shows.
     bool meridians_meet_at(std::size_t s) const { return s == kSouth ? meet_south_ : meet_north_; }
-    // True when parallel k is a pole.
-    bool pole(int k) const { return (k == 0 && meet_south_) || (k == L.p && meet_north_); }
+    // True when parallel k is a pole: one where the meridians meet, or one
+    // beyond the central angle of an azimuthal map, which the map does not
+    // show (it puts the pole on its boundary circle, where the meridians
+    // cross the rim each in its own place and end).
+    bool pole(int k) const {
+        return (k == 0 && (meet_south_ || rim_south_)) || (k == L.p && (meet_north_ || rim_north_));
+    }
+    // True when parallel k is a pole that the map shows: it carries a label.
+    bool pole_shown(int k) const { return (k == 0 && meet_south_) || (k == L.p && meet_north_); }
+    // True when the map draws line k of its kind along its boundary circle
+    // alone (beyond the central angle of an azimuthal map): the line is not
+    // shown, not even where it touches the circle.
+    bool on_rim(LineKind kind, int k) const { return on_rim_[kind][static_cast<std::size_t>(k)] != 0; }
     // True when line k of its kind may carry a label: a meridian not drawn
-    // on an earlier one, a parallel that is not a pole.
-    bool labelable(LineKind kind, int k) const { return kind == kMeridianLine ? !repeated(k) : !pole(k); }
+    // on an earlier one, a parallel that is not a pole, and neither drawn
+    // along the boundary circle alone.
+    bool labelable(LineKind kind, int k) const {
+        return !on_rim(kind, k) && (kind == kMeridianLine ? !repeated(k) : !pole(k));
+    }
     // The lines a plan may label.
     int lines() const;
     // The line that line k of its kind is drawn on: an earlier meridian
@@ -162,6 +177,8 @@ private:
     LineEnd end_of(std::size_t s, int k) const;
     static constexpr double kEndCell = 0.5;  // cm: the cells of the ends of an edge
     bool meet_south_ = false, meet_north_ = false;
+    bool rim_south_ = false, rim_north_ = false;  // a pole beyond the central angle
+    std::array<std::vector<char>, 2> on_rim_;      // [kind][line]: on_rim
 };
 
 // Where meridian k crosses parallel r on the page, and the directions of

@@ -1206,11 +1206,12 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
     // that of the angle): beyond it the map runs the line along its
     // boundary circle, which is not the line's own course, or (the
     // orthographic map, the far side of the globe) does not draw it. A
-    // pole beyond it is drawn as a point on the circle, and labelled there
-    // as a pole.
+    // pole beyond it is no line the map draws: the point where the map
+    // puts it on the circle is where the meridians cross the rim, not
+    // where they meet, and no label may name it there (before, such a
+    // pole was labelled on the rim as if the map showed it).
     const auto within = [](double clon, double clat, double angle) {
         return [=](double lon, double lat) {
-            if (std::fabs(lat) >= 90.0 - 1e-9 && angle >= 90.0) return true;
             const double r = M_PI / 180.0, c0 = clat * r;
             const double cosc =
                 std::sin(c0) * std::sin(lat * r) + std::cos(c0) * std::cos(lat * r) * std::cos((lon - clon) * r);
@@ -1274,6 +1275,10 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
          {{"P75.0", 1}}},
         {hemisphere("equal-area hemisphere about 45/10 by 5, landscape", 6, 45, 10, 5, true), false,
          within(45, 10, 90), {{"P75.0", 1}, {"P-30.0", 1}}},
+        // The south pole lies 135 degrees from the centre: the meridians
+        // end where they cross the rim, and the pole carries no label.
+        {hemisphere("stereographic hemisphere about 0/45", 8, 0, 45, 15, false), false, within(0, 45, 90),
+         {{"P45.0", 1}}},
         {cap("equal-area hemisphere about 0/40, 80S-80N", 6, 0, 40, 90, -80, 80, 20, 45, 40, false), false,
          within(0, 40, 90), {}},
         {cap("equal-area hemisphere about 0/40, 80S-80N, 8 points a line", 6, 0, 40, 90, -80, 80, 20, 45, 8, false),
