@@ -24,6 +24,14 @@ InMapPlaces& PlanCaches::in_map(const Setting& S, LineKind kind, int sign, int k
     return lines[static_cast<std::size_t>(k)];
 }
 
+const std::optional<Place>& PlanCaches::on_ruler(const Setting& S, std::size_t s, int k) {
+    std::vector<std::optional<std::optional<Place>>>& edge = ruler_places[s];
+    if (edge.empty()) edge.resize(static_cast<std::size_t>(S.L.count(s)) + 1);
+    std::optional<std::optional<Place>>& place = edge.at(static_cast<std::size_t>(k));
+    if (!place) place = ruler_place(S, s, k);
+    return *place;
+}
+
 LabelPlan::LabelPlan(const Setting& setting, const Ruler& ruler, PlanCaches& caches, Sides sides,
                      std::array<bool, 2> as_ruler)
     : S(setting), R(ruler), caches_(caches), L(setting.L), sides_(sides), ruler_(as_ruler),

@@ -37,6 +37,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "maps/graticule_label_ruler.hpp"
@@ -92,9 +93,13 @@ struct InMapPlaces {
 struct PlanCaches {
     explicit PlanCaches(const Setting& S) : crossings(S) {}
     InMapPlaces& in_map(const Setting& S, LineKind kind, int sign, int k);
+    // The place of the label of line k at edge s on a ruler (ruler_place),
+    // which depends on nothing of a plan.
+    const std::optional<Place>& on_ruler(const Setting& S, std::size_t s, int k);
     Crossings crossings;
     EdgeFits edge_fits;
     std::vector<InMapPlaces> in_map_places[2][2];  // [kind][side > 0][line]
+    std::array<std::vector<std::optional<std::optional<Place>>>, 4> ruler_places;  // [edge][line], once found
 };
 
 // The plan of the labels with the sides `sides`, labelling the kinds of

@@ -23,13 +23,18 @@ void LabelPlan::take(std::size_t s, int k, std::initializer_list<Spot> spots) {
     kept.assign(spots.begin(), spots.end());
     Label& l = labels[s][index(k)];
     const LineKind kind = kind_at(s);
-    if (ruler_[kind]) {
-        if (const std::optional<Place> q = ruler_place(S, s, k)) {
+    // On the rim of a hemisphere whose lines crowd, every line that ends
+    // there is labelled as on a ruler, at that end alone: clear of the
+    // run-ons of every other line ending there, of either kind.
+    const bool rim = S.ends[s][index(k)].at_rim && (ruler_[kMeridianLine] || ruler_[kParallelLine]);
+    if (ruler_[kind] || rim) {
+        if (const std::optional<Place>& q = caches_.on_ruler(S, s, k)) {
             l.at = *q;
             l.has = true;
             return;
         }
-        if (R.between(kind, k)) return;
+        if (rim) kept.clear();
+        if (R.between(kind, k) || rim) return;
     }
     for (std::size_t i = 0; i < kept.size(); ++i) {
         if (!spot_fits(s, k, i, false)) continue;

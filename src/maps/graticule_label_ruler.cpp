@@ -10,11 +10,20 @@
 namespace vuk::graticule {
 namespace {
 
-// The boxes of neighbouring lines' labels, in order: whether every two
-// overlap (counting the pairs in `pairs`).
-bool neighbours_overlap(const std::vector<LabelBox>& boxes, int& pairs) {
-    for (std::size_t i = 1; i < boxes.size(); ++i)
-        if (!labels_near(boxes[i - 1], boxes[i], 0.0f)) return false;
+// The boxes of neighbouring lines' labels, in order, and whether each
+// line ends on the rim of a hemisphere: whether every two overlap
+// (counting the pairs in `pairs`), but for a tenth of the pairs of which
+// a line ends on the rim (where the parallels of an oblique hemisphere
+// graze it, or give way to those that go round its pole inside it, the
+// ends of a few of them part).
+bool neighbours_overlap(const std::vector<LabelBox>& boxes, const std::vector<char>& at_rim, int& pairs) {
+    std::size_t apart = 0;
+    for (std::size_t i = 1; i < boxes.size(); ++i) {
+        if (labels_near(boxes[i - 1], boxes[i], 0.0f)) continue;
+        if (!at_rim[i - 1] && !at_rim[i]) return false;
+        ++apart;
+    }
+    if (apart > boxes.size() / 10) return false;
     if (!boxes.empty()) pairs += static_cast<int>(boxes.size()) - 1;
     return true;
 }
@@ -43,12 +52,14 @@ bool Ruler::stands_closer(LineKind kind, Crossings& crossings) const {
     for (const std::size_t s : meridian ? std::array<std::size_t, 2>{kSouth, kNorth} : std::array<std::size_t, 2>{kEast, kWest}) {
         if (meridian && S.meridians_meet_at(s)) continue;
         std::vector<LabelBox> boxes;
+        std::vector<char> at_rim;
         for (int k = 0; k <= n; ++k) {
             const LineEnd& end = S.ends[s][static_cast<std::size_t>(k)];
             if (!S.labelable(kind, k) || !end.at.ok || !end.out.ok) continue;
             boxes.push_back(box_beyond(end.at, end.out, S.off_line, S.width(kind, k), S.h));
+            at_rim.push_back(end.at_rim);
         }
-        if (!neighbours_overlap(boxes, pairs)) return false;
+        if (!neighbours_overlap(boxes, at_rim, pairs)) return false;
     }
     const std::vector<int>& middle = meridian ? S.across : S.along;
     if (middle.empty()) return false;
@@ -83,8 +94,7 @@ std::optional<Place> ruler_place(const Setting& S, std::size_t s, int k) {
         // The strokes and the paper's edge keep their distance from the
         // whole width; the labels keep their gap between their inks.
         Place q = boxed({ink.x0 - blank.left * h, ink.y0, ink.x1 + blank.right * h, ink.y1}, h);
-        const float cx = 0.5f * (ink.x0 + ink.x1), cy = 0.5f * (ink.y0 + ink.y1);
-        if (!S.on_paper_clear(q) || !S.on_run_on(s, k, cx, cy) || S.converge(s, k, q.box, kRulerAlongside))
+        if (!S.on_paper_clear(q) || !S.on_run_on(s, k, ink) || S.converge(s, k, q.box, kRulerAlongside))
             continue;
         q.box = ink;
         return q;

@@ -55,10 +55,13 @@ bool pole_on_rim(const Lines& L, float lat) {
 // circle: at the rim of a map 20 cm across, a fiftieth of a millimetre.
 constexpr float kOnRim = 2.0e-4f;
 
-// True when (lon, lat) lies on the boundary circle of an azimuthal map
-// with a central angle (5 to 9), within kOnRim.
+// True on an azimuthal map with a central angle (5 to 9).
+bool rim_map() { return projtype.iproj >= 5 && projtype.iproj <= 9; }
+
+// True when (lon, lat) lies on the boundary circle of such a map, within
+// kOnRim.
 bool touches_rim(float lon, float lat) {
-    if (projtype.iproj < 5 || projtype.iproj > 9) return false;
+    if (!rim_map()) return false;
     float alpha, lat_local;
     local_polar(lon, lat, alpha, lat_local);
     return std::fabs(0.5f * static_cast<float>(kHalfTurn) - lat_local - llpparam.PANGLE) <= kOnRim;
@@ -110,27 +113,6 @@ Setting::Setting(const Lines& lines, int nd, const StrokeTrace& tr, const LineCo
     meet_north_ = meridians_meet(L, L.g.GRIDLATMAX);
     rim_south_ = pole_on_rim(L, L.g.GRIDLATMIN);
     rim_north_ = pole_on_rim(L, L.g.GRIDLATMAX);
-    // The lines that an azimuthal map puts on its boundary circle: no
-    // point of them lies within the central angle (the line's end found
-    // from its edge inwards is not shown), or the line touches the circle
-    // from beyond (cut at both ends, the middle of what is left lies on
-    // the circle, within a hair: a stretch drawn along the rim itself).
-    const bool rim_map = projtype.iproj >= 5 && projtype.iproj <= 9;
-    for (const std::size_t s : {kSouth, kEast}) {
-        const LineKind kind = kind_at(s);
-        for (int k = 0; k <= L.count(s); ++k) {
-            if (!rim_map) {
-                on_rim_[kind].push_back(0);
-                continue;
-            }
-            const LineTip t = line_tip(L, s, k, true), o = line_tip(L, s ^ 1u, k, true);
-            bool rim = beyond_central_angle(t.lon, t.lat);
-            const LineTip e = line_tip(L, s, k), f = line_tip(L, s ^ 1u, k);
-            if (!rim && (t.lon != e.lon || t.lat != e.lat) && (o.lon != f.lon || o.lat != f.lat))
-                rim = touches_rim(0.5f * (t.lon + o.lon), 0.5f * (t.lat + o.lat));
-            on_rim_[kind].push_back(rim);
-        }
-    }
     for (std::size_t k = 0; k < repeats.size(); ++k) one.push_back(repeats[k] >= 0 ? repeats[k] : static_cast<int>(k));
     same[kMeridianLine] = SameLines(one);
     for (int k = 0; k <= L.m; ++k) texts[kMeridianLine].emplace_back(label_text(L.meridian(k), ndec).view());
@@ -138,14 +120,31 @@ Setting::Setting(const Lines& lines, int nd, const StrokeTrace& tr, const LineCo
     for (const LineKind kind : {kMeridianLine, kParallelLine})
         for (const std::string& t : texts[kind]) widths[kind].push_back(label_width_cm(t));
     anchors = edge_anchors(L);
-    for (const std::size_t s : {kSouth, kNorth, kEast, kWest}) {
+    for (const std::size_t s : {kSouth, kNorth, kEast, kWest})
         for (int k = 0; k <= L.count(s); ++k) ends[s].push_back(end_of(s, k));
-        // The ends of the edge by cells (those without a direction never
-        // converge).
+    // The lines that an azimuthal map puts on its boundary circle: no
+    // point of them lies within the central angle, or the line touches the
+    // circle from beyond (cut at both ends, the middle of what is left lies
+    // on the circle, within a hair: a stretch drawn along the rim itself).
+    for (const std::size_t s : {kSouth, kEast}) {
+        const LineKind kind = kind_at(s);
+        for (std::size_t k = 0; k < ends[s].size(); ++k) {
+            const LineEnd &t = ends[s][k], &o = ends[s + 1][k];
+            const bool rim =
+                t.beyond || (t.at_rim && o.at_rim && touches_rim(0.5f * (t.lon + o.lon), 0.5f * (t.lat + o.lat)));
+            on_rim_[kind].push_back(rim);
+        }
+    }
+    // The ends of each edge by cells (those without a direction never
+    // converge, those of lines not drawn run on nowhere).
+    for (const std::size_t s : {kSouth, kNorth, kEast, kWest}) {
         end_cells[s] = PlacedLabels(trace.bounds(), kEndCell);
         for (const LineEnd& end : ends[s])
-            end_cells[s].push_back(end.out.ok ? LabelBox{end.at.x, end.at.y, end.at.x, end.at.y} : LabelBox{});
+            end_cells[s].push_back(end.out.ok && !end.beyond ? LabelBox{end.at.x, end.at.y, end.at.x, end.at.y}
+                                                             : LabelBox{});
     }
+    rim_cells = PlacedLabels(trace.bounds(), kEndCell);
+    for (int k = 0; k <= L.p; ++k) add_rim_ends(k);
     // For each line, the lines of the other kind with its label that are
     // drawn on themselves, in order.
     for (const LineKind kind : {kMeridianLine, kParallelLine}) {
@@ -205,8 +204,25 @@ int Setting::lines() const {
 namespace {
 
 // The share of a label gap's step into a line over which its own direction
-// at the end is taken (a curved line turns over the whole step).
-constexpr float kTangentStep = 1.0f / 64.0f;
+// at the end is taken: from the points one and two such steps in, the
+// difference 4 (P(d) - P(0)) - (P(2d) - P(0)), whose error shrinks with the
+// step squared (a curved line turns over the whole gap). A shorter chord
+// turns with the float projection's rounding: near a pole or the rim of a
+// hemisphere a chord of a sixty-fourth of the gap turned by a hundredth of
+// a radian.
+constexpr float kTangentStep = 0.25f;
+
+// The direction out of a line at its end `at`, from its points p1 and p2
+// one and two steps in: 3 P(0) + P(2d) - 4 P(d); over the one step where
+// the second has no position.
+Dir out_of(const PagePoint& at, const PagePoint& p1, const PagePoint& p2) {
+    if (at.ok && p1.ok && p2.ok) {
+        const Dir d = toward(PagePoint{0.0f, 0.0f, true},
+                             PagePoint{3.0f * at.x + p2.x - 4.0f * p1.x, 3.0f * at.y + p2.y - 4.0f * p1.y, true});
+        if (d.ok) return d;
+    }
+    return -toward(at, p1);
+}
 // A ruler label's middle lies this near (cm) its line's run-on: the
 // rounding of the plot file.
 constexpr float kOnRunOn = 0.005f;
@@ -216,36 +232,83 @@ constexpr float kOnRunOn = 0.005f;
 LineEnd Setting::end_of(std::size_t s, int k) const {
     const LineTip t = line_tip(L, s, k, true);
     LineEnd end;
+    end.lon = t.lon, end.lat = t.lat;
+    // On an azimuthal map with a central angle: the line shown nowhere (its
+    // end found from the edge inwards lies beyond), or cut where it meets
+    // the rim (that end differs from the one the limit alone gives).
+    if (rim_map()) {
+        end.beyond = beyond_central_angle(t.lon, t.lat);
+        const LineTip e = line_tip(L, s, k);
+        end.at_rim = !end.beyond && (t.lon != e.lon || t.lat != e.lat);
+    }
     end.at = on_page(t.lon, t.lat);
     end.out = -toward(end.at, on_page(t.lon + t.in_lon, t.lat + t.in_lat), &end.run);
     end.run *= t.reach;
     end.at_limit = t.past_limit;
     // Where the projection squeezes the line to nothing at its end (an
-    // orthographic rim), its direction over the whole step.
-    end.run_on = -toward(end.at, on_page(t.lon + kTangentStep * t.in_lon, t.lat + kTangentStep * t.in_lat));
+    // orthographic rim), or the second step has no position, its direction
+    // over the one step or the whole gap.
+    const float dlon = kTangentStep * t.in_lon, dlat = kTangentStep * t.in_lat;
+    const PagePoint p1 = on_page(t.lon + dlon, t.lat + dlat), p2 = on_page(t.lon + 2.0f * dlon, t.lat + 2.0f * dlat);
+    end.run_on = out_of(end.at, p1, p2);
     if (!end.run_on.ok) end.run_on = end.out;
     return end;
 }
 
-bool Setting::on_run_on(std::size_t s, int k, float cx, float cy) const {
+void Setting::add_rim_ends(int k) {
+    const LineEnd &east = ends[kEast][static_cast<std::size_t>(k)], &west = ends[kWest][static_cast<std::size_t>(k)];
+    if (!rim_map() || !labelable(kParallelLine, k) || east.at_rim || west.at_rim) return;
+    // The parallel sampled between its ends; each stretch beyond the
+    // central angle found to a hair at both sides.
+    constexpr int kSteps = 128, kHalvings = 24;
+    const float lat = L.parallel(k), span = L.west - L.east;
+    const auto beyond = [&](float u) { return beyond_central_angle(L.east + u * span, lat); };
+    const auto edge = [&](float in, float out) {
+        for (int j = 0; j < kHalvings; ++j) {
+            const float mid = 0.5f * (in + out);
+            (beyond(mid) ? out : in) = mid;
+        }
+        LineEnd e;
+        const float lon = L.east + in * span, step = (out > in ? -1.0f : 1.0f) * std::copysign(L.gaplon, span);
+        e.at = on_page(lon, lat);
+        e.run_on = out_of(e.at, on_page(lon + kTangentStep * step, lat), on_page(lon + 2.0f * kTangentStep * step, lat));
+        e.at_rim = true;
+        rim_ends.push_back(e);
+        rim_lines.push_back(k);
+        rim_cells.push_back(e.run_on.ok ? LabelBox{e.at.x, e.at.y, e.at.x, e.at.y} : LabelBox{});
+    };
+    bool was = false;
+    for (int i = 1; i <= kSteps; ++i) {
+        const float u = static_cast<float>(i) / kSteps, prev = static_cast<float>(i - 1) / kSteps;
+        const bool now = i < kSteps && beyond(u);
+        if (now && !was) edge(prev, u);
+        if (!now && was) edge(u, prev);
+        was = now;
+    }
+}
+
+bool Setting::on_run_on(std::size_t s, int k, const LabelBox& b) const {
     const LineEnd& end = ends[s][static_cast<std::size_t>(k)];
+    const float cx = 0.5f * (b.x0 + b.x1), cy = 0.5f * (b.y0 + b.y1);
     const auto across = [&](const LineEnd& o) {
         return std::fabs((cx - o.at.x) * o.run_on.y - (cy - o.at.y) * o.run_on.x);
     };
     if (!end.run_on.ok || !(across(end) <= kOnRunOn)) return false;
-    // The ends whose run-on may pass that near: within twice the label's
-    // distance from its own end (every edge's: on the rim of a hemisphere
-    // the meridians' ends stand among the parallels').
+    // The ends whose run-on may pass that near (every edge's: on the rim of
+    // a hemisphere the meridians' ends stand among the parallels').
     const LabelBox c{cx, cy, cx, cy};
-    const double reach = 2.0 * std::hypot(cx - end.at.x, cy - end.at.y) + kLineClear;
+    const double reach = std::fmax(2.0 * std::hypot(cx - end.at.x, cy - end.at.y),
+                                   3.0 * h + (b.x1 - b.x0) + (b.y1 - b.y0)) +
+                         kLineClear;
+    const auto passes = [&](const LineEnd& o) {
+        return o.run_on.ok && !o.beyond && (cx - o.at.x) * o.run_on.x + (cy - o.at.y) * o.run_on.y > 0.0f && across(o) < kLineClear;
+    };
     for (std::size_t e = 0; e < 4; ++e)
-        if (end_cells[e].any_near(c, reach, [&](std::size_t j) {
-                const LineEnd& o = ends[e][j];
-                return o.run_on.ok && !same_line(s, k, e, j) &&
-                       (cx - o.at.x) * o.run_on.x + (cy - o.at.y) * o.run_on.y > 0.0f && across(o) < kLineClear;
-            }))
+        if (end_cells[e].any_near(c, reach, [&](std::size_t j) { return !same_line(s, k, e, j) && passes(ends[e][j]); }))
             return false;
-    return true;
+    return !rim_cells.any_near(c, reach, [&](std::size_t j) {
+        return !(kind_at(s) == kParallelLine && rim_lines[j] == k) && passes(rim_ends[j]);
+    });
 }
 
 bool Setting::same_line(std::size_t s, int k, std::size_t e, std::size_t j) const {
@@ -269,7 +332,7 @@ bool Setting::converge(std::size_t s, int k, const LabelBox& b, float alongside)
 bool Setting::converges_on(std::size_t s, int k, std::size_t j, const LabelBox& b, float alongside,
                            float run_on) const {
     const LineEnd &end = ends[s][static_cast<std::size_t>(k)], &o = ends[s][j];
-    if (!o.out.ok || same_line(s, k, s, j)) return false;
+    if (!o.out.ok || o.beyond || same_line(s, k, s, j)) return false;
     const float dx = o.at.x - end.at.x, dy = o.at.y - end.at.y, tx = o.out.x - end.out.x, ty = o.out.y - end.out.y;
     if (!(dx * tx + dy * ty < -alongside * std::hypot(dx, dy))) return false;  // running apart or alongside
     const PagePoint far{o.at.x + run_on * o.out.x, o.at.y + run_on * o.out.y, true};

@@ -60,6 +60,11 @@ struct LineEnd {
     Dir out, run_on;
     float run = 0.0f;
     bool at_limit = false;  // its label gap lies past the projection's limit
+    // The line leaves an azimuthal map's central angle there: it ends on
+    // the rim, where the map runs it on along its boundary circle; beyond:
+    // no point of the line lies within the angle.
+    bool at_rim = false, beyond = false;
+    float lon = 0.0f, lat = 0.0f;  // the end (radians)
 };
 
 // A place of an edge label and whether it stands on its line's course
@@ -123,11 +128,14 @@ public:
     // it is centred on). Lines whose directions differ by less than
     // `alongside` (radians) run alongside (the ruler: kRulerAlongside).
     bool converge(std::size_t s, int k, const LabelBox& b, float alongside = 0.0f) const;
-    // True when the ink of a label whose middle stands at (cx, cy) reads as
-    // the label of line k beyond its end at edge s: its middle lies on the
-    // line's run-on, and every other line of the edge runs on further from
-    // it than the lines' width (closer, the eye cannot tell the two apart).
-    bool on_run_on(std::size_t s, int k, float cx, float cy) const;
+    // True when the ink box b of a label reads as the label of line k
+    // beyond its end at edge s: its middle lies on the line's run-on, and
+    // every other line's run-on, of any edge, passes further from it than
+    // the lines' width (closer, the eye cannot tell the two apart), each
+    // followed as far as a label may stand beyond its end: three text
+    // heights and the box's extent, or twice as far as the label stands
+    // from its own end.
+    bool on_run_on(std::size_t s, int k, const LabelBox& b) const;
     // True when a line of the other kind whose label reads the same as that
     // of line k (a meridian and a parallel of one value) comes as near to
     // the box, less margin (cm), as line k itself: a label beside its line
@@ -154,6 +162,12 @@ public:
     std::array<std::vector<LineEnd>, 4> ends;       // [edge][line]
     EdgeAnchors anchors;                            // [edge][line]: label_anchor
     std::array<PlacedLabels, 4> end_cells;          // the ends of each edge by cells
+    // Where a line whose ends are shown leaves an azimuthal map's central
+    // angle between them (a parallel about a pole near the rim), and which
+    // line (edge kEast's list); by cells.
+    std::vector<LineEnd> rim_ends;
+    std::vector<int> rim_lines;
+    PlacedLabels rim_cells;
     std::map<std::string, std::vector<int>> namesakes[2];  // [kind][label]: the lines of the other kind
     // The text height, the gap between labels and that between a label
     // and the lines it stands off (cm).
@@ -175,6 +189,8 @@ private:
     // Line k at edge s: a meridian at the southern or northern limit, a
     // parallel at its eastern or western end.
     LineEnd end_of(std::size_t s, int k) const;
+    // The rim ends of parallel k between its shown ends (rim_ends).
+    void add_rim_ends(int k);
     static constexpr double kEndCell = 0.5;  // cm: the cells of the ends of an edge
     bool meet_south_ = false, meet_north_ = false;
     bool rim_south_ = false, rim_north_ = false;  // a pole beyond the central angle

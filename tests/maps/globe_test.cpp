@@ -1535,32 +1535,95 @@ struct RunOn {
     double ux = 0, uy = 0;
 };
 
-// The run-ons of every line of the grid of g beyond both its ends, at the
-// grid's limits (the pages read so draw their lines whole); ends at a pole,
-// where the meridians meet, left out.
-std::vector<RunOn> grid_run_ons(const Globe& g) {
+// The run-ons of every line of the grid of g beyond each of its ends: at
+// the grid's limits (the pages read so draw their lines whole) and, on an
+// azimuthal map with a central angle, where the line leaves the part that
+// `shown` holds (beyond it the map runs the line along its boundary
+// circle; without `shown`, the whole grid); ends at a pole, where the
+// meridians meet, left out. `drawn` receives the labels of the lines with
+// a part shown.
+std::vector<RunOn> grid_run_ons(const Globe& g, const std::function<bool(double, double)>& shown,
+                                std::vector<std::string>* drawn = nullptr) {
     std::vector<RunOn> out;
     const auto line = [&](bool meridian, double v) {
-        const auto at = [&](double u, PagePt& q) { return meridian ? drawn_point(v, u, q) : drawn_point(u, v, q); };
-        // The direction over 0.02 degrees: the float projection's rounding
-        // spoils one taken over much less; the lines' turn over this much
-        // moves a label 50 points out by a hundredth of a point.
+        const auto at = [&](double u, PagePt& q) {
+            return (!shown || (meridian ? shown(v, u) : shown(u, v))) &&
+                   (meridian ? drawn_point(v, u, q) : drawn_point(u, v, q));
+        };
+        // The direction at the end, from the points a step d and 2d in:
+        // (4 (P(d) - P(0)) - (P(2d) - P(0))) / 2d, whose error shrinks with
+        // d squared; d from 0.02 degrees doubled until the chord is 2
+        // points long (the float projection rounds a position to some
+        // 1e-5 points: a chord of a hundredth of a point, near a pole or
+        // the rim of a hemisphere, turns by a hundredth of a radian), at
+        // most 0.32 degrees.
         const auto end = [&](double u, double in) {
             if (meridian && std::fabs(u) >= 89.999) return;
-            PagePt e, q;
-            if (!at(u, e) || !at(u + 0.02 * in, q)) return;
-            const double len = std::hypot(e.x - q.x, e.y - q.y);
+            PagePt e, q, q2;
+            if (!at(u, e)) return;
+            double d = 0.02;
+            bool ok = false;
+            for (; d <= 0.32 + 1e-9; d *= 2) {
+                if (!at(u + d * in, q) || !at(u + 2 * d * in, q2)) break;
+                ok = true;
+                if (std::hypot(q.x - e.x, q.y - e.y) >= 2.0) break;
+            }
+            if (!ok) return;
+            if (d > 0.32 + 1e-9 || !at(u + d * in, q) || !at(u + 2 * d * in, q2)) {
+                d /= 2;
+                at(u + d * in, q), at(u + 2 * d * in, q2);
+            }
+            const double tx = 3.0 * e.x - 4.0 * q.x + q2.x, ty = 3.0 * e.y - 4.0 * q.y + q2.y, len = std::hypot(tx, ty);
             if (!(len > 0)) return;
-            out.push_back({degree_label(v), meridian, v, e, (e.x - q.x) / len, (e.y - q.y) / len});
+            out.push_back({degree_label(v), meridian, v, e, tx / len, ty / len});
         };
-        end(meridian ? g.lat0 : g.lon0, 1.0);
-        end(meridian ? g.lat1 : g.lon1, -1.0);
+        const double from = meridian ? g.lat0 : g.lon0, to = meridian ? g.lat1 : g.lon1;
+        if (!shown) {
+            end(from, 1.0), end(to, -1.0);
+            if (drawn != nullptr) drawn->push_back(degree_label(v));
+            return;
+        }
+        // The ends of the shown parts: sampled every tenth of a degree, each
+        // found to a hair by halving.
+        const int steps = static_cast<int>(std::ceil((to - from) / 0.1));
+        PagePt q;
+        bool before = false, any = false;
+        for (int i = 0; i <= steps; ++i) {
+            const double u = from + (to - from) * i / steps;
+            const bool now = at(u, q);
+            any = any || now;
+            if (now && i == 0) end(u, 1.0);
+            if (now && i == steps) end(u, -1.0);
+            if (i > 0 && now != before) {
+                const double prev = from + (to - from) * (i - 1) / steps;
+                double in = now ? u : prev, off = now ? prev : u;
+                for (int j = 0; j < 40; ++j) {
+                    const double mid = 0.5 * (in + off);
+                    (at(mid, q) ? in : off) = mid;
+                }
+                end(in, in < off ? -1.0 : 1.0);
+            }
+            before = now;
+        }
+        if (any && drawn != nullptr) drawn->push_back(degree_label(v));
     };
     const int m = static_cast<int>((g.lon1 - g.lon0) / g.loninc + 0.0005f);
     const int p = static_cast<int>((g.lat1 - g.lat0) / g.latinc + 0.0005f);
     for (int k = 0; k <= m; ++k) line(true, g.lon1 - (g.lon1 - g.lon0) * k / m);
     for (int k = 0; k <= p; ++k) line(false, g.lat0 + (g.lat1 - g.lat0) * k / p);
     return out;
+}
+
+// The points within `angle` degrees of clon/clat, the centre of an
+// azimuthal map (the cosine of their distance from it at least that of the
+// angle).
+std::function<bool(double, double)> within_central_angle(double clon, double clat, double angle) {
+    return [=](double lon, double lat) {
+        const double r = M_PI / 180.0, c0 = clat * r;
+        const double cosc =
+            std::sin(c0) * std::sin(lat * r) + std::cos(c0) * std::cos(lat * r) * std::cos((lon - clon) * r);
+        return cosc >= std::cos(angle * r) - 1e-6;
+    };
 }
 
 // How the ink of one label reads against the run-ons: the distance of its
@@ -1605,11 +1668,29 @@ InkReading read_ink(const InkBox& b, const std::vector<RunOn>& run_ons, double r
 // ink centred on its own line's run-on, nearer to it than to any other
 // line's run-on by a quarter point at least, whatever the orientation of
 // the run-ons (level parallels at the east and west edges, meridians at the
-// top and bottom, landscape pages, the arcs of a conic).
+// top and bottom, landscape pages, the arcs of a conic). On the rim of an
+// oblique hemisphere the lines of both kinds end where they leave it (a
+// pole beyond it is not drawn): every label stands beyond such an end, on
+// its own line's run-on, and names a line the map draws. Its parallels'
+// ends run round about half the rim on either side (53 cm round, the map 17
+// cm across): with a label's extent along the rim up to 1 cm and the
+// thinning's gap, one every three extents gives 7 a side, 14 values at
+// least (before, the south pole's "-90.0" stood on the rim at the bottom
+// of the stereographic hemisphere, and the equal-area one showed 4 values,
+// off their lines, at 1 degree).
 TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
     struct Case {
         Globe g;
         int values;  // values shown at least
+        std::function<bool(double, double)> shown = {};  // the part of the globe drawn, where not all
+    };
+    const auto hemisphere = [](std::string label, int proj, float clon, float clat, float step) {
+        Globe g;
+        g.label = std::move(label);
+        g.proj = proj, g.angle = 90, g.clon = clon, g.clat = clat, g.latinc = g.loninc = step;
+        g.nptline = 40;
+        g.inks = true;
+        return g;
     };
     const auto grid = [](std::string label, int proj, float lat0, float lat1, float lon0, float lon1, float step) {
         Globe g;
@@ -1643,13 +1724,21 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
         {conic, 10},
         // Its parallels spread toward the poles along the middle meridian.
         {grinten, 28},
+        {hemisphere("equal-area hemisphere about 45/10 by 1 degree", 6, 45, 10, 1), 14,
+         within_central_angle(45, 10, 90)},
+        {hemisphere("equal-area hemisphere about 45/10 by 2 degrees", 6, 45, 10, 2), 14,
+         within_central_angle(45, 10, 90)},
+        {hemisphere("stereographic hemisphere about 0/45 by 1 degree", 8, 0, 45, 1), 14,
+         within_central_angle(0, 45, 90)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g.label);
         const Drawn d = draw_page(pages_, c.g, 0);
         EXPECT_EQ(d.unread, "");
         EXPECT_EQ(d.struck, "");
-        const std::vector<RunOn> run_ons = grid_run_ons(c.g);
+        std::vector<std::string> drawn;
+        const std::vector<RunOn> run_ons = grid_run_ons(c.g, c.shown, &drawn);
+        const LabelReading beside = c.shown ? read_labels(c.g, d, c.shown) : LabelReading{};
         const float size = d.page.texts.back().size;
         int beyond = 0;
         std::vector<std::string> values;
@@ -1657,7 +1746,22 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
             if (std::any_of(b.text.begin(), b.text.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }))
                 continue;  // the header
             if (std::find(values.begin(), values.end(), b.text) == values.end()) values.push_back(b.text);
+            EXPECT_NE(std::find(drawn.begin(), drawn.end(), b.text), drawn.end()) << b.text << " names no line drawn";
             const InkReading r = read_ink(b, run_ons, 3.0 * size);
+            if (c.shown && !(r.own >= 0 && r.own < 1.0)) {
+                // Off every run-on of its line, on a hemisphere: beside its
+                // line inside the map, read by its distance to the lines.
+                const auto l = std::find_if(beside.labels.begin(), beside.labels.end(), [&](const ReadLabel& x) {
+                    return x.text == b.text && std::fabs(0.5 * (x.lo.x + x.hi.x) - r.c.x) < size &&
+                           std::fabs(0.5 * (x.lo.y + x.hi.y) - r.c.y) < size;
+                });
+                ASSERT_NE(l, beside.labels.end()) << b.text;
+                EXPECT_TRUE(l->fault.empty() && !l->course)
+                    << b.text << " at (" << r.c.x << ", " << r.c.y << ") stands on no run-on of its line and reads "
+                    << (l->fault.empty() ? "on a course" : l->fault) << "\n"
+                    << describe_labels(beside);
+                continue;
+            }
             if (r.own < 0) continue;  // beside its line, not beyond its end
             ++beyond;
             EXPECT_LT(r.own + 0.25, r.other) << r.text << " with its ink centre at (" << r.c.x << ", " << r.c.y << ") stands "
