@@ -1397,14 +1397,23 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
 // - Mercator to its limit, 85S to 85N by 5 degrees, meridians by 15: 16.9
 //   cm high (2 ln tan 87.5 at 17 / 2 pi cm a radian): 10 a side, 20
 //   parallels; 3 a side, 6 meridians as on the world Mercator. No tick is
-//   drawn at the limit; the meridians 180W and 180E, whose places at the
-//   corners the edge parallels' labels take, stand further out on their
-//   run-ons (before, 180E stood beside the map's eastern edge).
+//   drawn at the limit. The plans that label the meridians as any other
+//   grid's are taken here (they label seven eighths as many lines as the
+//   ruler), and they look for the first and last meridians beside the
+//   map's outline too. Every meridian at the limit steps further out on
+//   its run-on where its places a gap out are taken: 165E, 0.7 cm from
+//   the north-eastern corner, whose places there the label of 85N beside
+//   the corner takes (the labels 1.2 cm wide with 0.17 cm between), is
+//   labelled further out (before, the meridians between the first and
+//   last had the places a gap out alone in those plans, and 165E went
+//   without a label).
 TEST_F(GlobeTest, DenseGridsAreLabelledAsARuler) {
     struct Case {
         Globe g;
         int meridians, parallels;  // values shown at least
         bool meridian_ruler = true;  // false: the meridians stand apart, labelled as on any grid
+        bool outline_beside = false;  // the first and last meridians' labels may stand beside the outline
+        std::vector<std::string> on_run_on = {};  // meridians labelled on their run-ons beyond their ends
     };
     const auto grid = [](std::string label, int proj, float lat0, float lat1, float lon0, float lon1, float step) {
         Globe g;
@@ -1430,7 +1439,7 @@ TEST_F(GlobeTest, DenseGridsAreLabelledAsARuler) {
         {regional, 10, 26},
         {grid("polar orthographic by 1 degree", 9, 0, 90, -180, 180, 1), 11, 0},
         {conic, 0, 6, false},
-        {to_limit, 6, 20},
+        {to_limit, 6, 20, true, true, {"165.0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g.label);
@@ -1509,7 +1518,8 @@ TEST_F(GlobeTest, DenseGridsAreLabelledAsARuler) {
                     if (degree_label(c.g.lon1 - (c.g.lon1 - c.g.lon0) * k / m) == l.text) return true;
                 return false;
             };
-            if (found < 0 && !c.meridian_ruler && meridian_value()) continue;
+            const bool outline = l.text == degree_label(c.g.lon0) || l.text == degree_label(c.g.lon1);
+            if (found < 0 && ((!c.meridian_ruler && meridian_value()) || (c.outline_beside && outline))) continue;
             EXPECT_GE(found, 0) << l.text << " at (" << l.lo.x << ", " << l.lo.y
                                 << ") is centred on no line's run-on beyond its end";
             if (found >= 0 && std::find(values[found].begin(), values[found].end(), l.text) == values[found].end())
@@ -1517,6 +1527,9 @@ TEST_F(GlobeTest, DenseGridsAreLabelledAsARuler) {
         }
         EXPECT_GE(static_cast<int>(values[0].size()), c.meridians);
         EXPECT_GE(static_cast<int>(values[1].size()), c.parallels);
+        for (const std::string& v : c.on_run_on)
+            EXPECT_TRUE(std::find(values[0].begin(), values[0].end(), v) != values[0].end())
+                << "meridian " << v << " has no label on its run-on";
     }
 }
 
