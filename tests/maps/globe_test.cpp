@@ -1580,6 +1580,8 @@ struct InkReading {
     PagePt c;
     double own = -1, other = 1e30;
     std::string nearest;  // the other line
+    const RunOn* line = nullptr;  // its own line's run-on, where it stands beyond the end
+    std::string converging;       // a line of its kind whose run-on converges on that one through the ink, if any
 };
 
 InkReading read_ink(const InkBox& b, const std::vector<RunOn>& run_ons, double reach) {
@@ -1593,7 +1595,7 @@ InkReading read_ink(const InkBox& b, const std::vector<RunOn>& run_ons, double r
     };
     for (const RunOn& o : run_ons) {
         double across;
-        if (o.text == b.text && place(o, across) && (r.own < 0 || across < r.own)) r.own = across;
+        if (o.text == b.text && place(o, across) && (r.own < 0 || across < r.own)) r.own = across, r.line = &o;
     }
     // The meridians 180W and 180E are one line.
     const auto joint = [&](const RunOn& o) {
@@ -1605,6 +1607,37 @@ InkReading read_ink(const InkBox& b, const std::vector<RunOn>& run_ons, double r
         if (o.text != b.text && !joint(o) && place(o, across) && across < r.other)
             r.other = across, r.nearest = (o.meridian ? "meridian " : "parallel ") + o.text;
     }
+    if (r.line == nullptr) return r;
+    // The lines of its kind whose run-on, followed from their end past the
+    // ink's middle by its width and height, passes through the ink while
+    // coming nearer to the label's own run-on (by more than 0.002 radians:
+    // the arcs of a conic ending on one radius run alongside, their
+    // directions differing by the rounding alone). Near their ends the
+    // label could be read as theirs.
+    const RunOn& own = *r.line;
+    for (const RunOn& o : run_ons) {
+        if (o.meridian != own.meridian || o.text == b.text || joint(o)) continue;
+        const double across0 = (o.e.x - own.e.x) * own.uy - (o.e.y - own.e.y) * own.ux;
+        const double turn = o.ux * own.uy - o.uy * own.ux;  // the change of that across the run-on per unit out
+        if (!(across0 * turn < -0.002 * std::fabs(across0))) continue;
+        const double reach = std::hypot(r.c.x - o.e.x, r.c.y - o.e.y) + w + h;
+        // The segment against the ink box, slab by slab.
+        double t0 = 0, t1 = reach;
+        const double from[2] = {o.e.x, o.e.y}, dir[2] = {o.ux, o.uy}, lo[2] = {b.lo.x, b.lo.y}, hi[2] = {b.hi.x, b.hi.y};
+        for (int i = 0; i < 2 && t0 <= t1; ++i) {
+            if (std::fabs(dir[i]) < 1e-12) {
+                if (from[i] < lo[i] || from[i] > hi[i]) t0 = 1, t1 = 0;
+                continue;
+            }
+            double a = (lo[i] - from[i]) / dir[i], c = (hi[i] - from[i]) / dir[i];
+            if (a > c) std::swap(a, c);
+            t0 = std::max(t0, a), t1 = std::min(t1, c);
+        }
+        if (t0 <= t1) {
+            r.converging = (o.meridian ? "meridian " : "parallel ") + o.text;
+            break;
+        }
+    }
     return r;
 }
 
@@ -1613,11 +1646,32 @@ InkReading read_ink(const InkBox& b, const std::vector<RunOn>& run_ons, double r
 // ink centred on its own line's run-on, nearer to it than to any other
 // line's run-on by a quarter point at least, whatever the orientation of
 // the run-ons (level parallels at the east and west edges, meridians at the
-// top and bottom, landscape pages, the arcs of a conic).
+// top and bottom, landscape pages, the arcs of a conic), and no run-on of
+// another line of its kind converging on its own passes through its ink
+// (the meridians of the conic by 1 degree converge on its pole 20 degrees
+// beyond its northern edge: there the labels a gap out are refused).
+// Each kind labelled on two edges shows at least one value every three
+// label extents of each edge's length, as in DenseGridsAreLabelledAsARuler:
+// - whole-globe Mollweide and Sanson-Flamsteed by 1 degree: both 8.5 cm
+//   from pole to pole (17 cm wide, half as high), 5 parallels a side;
+//   toward the poles the outline curves in and the ends of the parallels
+//   beside a label stand further out, where it steps out along its run-on
+//   (before that step, 4 to 8 values were left);
+// - polar equal-area hemisphere by 1 degree, whose meridians 180W and 180E
+//   are one line: its label shown once and read as that line's (before,
+//   with the other end of that line taken for another line's, none); the
+//   rim 17 cm across, the labels' middles some 8.9 cm from its centre,
+//   0.155 cm apart a degree; the widest ink ("-170.0", 14 points) 1.35 cm
+//   with a third of the text height, 0.165 cm, between labels: the ring's
+//   one stride, held where the labels stand side by side at the top and
+//   bottom, is 10 meridians, 36 values; 30 at least, every twelfth
+//   (before, with the repeated meridian given places of its own, the
+//   ring's thinning took a wider stride: 27).
 TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
     struct Case {
         Globe g;
         int values;  // values shown at least
+        bool joint = false;  // the meridians 180W and 180E are one line: its label shown once
     };
     const auto grid = [](std::string label, int proj, float lat0, float lat1, float lon0, float lon1, float step) {
         Globe g;
@@ -1641,6 +1695,8 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
         slat1(a, 1);
         slat2(b, 1);
     };
+    Globe polar = grid("polar equal-area hemisphere by 1 degree", 5, 0, 90, -180, 180, 1);
+    polar.angle = 90;
     const Case cases[] = {
         {grid("world Mercator by 1 degree", 15, -80, 80, -180, 180, 1), 20},
         {grid("world Mercator by 0.5 degree", 15, -80, 80, -180, 180, 0.5f), 20},
@@ -1651,6 +1707,9 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
         {conic, 10},
         // Its parallels spread toward the poles along the middle meridian.
         {grinten, 28},
+        {grid("whole-globe Mollweide by 1 degree", 24, -90, 90, -180, 180, 1), 10},
+        {grid("whole-globe Sanson-Flamsteed by 1 degree", 22, -90, 90, -180, 180, 1), 10},
+        {polar, 30, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g.label);
@@ -1659,7 +1718,7 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
         EXPECT_EQ(d.struck, "");
         const std::vector<RunOn> run_ons = grid_run_ons(c.g);
         const float size = d.page.texts.back().size;
-        int beyond = 0;
+        int beyond = 0, joint = 0;
         std::vector<std::string> values;
         for (const InkBox& b : d.inks) {
             if (std::any_of(b.text.begin(), b.text.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }))
@@ -1671,8 +1730,12 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
             EXPECT_LT(r.own + 0.25, r.other) << r.text << " with its ink centre at (" << r.c.x << ", " << r.c.y << ") stands "
                                            << r.own << " pt off its own line's run-on, " << r.other << " pt off that of "
                                            << r.nearest;
+            EXPECT_EQ(r.converging, "") << r.text << " with its ink centre at (" << r.c.x << ", " << r.c.y
+                                        << ") has a run-on converging on its own through its ink";
+            if (c.joint && (b.text == "180.0" || b.text == "-180.0")) ++joint;
         }
         EXPECT_GE(static_cast<int>(values.size()), c.values) << beyond << " labels beyond the lines' ends";
+        if (c.joint) EXPECT_EQ(joint, 1) << "labels of the meridian 180W and 180E beyond its end";
     }
 }
 
