@@ -67,9 +67,11 @@ void LabelPlan::meridian_end(std::size_t s, int k) {
     // Where the limit cuts the tick away, the label stands a gap out from
     // the edge, where an edge parallel's label at the corner may stand:
     // further out along the run-on too, for the lines that the thinning
-    // leaves (ends_left; a ruler's own lines step out in ruler_place and
-    // are left out there).
-    if (!end.at_limit || !end.out.ok || R.between(kMeridianLine, k))
+    // leaves (ends_left). The lines this plan labels as on a ruler step
+    // out in ruler_place and are left out there (no plan asks whether
+    // these places fit for them); a dense kind labelled as any other
+    // grid's steps out here as every line does.
+    if (!end.at_limit || !end.out.ok || on_ruler(kMeridianLine, k))
         return take(s, k, {spot_on_course(anchor), spot_on_course(past)});
     const float a = S.off_line;
     take(s, k,

@@ -272,6 +272,7 @@ void Setting::add_rim_ends(int k) {
         const float lon = L.east + in * span, step = (out > in ? -1.0f : 1.0f) * std::copysign(L.gaplon, span);
         e.at = on_page(lon, lat);
         e.run_on = out_of(e.at, on_page(lon + kTangentStep * step, lat), on_page(lon + 2.0f * kTangentStep * step, lat));
+        e.out = e.run_on;
         e.at_rim = true;
         rim_ends.push_back(e);
         rim_lines.push_back(k);
@@ -324,15 +325,19 @@ bool Setting::converge(std::size_t s, int k, const LabelBox& b, float alongside)
     const float run_on = std::hypot(0.5f * (b.x0 + b.x1) - end.at.x, 0.5f * (b.y0 + b.y1) - end.at.y) +
                          (b.x1 - b.x0) + (b.y1 - b.y0);
     // A line whose run-on meets the box starts within its length of the
-    // box: the ends near it.
-    return end_cells[s].any_near(b, static_cast<double>(run_on) + kLineClear,
-                                 [&](std::size_t j) { return converges_on(s, k, j, b, alongside, run_on); });
+    // box: the ends near it, and of a parallel those where the others leave
+    // a hemisphere's rim between their ends.
+    const double near = static_cast<double>(run_on) + kLineClear;
+    const auto meets_box = [&](const LineEnd& o) { return converges_on(end, o, b, alongside, run_on); };
+    if (end_cells[s].any_near(b, near, [&](std::size_t j) { return !same_line(s, k, s, j) && meets_box(ends[s][j]); }))
+        return true;
+    return kind_at(s) == kParallelLine &&
+           rim_cells.any_near(b, near, [&](std::size_t j) { return rim_lines[j] != k && meets_box(rim_ends[j]); });
 }
 
-bool Setting::converges_on(std::size_t s, int k, std::size_t j, const LabelBox& b, float alongside,
+bool Setting::converges_on(const LineEnd& end, const LineEnd& o, const LabelBox& b, float alongside,
                            float run_on) const {
-    const LineEnd &end = ends[s][static_cast<std::size_t>(k)], &o = ends[s][j];
-    if (!o.out.ok || o.beyond || same_line(s, k, s, j)) return false;
+    if (!o.out.ok || o.beyond) return false;
     const float dx = o.at.x - end.at.x, dy = o.at.y - end.at.y, tx = o.out.x - end.out.x, ty = o.out.y - end.out.y;
     if (!(dx * tx + dy * ty < -alongside * std::hypot(dx, dy))) return false;  // running apart or alongside
     const PagePoint far{o.at.x + run_on * o.out.x, o.at.y + run_on * o.out.y, true};

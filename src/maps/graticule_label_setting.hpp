@@ -121,7 +121,8 @@ public:
         return q.a.ok && within(q.box, paper) && trace.clear(q.box, kLineClear);
     }
     // True when the box of a label of line k beyond its end at edge s
-    // stands where another line of the edge converges on it: that line,
+    // stands where another line of the edge (or, for a parallel, one that
+    // leaves a hemisphere's rim between its ends) converges on it: that line,
     // run on straight from its end, comes nearer to line k run on alike
     // and passes through the box (on a Mercator map the meridians run on
     // alongside, and a label wider than their spacing still names the one
@@ -183,9 +184,9 @@ public:
 private:
     // True when the end j of edge e is one of line k of edge s's kind.
     bool same_line(std::size_t s, int k, std::size_t e, std::size_t j) const;
-    // True when the line of end j of edge s converges on line k there
-    // within the box (converge), its run-on followed that far.
-    bool converges_on(std::size_t s, int k, std::size_t j, const LabelBox& b, float alongside, float run_on) const;
+    // True when the line of the end o converges on that of `end` within
+    // the box (converge), its run-on followed that far.
+    bool converges_on(const LineEnd& end, const LineEnd& o, const LabelBox& b, float alongside, float run_on) const;
     // Line k at edge s: a meridian at the southern or northern limit, a
     // parallel at its eastern or western end.
     LineEnd end_of(std::size_t s, int k) const;

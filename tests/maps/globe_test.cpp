@@ -1402,14 +1402,23 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
 // - Mercator to its limit, 85S to 85N by 5 degrees, meridians by 15: 16.9
 //   cm high (2 ln tan 87.5 at 17 / 2 pi cm a radian): 10 a side, 20
 //   parallels; 3 a side, 6 meridians as on the world Mercator. No tick is
-//   drawn at the limit; the meridians 180W and 180E, whose places at the
-//   corners the edge parallels' labels take, stand further out on their
-//   run-ons (before, 180E stood beside the map's eastern edge).
+//   drawn at the limit. The plans that label the meridians as any other
+//   grid's are taken here (they label seven eighths as many lines as the
+//   ruler), and they look for the first and last meridians beside the
+//   map's outline too. Every meridian at the limit steps further out on
+//   its run-on where its places a gap out are taken: 165E, 0.7 cm from
+//   the north-eastern corner, whose places there the label of 85N beside
+//   the corner takes (the labels 1.2 cm wide with 0.17 cm between), is
+//   labelled further out (before, the meridians between the first and
+//   last had the places a gap out alone in those plans, and 165E went
+//   without a label).
 TEST_F(GlobeTest, DenseGridsAreLabelledAsARuler) {
     struct Case {
         Globe g;
         int meridians, parallels;  // values shown at least
         bool meridian_ruler = true;  // false: the meridians stand apart, labelled as on any grid
+        bool outline_beside = false;  // the first and last meridians' labels may stand beside the outline
+        std::vector<std::string> on_run_on = {};  // meridians labelled on their run-ons beyond their ends
     };
     const auto grid = [](std::string label, int proj, float lat0, float lat1, float lon0, float lon1, float step) {
         Globe g;
@@ -1435,7 +1444,7 @@ TEST_F(GlobeTest, DenseGridsAreLabelledAsARuler) {
         {regional, 10, 26},
         {grid("polar orthographic by 1 degree", 9, 0, 90, -180, 180, 1), 11, 0},
         {conic, 0, 6, false},
-        {to_limit, 6, 20},
+        {to_limit, 6, 20, true, true, {"165.0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g.label);
@@ -1514,7 +1523,8 @@ TEST_F(GlobeTest, DenseGridsAreLabelledAsARuler) {
                     if (degree_label(c.g.lon1 - (c.g.lon1 - c.g.lon0) * k / m) == l.text) return true;
                 return false;
             };
-            if (found < 0 && !c.meridian_ruler && meridian_value()) continue;
+            const bool outline = l.text == degree_label(c.g.lon0) || l.text == degree_label(c.g.lon1);
+            if (found < 0 && ((!c.meridian_ruler && meridian_value()) || (c.outline_beside && outline))) continue;
             EXPECT_GE(found, 0) << l.text << " at (" << l.lo.x << ", " << l.lo.y
                                 << ") is centred on no line's run-on beyond its end";
             if (found >= 0 && std::find(values[found].begin(), values[found].end(), l.text) == values[found].end())
@@ -1522,6 +1532,9 @@ TEST_F(GlobeTest, DenseGridsAreLabelledAsARuler) {
         }
         EXPECT_GE(static_cast<int>(values[0].size()), c.meridians);
         EXPECT_GE(static_cast<int>(values[1].size()), c.parallels);
+        for (const std::string& v : c.on_run_on)
+            EXPECT_TRUE(std::find(values[0].begin(), values[0].end(), v) != values[0].end())
+                << "meridian " << v << " has no label on its run-on";
     }
 }
 
@@ -1635,6 +1648,8 @@ struct InkReading {
     PagePt c;
     double own = -1, other = 1e30;
     std::string nearest;  // the other line
+    const RunOn* line = nullptr;  // its own line's run-on, where it stands beyond the end
+    std::string converging;       // a line of its kind whose run-on converges on that one through the ink, if any
 };
 
 InkReading read_ink(const InkBox& b, const std::vector<RunOn>& run_ons, double reach) {
@@ -1648,7 +1663,7 @@ InkReading read_ink(const InkBox& b, const std::vector<RunOn>& run_ons, double r
     };
     for (const RunOn& o : run_ons) {
         double across;
-        if (o.text == b.text && place(o, across) && (r.own < 0 || across < r.own)) r.own = across;
+        if (o.text == b.text && place(o, across) && (r.own < 0 || across < r.own)) r.own = across, r.line = &o;
     }
     // The meridians 180W and 180E are one line.
     const auto joint = [&](const RunOn& o) {
@@ -1660,6 +1675,39 @@ InkReading read_ink(const InkBox& b, const std::vector<RunOn>& run_ons, double r
         if (o.text != b.text && !joint(o) && place(o, across) && across < r.other)
             r.other = across, r.nearest = (o.meridian ? "meridian " : "parallel ") + o.text;
     }
+    if (r.line == nullptr) return r;
+    // The lines of its kind whose run-on, followed from their end as far as
+    // the ink's middle stands from its own line's end and on by its width
+    // and height (a run-on followed further, across a hemisphere, names no
+    // line there), passes through the ink while
+    // coming nearer to the label's own run-on (by more than 0.002 radians:
+    // the arcs of a conic ending on one radius run alongside, their
+    // directions differing by the rounding alone). Near their ends the
+    // label could be read as theirs.
+    const RunOn& own = *r.line;
+    for (const RunOn& o : run_ons) {
+        if (o.meridian != own.meridian || o.text == b.text || joint(o)) continue;
+        const double across0 = (o.e.x - own.e.x) * own.uy - (o.e.y - own.e.y) * own.ux;
+        const double turn = o.ux * own.uy - o.uy * own.ux;  // the change of that across the run-on per unit out
+        if (!(across0 * turn < -0.002 * std::fabs(across0))) continue;
+        const double reach = std::hypot(r.c.x - own.e.x, r.c.y - own.e.y) + w + h;
+        // The segment against the ink box, slab by slab.
+        double t0 = 0, t1 = reach;
+        const double from[2] = {o.e.x, o.e.y}, dir[2] = {o.ux, o.uy}, lo[2] = {b.lo.x, b.lo.y}, hi[2] = {b.hi.x, b.hi.y};
+        for (int i = 0; i < 2 && t0 <= t1; ++i) {
+            if (std::fabs(dir[i]) < 1e-12) {
+                if (from[i] < lo[i] || from[i] > hi[i]) t0 = 1, t1 = 0;
+                continue;
+            }
+            double a = (lo[i] - from[i]) / dir[i], c = (hi[i] - from[i]) / dir[i];
+            if (a > c) std::swap(a, c);
+            t0 = std::max(t0, a), t1 = std::min(t1, c);
+        }
+        if (t0 <= t1) {
+            r.converging = (o.meridian ? "meridian " : "parallel ") + o.text;
+            break;
+        }
+    }
     return r;
 }
 
@@ -1668,20 +1716,42 @@ InkReading read_ink(const InkBox& b, const std::vector<RunOn>& run_ons, double r
 // ink centred on its own line's run-on, nearer to it than to any other
 // line's run-on by a quarter point at least, whatever the orientation of
 // the run-ons (level parallels at the east and west edges, meridians at the
-// top and bottom, landscape pages, the arcs of a conic). On the rim of an
-// oblique hemisphere the lines of both kinds end where they leave it (a
-// pole beyond it is not drawn): every label stands beyond such an end, on
-// its own line's run-on, and names a line the map draws. Its parallels'
-// ends run round about half the rim on either side (53 cm round, the map 17
-// cm across): with a label's extent along the rim up to 1 cm and the
-// thinning's gap, one every three extents gives 7 a side, 14 values at
-// least (before, the south pole's "-90.0" stood on the rim at the bottom
-// of the stereographic hemisphere, and the equal-area one showed 4 values,
-// off their lines, at 1 degree).
+// top and bottom, landscape pages, the arcs of a conic), and no run-on of
+// another line of its kind converging on its own passes through its ink
+// (the meridians of the conic by 1 degree converge on its pole 20 degrees
+// beyond its northern edge: there the labels a gap out are refused).
+// Each kind labelled on two edges shows at least one value every three
+// label extents of each edge's length, as in DenseGridsAreLabelledAsARuler:
+// - whole-globe Mollweide and Sanson-Flamsteed by 1 degree: both 8.5 cm
+//   from pole to pole (17 cm wide, half as high), 5 parallels a side;
+//   toward the poles the outline curves in and the ends of the parallels
+//   beside a label stand further out, where it steps out along its run-on
+//   (before that step, 4 to 8 values were left);
+// - polar equal-area hemisphere by 1 degree, whose meridians 180W and 180E
+//   are one line: its label shown once and read as that line's (before,
+//   with the other end of that line taken for another line's, none); the
+//   rim 17 cm across, the labels' middles some 8.9 cm from its centre,
+//   0.155 cm apart a degree; the widest ink ("-170.0", 14 points) 1.35 cm
+//   with a third of the text height, 0.165 cm, between labels: the ring's
+//   one stride, held where the labels stand side by side at the top and
+//   bottom, is 10 meridians, 36 values; 30 at least, every twelfth
+//   (before, with the repeated meridian given places of its own, the
+//   ring's thinning took a wider stride: 27).
+// - oblique hemispheres by 1 and 2 degrees: the lines of both kinds end
+//   where they leave the rim (a pole beyond it is not drawn); every label
+//   stands beyond such an end, on its own line's run-on, or beside its
+//   line inside the map, read by its distance to the lines, and names a
+//   line the map draws. The parallels' ends run round about half the rim
+//   on either side (53 cm round): with a label's extent along the rim up
+//   to 1 cm, 7 a side, 14 values at least (before, the south pole's
+//   "-90.0" stood on the rim at the bottom of the stereographic
+//   hemisphere, and the equal-area one showed 4 values, off their lines,
+//   at 1 degree).
 TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
     struct Case {
         Globe g;
         int values;  // values shown at least
+        bool joint = false;  // the meridians 180W and 180E are one line: its label shown once
         std::function<bool(double, double)> shown = {};  // the part of the globe drawn, where not all
     };
     const auto hemisphere = [](std::string label, int proj, float clon, float clat, float step) {
@@ -1714,6 +1784,8 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
         slat1(a, 1);
         slat2(b, 1);
     };
+    Globe polar = grid("polar equal-area hemisphere by 1 degree", 5, 0, 90, -180, 180, 1);
+    polar.angle = 90;
     const Case cases[] = {
         {grid("world Mercator by 1 degree", 15, -80, 80, -180, 180, 1), 20},
         {grid("world Mercator by 0.5 degree", 15, -80, 80, -180, 180, 0.5f), 20},
@@ -1724,11 +1796,14 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
         {conic, 10},
         // Its parallels spread toward the poles along the middle meridian.
         {grinten, 28},
-        {hemisphere("equal-area hemisphere about 45/10 by 1 degree", 6, 45, 10, 1), 14,
+        {grid("whole-globe Mollweide by 1 degree", 24, -90, 90, -180, 180, 1), 10},
+        {grid("whole-globe Sanson-Flamsteed by 1 degree", 22, -90, 90, -180, 180, 1), 10},
+        {polar, 30, true},
+        {hemisphere("equal-area hemisphere about 45/10 by 1 degree", 6, 45, 10, 1), 14, false,
          within_central_angle(45, 10, 90)},
-        {hemisphere("equal-area hemisphere about 45/10 by 2 degrees", 6, 45, 10, 2), 14,
+        {hemisphere("equal-area hemisphere about 45/10 by 2 degrees", 6, 45, 10, 2), 14, false,
          within_central_angle(45, 10, 90)},
-        {hemisphere("stereographic hemisphere about 0/45 by 1 degree", 8, 0, 45, 1), 14,
+        {hemisphere("stereographic hemisphere about 0/45 by 1 degree", 8, 0, 45, 1), 14, false,
          within_central_angle(0, 45, 90)},
     };
     for (const Case& c : cases) {
@@ -1740,7 +1815,7 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
         const std::vector<RunOn> run_ons = grid_run_ons(c.g, c.shown, &drawn);
         const LabelReading beside = c.shown ? read_labels(c.g, d, c.shown) : LabelReading{};
         const float size = d.page.texts.back().size;
-        int beyond = 0;
+        int beyond = 0, joint = 0;
         std::vector<std::string> values;
         for (const InkBox& b : d.inks) {
             if (std::any_of(b.text.begin(), b.text.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }))
@@ -1767,8 +1842,12 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
             EXPECT_LT(r.own + 0.25, r.other) << r.text << " with its ink centre at (" << r.c.x << ", " << r.c.y << ") stands "
                                            << r.own << " pt off its own line's run-on, " << r.other << " pt off that of "
                                            << r.nearest;
+            EXPECT_EQ(r.converging, "") << r.text << " with its ink centre at (" << r.c.x << ", " << r.c.y
+                                        << ") has a run-on converging on its own through its ink";
+            if (c.joint && (b.text == "180.0" || b.text == "-180.0")) ++joint;
         }
         EXPECT_GE(static_cast<int>(values.size()), c.values) << beyond << " labels beyond the lines' ends";
+        if (c.joint) EXPECT_EQ(joint, 1) << "labels of the meridian 180W and 180E beyond its end";
     }
 }
 
