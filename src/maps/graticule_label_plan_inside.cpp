@@ -68,7 +68,9 @@ void LabelPlan::inside(LineKind kind, int k) {
 bool LabelPlan::next_in_map(LineKind kind, int k, int sign, float w, InMapPlaces& in_map) const {
     const bool meridian = kind == kMeridianLine;
     const bool outline = R.between(kind, k);
-    const bool outline_line = k == 0 || k == (meridian ? L.m : L.p);  // the grid's outline
+    // The grid's outline: not the first and last meridians where they are
+    // one line, in the middle of a map that goes once round.
+    const bool outline_line = meridian ? (k == 0 || k == L.m) && S.repeats.back() != 0 : k == 0 || k == L.p;
     const std::vector<int>& lines =
         meridian ? (outline ? S.across_outline : S.across) : (outline ? S.along_outline : S.along);
     constexpr std::size_t kEach = 2 * std::size(kInMapGaps);  // the places beside one line
