@@ -60,11 +60,17 @@ void LabelPlan::inside(LineKind kind, int k) {
 // line of the other kind, on the side `sign` of its line, that fits and
 // stands on that side within the room of the labels, whatever labels are
 // placed: the places are tried beside each line r of the other kind in
-// turn, each gap, the label moved one way and then the other. False when
-// none is left.
+// turn, each gap, the label moved one way and then the other. The first
+// and last lines of a kind, the outline of the grid, take no place among
+// the ends of the other kind (Setting::among_run_ons): beside the outline,
+// outside the map, such a label stands where those lines' labels stand
+// and reads as one of theirs. False when none is left.
 bool LabelPlan::next_in_map(LineKind kind, int k, int sign, float w, InMapPlaces& in_map) const {
     const bool meridian = kind == kMeridianLine;
     const bool outline = R.between(kind, k);
+    // The grid's outline: not the first and last meridians where they are
+    // one line, in the middle of a map that goes once round.
+    const bool outline_line = meridian ? (k == 0 || k == L.m) && S.repeats.back() != 0 : k == 0 || k == L.p;
     const std::vector<int>& lines =
         meridian ? (outline ? S.across_outline : S.across) : (outline ? S.along_outline : S.along);
     constexpr std::size_t kEach = 2 * std::size(kInMapGaps);  // the places beside one line
@@ -112,7 +118,7 @@ bool LabelPlan::next_in_map(LineKind kind, int k, int sign, float w, InMapPlaces
             continue;
         const Place q = boxed(b, h);
         if (!within(q.box, S.room) || !fits(q, kind, k, 4, S.off_line * kCrowdedOffLine) ||
-            !on_side(q.box, kind, k, sign))
+            !on_side(q.box, kind, k, sign) || (outline_line && S.among_run_ons(other_kind(kind), q.box)))
             continue;
         if (!fits(q, kind, k)) {
             in_map.nearer.push_back(q);

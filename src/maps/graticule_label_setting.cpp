@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "maps/map_pen.hpp"
@@ -145,6 +146,10 @@ Setting::Setting(const Lines& lines, int nd, const StrokeTrace& tr, const LineCo
     }
     rim_cells = PlacedLabels(trace.bounds(), kEndCell);
     for (int k = 0; k <= L.p; ++k) add_rim_ends(k);
+    longest_gap_ = off_line;
+    for (const std::vector<LineEnd>& edge : ends)
+        for (const LineEnd& end : edge)
+            if (end.out.ok) longest_gap_ = std::fmax(longest_gap_, end.run);
     // For each line, the lines of the other kind with its label that are
     // drawn on themselves, in order.
     for (const LineKind kind : {kMeridianLine, kParallelLine}) {
@@ -310,6 +315,42 @@ bool Setting::on_run_on(std::size_t s, int k, const LabelBox& b) const {
     return !rim_cells.any_near(c, reach, [&](std::size_t j) {
         return !(kind_at(s) == kParallelLine && rim_lines[j] == k) && passes(rim_ends[j]);
     });
+}
+
+bool Setting::among_run_ons(LineKind kind, const LabelBox& b) const {
+    const float w = b.x1 - b.x0, bh = b.y1 - b.y0, cx = 0.5f * (b.x0 + b.x1), cy = 0.5f * (b.y0 + b.y1);
+    // The side of the run-on of end o on which the box stands (1 left, 2
+    // right) where it stands beyond the end, within a label's reach; 3
+    // where the run-on passes through it; 0 elsewhere.
+    const auto side = [&](const LineEnd& o) {
+        if (!o.at.ok || !o.run_on.ok || o.beyond) return 0;
+        const float ux = o.run_on.x, uy = o.run_on.y, reach = std::fmax(o.run, off_line) + h;
+        if (meets(o.at, PagePoint{o.at.x + reach * ux, o.at.y + reach * uy, true}, b, kLineClear)) return 3;
+        const float along = (cx - o.at.x) * ux + (cy - o.at.y) * uy, across = (cx - o.at.x) * uy - (cy - o.at.y) * ux;
+        const float half_along = 0.5f * (std::fabs(ux) * w + std::fabs(uy) * bh);
+        if (!(along > 0.0f && along <= reach + half_along)) return 0;
+        return across > 0.0f ? 1 : 2;
+    };
+    const double near = static_cast<double>(longest_gap_ + h + w + bh) + kLineClear;
+    const bool meridian = kind == kMeridianLine;
+    std::vector<std::pair<int, int>> beside;  // (line, side) of the ends near the box
+    for (const std::size_t s : meridian ? std::array<std::size_t, 2>{kSouth, kNorth} : std::array<std::size_t, 2>{kEast, kWest}) {
+        if (meridian && meridians_meet_at(s)) continue;
+        beside.clear();
+        const bool through = end_cells[s].any_near(b, near, [&](std::size_t j) {
+            const int k = static_cast<int>(j);
+            if (on_rim(kind, k) || (!meridian && pole(k))) return false;
+            const int at = side(ends[s][j]);
+            if (at != 0) beside.emplace_back(k, at);
+            return at == 3;
+        });
+        if (through) return true;
+        // Between the run-ons of two neighbouring lines of the edge.
+        for (const auto& [k, at] : beside)
+            for (const auto& [k2, at2] : beside)
+                if (k2 == k + 1 && at2 != at) return true;
+    }
+    return !meridian && rim_cells.any_near(b, near, [&](std::size_t j) { return side(rim_ends[j]) == 3; });
 }
 
 bool Setting::same_line(std::size_t s, int k, std::size_t e, std::size_t j) const {

@@ -137,6 +137,18 @@ public:
     // heights and the box's extent, or twice as far as the label stands
     // from its own end.
     bool on_run_on(std::size_t s, int k, const LabelBox& b) const;
+    // True when the box b stands among the ends of the lines of kind
+    // `kind`, where their labels stand: the run-on of one of them beyond
+    // its end (for parallels, also where one leaves a hemisphere's rim
+    // between its ends) passes through it, within the lines' width, or it
+    // stands beyond the ends of two neighbouring lines of an edge, between
+    // their run-ons; each run-on followed a label gap and a text height
+    // past its end, the box's centre within that and half its extent along
+    // it. A label of the other kind there reads as one of theirs (a
+    // meridian's label beside the map's eastern edge, among the parallels'
+    // ends). The ends at a pole where the meridians meet, and those of
+    // poles and of lines drawn along the rim alone, run on nowhere.
+    bool among_run_ons(LineKind kind, const LabelBox& b) const;
     // True when a line of the other kind whose label reads the same as that
     // of line k (a meridian and a parallel of one value) comes as near to
     // the box, less margin (cm), as line k itself: a label beside its line
@@ -193,6 +205,7 @@ private:
     // The rim ends of parallel k between its shown ends (rim_ends).
     void add_rim_ends(int k);
     static constexpr double kEndCell = 0.5;  // cm: the cells of the ends of an edge
+    float longest_gap_ = 0.0f;  // cm: the longest label gap beyond an end (LineEnd::run, off_line at least)
     bool meet_south_ = false, meet_north_ = false;
     bool rim_south_ = false, rim_north_ = false;  // a pole beyond the central angle
     std::array<std::vector<char>, 2> on_rim_;      // [kind][line]: on_rim

@@ -33,7 +33,10 @@
 //        and off the parallel toward the equator, else away from it; a
 //        parallel beside a meridian, on the parallels' side and east of the
 //        meridian, else west of it; the parallels and meridians nearest the
-//        middle of the map tried first;
+//        middle of the map tried first; the outline of the grid not among
+//        the ends of the other kind's lines (on a run-on of one of them
+//        near its end, or between those of two neighbours), where it would
+//        read as their label;
 //     7. nearer_inside: the lines that leaves, in the first of those places
 //        still clear where they read as their own by half the gap (a
 //        meridian of a world map whose cells at the equator are just wider
@@ -75,8 +78,10 @@ std::array<std::vector<Label>, 4> plan_labels(const Lines& L, int ndec, const St
     // lines. Where the lines of a kind stand closer than their labels, the
     // plans label them as on a ruler, unless the plans that label them as
     // the lines of other grids, at their ends and beside the outline of the
-    // grid, label seven eighths as many lines or more (their labels read as
-    // their own by the distance to the lines, not by the run-on alone).
+    // grid, label six sevenths as many lines or more (their labels read as
+    // their own by the distance to the lines, not by the run-on alone; the
+    // outline lines among the other kind's ends, which the ruler leaves
+    // too, go without there).
     int round = 0;
     for (int k = 0; k <= L.p && round == 0; ++k)
         if (!set.pole(k)) round = same_point(on_page(L.east, L.parallel(k)), on_page(L.west, L.parallel(k))) ? 1 : -1;
@@ -104,8 +109,8 @@ std::array<std::vector<Label>, 4> plan_labels(const Lines& L, int ndec, const St
     if (ruler.ruled(kMeridianLine) || ruler.ruled(kParallelLine)) {
         Best apart = best_of({false, false});
         // Labels that read as their own by their lines' distance are
-        // preferred unless the ruler labels an eighth more lines.
-        if (8 * apart.most >= 7 * best.most) best = std::move(apart);
+        // preferred unless the ruler labels a sixth more lines.
+        if (7 * apart.most >= 6 * best.most) best = std::move(apart);
     }
     return best.labels;
 }

@@ -1130,9 +1130,10 @@ struct ImwSheet {
 //   the meridians stand closer than their labels (13 points apart at the
 //   equator, "-170.0" 40 points wide) and within a few points of each
 //   other where they end near the poles, so they are labelled as a ruler,
-//   which has no room there; the outline meridian 180, with no meridian
-//   beyond it, is labelled beside it (before, it went without: no line of
-//   a ruler was looked for inside the map).
+//   which has no room there; the outline meridian 180 is looked for
+//   beside it, but goes without: beside the outline it would stand among
+//   the parallels' ends, on their run-ons, where it reads as a parallel's
+//   (before, it stood there on the equator's run-on).
 // - a Sanson-Flamsteed world by 2 degrees, landscape: its parallels stand
 //   closer than their labels along the middle meridian and at their ends
 //   near the equator (0.14 cm apart: the map is 2 pi R wide in 26 cm, R
@@ -1293,8 +1294,7 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
         {regional_mercator, false, within_85, {}, true, 1},
         {map("Mercator to its limit", 15, -85, 85, 10, 30, false), false, within_85, {}, true},
         {map("Mercator to its limit, landscape", 15, -85, 85, 5, 30, true), false, within_85, {}, true},
-        {map("Van der Grinten, 89S to 89N by 2, meridians by 10", 25, -89, 89, 2, 10, false), false, all,
-         {{"M180.0", 1}}},
+        {map("Van der Grinten, 89S to 89N by 2, meridians by 10", 25, -89, 89, 2, 10, false), false, all, {}},
         {map("Sanson-Flamsteed world by 2 degrees, landscape", 22, -90, 90, 2, 2, true), false, all, {}, false, 0, 24},
     };
     for (const Case& c : cases) {
@@ -1403,21 +1403,28 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
 //   cm high (2 ln tan 87.5 at 17 / 2 pi cm a radian): 10 a side, 20
 //   parallels; 3 a side, 6 meridians as on the world Mercator. No tick is
 //   drawn at the limit. The plans that label the meridians as any other
-//   grid's are taken here (they label seven eighths as many lines as the
-//   ruler), and they look for the first and last meridians beside the
-//   map's outline too. Every meridian at the limit steps further out on
-//   its run-on where its places a gap out are taken: 165E, 0.7 cm from
-//   the north-eastern corner, whose places there the label of 85N beside
-//   the corner takes (the labels 1.2 cm wide with 0.17 cm between), is
-//   labelled further out (before, the meridians between the first and
-//   last had the places a gap out alone in those plans, and 165E went
-//   without a label).
+//   grid's are taken here, and every label, the first and last meridians'
+//   too, stands on its line's run-on beyond its end: 180E at the
+//   north-eastern corner, further out than the label of 85N there (before,
+//   it stood beside the map's eastern edge among the parallels' labels, a
+//   parallel's place: the first and last meridians were let stand there);
+// - transverse Mercator about 0/0, 80S to 80N and 80W to 80E by 1
+//   degree: the parallels end on the outline meridians, at least 19 cm of
+//   each (the chords from 80S (x = atanh(cos 80 sin 80), y = atan(tan 80 /
+//   cos 80)) to the equator (x = atanh(sin 80)) and on to 80N: twice 2.74
+//   radians, the map 2 atanh(sin 80) = 4.87 radians wide in 17 cm); a
+//   label 1.2 cm wide at most with the thinning's 5 points every three
+//   label extents: 4 a side, 8 parallels. The meridians meet within 1.2
+//   cm at 80S and 80N, where their labels cannot stand apart: none is
+//   required. No label stands off its line's run-on (before, 80E's label
+//   stood beside the eastern outline, just off the end of the parallel
+//   7S on its run-on, among the parallels' labels, where it read as a
+//   parallel's).
 TEST_F(GlobeTest, DenseGridsAreLabelledAsARuler) {
     struct Case {
         Globe g;
         int meridians, parallels;  // values shown at least
         bool meridian_ruler = true;  // false: the meridians stand apart, labelled as on any grid
-        bool outline_beside = false;  // the first and last meridians' labels may stand beside the outline
         std::vector<std::string> on_run_on = {};  // meridians labelled on their run-ons beyond their ends
     };
     const auto grid = [](std::string label, int proj, float lat0, float lat1, float lon0, float lon1, float step) {
@@ -1438,13 +1445,15 @@ TEST_F(GlobeTest, DenseGridsAreLabelledAsARuler) {
     };
     Globe to_limit = grid("Mercator to its limit by 5 degrees, meridians by 15", 15, -85, 85, -180, 180, 5);
     to_limit.loninc = 15;
+    const Globe tm = grid("transverse Mercator, 80S to 80N and 80W to 80E by 1 degree", 1, -80, 80, -80, 80, 1);
     const Case cases[] = {
         {grid("whole-globe Mollweide by 1 degree", 24, -90, 90, -180, 180, 1), 0, 10},
         {grid("world Mercator by 1 degree", 15, -80, 80, -180, 180, 1), 6, 14},
         {regional, 10, 26},
         {grid("polar orthographic by 1 degree", 9, 0, 90, -180, 180, 1), 11, 0},
         {conic, 0, 6, false},
-        {to_limit, 6, 20, true, true, {"165.0"}},
+        {to_limit, 6, 20, true, {"180.0"}},
+        {tm, 0, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g.label);
@@ -1523,8 +1532,7 @@ TEST_F(GlobeTest, DenseGridsAreLabelledAsARuler) {
                     if (degree_label(c.g.lon1 - (c.g.lon1 - c.g.lon0) * k / m) == l.text) return true;
                 return false;
             };
-            const bool outline = l.text == degree_label(c.g.lon0) || l.text == degree_label(c.g.lon1);
-            if (found < 0 && ((!c.meridian_ruler && meridian_value()) || (c.outline_beside && outline))) continue;
+            if (found < 0 && !c.meridian_ruler && meridian_value()) continue;
             EXPECT_GE(found, 0) << l.text << " at (" << l.lo.x << ", " << l.lo.y
                                 << ") is centred on no line's run-on beyond its end";
             if (found >= 0 && std::find(values[found].begin(), values[found].end(), l.text) == values[found].end())

@@ -1091,14 +1091,18 @@ TEST_F(MapPageTest, EveryLineCarriesALabelThatReadsAsItsOwn) {
         // Cylindrical: a Mercator world whose labels are thinned at both
         // edges, and a regional equal-area map with crowded corners.
         {"Mercator world", {-80, 80, 10, -180, 180, 30}, 15, none},
-        {"Lambert cylindrical equal-area 50-80N", {50, 80, 10, -5, 55, 20}, 23, none},
+        // Here and on the Mollweide 80S-80N and the transverse Mercator
+        // about 170 below, the eastern outline meridian has no place of its
+        // own: beside the outline it would stand among the parallels' ends,
+        // where it reads as a parallel's label (before, it stood there).
+        {"Lambert cylindrical equal-area 50-80N", {50, 80, 10, -5, 55, 20}, 23, none, true, false},
         // An equal-area world whose parallels crowd toward the poles: the
         // thinning spaces every edge label for the crowded ends, and the
         // parallels between, whose ends have room, go without.
         {"Lambert cylindrical equal-area world", {-80, 80, 10, -180, 180, 30}, 23, none, true, false},
         // Pseudocylindrical and world ellipses, their meridians converging
         // at 80S and 80N.
-        {"Mollweide 80S-80N", {-80, 80, 20, -180, 180, 45}, 24, centred(0)},
+        {"Mollweide 80S-80N", {-80, 80, 20, -180, 180, 45}, 24, centred(0), true, false},
         {"Sanson-Flamsteed 80S-80N", {-80, 80, 20, -135, 135, 45}, 22, none},
         {"Van der Grinten 80S-80N", {-80, 80, 20, -180, 180, 45}, 25, centred(0)},
         // Werner in portrait: in landscape the meridian 120W finds no place.
@@ -1140,7 +1144,7 @@ TEST_F(MapPageTest, EveryLineCarriesALabelThatReadsAsItsOwn) {
              float lon = 0.0f, lat = 45.0f;
              soblique(lon, lat, 1);
          }},
-        {"transverse Mercator about 170", {-80, 80, 20, 110, 230, 30}, 1, centred(170)},
+        {"transverse Mercator about 170", {-80, 80, 20, 110, 230, 30}, 1, centred(170), true, false},
         {"polyconic about 170", {-60, 60, 30, 110, 230, 30}, 13, centred(170)},
     };
     for (const Map& map : maps)
