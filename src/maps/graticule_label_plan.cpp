@@ -89,12 +89,14 @@ bool LabelPlan::shown(LineKind kind, int k) const {
 }
 
 bool LabelPlan::fits(const Place& q, LineKind kind, int k, std::size_t s, float margin) const {
-    if (!S.on_paper_clear(q)) return false;
+    // The tests in the order of their cost on a dense grid, where most
+    // places fail: whether its own line is the nearest first.
+    if (!q.a.ok) return false;
     const bool on_course = s < 4;
-    if (on_course && S.converge(s, k, q.box)) return false;
     const float cx = 0.5f * (q.box.x0 + q.box.x1), cy = 0.5f * (q.box.y0 + q.box.y1);
     return S.trace.nearest(on_course ? LabelBox{cx, cy, cx, cy} : q.box, kind, S.line_of(kind, k), S.ones(kind),
                            margin) &&
+           S.on_paper_clear(q) && !(on_course && S.converge(s, k, q.box)) &&
            (on_course || !S.namesake_near(q.box, kind, k, margin));
 }
 
