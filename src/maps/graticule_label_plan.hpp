@@ -59,10 +59,11 @@ struct Sides {
 
 // Whether the places of each edge label fit (LabelPlan::spot_fits), for
 // each margin (the gap, half of it) and side of the parallels' labels: a
-// label's places depend on nothing of a plan but the parallels' side (a
-// parallel that goes once round is labelled off it on the parallels'
-// side: LabelPlan::parallels_side), so every plan with that side finds
-// the same answers. Per place 1 where it fits, 2 where it does not, 0
+// label's places depend on nothing of a plan but the parallels' side, and
+// only for a parallel that goes once round (labelled off it on the
+// parallels' side: LabelPlan::parallels_side), so every plan (with that
+// side, for such a parallel) finds the same answers; the others are kept
+// under side 1. Per place 1 where it fits, 2 where it does not, 0
 // where no plan has asked yet.
 class EdgeFits {
 public:

@@ -49,7 +49,10 @@ void LabelPlan::take(std::size_t s, int k, std::initializer_list<Spot> spots) {
 // `half`: found once for every plan (EdgeFits).
 bool LabelPlan::spot_fits(std::size_t s, int k, std::size_t i, bool half) const {
     const std::vector<Spot>& spots = spots_[s][index(k)];
-    std::uint8_t& known = caches_.edge_fits.of(half, sides_.parallel, s, k, spots.size()).at(i);
+    // Only the places of a parallel that goes once round depend on the
+    // parallels' side: every other label's answers are shared by both.
+    const bool round = kind_at(s) == kParallelLine && S.goes_round(k);
+    std::uint8_t& known = caches_.edge_fits.of(half, round ? sides_.parallel : 1, s, k, spots.size()).at(i);
     if (known != 0) return known == 1;
     const Spot& p = spots[i];
     const bool yes = fits(p.q, kind_at(s), k, p.on_course ? s : 4, half ? S.off_line * kCrowdedOffLine : S.off_line);
@@ -88,7 +91,7 @@ void LabelPlan::parallel_ends(int k) {
     }
     if (!S.labelable(kParallelLine, k)) return;
     const float lat = L.parallel(k), h = S.h, a = S.off_line;
-    const bool round = same_point(S.ends[kEast][index(k)].at, S.ends[kWest][index(k)].at);
+    const bool round = S.goes_round(k);
     for (const std::size_t s : {kEast, kWest}) {
         const LineEnd& end = S.ends[s][index(k)];
         const PagePoint& at = end.at;

@@ -105,6 +105,11 @@ public:
     bool labelable(LineKind kind, int k) const {
         return !on_rim(kind, k) && (kind == kMeridianLine ? !repeated(k) : !pole(k));
     }
+    // True when the two ends of parallel k are one point of the page: it
+    // goes once round (a polar map's).
+    bool goes_round(int k) const {
+        return same_point(ends[kEast][static_cast<std::size_t>(k)].at, ends[kWest][static_cast<std::size_t>(k)].at);
+    }
     // The lines a plan may label.
     int lines() const;
     // The line that line k of its kind is drawn on: an earlier meridian
