@@ -333,19 +333,36 @@ bool StrokeTrace::clear(const LabelBox& b, float pad) const {
 }
 
 double StrokeTrace::distance(const LabelBox& b, LineKind kind, int k, const SameLines& one) const {
-    double d = std::numeric_limits<double>::infinity();
-    for (const int si : strokes_on(kind, k, one)) {
+    const std::vector<int> on = strokes_on(kind, k, one);
+    // How far beyond the box a segment lies across or along the page: no
+    // nearer than that (kSlack far beyond the roundings of its distance).
+    const auto apart = [&b](const PagePoint& p, const PagePoint& q) {
+        const double across = std::fmax(static_cast<double>(std::fmin(p.x, q.x)) - b.x1,
+                                         static_cast<double>(b.x0) - std::fmax(p.x, q.x));
+        const double along = std::fmax(static_cast<double>(std::fmin(p.y, q.y)) - b.y1,
+                                       static_cast<double>(b.y0) - std::fmax(p.y, q.y));
+        return std::fmax(across, along);
+    };
+    // The distance of the segment that lies least apart first: the others
+    // are then passed over by that bound, not in the order of the line.
+    double d = std::numeric_limits<double>::infinity(), least = d;
+    const PagePoint *lp = nullptr, *lq = nullptr;
+    for (const int si : on) {
+        const Stroke& s = strokes_[static_cast<std::size_t>(si)];
+        if (s.rim) continue;
+        for (std::size_t i = s.p.size() == 1 ? 0 : 1; i < s.p.size(); ++i) {
+            const PagePoint &p = s.p[i > 0 ? i - 1 : 0], &q = s.p[i];
+            const double a = apart(p, q);
+            if (a < least) least = a, lp = &p, lq = &q;
+        }
+    }
+    if (lp != nullptr) d = segment_gap(*lp, *lq, b);
+    for (const int si : on) {
         const Stroke& s = strokes_[static_cast<std::size_t>(si)];
         if (s.rim || !(box_gap(s.bound, b) < d)) continue;
         for (std::size_t i = 1; i < s.p.size(); ++i) {
-            // A segment that lies beyond d across or along the page is no
-            // nearer (kSlack far beyond the roundings of its distance).
             const PagePoint &p = s.p[i - 1], &q = s.p[i];
-            const double across = std::fmax(static_cast<double>(std::fmin(p.x, q.x)) - b.x1,
-                                             static_cast<double>(b.x0) - std::fmax(p.x, q.x));
-            const double along = std::fmax(static_cast<double>(std::fmin(p.y, q.y)) - b.y1,
-                                           static_cast<double>(b.y0) - std::fmax(p.y, q.y));
-            if (std::fmax(across, along) > d + kSlack) continue;
+            if (apart(p, q) > d + kSlack) continue;
             d = std::fmin(d, segment_gap(p, q, b));
         }
         if (s.p.size() == 1) d = std::fmin(d, segment_gap(s.p[0], s.p[0], b));
