@@ -991,6 +991,18 @@ double box_to_point(const ReadLabel& l, PagePt q) {
     return std::hypot(std::max({l.lo.x - q.x, 0.0f, q.x - l.hi.x}), std::max({l.lo.y - q.y, 0.0f, q.y - l.hi.y}));
 }
 
+// The points within `angle` degrees of clon/clat, the centre of an
+// azimuthal map (the cosine of their distance from it at least that of the
+// angle).
+std::function<bool(double, double)> within_central_angle(double clon, double clat, double angle) {
+    return [=](double lon, double lat) {
+        const double r = M_PI / 180.0, c0 = clat * r;
+        const double cosc =
+            std::sin(c0) * std::sin(lat * r) + std::cos(c0) * std::cos(lat * r) * std::cos((lon - clon) * r);
+        return cosc >= std::cos(angle * r) - 1e-6;
+    };
+}
+
 // The labels of a page as the independent reader takes them
 // (graticule_reading), the lines sampled through the projection and kept
 // where `shown` holds (what the projection's limit lets the map draw).
@@ -1211,14 +1223,7 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
     // puts it on the circle is where the meridians cross the rim, not
     // where they meet, and no label may name it there (before, such a
     // pole was labelled on the rim as if the map showed it).
-    const auto within = [](double clon, double clat, double angle) {
-        return [=](double lon, double lat) {
-            const double r = M_PI / 180.0, c0 = clat * r;
-            const double cosc =
-                std::sin(c0) * std::sin(lat * r) + std::cos(c0) * std::cos(lat * r) * std::cos((lon - clon) * r);
-            return cosc >= std::cos(angle * r) - 1e-6;
-        };
-    };
+    const auto within = within_central_angle;
     const auto from_60s = [](double, double lat) { return lat >= -60.0 - 1e-4; };
     const auto within_85 = [](double, double lat) { return std::fabs(lat) <= 85.0 + 1e-4; };
     const auto north_of_85s = [](double, double lat) { return lat >= -85.0 - 1e-4; };
@@ -1635,18 +1640,6 @@ std::vector<RunOn> grid_run_ons(const Globe& g, const std::function<bool(double,
     return out;
 }
 
-// The points within `angle` degrees of clon/clat, the centre of an
-// azimuthal map (the cosine of their distance from it at least that of the
-// angle).
-std::function<bool(double, double)> within_central_angle(double clon, double clat, double angle) {
-    return [=](double lon, double lat) {
-        const double r = M_PI / 180.0, c0 = clat * r;
-        const double cosc =
-            std::sin(c0) * std::sin(lat * r) + std::cos(c0) * std::cos(lat * r) * std::cos((lon - clon) * r);
-        return cosc >= std::cos(angle * r) - 1e-6;
-    };
-}
-
 // How the ink of one label reads against the run-ons: the distance of its
 // ink centre across its own line's run-on (on which it stands beyond the
 // end, within `reach` points along it) and across the nearest run-on of
@@ -1661,7 +1654,8 @@ struct InkReading {
 };
 
 InkReading read_ink(const InkBox& b, const std::vector<RunOn>& run_ons, double reach) {
-    InkReading r{b.text, {0.5f * (b.lo.x + b.hi.x), 0.5f * (b.lo.y + b.hi.y)}, -1, 1e30, ""};
+    InkReading r;
+    r.text = b.text, r.c = {0.5f * (b.lo.x + b.hi.x), 0.5f * (b.lo.y + b.hi.y)};
     const double w = b.hi.x - b.lo.x, h = b.hi.y - b.lo.y;
     const auto place = [&](const RunOn& o, double& across) {
         const double dx = r.c.x - o.e.x, dy = r.c.y - o.e.y, along = dx * o.ux + dy * o.uy;
@@ -1855,7 +1849,9 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
             if (c.joint && (b.text == "180.0" || b.text == "-180.0")) ++joint;
         }
         EXPECT_GE(static_cast<int>(values.size()), c.values) << beyond << " labels beyond the lines' ends";
-        if (c.joint) EXPECT_EQ(joint, 1) << "labels of the meridian 180W and 180E beyond its end";
+        if (c.joint) {
+            EXPECT_EQ(joint, 1) << "labels of the meridian 180W and 180E beyond its end";
+        }
     }
 }
 
