@@ -120,9 +120,14 @@ Setting::Setting(const Lines& lines, int nd, const StrokeTrace& tr, const LineCo
     for (int k = 0; k <= L.p; ++k) texts[kParallelLine].emplace_back(label_text(L.parallel(k), ndec).view());
     for (const LineKind kind : {kMeridianLine, kParallelLine})
         for (const std::string& t : texts[kind]) widths[kind].push_back(label_width_cm(t));
-    anchors = edge_anchors(L);
+    // Each end where the limit alone cuts its line: its label's anchor,
+    // and on a map with a central angle whether the line is cut at the rim.
     for (const std::size_t s : {kSouth, kNorth, kEast, kWest})
-        for (int k = 0; k <= L.count(s); ++k) ends[s].push_back(end_of(s, k));
+        for (int k = 0; k <= L.count(s); ++k) {
+            const LineTip limit = line_tip(L, s, k);
+            anchors[s].push_back(label_anchor(limit));
+            ends[s].push_back(end_of(s, k, limit));
+        }
     // The lines that an azimuthal map puts on its boundary circle: no
     // point of them lies within the central angle, or the line touches the
     // circle from beyond (cut at both ends, the middle of what is left lies
@@ -234,7 +239,7 @@ constexpr float kOnRunOn = 0.005f;
 
 }  // namespace
 
-LineEnd Setting::end_of(std::size_t s, int k) const {
+LineEnd Setting::end_of(std::size_t s, int k, const LineTip& limit) const {
     const LineTip t = line_tip(L, s, k, true);
     LineEnd end;
     end.lon = t.lon, end.lat = t.lat;
@@ -243,8 +248,7 @@ LineEnd Setting::end_of(std::size_t s, int k) const {
     // the rim (that end differs from the one the limit alone gives).
     if (rim_map()) {
         end.beyond = beyond_central_angle(t.lon, t.lat);
-        const LineTip e = line_tip(L, s, k);
-        end.at_rim = !end.beyond && (t.lon != e.lon || t.lat != e.lat);
+        end.at_rim = !end.beyond && (t.lon != limit.lon || t.lat != limit.lat);
     }
     end.at = on_page(t.lon, t.lat);
     end.out = -toward(end.at, on_page(t.lon + t.in_lon, t.lat + t.in_lat), &end.run);

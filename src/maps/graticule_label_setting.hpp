@@ -205,8 +205,9 @@ private:
     // the box (converge), its run-on followed that far.
     bool converges_on(const LineEnd& end, const LineEnd& o, const LabelBox& b, float alongside, float run_on) const;
     // Line k at edge s: a meridian at the southern or northern limit, a
-    // parallel at its eastern or western end.
-    LineEnd end_of(std::size_t s, int k) const;
+    // parallel at its eastern or western end; `limit` its end where the
+    // projection's limit alone cuts it (line_tip).
+    LineEnd end_of(std::size_t s, int k, const LineTip& limit) const;
     // The rim ends of parallel k between its shown ends (rim_ends).
     void add_rim_ends(int k);
     static constexpr double kEndCell = 0.5;  // cm: the cells of the ends of an edge

@@ -166,10 +166,9 @@ LineTip line_tip(const Lines& L, std::size_t s, int k, bool drawn) {
     return t;
 }
 
-Anchor label_anchor(const Lines& L, std::size_t s, int k) {
-    const LineTip t = line_tip(L, s, k);
-    return beyond_end(t.lon, t.lat, -t.in_lon, -t.in_lat, t.reach);
-}
+Anchor label_anchor(const Lines& L, std::size_t s, int k) { return label_anchor(line_tip(L, s, k)); }
+
+Anchor label_anchor(const LineTip& t) { return beyond_end(t.lon, t.lat, -t.in_lon, -t.in_lat, t.reach); }
 
 EdgeAnchors edge_anchors(const Lines& L) {
     EdgeAnchors anchors;

@@ -70,6 +70,8 @@ LineTip line_tip(const Lines& L, std::size_t s, int k, bool drawn = false);
 // the map or past the limit, the end's own projection P run on along the
 // line's course: P(end) + reach (P(end) - P(end + in)).
 Anchor label_anchor(const Lines& L, std::size_t s, int k);
+// The same from the end t = line_tip(L, s, k) found before.
+Anchor label_anchor(const LineTip& t);
 
 // The anchors of all edge labels: label_anchor(L, s, k) in [s][k].
 using EdgeAnchors = std::array<std::vector<Anchor>, 4>;
