@@ -87,19 +87,8 @@ bool crosses_cut(double dp, float latp, double dq, float latq, CutCrossing& c) {
 
 // ---- Segments followed as the projection maps them.
 
-// Where a point of a line lies on the map: nowhere (no projection, or
-// beyond the projection's limit), inside, or beyond the central angle of an
-// azimuthal map (on its boundary circle).
-enum class Kind { none, inside, rim };
-
-struct Vertex {
-    float lon = 0, lat = 0;  // as projected
-    float x = 0, y = 0;      // map point, NaN when none
-    float alpha = 0;         // direction on an azimuthal map (local longitude)
-    Kind kind = Kind::none;
-    bool far = false;        // transverse Mercator: on the half away from the central meridian
-    bool limited = false;    // beyond the projection's limit
-};
+using Kind = MapPen::Kind;
+using Vertex = MapPen::Vertex;
 
 // Where a line passes from one kind of point, or one half of the transverse
 // Mercator, to another.
@@ -371,22 +360,25 @@ void MapPen::to(float lon, float lat, int pen) {
     const Frame fr = frame();
     Follower f(out_, fr);
     float lon0 = lon_, lat0 = lat_;
+    bool from_last = true;  // the segment starts at the point last given
     if (cut_opposite_central_meridian()) {
         const LinePoint q = line_point(lon, line ? &d_ : nullptr);
         CutCrossing c;
         if (line && crosses_cut(d_, lat_, q.d, lat, c)) {
             // Up to the cut, and on from it on the other edge.
-            f.follow(vertex(fr, lon0, lat0), vertex(fr, c.lon_p, c.lat));
+            f.follow(last_, vertex(fr, c.lon_p, c.lat));
             f.start(vertex(fr, c.lon_q, c.lat));
             lon0 = c.lon_q;
             lat0 = c.lat;
+            from_last = false;
         }
         lon = q.lon;
         d_ = q.d;
     }
     const Vertex v = vertex(fr, lon, lat);
-    if (line) f.follow(vertex(fr, lon0, lat0), v);
+    if (line) f.follow(from_last ? last_ : vertex(fr, lon0, lat0), v);
     else f.start(v);
+    last_ = v;
     started_ = true;
     lon_ = lon;
     lat_ = lat;

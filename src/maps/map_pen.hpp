@@ -80,13 +80,30 @@ public:
         void lift() { down = false; }
     };
 
+    // Where a point of a line lies on the map: nowhere (no projection, or
+    // beyond the projection's limit), inside, or beyond the central angle
+    // of an azimuthal map (on its boundary circle).
+    enum class Kind { none, inside, rim };
+    // A point of a line as the projection places it.
+    struct Vertex {
+        float lon = 0, lat = 0;  // as projected
+        float x = 0, y = 0;      // map point, NaN when none
+        float alpha = 0;         // direction on an azimuthal map (local longitude)
+        Kind kind = Kind::none;
+        bool far = false;        // transverse Mercator: on the half away from the central meridian
+        bool limited = false;    // beyond the projection's limit
+    };
+
 private:
     Out out_;
     bool started_ = false;  // a point of the line was given
     // That point: its longitude as projected, latitude, and difference from
-    // the central meridian as drawn (its side, on a cut map).
+    // the central meridian as drawn (its side, on a cut map); and where the
+    // projection placed it, so that the segment on from it need not place
+    // it again (a pen draws one line in the projection in force).
     float lon_ = 0, lat_ = 0;
     double d_ = 0;
+    Vertex last_;
 };
 
 // True when the map in force is cut along the meridian opposite the central

@@ -5,7 +5,10 @@
 // stereographic ones).
 #include "maps/projection_state.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "console/boxes.hpp"
@@ -37,15 +40,36 @@ const Ident kProjlln{"projlln", " 4.1", "2024-06-21"};
 // the centre u3 is within a few roundings of 1 and its arc sine keeps only
 // the square root of the precision (0.05 degree from the centre, an error of
 // 5e-5 on the map), while u1 and u2 are exact to their last digit there.
+//
+// A point is often rotated again at once (its projection, then whether it
+// lies at the antipode or beyond the central angle): the last point's
+// rotation is kept, with the frame it was taken in, and given back for the
+// same point (the same bits) in the same frame.
 void rotate_to_local(float* x, float* y, const float* lon, const float* lat, int n) {
+    struct Last {
+        float frame[9];
+        std::uint32_t lon, lat;
+        float x, y;
+        bool set = false;
+    };
+    thread_local Last last;
+    const float* g = localframe.GLOCAL.v;
     for (int i = 0; i < n; ++i) {
         float l = lon[i], f = lat[i];
+        const std::uint32_t lb = std::bit_cast<std::uint32_t>(l), fb = std::bit_cast<std::uint32_t>(f);
+        if (last.set && last.lon == lb && last.lat == fb && std::memcmp(last.frame, g, sizeof last.frame) == 0) {
+            x[i] = last.x, y[i] = last.y;
+            continue;
+        }
         float a, b, c, u1, u2, u3;
         ll2ccn(&a, &b, &c, &l, &f, 1);
-        cca2ccbm(&u1, &u2, &u3, &a, &b, &c, 1, localframe.GLOCAL.v);
+        cca2ccbm(&u1, &u2, &u3, &a, &b, &c, 1, g);
         const float h = std::sqrt(u1 * u1 + u2 * u2);
-        x[i] = (u1 == 0.0f && u2 == 0.0f) ? 0.0f : std::atan2(u2, u1);  // local longitude in (-pi, pi]
-        y[i] = std::atan2(u3, h);
+        const float ax = (u1 == 0.0f && u2 == 0.0f) ? 0.0f : std::atan2(u2, u1);  // local longitude in (-pi, pi]
+        const float ay = std::atan2(u3, h);
+        std::memcpy(last.frame, g, sizeof last.frame);
+        last.lon = lb, last.lat = fb, last.x = ax, last.y = ay, last.set = true;
+        x[i] = ax, y[i] = ay;
     }
 }
 

@@ -89,6 +89,34 @@ TEST_F(StateTest, ObliqueCentreAtTheNorthPoleGivesThePolarMaps) {
     }
 }
 
+// The same point projected about one oblique centre and then about
+// another (the equal-area map, 6) takes each centre's place: its place
+// about a centre is (s sin a, -s cos a), s = sin(c / 2) at the distance c
+// from the centre and a its direction from the south towards the east.
+TEST_F(StateTest, APointProjectedAboutOneCentreAndThenAnotherTakesEachCentresPlace) {
+    const double lon = 10.0 * M_PI / 180.0, lat = 20.0 * M_PI / 180.0;
+    const double p[3] = {std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)};
+    for (const auto& [clon, clat] : {std::pair{0.0f, 45.0f}, std::pair{30.0f, -20.0f}, std::pair{0.0f, 45.0f}}) {
+        {
+            Console quiet;
+            float lo = clon, la = clat;
+            soblique(lo, la, 1);
+        }
+        use_raw(6);
+        llpparam.PANGLE = anglerad.pi;
+        const double l0 = clon * M_PI / 180.0, f0 = clat * M_PI / 180.0;
+        const double south[3] = {std::sin(f0) * std::cos(l0), std::sin(f0) * std::sin(l0), -std::cos(f0)};
+        const double east[3] = {-std::sin(l0), std::cos(l0), 0.0};
+        const double centre[3] = {std::cos(f0) * std::cos(l0), std::cos(f0) * std::sin(l0), std::sin(f0)};
+        const auto dot = [&p](const double* v) { return p[0] * v[0] + p[1] * v[1] + p[2] * v[2]; };
+        const double u1 = dot(south), u2 = dot(east), h = std::hypot(u1, u2), s = std::sin(0.5 * std::acos(dot(centre)));
+        float x, y, lo = static_cast<float>(lon), la = static_cast<float>(lat);
+        projlln(&x, &y, &lo, &la, 1);
+        EXPECT_NEAR(x, s * u2 / h, 2e-6) << clon << "/" << clat;
+        EXPECT_NEAR(y, -s * u1 / h, 2e-6) << clon << "/" << clat;
+    }
+}
+
 // Points with no finite projection come out as two NaN, the others finite.
 TEST_F(StateTest, PointsWithoutProjectionAreMarked) {
     struct Row {
