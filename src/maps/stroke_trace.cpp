@@ -36,12 +36,65 @@ constexpr int kMostFine = 1024;
 // far beyond the roundings of the cell's sides and of a segment's point.
 constexpr double kHeldMargin = 1.0e-4;
 
-// The distance (cm) from the point (x, y) to the segment from a to b.
-double point_segment(double x, double y, const PagePoint& a, const PagePoint& b) {
+// std::fmax and std::fmin as the library answers them (the first of two
+// equal values, the number where one is NaN), inline in the scans that
+// call them most.
+template <class T>
+inline T max_of(T x, T y) {
+    return x >= y ? x : (x < y ? y : (y != y ? x : y));
+}
+template <class T>
+inline T min_of(T x, T y) {
+    return x <= y ? x : (x > y ? y : (y != y ? x : y));
+}
+
+// A distance as its two legs across and along the page.
+struct Legs {
+    double x, y;
+};
+
+// The legs from the point (x, y) to the nearest point of the segment from
+// a to b.
+Legs point_segment_legs(double x, double y, const PagePoint& a, const PagePoint& b) {
     const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y, l2 = dx * dx + dy * dy;
     double t = l2 > 0.0 ? ((x - a.x) * dx + (y - a.y) * dy) / l2 : 0.0;
-    t = std::fmin(1.0, std::fmax(0.0, t));
-    return std::hypot(x - (a.x + t * dx), y - (a.y + t * dy));
+    t = min_of(1.0, max_of(0.0, t));
+    return {x - (a.x + t * dx), y - (a.y + t * dy)};
+}
+
+// The distance (cm) from the point (x, y) to the segment from a to b.
+double point_segment(double x, double y, const PagePoint& a, const PagePoint& b) {
+    const Legs l = point_segment_legs(x, y, a, b);
+    return std::hypot(l.x, l.y);
+}
+
+// The legs of the gap between two boxes (box_gap).
+Legs box_gap_legs(const LabelBox& a, const LabelBox& b) {
+    return {max_of(0.0, max_of(static_cast<double>(a.x0) - b.x1, static_cast<double>(b.x0) - a.x1)),
+            max_of(0.0, max_of(static_cast<double>(a.y0) - b.y1, static_cast<double>(b.y0) - a.y1))};
+}
+
+// Exactly hypot(l.x, l.y) < reach, mostly without the hypot: the sum of
+// the squares answers where it lies clear of reach squared by far more
+// than its roundings and hypot's.
+bool shorter(const Legs& l, double reach) {
+    if (!(reach > 0.0)) return false;
+    const double s = l.x * l.x + l.y * l.y, r2 = reach * reach;
+    if (s < r2 * (1.0 - 1.0e-9)) return true;
+    if (s > r2 * (1.0 + 1.0e-9)) return false;
+    return std::hypot(l.x, l.y) < reach;
+}
+
+// Exactly segment_gap(a, b, r) < reach, with the tests of shorter().
+bool segment_within(const PagePoint& a, const PagePoint& b, const LabelBox& r, double reach) {
+    if (!(reach > 0.0)) return false;
+    if (meets(a, b, r, 0.0f)) return true;
+    if (shorter(box_gap_legs({a.x, a.y, a.x, a.y}, r), reach) || shorter(box_gap_legs({b.x, b.y, b.x, b.y}, r), reach))
+        return true;
+    for (const double x : {r.x0, r.x1})
+        for (const double y : {r.y0, r.y1})
+            if (shorter(point_segment_legs(x, y, a, b), reach)) return true;
+    return false;
 }
 
 // Calls f(cell) for each cell of g that the segment from a to b crosses,
@@ -112,6 +165,17 @@ bool box_cells_outwards(const PageCells& g, const LabelBox& b, double reach, F&&
     return false;
 }
 
+// How far beyond the box r the segment from p to q lies across or along
+// the page: it lies no nearer than that (segment_gap), but for the
+// roundings of its distance, far below kSlack.
+inline double segment_apart(const PagePoint& p, const PagePoint& q, const LabelBox& r) {
+    const double across =
+        max_of(static_cast<double>(min_of(p.x, q.x)) - r.x1, static_cast<double>(r.x0) - max_of(p.x, q.x));
+    const double along =
+        max_of(static_cast<double>(min_of(p.y, q.y)) - r.y1, static_cast<double>(r.y0) - max_of(p.y, q.y));
+    return max_of(across, along);
+}
+
 // labels_near, here where the scans can inline it.
 inline bool boxes_near(const LabelBox& a, const LabelBox& b, float pad) {
     return a.x0 < b.x1 + pad && b.x0 < a.x1 + pad && a.y0 < b.y1 + pad && b.y0 < a.y1 + pad;
@@ -139,18 +203,17 @@ bool meets(const PagePoint& a, const PagePoint& b, const LabelBox& r, float pad)
 }
 
 double box_gap(const LabelBox& a, const LabelBox& b) {
-    const double dx = std::fmax(0.0, std::fmax(static_cast<double>(a.x0) - b.x1, static_cast<double>(b.x0) - a.x1));
-    const double dy = std::fmax(0.0, std::fmax(static_cast<double>(a.y0) - b.y1, static_cast<double>(b.y0) - a.y1));
-    return std::hypot(dx, dy);
+    const Legs l = box_gap_legs(a, b);
+    return std::hypot(l.x, l.y);
 }
 
 // Else the nearest of the segment's ends to the box and of the box's
 // corners to the segment.
 double segment_gap(const PagePoint& a, const PagePoint& b, const LabelBox& r) {
     if (meets(a, b, r, 0.0f)) return 0.0;
-    double d = std::fmin(box_gap({a.x, a.y, a.x, a.y}, r), box_gap({b.x, b.y, b.x, b.y}, r));
+    double d = min_of(box_gap({a.x, a.y, a.x, a.y}, r), box_gap({b.x, b.y, b.x, b.y}, r));
     for (const double x : {r.x0, r.x1})
-        for (const double y : {r.y0, r.y1}) d = std::fmin(d, point_segment(x, y, a, b));
+        for (const double y : {r.y0, r.y1}) d = min_of(d, point_segment(x, y, a, b));
     return d;
 }
 
@@ -193,13 +256,14 @@ MapPen& StrokeTrace::start(LineKind kind, int k, bool tick) {
 
 void StrokeTrace::sink(void* self, float x, float y, bool draw) { static_cast<StrokeTrace*>(self)->at(x, y, draw); }
 
-void StrokeTrace::at(float x, float y, bool draw) {
+void StrokeTrace::at(float x, float y, bool draw) { add(x, y, draw, pen_.along_rim()); }
+
+void StrokeTrace::add(float x, float y, bool draw, bool rim) {
     PagePoint q;
     us2cm(&q.x, &q.y, &x, &y, 1);
     q.ok = true;
     // A stroke goes on along the boundary circle, or off it, in a piece of
     // its own (from its first point on, where it starts so).
-    const bool rim = pen_.along_rim();
     if (draw && strokes_.back().p.size() == 1) strokes_.back().rim = rim;
     if (draw && strokes_.back().rim == rim && strokes_.back().p.size() < kStrokePoints) {
         Stroke& s = strokes_.back();
@@ -263,6 +327,8 @@ void StrokeTrace::hold() const {
     fine_ = PageCells::over(bounds(), kFineCell, kMostFine);
     const PageCells& g = fine_;
     const double side = 1.0 / g.inv, reach = 0.5 * side - kHeldMargin, reach2 = reach * reach;
+    // Per fine cell: 1 where a segment passes through it, 2 where it holds
+    // a point of one (both bits where both).
     std::vector<char> mark(static_cast<std::size_t>(g.cells()), 0);
     for (const Stroke& s : strokes_)
         for (std::size_t i = 1; i < s.p.size(); ++i) {
@@ -270,20 +336,36 @@ void StrokeTrace::hold() const {
             const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y, l2 = dx * dx + dy * dy;
             segment_cells(g, a, b, [&](int c) {
                 char& m = mark[static_cast<std::size_t>(c)];
-                if (m) return;
+                m |= 1;
+                if (m & 2) return;
                 const double x = g.x0 + (c % g.nx + 0.5) * side, y = g.y0 + (c / g.nx + 0.5) * side;
                 double t = l2 > 0.0 ? ((x - a.x) * dx + (y - a.y) * dy) / l2 : 0.0;
                 t = std::fmin(1.0, std::fmax(0.0, t));
                 const double ex = x - (a.x + t * dx), ey = y - (a.y + t * dy);
-                m = ex * ex + ey * ey < reach2;
+                if (ex * ex + ey * ey < reach2) m |= 2;
             });
         }
     const std::size_t w = static_cast<std::size_t>(g.nx) + 1;
     held_.assign(w * (static_cast<std::size_t>(g.ny) + 1), 0);
+    passed_.assign(held_.size(), 0);
     for (std::size_t r = 0; r < static_cast<std::size_t>(g.ny); ++r)
-        for (std::size_t c = 0; c < static_cast<std::size_t>(g.nx); ++c)
-            held_[(r + 1) * w + c + 1] = mark[r * static_cast<std::size_t>(g.nx) + c] + held_[r * w + c + 1] +
-                                        held_[(r + 1) * w + c] - held_[r * w + c];
+        for (std::size_t c = 0; c < static_cast<std::size_t>(g.nx); ++c) {
+            const char m = mark[r * static_cast<std::size_t>(g.nx) + c];
+            held_[(r + 1) * w + c + 1] = (m >> 1) + held_[r * w + c + 1] + held_[(r + 1) * w + c] - held_[r * w + c];
+            passed_[(r + 1) * w + c + 1] =
+                (m & 1) + passed_[r * w + c + 1] + passed_[(r + 1) * w + c] - passed_[r * w + c];
+        }
+}
+
+bool StrokeTrace::passed_near(const LabelBox& b, float pad) const {
+    index();
+    const PageCells& g = fine_;
+    const double d = static_cast<double>(pad) + kSlack;
+    const std::size_t w = static_cast<std::size_t>(g.nx) + 1;
+    const std::size_t x0 = static_cast<std::size_t>(g.col(b.x0 - d)), x1 = static_cast<std::size_t>(g.col(b.x1 + d)) + 1;
+    const std::size_t y0 = static_cast<std::size_t>(g.row(b.y0 - d)), y1 = static_cast<std::size_t>(g.row(b.y1 + d)) + 1;
+    if (!(x0 < x1 && y0 < y1)) return true;  // a box of NaN: the scan answers
+    return passed_[y1 * w + x1] - passed_[y0 * w + x1] - passed_[y1 * w + x0] + passed_[y0 * w + x0] > 0;
 }
 
 bool StrokeTrace::struck(const LabelBox& b) const {
@@ -293,8 +375,8 @@ bool StrokeTrace::struck(const LabelBox& b) const {
     const double fx0 = std::ceil((b.x0 - g.x0) * g.inv), fx1 = std::floor((b.x1 - g.x0) * g.inv) - 1.0;
     const double fy0 = std::ceil((b.y0 - g.y0) * g.inv), fy1 = std::floor((b.y1 - g.y0) * g.inv) - 1.0;
     if (!(fx0 <= fx1 && fy0 <= fy1)) return false;  // none (or a box of NaN)
-    const double c0 = std::fmax(fx0, 0.0), c1 = std::fmin(fx1, g.nx - 1.0), r0 = std::fmax(fy0, 0.0),
-                 r1 = std::fmin(fy1, g.ny - 1.0);
+    const double c0 = std::max(fx0, 0.0), c1 = std::min(fx1, g.nx - 1.0), r0 = std::max(fy0, 0.0),
+                 r1 = std::min(fy1, g.ny - 1.0);
     if (!(c0 <= c1 && r0 <= r1)) return false;
     const std::size_t w = static_cast<std::size_t>(g.nx) + 1, x0 = static_cast<std::size_t>(c0),
                       x1 = static_cast<std::size_t>(c1) + 1, y0 = static_cast<std::size_t>(r0),
@@ -312,6 +394,15 @@ bool StrokeTrace::near_pieces(const LabelBox& b, double reach, F&& f) const {
     });
 }
 
+template <class F>
+void StrokeTrace::each_stroke_on(LineKind kind, int k, const SameLines& one, F&& f) const {
+    const std::vector<std::vector<int>>& lines = of_line_[kind];
+    one.each_drawn_on(k, [&](int j) {
+        if (j < 0 || static_cast<std::size_t>(j) >= lines.size()) return;
+        for (const int si : lines[static_cast<std::size_t>(j)]) f(strokes_[static_cast<std::size_t>(si)]);
+    });
+}
+
 std::vector<int> StrokeTrace::strokes_on(LineKind kind, int k, const SameLines& one) const {
     const std::vector<std::vector<int>>& lines = of_line_[kind];
     std::vector<int> s;
@@ -325,6 +416,7 @@ std::vector<int> StrokeTrace::strokes_on(LineKind kind, int k, const SameLines& 
 
 bool StrokeTrace::clear(const LabelBox& b, float pad) const {
     if (struck(b)) return false;
+    if (!passed_near(b, pad)) return true;
     return !near_pieces(b, pad, [&](const Piece& q) {
         const Stroke& s = strokes_[static_cast<std::size_t>(q.s)];
         const std::size_t i = static_cast<std::size_t>(q.i);
@@ -333,53 +425,67 @@ bool StrokeTrace::clear(const LabelBox& b, float pad) const {
 }
 
 double StrokeTrace::distance(const LabelBox& b, LineKind kind, int k, const SameLines& one) const {
-    const std::vector<int> on = strokes_on(kind, k, one);
-    // How far beyond the box a segment lies across or along the page: no
-    // nearer than that (kSlack far beyond the roundings of its distance).
-    const auto apart = [&b](const PagePoint& p, const PagePoint& q) {
-        const double across = std::fmax(static_cast<double>(std::fmin(p.x, q.x)) - b.x1,
-                                         static_cast<double>(b.x0) - std::fmax(p.x, q.x));
-        const double along = std::fmax(static_cast<double>(std::fmin(p.y, q.y)) - b.y1,
-                                       static_cast<double>(b.y0) - std::fmax(p.y, q.y));
-        return std::fmax(across, along);
-    };
-    // The distance of the segment that lies least apart first: the others
-    // are then passed over by that bound, not in the order of the line.
+    const auto apart = [&b](const PagePoint& p, const PagePoint& q) { return segment_apart(p, q, b); };
+    // The distance of the segment that lies least apart in the stroke whose
+    // box lies nearest first: the others are then passed over by that
+    // bound, not in the order of the line.
+    const Stroke* nearest = nullptr;
+    double gap2 = std::numeric_limits<double>::infinity();  // the square of its gap
+    each_stroke_on(kind, k, one, [&](const Stroke& s) {
+        if (s.rim) return;
+        const Legs l = box_gap_legs(s.bound, b);
+        const double g2 = l.x * l.x + l.y * l.y;
+        if (nearest == nullptr || g2 < gap2) nearest = &s, gap2 = g2;
+    });
     double d = std::numeric_limits<double>::infinity(), least = d;
-    const PagePoint *lp = nullptr, *lq = nullptr;
-    for (const int si : on) {
-        const Stroke& s = strokes_[static_cast<std::size_t>(si)];
-        if (s.rim) continue;
-        for (std::size_t i = s.p.size() == 1 ? 0 : 1; i < s.p.size(); ++i) {
-            const PagePoint &p = s.p[i > 0 ? i - 1 : 0], &q = s.p[i];
-            const double a = apart(p, q);
-            if (a < least) least = a, lp = &p, lq = &q;
+    if (nearest != nullptr) {
+        const std::vector<PagePoint>& p = nearest->p;
+        std::size_t at = 0;
+        for (std::size_t i = p.size() == 1 ? 0 : 1; i < p.size(); ++i) {
+            const double a = apart(p[i > 0 ? i - 1 : 0], p[i]);
+            if (a < least || i <= 1) least = a, at = i;
         }
+        d = segment_gap(p[at > 0 ? at - 1 : 0], p[at], b);
     }
-    if (lp != nullptr) d = segment_gap(*lp, *lq, b);
-    for (const int si : on) {
-        const Stroke& s = strokes_[static_cast<std::size_t>(si)];
-        if (s.rim || !(box_gap(s.bound, b) < d)) continue;
+    each_stroke_on(kind, k, one, [&](const Stroke& s) {
+        if (s.rim || !shorter(box_gap_legs(s.bound, b), d)) return;
         for (std::size_t i = 1; i < s.p.size(); ++i) {
             const PagePoint &p = s.p[i - 1], &q = s.p[i];
             if (apart(p, q) > d + kSlack) continue;
-            d = std::fmin(d, segment_gap(p, q, b));
+            d = min_of(d, segment_gap(p, q, b));
         }
-        if (s.p.size() == 1) d = std::fmin(d, segment_gap(s.p[0], s.p[0], b));
-    }
+        if (s.p.size() == 1) d = min_of(d, segment_gap(s.p[0], s.p[0], b));
+    });
     return d;
 }
 
 bool StrokeTrace::nearest(const LabelBox& b, LineKind kind, int k, const SameLines& one, float margin) const {
-    const double own = distance(b, kind, k, one);
-    if (!std::isfinite(own)) return false;
-    const double reach = own + margin;
-    return !near_pieces(b, reach, [&](const Piece& q) {
-        const Stroke& s = strokes_[static_cast<std::size_t>(q.s)];
-        if (s.kind != kind || s.rim || one.of(s.line) == k || !(box_gap(s.bound, b) < reach)) return false;
-        const std::size_t i = static_cast<std::size_t>(q.i);
-        return segment_gap(s.p[i > 0 ? i - 1 : 0], s.p[i], b) < reach;
+    // A segment of another line of the kind nearer to the box than reach.
+    const auto other_within = [&](double reach) {
+        return near_pieces(b, reach, [&](const Piece& q) {
+            const Stroke& s = strokes_[static_cast<std::size_t>(q.s)];
+            if (s.kind != kind || s.rim || one.of(s.line) == k || !shorter(box_gap_legs(s.bound, b), reach))
+                return false;
+            const std::size_t i = static_cast<std::size_t>(q.i);
+            const PagePoint &p0 = s.p[i > 0 ? i - 1 : 0], &p1 = s.p[i];
+            return !(segment_apart(p0, p1, b) > reach + kSlack) && segment_within(p0, p1, b, reach);
+        });
+    };
+    // The line lies no nearer than the boxes of its strokes (less kSlack,
+    // beyond the roundings of a distance): another line nearer than that
+    // by the margin settles it without the line's own distance, which
+    // takes every segment of the line (most places on a dense grid).
+    double bound = std::numeric_limits<double>::infinity();
+    each_stroke_on(kind, k, one, [&](const Stroke& s) {
+        // The larger of the gaps across and along the page: no more than
+        // the gap between the boxes.
+        const double dx = std::max({0.0, static_cast<double>(s.bound.x0) - b.x1, static_cast<double>(b.x0) - s.bound.x1});
+        const double dy = std::max({0.0, static_cast<double>(s.bound.y0) - b.y1, static_cast<double>(b.y0) - s.bound.y1});
+        if (!s.rim) bound = std::min(bound, std::max(dx, dy));
     });
+    if (!std::isfinite(bound) || other_within(bound - kSlack + margin)) return false;
+    const double own = distance(b, kind, k, one);
+    return std::isfinite(own) && !other_within(own + margin);
 }
 
 int StrokeTrace::side(const LabelBox& b, LineKind kind, int k, const SameLines& one, float pad) const {

@@ -92,6 +92,10 @@ public:
     // The pen of a new stroke of line k of its kind (one of its ticks
     // where `tick`): its first point starts a stroke.
     MapPen& start(LineKind kind, int k, bool tick = false);
+    // A point of that stroke as a pen gave it (user units; draw false for a
+    // move), along the boundary circle where rim (MapPen::along_rim): the
+    // stroke traced from a pen's recorded points.
+    void add(float x, float y, bool draw, bool rim);
     // The box of all strokes (x0 > x1 where there is none).
     LabelBox bounds() const;
     // True when no stroke comes within pad (cm) of the box.
@@ -148,6 +152,9 @@ private:
     // The strokes of the lines of `kind` drawn on line k: line by line in
     // increasing order, each line's in the order traced.
     std::vector<int> strokes_on(LineKind kind, int k, const SameLines& one) const;
+    // Calls f(stroke) for each of those strokes, in that order.
+    template <class F>
+    void each_stroke_on(LineKind kind, int k, const SameLines& one, F&& f) const;
 
     std::vector<Stroke> strokes_;
     MapPen pen_;
@@ -165,6 +172,11 @@ private:
     // + 1] counts those of rows 0..r and columns 0..c.
     mutable PageCells fine_;
     mutable std::vector<int> held_;
+    // Alike, the fine cells through which a segment passes (the cells of
+    // segment_cells): no segment comes within pad of a box where none of
+    // the cells of the box grown by pad counts one.
+    mutable std::vector<int> passed_;
+    bool passed_near(const LabelBox& b, float pad) const;
 };
 
 // The lines of a graticule in a trace of their own, each traced when a
