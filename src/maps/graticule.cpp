@@ -11,7 +11,9 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,8 @@
 #include "figures/number_labels.hpp"
 #include "geometry/angles.hpp"
 #include "host/fields.hpp"
+#include "maps/ellipsoid_projections.hpp"
+#include "maps/ellipsoids.hpp"
 #include "maps/graticule_labels.hpp"
 #include "maps/graticule_lines.hpp"
 #include "maps/map_boxes.hpp"
@@ -316,11 +320,108 @@ void each_stroke(const Lines& L, Start&& start) {
         }
 }
 
+// A point that a pen gave (user units): a move or a draw, along the
+// boundary circle of an azimuthal map or not (MapPen::along_rim).
+struct PenPoint {
+    float x, y;
+    bool draw, rim;
+};
+
+// What the pen gave for one stroke of each_stroke: line k of its kind or
+// one of its ticks, and whether a point of it lay beyond the projection's
+// limit.
+struct PenStroke {
+    LineKind kind;
+    int k;
+    bool tick;
+    bool limited = false;
+    std::vector<PenPoint> p;
+};
+
+// The strokes of the graticule as the pen draws them through the projection
+// in force, each line and tick followed once: its extent, the trace that its
+// labels are placed against and its drawing take the same points.
+class PenStrokes {
+public:
+    explicit PenStrokes(const Lines& L) {
+        each_stroke(L, [this](LineKind kind, int k, bool tick) -> MapPen& {
+            if (!all_.empty()) all_.back().limited = pen_.reached_limit();
+            all_.push_back({kind, k, tick, false, {}});
+            return pen_ = MapPen(&PenStrokes::sink, this);
+        });
+        if (!all_.empty()) all_.back().limited = pen_.reached_limit();
+        // each_stroke's order: the meridians, the parallels, then the ticks
+        // of each edge.
+        std::size_t i = 0;
+        for (const LineKind kind : {kMeridianLine, kParallelLine})
+            for (; i < all_.size() && !all_[i].tick && all_[i].kind == kind; ++i) lines_[kind].push_back(i);
+        for (const std::size_t s : {kSouth, kNorth, kEast, kWest})
+            for (int k = 0; k <= L.count(s) && i < all_.size(); ++k) ticks_[s].push_back(i++);
+    }
+    const std::vector<PenStroke>& all() const { return all_; }
+    // The lines of a kind, and the ticks of edge s (one for each line k).
+    const std::vector<std::size_t>& lines(LineKind kind) const { return lines_[kind]; }
+    const PenStroke& tick(std::size_t s, int k) const { return all_[ticks_[s][static_cast<std::size_t>(k)]]; }
+
+private:
+    static void sink(void* self, float x, float y, bool draw) {
+        PenStrokes& r = *static_cast<PenStrokes*>(self);
+        r.all_.back().p.push_back({x, y, draw, r.pen_.along_rim()});
+    }
+    std::vector<PenStroke> all_;
+    std::vector<std::size_t> lines_[2];
+    std::array<std::vector<std::size_t>, 4> ticks_;
+    MapPen pen_;
+};
+
+// The grid and the projection in force (every block that the pen's points
+// depend on), to tell whether strokes kept are still those of the grid.
+struct PenState {
+    GridLl g = gridll;
+    ProjType t = projtype;
+    LlOrig o = llorig;
+    LlpParam p = llpparam;
+    LocalFrame f = localframe;
+    Ellipsoid e = ellipsoid;
+    ForImwPoly w = forimwpoly;
+    bool now() const {
+        const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+        return same(g, gridll) && same(t, projtype) && same(o, llorig) && same(p, llpparam) && same(f, localframe) &&
+               same(e, ellipsoid) && same(w, forimwpoly);
+    }
+};
+
+// The strokes kept while a GridStrokesKept lives, with the state they were
+// followed in.
+struct KeptStrokes {
+    int keepers = 0;
+    std::optional<PenStrokes> strokes;
+    PenState state;
+} kept;
+
+// The strokes of the grid in force: those kept, where they are still the
+// grid's; else followed now, into `own` (and kept, while a keeper lives).
+const PenStrokes& pen_strokes(const Lines& L, std::optional<PenStrokes>& own) {
+    if (kept.keepers > 0 && kept.strokes && kept.state.now()) return *kept.strokes;
+    if (kept.keepers == 0) return own.emplace(L);
+    kept.strokes.reset();
+    kept.state = PenState{};
+    return kept.strokes.emplace(L);
+}
+
+// A stroke drawn into the plot file as its pen drew it.
+void plot(const PenStroke& s) {
+    for (const PenPoint& q : s.p) usplot(q.x, q.y, q.draw ? 1 : 0);
+}
+
 // The strokes of every line and tick of the graticule on the page, each
 // tick with the line it marks.
-StrokeTrace traced(const Lines& L) {
+StrokeTrace traced(const PenStrokes& strokes) {
     StrokeTrace t;
-    each_stroke(L, [&t](LineKind kind, int k, bool tick) -> MapPen& { return t.start(kind, k, tick); });
+    for (const PenStroke& s : strokes.all()) {
+        t.start(s.kind, s.k, s.tick);
+        for (const PenPoint& q : s.p) t.add(q.x, q.y, q.draw, q.rim);
+    }
     return t;
 }
 
@@ -381,17 +482,20 @@ void drawllgrid() {
         return;
     }
     const int t = g.GRIDTYPE, ndec = g.GRIDNDEC;
+    std::optional<PenStrokes> own;
+    const PenStrokes& strokes = pen_strokes(L, own);
     bool beyond = false;  // a line reached beyond the projection's limit (ticks are cut there silently)
-    const auto draw = [&](int, float lon0, float lat0, float dlon, float dlat) {
-        MapPen pen;
-        line(pen, lon0, lat0, dlon, dlat, g.GRIDNPTLINE);
-        beyond = beyond || pen.reached_limit();
+    const auto draw = [&](LineKind kind) {
+        for (const std::size_t i : strokes.lines(kind)) {
+            plot(strokes.all()[i]);
+            beyond = beyond || strokes.all()[i].limited;
+        }
     };
 
     say(u, "LAT-LONG GRID TYPE =", fi(t, 4));
     say(u, "nb of meridians =", fi(m + 1, 4));
-    each_meridian_line(L, draw);
-    const std::array<std::vector<Label>, 4> labels = plan_labels(L, ndec, traced(L), course_traced(L));
+    draw(kMeridianLine);
+    const std::array<std::vector<Label>, 4> labels = plan_labels(L, ndec, traced(strokes), course_traced(L));
     // The ticks and labels of edge s, its labels with the edge's alignment
     // unless placed otherwise; the alignment last set stays in force.
     const int edge_align[4] = {-10, -2, -5, -7};
@@ -401,8 +505,7 @@ void drawllgrid() {
         for (int k = 0; k <= L.count(s); ++k) {
             const EdgePoint w = edge_point(L, s, k);
             const Label& l = labels[s][static_cast<std::size_t>(k)];
-            MapPen pen;
-            tick(pen, w.lon, w.lat, w.slon, w.slat, g.GRIDNPTTICK);
+            plot(strokes.tick(s, k));
             if (!l.show || !l.at.a.ok) continue;
             if (l.at.align != now) align(now = l.at.align);
             ustext2(l.at.a.x, l.at.a.y, label_text(w.value, ndec).view());
@@ -413,7 +516,7 @@ void drawllgrid() {
     edge(kNorth);
 
     say(u, "nb of parallels =", fi(p + 1, 4));
-    each_parallel_line(L, draw);
+    draw(kParallelLine);
     edge(kEast);
     edge(kWest);
     if (beyond)
@@ -466,15 +569,21 @@ void extrllgriddrawn(GridBox& lines, GridBox& ticks) {
     const GridLl& g = gridll;
     const Lines L(g);
     if (g.GRIDTYPE == 0 || !L.drawable()) return;
-    const auto widen = [](void* box, float x, float y, bool) {
-        GridBox& b = *static_cast<GridBox*>(box);
+    const auto widen = [](GridBox& b, float x, float y) {
         b.xmin = std::fmin(b.xmin, x);
         b.ymin = std::fmin(b.ymin, y);
         b.xmax = std::fmax(b.xmax, x);
         b.ymax = std::fmax(b.ymax, y);
     };
-    MapPen pen;
-    each_stroke(L, [&](LineKind, int, bool tick) -> MapPen& { return pen = MapPen(widen, tick ? &ticks : &lines); });
+    std::optional<PenStrokes> own;
+    for (const PenStroke& s : pen_strokes(L, own).all())
+        for (const PenPoint& q : s.p) widen(s.tick ? ticks : lines, q.x, q.y);
+}
+
+GridStrokesKept::GridStrokesKept() { ++kept.keepers; }
+
+GridStrokesKept::~GridStrokesKept() {
+    if (--kept.keepers == 0) kept.strokes.reset();
 }
 
 bool extrllgridlabels(float& xmin, float& ymin, float& xmax, float& ymax, float& widest) {

@@ -91,6 +91,18 @@ struct GridBox {
 };
 void extrllgriddrawn(GridBox& lines, GridBox& ticks);
 
+// While one lives (the drawing of one map page), the graticule's lines and
+// ticks are followed through the projection once: its extent
+// (extrllgriddrawn) and its drawing (drawllgrid) take the same points, as
+// long as neither the grid nor the projection changes.
+class GridStrokesKept {
+public:
+    GridStrokesKept();
+    ~GridStrokesKept();
+    GridStrokesKept(const GridStrokesKept&) = delete;
+    GridStrokesKept& operator=(const GridStrokesKept&) = delete;
+};
+
 // The extreme projected x and y of the graticule's outline sampled with
 // npts points per side (at least 2), corners included, and, where the map is
 // cut inside the graticule's longitudes, of the cut on both edges of the map

@@ -406,6 +406,7 @@ void map_extent(float& xmin, float& ymin, float& xmax, float& ymax) {
 }
 
 void map_run() {
+    const GridStrokesKept keep;  // the grid's extent and drawing take the same strokes
     MapSettings& m = mapset;
     const MapVisit& v = mapvis;
     ssubplot(m.ISUBPLOTMAP, 1);

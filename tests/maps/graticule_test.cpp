@@ -438,5 +438,52 @@ TEST_F(MapsTest, WholeGlobeOrthographicLabelsTheLineOf180AndMinus180Once) {
     EXPECT_GE(meridians, 6);
 }
 
+// While a page keeps the grid's strokes, its extent and its drawing follow
+// them once; the drawing is then the grid's as drawn without keeping them,
+// and a projection or grid changed after the extent is drawn as it stands.
+TEST_F(MapsTest, KeptStrokesDrawTheGridAsItStandsWhenDrawn) {
+    Grat s;
+    s.latmin = -90, s.latmax = 90, s.lonmin = -180, s.lonmax = 180, s.nptline = 40;
+    store(s);
+    const auto same = [](const PsDoc& a, const PsDoc& b) {
+        if (a.paths.size() != b.paths.size() || a.texts.size() != b.texts.size()) return false;
+        for (std::size_t i = 0; i < a.paths.size(); ++i) {
+            if (a.paths[i].pts.size() != b.paths[i].pts.size()) return false;
+            for (std::size_t j = 0; j < a.paths[i].pts.size(); ++j)
+                if (a.paths[i].pts[j].x != b.paths[i].pts[j].x || a.paths[i].pts[j].y != b.paths[i].pts[j].y)
+                    return false;
+        }
+        for (std::size_t i = 0; i < a.texts.size(); ++i)
+            if (a.texts[i].text != b.texts[i].text || a.texts[i].at.x != b.texts[i].at.x ||
+                a.texts[i].at.y != b.texts[i].at.y)
+                return false;
+        return true;
+    };
+    PsDoc plain;
+    draw(plain, 0.3f, 24);
+    ASSERT_GT(plain.paths.size(), 30u);
+    // {projection of the extent, its grid's latitude step}: the same as the
+    // drawing's, another projection, another grid.
+    struct Case {
+        int iproj;
+        float latinc;
+    };
+    for (const Case c : {Case{24, 10.0f}, Case{22, 10.0f}, Case{24, 30.0f}}) {
+        SCOPED_TRACE(c.iproj * 100 + static_cast<int>(c.latinc));
+        const GridStrokesKept keep;
+        Grat e = s;
+        e.latinc = c.latinc;
+        store(e);
+        use_raw(c.iproj);
+        GridBox lines, ticks;
+        extrllgriddrawn(lines, ticks);
+        ASSERT_LT(lines.xmin, lines.xmax);
+        store(s);
+        PsDoc kept;
+        draw(kept, 0.3f, 24);
+        EXPECT_TRUE(same(kept, plain));
+    }
+}
+
 }  // namespace
 }  // namespace vuk::test
