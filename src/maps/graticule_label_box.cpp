@@ -31,17 +31,29 @@ LabelBox box_cornered(const PagePoint& at, const Dir& t, const Dir& n, float gt,
 
 bool box_off_lines(const PagePoint& at, const Dir& t, const Dir& s, const Dir& r, const Dir& u, float g1, float g2,
                    float w, float h, LabelBox& box) {
-    Dir n{-t.y, t.x, true}, v{-r.y, r.x, true};
-    const float ns = n.x * s.x + n.y * s.y, vu = v.x * u.x + v.y * u.y;
-    if (std::fabs(ns) < kAcross || std::fabs(vu) < kAcross) return false;
-    if (ns < 0.0f) n = -n;
-    if (vu < 0.0f) v = -v;
-    const float det = n.x * v.y - n.y * v.x;
-    if (std::fabs(det) < kAcross) return false;
-    // The centre c with c.n = g1 + half extent along n, c.v likewise.
-    const float hh = kLabelInk * h, b1 = g1 + half_extent(n, w, hh), b2 = g2 + half_extent(v, w, hh);
-    box = centred_label_box(at.x + (b1 * v.y - n.y * b2) / det, at.y + (n.x * b2 - v.x * b1) / det, w, h);
+    const OffLines o(at, t, s, r, u, w, h);
+    if (!o.ok()) return false;
+    box = o.box(g1, g2);
     return true;
+}
+
+OffLines::OffLines(const PagePoint& at, const Dir& t, const Dir& s, const Dir& r, const Dir& u, float w, float h)
+    : at_(at), n_{-t.y, t.x, true}, v_{-r.y, r.x, true}, w_(w), h_(h) {
+    const float ns = n_.x * s.x + n_.y * s.y, vu = v_.x * u.x + v_.y * u.y;
+    if (std::fabs(ns) < kAcross || std::fabs(vu) < kAcross) return;
+    if (ns < 0.0f) n_ = -n_;
+    if (vu < 0.0f) v_ = -v_;
+    det_ = n_.x * v_.y - n_.y * v_.x;
+    if (std::fabs(det_) < kAcross) return;
+    const float hh = kLabelInk * h;
+    hn_ = half_extent(n_, w, hh), hv_ = half_extent(v_, w, hh);
+    ok_ = true;
+}
+
+// The centre c with c.n = g1 + half extent along n, c.v likewise.
+LabelBox OffLines::box(float g1, float g2) const {
+    const float b1 = g1 + hn_, b2 = g2 + hv_;
+    return centred_label_box(at_.x + (b1 * v_.y - n_.y * b2) / det_, at_.y + (n_.x * b2 - v_.x * b1) / det_, w_, h_);
 }
 
 bool within(const LabelBox& a, const LabelBox& b) { return a.x0 >= b.x0 && a.x1 <= b.x1 && a.y0 >= b.y0 && a.y1 <= b.y1; }

@@ -52,6 +52,23 @@ inline constexpr float kAcross = 0.25f;
 bool box_off_lines(const PagePoint& at, const Dir& t, const Dir& s, const Dir& r, const Dir& u, float g1, float g2,
                    float w, float h, LabelBox& box);
 
+// The boxes of box_off_lines for one corner and label, whatever the gaps:
+// the directions worked out once.
+class OffLines {
+public:
+    OffLines(const PagePoint& at, const Dir& t, const Dir& s, const Dir& r, const Dir& u, float w, float h);
+    // False where box_off_lines is false for every gap.
+    bool ok() const { return ok_; }
+    // The box off its own line by g1 and off the other by g2 (ok() only).
+    LabelBox box(float g1, float g2) const;
+
+private:
+    PagePoint at_;
+    Dir n_, v_;
+    float det_ = 0, w_ = 0, h_ = 0, hn_ = 0, hv_ = 0;  // hn_, hv_: the half extents along n_ and v_
+    bool ok_ = false;
+};
+
 // True when the box a lies within the box b.
 bool within(const LabelBox& a, const LabelBox& b);
 

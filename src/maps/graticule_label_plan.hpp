@@ -83,11 +83,13 @@ private:
 struct InMapPlaces {
     std::vector<Place> places, nearer;
     std::size_t next = 0;
-    // The line beside which the places tried last stand, and for each way
-    // the label is moved there whether a stroke certainly passes through
-    // all its places.
-    std::size_t struck_at = static_cast<std::size_t>(-1);
-    bool struck[2] = {false, false};
+    // The line beside which the places tried last stand, the boxes of
+    // those places, way by way and gap by gap, and which of them no stroke
+    // certainly passes through (bit 2 gap + way; none where the lines
+    // cross too flat for them: box_off_lines).
+    std::size_t at_line = static_cast<std::size_t>(-1);
+    std::array<LabelBox, 6> boxes[2];
+    std::uint32_t free = 0;
 };
 
 // What the plans of one graticule find as they come to it, once for all.

@@ -2,8 +2,11 @@
 // without a label, beside a line of the other kind that crosses it, on its
 // kind's side (inside); then, for those still left, the places found there
 // where the label reads as its own by half the gap (nearer_inside).
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <vector>
@@ -22,6 +25,17 @@ struct Gaps {
     float own, other;
 };
 constexpr Gaps kInMapGaps[] = {{1.0f, 1.0f}, {1.0f, 2.0f}, {1.0f, 3.0f}, {0.5f, 1.0f}, {0.5f, 2.0f}, {0.5f, 3.0f}};
+// Those of the least and greatest gaps off each line, and the others.
+constexpr std::size_t kCornerGaps[] = {0, 2, 3, 5}, kMiddleGaps[] = {1, 4};
+static_assert([] {
+    for (const Gaps& g : kInMapGaps)
+        if (g.own < kInMapGaps[3].own || g.own > kInMapGaps[0].own || g.other < kInMapGaps[0].other ||
+            g.other > kInMapGaps[2].other || kInMapGaps[2].own != kInMapGaps[0].own ||
+            kInMapGaps[5].own != kInMapGaps[3].own || kInMapGaps[5].other != kInMapGaps[2].other ||
+            kInMapGaps[3].other != kInMapGaps[0].other)
+            return false;
+    return true;
+}(), "the corner gaps are the least and greatest of each");
 
 }  // namespace
 
@@ -76,46 +90,57 @@ bool LabelPlan::next_in_map(LineKind kind, int k, int sign, float w, InMapPlaces
     constexpr std::size_t kEach = 2 * std::size(kInMapGaps);  // the places beside one line
     const float h = S.h, a = S.off_line;
     while (in_map.next < lines.size() * kEach) {
-        const std::size_t at_line = in_map.next / kEach, g = in_map.next % kEach / 2, way = in_map.next % 2;
-        const int r = lines[at_line];
-        const Crossing& c = meridian ? caches_.crossings.at(k, r) : caches_.crossings.at(r, k);
-        if (!c.at.ok || !c.east.ok || !c.north.ok) {
+        const std::size_t at_line = in_map.next / kEach;
+        if (in_map.at_line != at_line) {
+            in_map.at_line = at_line;
+            in_map.free = 0;
+            const int r = lines[at_line];
+            const Crossing& c = meridian ? caches_.crossings.at(k, r) : caches_.crossings.at(r, k);
+            if (c.at.ok && c.east.ok && c.north.ok) {
+                // The line's course there, the normal to it and the map's
+                // side of it for this kind, and the way the label is moved
+                // along it.
+                const float lat = L.parallel(meridian ? r : k);
+                const Dir along = meridian ? c.north : c.east, normal = meridian ? c.east : c.north;
+                const Dir side = sign > 0 ? normal : -normal;
+                const Dir v = meridian ? (lat >= 0.0f ? -c.north : c.north) : c.east;
+                for (std::size_t i = 0; i < 2; ++i) {
+                    // Whether the lines cross too flat for the places of a
+                    // way depends on the way alone; they differ by their
+                    // gaps alone, and a stroke through the part they all
+                    // share strikes them all.
+                    const OffLines off(c.at, along, side, normal, i == 0 ? v : -v, w, h);
+                    if (!off.ok()) continue;
+                    const auto box = [&](std::size_t j) -> const LabelBox& {
+                        return in_map.boxes[i][j] = off.box(kInMapGaps[j].own * a, kInMapGaps[j].other * a);
+                    };
+                    // The part they share, from the places of the least and
+                    // the greatest gaps alone: a box's sides move one way
+                    // with each gap (the boxes are finite: no NaN).
+                    constexpr float kInf = std::numeric_limits<float>::infinity();
+                    LabelBox all{-kInf, -kInf, kInf, kInf};
+                    for (const std::size_t j : kCornerGaps) {
+                        const LabelBox& b = box(j);
+                        all = {std::max(all.x0, b.x0), std::max(all.y0, b.y0), std::min(all.x1, b.x1),
+                               std::min(all.y1, b.y1)};
+                    }
+                    if (S.trace.struck(all)) continue;
+                    for (const std::size_t j : kMiddleGaps) box(j);
+                    for (std::size_t j = 0; j < std::size(kInMapGaps); ++j)
+                        if (!S.trace.struck(in_map.boxes[i][j])) in_map.free |= 1u << (2 * j + i);
+                }
+            }
+        }
+        // The next place of the line left to try that no stroke strikes.
+        const std::uint32_t from = static_cast<std::uint32_t>(in_map.next % kEach);
+        const std::uint32_t left = in_map.free >> from << from;
+        if (left == 0) {
             in_map.next = (at_line + 1) * kEach;
             continue;
         }
-        ++in_map.next;
-        // The line's course there, the normal to it and the map's side of
-        // it for this kind, and the way the label is moved along it.
-        const float lat = L.parallel(meridian ? r : k);
-        const Dir along = meridian ? c.north : c.east, normal = meridian ? c.east : c.north;
-        const Dir side = sign > 0 ? normal : -normal;
-        const Dir v = meridian ? (lat >= 0.0f ? -c.north : c.north) : c.east;
-        if (in_map.struck_at != at_line) {
-            // The places of one way differ by their gaps alone: a stroke
-            // through the part they all share strikes them all.
-            in_map.struck_at = at_line;
-            for (std::size_t i = 0; i < 2; ++i) {
-                constexpr float kInf = std::numeric_limits<float>::infinity();
-                LabelBox all{-kInf, -kInf, kInf, kInf}, b;
-                for (const Gaps& gap : kInMapGaps) {
-                    if (!box_off_lines(c.at, along, side, normal, i == 0 ? v : -v, gap.own * a, gap.other * a, w, h,
-                                       b)) {
-                        all = {kInf, kInf, -kInf, -kInf};
-                        break;
-                    }
-                    all = {std::fmax(all.x0, b.x0), std::fmax(all.y0, b.y0), std::fmin(all.x1, b.x1),
-                           std::fmin(all.y1, b.y1)};
-                }
-                in_map.struck[i] = S.trace.struck(all);
-            }
-        }
-        if (in_map.struck[0] && in_map.struck[1]) in_map.next = (at_line + 1) * kEach;
-        if (in_map.struck[way]) continue;
-        const Dir u = way == 0 ? v : -v;
-        LabelBox b;
-        if (!box_off_lines(c.at, along, side, normal, u, kInMapGaps[g].own * a, kInMapGaps[g].other * a, w, h, b) ||
-            S.trace.struck(b))
-            continue;
+        const int bit = std::countr_zero(left);
+        in_map.next = at_line * kEach + static_cast<std::size_t>(bit) + 1;
+        const LabelBox& b = in_map.boxes[bit % 2][static_cast<std::size_t>(bit / 2)];
         const Place q = boxed(b, h);
         if (!within(q.box, S.room) || !fits(q, kind, k, 4, S.off_line * kCrowdedOffLine) ||
             !on_side(q.box, kind, k, sign) || (outline_line && S.among_run_ons(other_kind(kind), q.box)))

@@ -410,8 +410,10 @@ Dir Setting::east_at(float lon, float lat, const PagePoint* here) const {
     const float dl = 0.1f * L.dlon / static_cast<float>(L.m);
     const PagePoint at = here != nullptr ? *here : on_page(lon, lat);
     const bool back = lon + dl > L.g.GRIDLONGMAX || across_cut(lon, lon + dl);
-    const PagePoint west = on_page(lon - dl, lat), east = back ? PagePoint{} : on_page(lon + dl, lat);
-    return back || !east.ok ? toward(west.ok ? west : at, at) : toward(at, east);
+    const PagePoint east = back ? PagePoint{} : on_page(lon + dl, lat);
+    if (!back && east.ok) return toward(at, east);
+    const PagePoint west = on_page(lon - dl, lat);  // the way in from the west instead
+    return toward(west.ok ? west : at, at);
 }
 
 const Crossing& Crossings::at(int k, int r) {
