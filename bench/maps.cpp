@@ -114,6 +114,10 @@ struct Graticule {
 constexpr Graticule kMollweideOneDegree{24, -90, 90, 1.0f, -180, 180, 1.0f};
 constexpr Graticule kMollweideHalfDegree{24, -90, 90, 0.5f, -180, 180, 0.5f};
 constexpr Graticule kMercatorTenthDegree{15, 30, 50, 0.1f, 0, 20, 0.1f};
+// The whole globe on the oblique equal-area map about 0/45 by 1 degree, 40
+// segments a line: its parallels, which no ruler labels, are each looked
+// for beside every meridian.
+constexpr Graticule kEqualAreaGlobeOneDegree{6, -90, 90, 1.0f, -180, 180, 1.0f, 40};
 // World grids by 30 degrees, 40 segments a line, whose poles the projection
 // spreads into arcs (Albers, standard parallel 30) or a circle (the polar
 // equal-area globe, central angle 180): the pen follows them.
@@ -251,6 +255,11 @@ BENCHMARK_CAPTURE(ReferenceGraticuleStrokes, mollweide_half_degree, kMollweideHa
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawGraticuleWithLabels, mercator_tenth_degree, kMercatorTenthDegree)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReferenceGraticuleStrokes, mercator_tenth_degree, kMercatorTenthDegree)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(DrawGraticuleWithLabels, equal_area_globe_one_degree, kEqualAreaGlobeOneDegree)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReferenceGraticuleStrokes, equal_area_globe_one_degree, kEqualAreaGlobeOneDegree)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(ReferenceGraticuleStrokes, albers_world, kAlbersWorld)->Unit(benchmark::kMillisecond);
