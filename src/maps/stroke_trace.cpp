@@ -333,16 +333,12 @@ void StrokeTrace::hold() const {
     for (const Stroke& s : strokes_)
         for (std::size_t i = 1; i < s.p.size(); ++i) {
             const PagePoint &a = s.p[i - 1], &b = s.p[i];
-            const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y, l2 = dx * dx + dy * dy;
             segment_cells(g, a, b, [&](int c) {
                 char& m = mark[static_cast<std::size_t>(c)];
                 m |= 1;
                 if (m & 2) return;
-                const double x = g.x0 + (c % g.nx + 0.5) * side, y = g.y0 + (c / g.nx + 0.5) * side;
-                double t = l2 > 0.0 ? ((x - a.x) * dx + (y - a.y) * dy) / l2 : 0.0;
-                t = std::fmin(1.0, std::fmax(0.0, t));
-                const double ex = x - (a.x + t * dx), ey = y - (a.y + t * dy);
-                if (ex * ex + ey * ey < reach2) m |= 2;
+                const Legs e = point_segment_legs(g.x0 + (c % g.nx + 0.5) * side, g.y0 + (c / g.nx + 0.5) * side, a, b);
+                if (e.x * e.x + e.y * e.y < reach2) m |= 2;
             });
         }
     const std::size_t w = static_cast<std::size_t>(g.nx) + 1;
@@ -401,17 +397,6 @@ void StrokeTrace::each_stroke_on(LineKind kind, int k, const SameLines& one, F&&
         if (j < 0 || static_cast<std::size_t>(j) >= lines.size()) return;
         for (const int si : lines[static_cast<std::size_t>(j)]) f(strokes_[static_cast<std::size_t>(si)]);
     });
-}
-
-std::vector<int> StrokeTrace::strokes_on(LineKind kind, int k, const SameLines& one) const {
-    const std::vector<std::vector<int>>& lines = of_line_[kind];
-    std::vector<int> s;
-    one.each_drawn_on(k, [&](int j) {
-        if (j < 0 || static_cast<std::size_t>(j) >= lines.size()) return;
-        const std::vector<int>& own = lines[static_cast<std::size_t>(j)];
-        s.insert(s.end(), own.begin(), own.end());
-    });
-    return s;
 }
 
 bool StrokeTrace::clear(const LabelBox& b, float pad) const {
@@ -479,9 +464,8 @@ bool StrokeTrace::nearest(const LabelBox& b, LineKind kind, int k, const SameLin
     each_stroke_on(kind, k, one, [&](const Stroke& s) {
         // The larger of the gaps across and along the page: no more than
         // the gap between the boxes.
-        const double dx = std::max({0.0, static_cast<double>(s.bound.x0) - b.x1, static_cast<double>(b.x0) - s.bound.x1});
-        const double dy = std::max({0.0, static_cast<double>(s.bound.y0) - b.y1, static_cast<double>(b.y0) - s.bound.y1});
-        if (!s.rim) bound = std::min(bound, std::max(dx, dy));
+        const Legs l = box_gap_legs(s.bound, b);
+        if (!s.rim) bound = std::min(bound, std::max(l.x, l.y));
     });
     if (!std::isfinite(bound) || other_within(bound - kSlack + margin)) return false;
     const double own = distance(b, kind, k, one);
@@ -508,9 +492,8 @@ int StrokeTrace::side(const LabelBox& b, LineKind kind, int k, const SameLines& 
     constexpr double kSame = 1.0e-4;  // cm: segments this much nearer or farther are as near
     double best = std::numeric_limits<double>::infinity();
     int found = 0;
-    for (const int si : strokes_on(kind, k, one)) {
-        const Stroke& s = strokes_[static_cast<std::size_t>(si)];
-        if (s.tick || s.rim) continue;
+    each_stroke_on(kind, k, one, [&](const Stroke& s) {
+        if (s.tick || s.rim) return;
         for (std::size_t i = 1; i < s.p.size(); ++i) {
             if (s.p[i].x == s.p[i - 1].x && s.p[i].y == s.p[i - 1].y) continue;
             const double d = point_segment(cx, cy, s.p[i - 1], s.p[i]);
@@ -519,7 +502,7 @@ int StrokeTrace::side(const LabelBox& b, LineKind kind, int k, const SameLines& 
             found = d < best - kSame || found == 0 ? side : (found == side ? side : kBothSides);
             best = std::fmin(best, d);
         }
-    }
+    });
     return found;
 }
 

@@ -149,10 +149,8 @@ private:
     // them. Stops at the first call that returns true, and returns true.
     template <class F>
     bool near_pieces(const LabelBox& b, double reach, F&& f) const;
-    // The strokes of the lines of `kind` drawn on line k: line by line in
-    // increasing order, each line's in the order traced.
-    std::vector<int> strokes_on(LineKind kind, int k, const SameLines& one) const;
-    // Calls f(stroke) for each of those strokes, in that order.
+    // Calls f(stroke) for each stroke of the lines of `kind` drawn on line
+    // k: line by line in increasing order, each line's in the order traced.
     template <class F>
     void each_stroke_on(LineKind kind, int k, const SameLines& one, F&& f) const;
 
