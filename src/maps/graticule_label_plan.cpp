@@ -3,7 +3,6 @@
 // passes share.
 #include "maps/graticule_label_plan.hpp"
 
-#include <cassert>
 #include <cstddef>
 #include <vector>
 
@@ -13,8 +12,9 @@ std::vector<std::uint8_t>& EdgeFits::of(bool half, int parallel_side, std::size_
     std::vector<std::vector<std::uint8_t>>& edge = known_[half][parallel_side > 0][s];
     if (edge.size() <= static_cast<std::size_t>(k)) edge.resize(static_cast<std::size_t>(k) + 1);
     std::vector<std::uint8_t>& known = edge[static_cast<std::size_t>(k)];
-    if (known.empty()) known.assign(places, 0);
-    assert(known.size() == places);
+    // Answers kept for another number of places belong to another list of
+    // them: they are found again rather than read for the wrong places.
+    if (known.size() != places) known.assign(places, 0);
     return known;
 }
 

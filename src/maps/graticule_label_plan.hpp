@@ -68,7 +68,8 @@ struct Sides {
 class EdgeFits {
 public:
     // The answers for the `places` places of the label of line k at edge
-    // s; a plan that asks again must give the same number of places.
+    // s; asked with another number of places than before, they are found
+    // again (all 0), never read for places they were not found for.
     std::vector<std::uint8_t>& of(bool half, int parallel_side, std::size_t s, int k, std::size_t places);
 
 private:
