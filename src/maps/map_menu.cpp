@@ -207,34 +207,14 @@ struct Scaling {
     float xcm0, ycm0, xx, xy, yx, yy;
 };
 
-// Half the device limit, so that the page's offset and turn (landscape)
-// cannot take a point within it past the limit, centimetres (some 17 km).
-constexpr float kScalingReachCm = 0.5f * kDeviceCoordMax * 2.54f / 72.0f;
-
-// The farthest from the page's origin (centimetres, the larger of |x| and
-// |y|) that a corner of the map's rectangle lies under the scaling; NaN
-// when the map has no rectangle.
-float reach_cm(const Scaling& s) {
-    float x[2], y[2];
-    map_extent(x[0], y[0], x[1], y[1]);
-    float far = 0.0f;
-    for (const float u : x)
-        for (const float v : y) {
-            const float cx = s.xx * u + s.xy * v + s.xcm0, cy = s.yx * u + s.yy * v + s.ycm0;
-            // A bound that is not a number has no place: so is the reach.
-            if (std::isnan(cx) || std::isnan(cy)) return std::nanf("");
-            far = std::fmax(far, std::fmax(std::fabs(cx), std::fabs(cy)));
-        }
-    return far;
-}
-
 // Menu code 11: the dialogue of the scaling of the map's sub-plot. A
 // scaling that would put the map, as its grid now stands, out beyond what
 // a plot file can hold (a scale of 1e7 cm to the unit of a projected map,
 // whose units are radii of the Earth) is refused with the reason and the
 // scaling before it kept: each point drawn there would be put at the limit
 // with a box of its own, a thousand boxes for one map. Every scaling that
-// keeps the map within some 17 km of the page is taken as before.
+// keeps the map within some 17 km of the page is taken as before; a grid
+// enlarged afterwards is looked at again when the map is drawn.
 void scaling() {
     MapSettings& m = mapset;
     ssubplot(m.ISUBPLOTMAP, 1);
@@ -242,13 +222,13 @@ void scaling() {
     sus2cm1(held.xcm0, held.ycm0, held.xx, held.xy, held.yx, held.yy, 3);
     Scaling s = held;
     sus2cm1(s.xcm0, s.ycm0, s.xx, s.xy, s.yx, s.yy, 2);
-    const float reach = reach_cm(s);
-    if (!(reach > kScalingReachCm)) return;
+    const float reach = map_reach_cm();
+    if (!(reach > kMapReachCm)) return;
     map_error(kId, {"xcm0 = " + fg(s.xcm0, 13, 6) + " ycm0 = " + fg(s.ycm0, 13, 6),
                     "xx   = " + fg(s.xx, 13, 6) + " xy   = " + fg(s.xy, 13, 6),
                     "yx   = " + fg(s.yx, 13, 6) + " yy   = " + fg(s.yy, 13, 6),
                     "THE MAP WOULD REACH " + fg(reach, 13, 6) + " cm FROM THE PAGE",
-                    "A PLOT FILE HOLDS POINTS WITHIN " + fg(kScalingReachCm, 13, 6) + " cm",
+                    "A PLOT FILE HOLDS POINTS WITHIN " + fg(kMapReachCm, 13, 6) + " cm",
                     "===> NO ACTION", "==> previous scaling kept"});
     sus2cm1(held.xcm0, held.ycm0, held.xx, held.xy, held.yx, held.yy, 1);
 }

@@ -405,6 +405,27 @@ void map_extent(float& xmin, float& ymin, float& xmax, float& ymax) {
     rim_extent(g.GRIDLATMIN, g.GRIDLATMAX, g.GRIDLONGMIN, g.GRIDLONGMAX, xmin, ymin, xmax, ymax);
 }
 
+float map_reach_cm() {
+    float xcm0, ycm0, xx, xy, yx, yy;
+    sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 3);
+    float x[2], y[2];
+    map_extent(x[0], y[0], x[1], y[1]);
+    float far = 0.0f;
+    for (const float u : x)
+        for (const float v : y) {
+            const float cx = xx * u + xy * v + xcm0, cy = yx * u + yy * v + ycm0;
+            if (std::isnan(cx) || std::isnan(cy)) {
+                // Bounds with a place give no number only where two terms
+                // overflow to opposite infinities: far beyond any page.
+                if (std::isfinite(u) && std::isfinite(v)) return std::numeric_limits<float>::infinity();
+                // A bound that is not a number has no place: so is the reach.
+                return std::nanf("");
+            }
+            far = std::fmax(far, std::fmax(std::fabs(cx), std::fabs(cy)));
+        }
+    return far;
+}
+
 void map_run() {
     const GridStrokesKept keep;  // the grid's extent and drawing take the same strokes
     MapSettings& m = mapset;
@@ -423,6 +444,18 @@ void map_run() {
     header(l);
     stextalign(keep_align, 1);
     if (m.LSCALEFIT) scale_to_fit(l);
+    // A scaling taken for a smaller grid (or kept where the grid has no
+    // scale to fit) may put the map beyond what a plot file holds, where
+    // each point drawn would be put at the limit with a box of its own: the
+    // map is not drawn, and one box says why and what to change.
+    const float reach = map_reach_cm();
+    if (reach > kMapReachCm) {
+        map_error(kMapMenuId, {"THE MAP WOULD REACH " + fg(reach, 13, 6) + " cm FROM THE PAGE",
+                               "A PLOT FILE HOLDS POINTS WITHIN " + fg(kMapReachCm, 13, 6) + " cm",
+                               "CHANGE THE SCALING (11) OR SCALE THE PLOT TO THE GRID (33)",
+                               "===> MAP NOT DRAWN"});
+        return;
+    }
     grid();
     line_files();
     if (m.LLOCSYMB) {

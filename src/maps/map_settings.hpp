@@ -5,6 +5,7 @@
 #pragma once
 #include "base/fixed_text.hpp"
 #include "console/io.hpp"
+#include "plot/plot.hpp"
 
 namespace vuk {
 
@@ -46,5 +47,16 @@ void map_run();
 // for a plane one. The labels' room lies beyond. NaN or infinite bounds
 // when no outline point has a projection.
 void map_extent(float& xmin, float& ymin, float& xmax, float& ymax);
+
+// The farthest from the page's origin (centimetres, the larger of |x| and
+// |y|) that a corner of map_extent's rectangle lies under the scaling in
+// force of the current sub-plot; NaN when the map has no rectangle. A map
+// whose reach passes kMapReachCm is not drawn, nor is a scaling taken at
+// the menu that puts it there: a plot file holds points within
+// kDeviceCoordMax of the page, and half of that is kept so that the page's
+// offset and turn (landscape) cannot take a point within the reach past it
+// (some 17 km).
+float map_reach_cm();
+constexpr float kMapReachCm = 0.5f * kDeviceCoordMax * 2.54f / 72.0f;
 
 }  // namespace vuk

@@ -371,8 +371,11 @@ TEST_F(LineFileTest, SelectionPolygonWithoutVertexAndUnreadableFilesDrawNothing)
 // The box of a file's error names the line that failed, counted from the
 // file's first, and the cause where the program can tell one, as the data
 // readers' boxes do: a line longer than any record (70 000 characters), in
-// a file of each type; binary junk (three NUL bytes, an escape sequence),
-// in the free-format and the fixed-column files. A line that is only
+// a file of each type; binary junk (three NUL bytes, an escape sequence,
+// DEL, byte 127, the one control byte above the printable ones), in the
+// free-format and the fixed-column files. A line too long that also holds
+// a control byte (before the point where its reading stopped) is named as
+// too long alone: the reading saw only its beginning. A line that is only
 // damaged ("x y") gets its number alone. The selection polygon's own box of
 // its data line comes first. All files are read in one visit of the menu,
 // into one plot file.
@@ -397,6 +400,9 @@ TEST_F(LineFileTest, TheBoxOfAFileNamesTheLineThatFailedAndItsCause) {
         {3, "0 3\n10 10\n12 14\n" + std::string(3, '\0') + "\n14 18\n", 4, junk, 1},
         {4, "41.0 2.0\n41.0 3.0\n\x1b[31m 5\n", 3, junk, 1},
         {2, ign(1, 1, 10, 42) + "11 \x01\x02\x03 42.0000\n", 2, junk, 1},
+        {4, "41.0 2.0\n41.0 3.0\x7f\n", 2, junk, 1},
+        {2, ign(1, 1, 10, 42) + "11 \x7f\x7f\x7f 42.0000\n", 2, junk, 1},
+        {3, "1 3\n10 10\n\x01" + longer + "\n14 14\n", 3, too_long, 1},
     };
     std::vector<std::string> typed = {""};
     for (std::size_t k = 0; k < std::size(cases); ++k) {

@@ -447,7 +447,9 @@ TEST(MapScenario, GridLimitsBeyondThePolesOrTwoTurnsAreRefusedAndTheMapFinishes)
 // points, 35 km; the map is refused beyond half of it) is refused in one
 // box, and the map is drawn with the scaling before it (1 cm to the unit):
 // no point is put at the limit. Before, 1e7 put 1 253 points there and
-// 1e30 6 384, each in a box of its own waiting for a Return. A sane scale,
+// 1e30 6 384, each in a box of its own waiting for a Return; 3e38 in all
+// four entries of the matrix, whose terms overflow to opposite infinities
+// at two corners, gave no reach at all and was taken. A sane scale,
 // 50 cm to the unit (a map some 3 m across), is taken as before.
 TEST(MapScenario, AScaleThatSendsTheMapBeyondThePlotFileIsRefusedAtItsPrompt) {
     struct Row {
@@ -459,6 +461,9 @@ TEST(MapScenario, AScaleThatSendsTheMapBeyondThePlotFileIsRefusedAtItsPrompt) {
         {"1e7 cm to the unit", {"", "", "1e7", "", "", "1e7"}, true},
         {"1e30 cm to the unit", {"", "", "1e30", "", "", "1e30"}, true},
         {"the origin 1e8 cm off the page", {"1e8", "", "", "", "", ""}, true},
+        // Every entry 3e38: the corner (3.1, -1.6) gives 3e38 * 3.1 and
+        // 3e38 * -1.6 beyond the largest float, whose sum is no number.
+        {"3e38 in every entry of the matrix", {"", "", "3e38", "3e38", "3e38", "3e38"}, true},
         {"50 cm to the unit", {"", "", "50", "", "", "50"}, false},
     };
     const std::vector<std::string> refusal = {" ===> NO ACTION", " ==> previous scaling kept"};
@@ -477,6 +482,89 @@ TEST(MapScenario, AScaleThatSendsTheMapBeyondThePlotFileIsRefusedAtItsPrompt) {
         ASSERT_TRUE(r.exists("vuk_map.ps"));
         EXPECT_EQ(plot_file_faults(r.dir + "/vuk_map.ps"), "");
     }
+}
+
+// A scaling taken at code 11 (scale to fit off) for the grid it was typed
+// for, 10-20N 10-20E by 5 (some 0.35 units across: 2e6 cm to the unit puts
+// it within 7e5 cm of the page), and the grid then enlarged to 80S-80N,
+// 170W-170E (Mercator: x to 170 degrees, 2.97 units; Mollweide: x to
+// 2 sqrt 2 170/180, 2.67 units, at the equator): the map would reach more
+// than 5e6 cm, beyond the 1 746 250 cm a plot file's page holds. The
+// page says so in one box, with what to change, and draws no map: before,
+// each point drawn was put at the limit with a box of its own (636 boxes
+// with Mercator, 64 with Mollweide). The map of the grid the scale was
+// typed for is drawn, with no box.
+TEST(MapScenario, AMapThatAnEnlargedGridSendsBeyondThePlotFileIsSaidOnceAndNotDrawn) {
+    struct Row {
+        const char* label;
+        std::vector<std::string> projection;  // the projection menu's answers (code 31), none for Mercator
+        bool enlarged;
+    };
+    const Row rows[] = {
+        {"Mercator, the grid enlarged", {}, true},
+        {"Mollweide, the grid enlarged", {"31", "24", "99", "99", "99"}, true},
+        {"Mercator, the grid the scale was typed for", {}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        const std::vector<std::string> start = {"", "310", "", "", "30", "y"};
+        const std::vector<std::string> small = {"32", "10", "10 20 5", "20", "10 20 5", "99"};
+        const std::vector<std::string> scale = {"33", "n", "11", "y", "", "", "2e6", "0", "0", "2e6"};
+        const std::vector<std::string> world = {"32", "10", "-80 80 10", "20", "-170 170 10", "99"};
+        // The run, the page's orientation and file, then the page's one box
+        // or the two boxes of the empty data sets, leaving.
+        std::vector<std::string> draw = {"1000", "", ""};
+        draw = draw + (row.enlarged ? std::vector<std::string>{""} : std::vector<std::string>{"", ""});
+        draw = draw + std::vector<std::string>{"99", "9999", ""};
+        const std::vector<std::string> grid = row.enlarged ? world : std::vector<std::string>{};
+        const test::Run r = run_vuk_for(30, start + row.projection + small + scale + grid + draw);
+        EXPECT_FALSE(r.timed_out);
+        EXPECT_EQ(r.status, 0);
+        int said = 0, not_drawn = 0, at_limit = 0;
+        for (const std::string& l : r.lines) {
+            said += l.rfind(" THE MAP WOULD REACH ", 0) == 0;
+            not_drawn += l == " ===> MAP NOT DRAWN";
+            at_limit += l.find("reset to") != std::string::npos;
+        }
+        EXPECT_EQ(said, row.enlarged ? 1 : 0);
+        EXPECT_EQ(not_drawn, row.enlarged ? 1 : 0);
+        EXPECT_EQ(at_limit, 0);
+        if (row.enlarged)
+            EXPECT_TRUE(has_subsequence(r.lines, {" A PLOT FILE HOLDS POINTS WITHIN  0.174625E+07 cm",
+                                                  " CHANGE THE SCALING (11) OR SCALE THE PLOT TO THE GRID (33)",
+                                                  " ===> MAP NOT DRAWN"}));
+        // The map of the small grid is drawn: its grid's banner and the data's boxes.
+        EXPECT_EQ(has_subsequence(r.lines, {" PLOTTING LAT LONG GRID", " => NO FAULT MAPPING"}), !row.enlarged);
+        ASSERT_TRUE(r.exists("vuk_map.ps"));
+        EXPECT_EQ(plot_file_faults(r.dir + "/vuk_map.ps"), "");
+    }
+}
+
+// A map none of whose grid projects (the oblique gnomonic about 0E 45N, the
+// grid 80S-10S, 100E-260E, all more than 90 degrees from the centre) has no
+// rectangle: its corners lie at infinity. A scaling with no zero in its
+// matrix (2 1 / 1 2) sends two of them to infinities and the two
+// others to no number; with no rectangle there is no reach, and the
+// scaling is taken (the map shows nothing wherever it is put), not refused
+// as reaching infinity.
+TEST(MapScenario, AScalingOfAMapWithoutRectangleIsTaken) {
+    const std::vector<std::string> start = {"", "310", "", "", "30", "y", "31", "18", "99", "99", "99"};
+    const std::vector<std::string> grid = {"32", "10", "-80 -10 10", "20", "100 260 20", "99"};
+    const std::vector<std::string> scale = {"33", "n", "11", "y", "", "", "2", "1", "1", "2"};
+    // The run, the page's orientation and file, the box of the grid beyond
+    // what the projection shows, the two boxes of the empty data sets.
+    const std::vector<std::string> draw = {"1000", "", "", "", "", "", "99", "9999", ""};
+    const test::Run r = run_vuk_for(30, start + grid + scale + draw);
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(r.status, 0);
+    for (const std::string& l : r.lines) {
+        EXPECT_NE(l, " ===> NO ACTION");
+        EXPECT_NE(l, " ===> MAP NOT DRAWN");
+        EXPECT_EQ(l.find("THE MAP WOULD REACH"), std::string::npos) << l;
+    }
+    EXPECT_TRUE(has_subsequence(r.lines, {" PLOTTING LAT LONG GRID", " => NO FAULT MAPPING", " => NO STRESS MAPPING"}));
+    ASSERT_TRUE(r.exists("vuk_map.ps"));
+    EXPECT_EQ(plot_file_faults(r.dir + "/vuk_map.ps"), "");
 }
 
 }  // namespace
