@@ -73,8 +73,13 @@ void LabelPlan::meridian_end(std::size_t s, int k) {
     // leaves (ends_left). The lines this plan labels as on a ruler step
     // out in ruler_place and are left out there (no plan asks whether
     // these places fit for them); a dense kind labelled as any other
-    // grid's steps out here as every line does.
-    if (!end.at_limit || !end.out.ok || on_ruler(kMeridianLine, k))
+    // grid's steps out here as every line does. The outline meridians (not
+    // the first and last where they are one line, on a map that goes once
+    // round) step out too: their ends lie at the corners, whose places the
+    // edge parallels' labels take, and beside the outline they would stand
+    // among the parallels' ends (Setting::among_run_ons).
+    const bool outline = (k == 0 || k == L.m) && S.repeats.back() != 0;
+    if ((!end.at_limit && !outline) || !end.out.ok || on_ruler(kMeridianLine, k))
         return take(s, k, {spot_on_course(anchor), spot_on_course(past)});
     const float a = S.off_line;
     take(s, k,

@@ -12,14 +12,17 @@ namespace {
 
 // The boxes of neighbouring lines' labels, in order, and whether each
 // line ends on the rim of a hemisphere: whether every two overlap
-// (counting the pairs in `pairs`), but for a tenth of the pairs of which
-// a line ends on the rim (where the parallels of an oblique hemisphere
-// graze it, or give way to those that go round its pole inside it, the
-// ends of a few of them part).
+// (counting the pairs in `pairs`), but for the pairs of the outer tenth at
+// either end (where a world map's outline parts the ends of its parallels
+// toward the poles, as on a Van der Grinten map), and for a tenth of the
+// pairs of which a line ends on the rim (where the parallels of an oblique
+// hemisphere graze it, or give way to those that go round its pole inside
+// it, the ends of a few of them part).
 bool neighbours_overlap(const std::vector<LabelBox>& boxes, const std::vector<char>& at_rim, int& pairs) {
+    const std::size_t outer = boxes.size() < 2 ? 0 : (boxes.size() - 1) / 10;
     std::size_t apart = 0;
     for (std::size_t i = 1; i < boxes.size(); ++i) {
-        if (labels_near(boxes[i - 1], boxes[i], 0.0f)) continue;
+        if (labels_near(boxes[i - 1], boxes[i], 0.0f) || i <= outer || i + outer >= boxes.size()) continue;
         if (!at_rim[i - 1] && !at_rim[i]) return false;
         ++apart;
     }

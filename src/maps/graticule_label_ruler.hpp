@@ -30,9 +30,10 @@ public:
     // True when the lines of a kind stand closer than their labels: at each
     // edge of theirs, labels centred on every two neighbours' run-on just
     // beyond their ends overlap, and so do labels centred where they cross
-    // the middle line of the other kind, but for the outer tenth of those
-    // pairs at either end (a world map's parallels may spread toward the
-    // poles in the middle, as on a Van der Grinten map).
+    // the middle line of the other kind, but for the outer tenth of the
+    // pairs at either end of each (a world map's parallels may spread
+    // toward the poles, in the middle and at the outline, as on a Van der
+    // Grinten map).
     bool ruled(LineKind kind) const { return ruled_[kind]; }
     // True when line k of a ruled kind stands closer than its label to
     // lines on both sides: it is not the first or last line of a kind that

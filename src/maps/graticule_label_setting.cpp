@@ -236,6 +236,17 @@ Dir out_of(const PagePoint& at, const PagePoint& p1, const PagePoint& p2) {
 // A ruler label's middle lies this near (cm) its line's run-on: the
 // rounding of the plot file.
 constexpr float kOnRunOn = 0.005f;
+// Another line's run-on that runs alongside a ruler label's own passes
+// further from its middle than the own one by this (cm) at least: a
+// quarter of a point (0.0088 cm), by which a reader tells the nearer of
+// two run-ons, and the rounding of the plot file. Near a Mollweide map's
+// poles the parallels by half a degree end 0.4 points apart, each label on
+// its own run-on. One that crosses the own run-on keeps the lines' width
+// (kLineClear) from the middle.
+constexpr float kRunOnsApart = 0.25f * 2.54f / 72.0f + kOnRunOn;
+// Run-ons whose directions differ by less than this (radians) run
+// alongside.
+constexpr float kRunOnsAlongside = 1.0e-3f;
 
 }  // namespace
 
@@ -303,7 +314,8 @@ bool Setting::on_run_on(std::size_t s, int k, const LabelBox& b) const {
     const auto across = [&](const LineEnd& o) {
         return std::fabs((cx - o.at.x) * o.run_on.y - (cy - o.at.y) * o.run_on.x);
     };
-    if (!end.run_on.ok || !(across(end) <= kOnRunOn)) return false;
+    const float own = across(end);
+    if (!end.run_on.ok || !(own <= kOnRunOn)) return false;
     // The ends whose run-on may pass that near (every edge's: on the rim of
     // a hemisphere the meridians' ends stand among the parallels').
     const LabelBox c{cx, cy, cx, cy};
@@ -311,7 +323,10 @@ bool Setting::on_run_on(std::size_t s, int k, const LabelBox& b) const {
                                    3.0 * h + (b.x1 - b.x0) + (b.y1 - b.y0)) +
                          kLineClear;
     const auto passes = [&](const LineEnd& o) {
-        return o.run_on.ok && !o.beyond && (cx - o.at.x) * o.run_on.x + (cy - o.at.y) * o.run_on.y > 0.0f && across(o) < kLineClear;
+        return o.run_on.ok && !o.beyond && (cx - o.at.x) * o.run_on.x + (cy - o.at.y) * o.run_on.y > 0.0f &&
+               across(o) < (std::fabs(o.run_on.x * end.run_on.y - o.run_on.y * end.run_on.x) < kRunOnsAlongside
+                                ? own + kRunOnsApart
+                                : kLineClear);
     };
     for (std::size_t e = 0; e < 4; ++e)
         if (end_cells[e].any_near(c, reach, [&](std::size_t j) { return !same_line(s, k, e, j) && passes(ends[e][j]); }))

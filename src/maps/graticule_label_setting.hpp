@@ -136,11 +136,13 @@ public:
     bool converge(std::size_t s, int k, const LabelBox& b, float alongside = 0.0f) const;
     // True when the ink box b of a label reads as the label of line k
     // beyond its end at edge s: its middle lies on the line's run-on, and
-    // every other line's run-on, of any edge, passes further from it than
-    // the lines' width (closer, the eye cannot tell the two apart), each
-    // followed as far as a label may stand beyond its end: three text
-    // heights and the box's extent, or twice as far as the label stands
-    // from its own end.
+    // every other line's run-on, of any edge, passes further from it: one
+    // that runs alongside the own by a quarter point beyond the own one's
+    // distance and the plot file's rounding (a reader takes the nearer),
+    // one that crosses it by the lines' width (closer, the eye cannot tell
+    // the two apart); each followed as far as a label may stand beyond its
+    // end: three text heights and the box's extent, or twice as far as the
+    // label stands from its own end.
     bool on_run_on(std::size_t s, int k, const LabelBox& b) const;
     // True when the box b stands among the ends of the lines of kind
     // `kind`, where their labels stand: the run-on of one of them beyond

@@ -1138,14 +1138,6 @@ struct ImwSheet {
 //   edge parallels' labels at the corners (before, they stood on them:
 //   180W went without and 180E stood beside the map's eastern edge among
 //   the parallels' labels).
-// - a Van der Grinten map from 89S to 89N by 2 degrees, meridians by 10:
-//   the meridians stand closer than their labels (13 points apart at the
-//   equator, "-170.0" 40 points wide) and within a few points of each
-//   other where they end near the poles, so they are labelled as a ruler,
-//   which has no room there; the outline meridian 180 is looked for
-//   beside it, but goes without: beside the outline it would stand among
-//   the parallels' ends, on their run-ons, where it reads as a parallel's
-//   (before, it stood there on the equator's run-on).
 // - a Sanson-Flamsteed world by 2 degrees, landscape: its parallels stand
 //   closer than their labels along the middle meridian and at their ends
 //   near the equator (0.14 cm apart: the map is 2 pi R wide in 26 cm, R
@@ -1299,7 +1291,6 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
         {regional_mercator, false, within_85, {}, true, 1},
         {map("Mercator to its limit", 15, -85, 85, 10, 30, false), false, within_85, {}, true},
         {map("Mercator to its limit, landscape", 15, -85, 85, 5, 30, true), false, within_85, {}, true},
-        {map("Van der Grinten, 89S to 89N by 2, meridians by 10", 25, -89, 89, 2, 10, false), false, all, {}},
         {map("Sanson-Flamsteed world by 2 degrees, landscape", 22, -90, 90, 2, 2, true), false, all, {}, false, 0, 24},
     };
     for (const Case& c : cases) {
@@ -1729,6 +1720,30 @@ InkReading read_ink(const InkBox& b, const std::vector<RunOn>& run_ons, double r
 //   toward the poles the outline curves in and the ends of the parallels
 //   beside a label stand further out, where it steps out along its run-on
 //   (before that step, 4 to 8 values were left);
+// - a Van der Grinten map from 89S to 89N by 2 degrees, meridians by 10:
+//   the meridians stand closer than their labels (13 points apart at the
+//   equator, "-170.0" 40 points wide) and within a few points of each
+//   other where they end near the poles, so they are labelled as a ruler,
+//   which has no room there; the outline meridian 180 goes without: beside
+//   the outline it would stand among the parallels' ends, on their
+//   run-ons, where it reads as a parallel's. The parallels end on the
+//   outline circle, 17 cm across, closer than their labels but toward the
+//   poles, where the circle turns across them and their ends part: they
+//   are labelled as a ruler too. Each half circle, 26 cm from 89S to 89N,
+//   shows one value every three label extents (1.4 cm with the gap
+//   between labels): 6 a side, 12 values (before, labelled as any other
+//   grid's, only 83 to 89 and -83 to -89, 8: elsewhere a label beyond a
+//   parallel's end stood as near to the next parallel's end as to its
+//   own);
+// - whole-globe Mollweide by 0.5 degree: poleward of 75 degrees the
+//   outline runs 3.6 cm on to the pole on each side (from x = 2 sqrt 2 R
+//   cos 65, y = sqrt 2 R sin 65, the auxiliary angle of 75 degrees, to x =
+//   0, y = sqrt 2 R, R 3.0 cm), room for two labels 1.2 cm wide; there the
+//   parallels end 0.4 to 0.5 points apart, and a label centred on its own
+//   run-on stands nearer to it than to the next by more than a quarter
+//   point: a parallel poleward of 75 degrees labelled in each hemisphere
+//   (before, the labels kept the lines' width, 0.57 points, off every other
+//   run-on, and none stood poleward of 68.5 degrees);
 // - polar equal-area hemisphere by 1 degree, whose meridians 180W and 180E
 //   are one line: its label shown once and read as that line's (before,
 //   with the other end of that line taken for another line's, none); the
@@ -1755,6 +1770,7 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
         int values;  // values shown at least
         bool joint = false;  // the meridians 180W and 180E are one line: its label shown once
         std::function<bool(double, double)> shown = {};  // the part of the globe drawn, where not all
+        double poleward = 0;  // degrees: a parallel beyond it labelled in each hemisphere, where not 0
     };
     const auto hemisphere = [](std::string label, int proj, float clon, float clat, float step) {
         Globe g;
@@ -1780,6 +1796,8 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
     laea.clon = 10, laea.clat = 40, laea.angle = 90;
     Globe grinten = grid("Van der Grinten world by 2 degrees, landscape", 25, -90, 90, -180, 180, 2);
     grinten.landscape = true;
+    Globe grinten_89 = grid("Van der Grinten, 89S to 89N by 2, meridians by 10", 25, -89, 89, -180, 180, 2);
+    grinten_89.loninc = 10;
     Globe conic = grid("Lambert conic 20N to 70N by 1 degree", 3, 20, 70, -30, 30, 1);
     conic.setup = [] {
         float a = 30.0f, b = 60.0f;
@@ -1798,7 +1816,9 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
         {conic, 10},
         // Its parallels spread toward the poles along the middle meridian.
         {grinten, 28},
+        {grinten_89, 12},
         {grid("whole-globe Mollweide by 1 degree", 24, -90, 90, -180, 180, 1), 10},
+        {grid("whole-globe Mollweide by 0.5 degree", 24, -90, 90, -180, 180, 0.5f), 10, false, {}, 75},
         {grid("whole-globe Sanson-Flamsteed by 1 degree", 22, -90, 90, -180, 180, 1), 10},
         {polar, 30, true},
         {hemisphere("equal-area hemisphere about 45/10 by 1 degree", 6, 45, 10, 1), 14, false,
@@ -1818,6 +1838,7 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
         const LabelReading beside = c.shown ? read_labels(c.g, d, c.shown) : LabelReading{};
         const float size = d.page.texts.back().size;
         int beyond = 0, joint = 0;
+        bool poleward[2] = {false, false};  // south, north
         std::vector<std::string> values;
         for (const InkBox& b : d.inks) {
             if (std::any_of(b.text.begin(), b.text.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }))
@@ -1847,6 +1868,14 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
             EXPECT_EQ(r.converging, "") << r.text << " with its ink centre at (" << r.c.x << ", " << r.c.y
                                         << ") has a run-on converging on its own through its ink";
             if (c.joint && (b.text == "180.0" || b.text == "-180.0")) ++joint;
+            if (!r.line->meridian && std::fabs(r.line->value) > c.poleward && std::fabs(r.line->value) < 90.0 &&
+                r.own + 0.25 < r.other)
+                poleward[r.line->value > 0] = true;
+        }
+        if (c.poleward > 0) {
+            EXPECT_TRUE(poleward[0] && poleward[1]) << "a parallel poleward of " << c.poleward
+                                                    << " degrees labelled south " << poleward[0] << ", north "
+                                                    << poleward[1];
         }
         EXPECT_GE(static_cast<int>(values.size()), c.values) << beyond << " labels beyond the lines' ends";
         if (c.joint) {

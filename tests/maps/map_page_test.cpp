@@ -1092,10 +1092,13 @@ TEST_F(MapPageTest, EveryLineCarriesALabelThatReadsAsItsOwn) {
         // edges, and a regional equal-area map with crowded corners.
         {"Mercator world", {-80, 80, 10, -180, 180, 30}, 15, none},
         // Here and on the Mollweide 80S-80N and the transverse Mercator
-        // about 170 below, the eastern outline meridian has no place of its
-        // own: beside the outline it would stand among the parallels' ends,
-        // where it reads as a parallel's label (before, it stood there).
-        {"Lambert cylindrical equal-area 50-80N", {50, 80, 10, -5, 55, 20}, 23, none, true, false},
+        // about 170 below, the eastern outline meridian has no place beside
+        // the outline: there it would stand among the parallels' ends, where
+        // it reads as a parallel's label (before, it stood there). Here it
+        // steps out beyond its end at the corner, past the edge parallel's
+        // label there, as the western one does (before, 55E went without,
+        // its mirror place inside the map on the meridians' other side).
+        {"Lambert cylindrical equal-area 50-80N", {50, 80, 10, -5, 55, 20}, 23, none},
         // An equal-area world whose parallels crowd toward the poles: the
         // thinning spaces every edge label for the crowded ends, and the
         // parallels between, whose ends have room, go without.
