@@ -15,7 +15,9 @@ void bind_console(std::istream* in, std::ostream* out);
 
 // Open a file channel. status: "old" (must exist), "new" (must not exist,
 // never overwritten; a stop removes the file made while it holds no
-// record, whenever the stop comes), "unknown", "replace" (records go to a temporary file
+// record, whenever the stop comes, but only while the name still leads to
+// that very file and it is still empty: a file the user put at the name
+// meanwhile, or wrote into, stays), "unknown", "replace" (records go to a temporary file
 // beside the named one, put in its place by close_channel when all was
 // written and has reached the disk; the earlier file stays otherwise),
 // "renew" (as "replace" over an earlier regular file, which the user must
@@ -136,8 +138,11 @@ void set_temporary_letters(std::string (*fn)());
 // run: right after a file of the run's own, a "new" channel's file or a
 // replacing channel's temporary file is made (making), and in close_channel before the records
 // go to the file (closing; a "replace" channel waits there for its data to
-// reach the disk). nullptr: nothing.
-enum class DiskStep { making, closing };
+// reach the disk). For a "new" channel's file and a temporary file, also
+// where the file stands on the disk but its making has not returned to the
+// run yet, which knows nothing of that file then (creating, before making).
+// nullptr: nothing.
+enum class DiskStep { making, closing, creating };
 void set_slow_disk(void (*fn)(DiskStep));
 
 // Run-end services: functions run once by stop() before the process ends
