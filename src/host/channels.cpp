@@ -766,7 +766,7 @@ bool name_taken(std::string_view name) {
 bool may_not_write(std::string_view name) {
     struct stat st;
     const std::string p = clean_name(name);
-    return ::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(p.c_str(), W_OK) != 0 && errno == EACCES;
+    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(p.c_str(), W_OK) != 0 && errno == EACCES;
 }
 
 bool is_empty_file(std::string_view name) {

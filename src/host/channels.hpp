@@ -59,8 +59,9 @@ bool is_link(std::string_view name);
 // True when something is found at the name: a file of any kind, a folder,
 // or a symbolic link (also one that leads nowhere).
 bool name_taken(std::string_view name);
-// True when the name itself (not a link) is a regular file that the user's
-// permissions do not let him write (a read-only file system is not asked).
+// True when the name is a regular file, or a symbolic link to one, that
+// the user's permissions do not let him write (a read-only file system is
+// not asked). A link that leads nowhere, or to no regular file, is not.
 bool may_not_write(std::string_view name);
 // True when the name is an existing regular file of 0 bytes.
 bool is_empty_file(std::string_view name);
