@@ -67,32 +67,75 @@ Channel g_units[kMaxUnit];
 // the file it replaces; the stop removes every file marked here, and so
 // the file of a "new" channel that holds no record yet. The stop
 // reads a slot without the lock, while the writer may be anywhere in its
-// opening or closing: the name is a fixed array, written before the mark
-// is set and never while it is set. A name is marked while its file is
-// being made too (a making that waits for the disk), once nothing was
-// found at it, so that the stop never removes a file the run did not make.
+// opening or closing: the name and the file's identity are fixed fields,
+// written before the flag that publishes them is set and never while it is
+// set. A name is marked while its file is being made too (a making that
+// waits for the disk), once nothing was found at it; the file's device and
+// inode are taken from its descriptor once the making has returned. What
+// stands at the name may change meanwhile (the user removes the empty file
+// and saves his own there, renames another file over it, writes into it):
+// the stop removes only the very file the run made, and a "new" file only
+// while it still holds nothing. A file whose making has not returned is
+// left: nothing tells it from one the user put there.
 struct TempSlot {
     std::atomic<bool> marked{false};
+    std::atomic<bool> made{false};  // dev and ino hold the file's identity
+    bool empty_only = false;        // a "new" file: removed only while empty
+    dev_t dev = 0;
+    ino_t ino = 0;
     char name[PATH_MAX];
 };
 TempSlot g_temps[kMaxUnit];
 
 int unit_of(const Channel& c) { return static_cast<int>(&c - g_units); }
 
-void mark_temporary(int unit, const std::string& name) {
+// Marks `name` before its file is made; `empty_only` for a "new" file.
+void mark_temporary(int unit, const std::string& name, bool empty_only) {
     TempSlot& t = g_temps[unit];
+    t.made = false;
     std::memcpy(t.name, name.c_str(), name.size() + 1);
+    t.empty_only = empty_only;
     t.marked = true;
 }
 
-void unmark_temporary(int unit) { g_temps[unit].marked = false; }
+// Notes the identity of the marked file, made and open on `fd`. A file whose
+// identity cannot be had stays unknown, and so is never removed by the stop.
+void made_temporary(int unit, int fd) {
+    TempSlot& t = g_temps[unit];
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return;
+    t.dev = st.st_dev;
+    t.ino = st.st_ino;
+    t.made = true;
+}
+
+void unmark_temporary(int unit) {
+    g_temps[unit].marked = false;
+    g_temps[unit].made = false;
+}
+
+// True when the slot's name still leads to the very file the run made (the
+// name itself a regular file, not a link), and for a "new" file when that
+// file holds nothing: the only file the run may remove there.
+bool still_the_runs(const TempSlot& t) {
+    if (!t.made.load()) return false;
+    struct stat st;
+    if (::lstat(t.name, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (st.st_dev != t.dev || st.st_ino != t.ino) return false;
+    return !t.empty_only || st.st_size == 0;
+}
+
+// Removes the file at a marked name if it is still the run's (see above).
+void remove_if_the_runs(const TempSlot& t) {
+    if (still_the_runs(t)) ::unlink(t.name);
+}
 
 // Removes the temporary files still marked: those of the channels given up
 // by the stop (any other one was closed before, and so unmarked).
 void remove_temporaries() {
     for (TempSlot& t : g_temps) {
         if (!t.marked.load()) continue;
-        ::unlink(t.name);
+        remove_if_the_runs(t);
         t.marked = false;
     }
 }
@@ -357,10 +400,15 @@ std::FILE* open_temporary(int unit, const std::string& path, std::string& temp) 
         if (::lstat(name.c_str(), &found) == 0) {
             errno = EEXIST;
         } else {
-            mark_temporary(unit, name);
+            mark_temporary(unit, name, false);
             fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-            if (fd < 0) unmark_temporary(unit);
-            else slow_disk(DiskStep::making);
+            if (fd < 0) {
+                unmark_temporary(unit);
+            } else {
+                slow_disk(DiskStep::creating);
+                made_temporary(unit, fd);
+                slow_disk(DiskStep::making);
+            }
         }
         if (fd < 0 && (errno != EEXIST || tries == 100)) return nullptr;
     }
@@ -370,7 +418,7 @@ std::FILE* open_temporary(int unit, const std::string& path, std::string& temp) 
     if (!f) {
         const int err = errno;
         ::close(fd);
-        ::unlink(name.c_str());
+        remove_if_the_runs(g_temps[unit]);
         unmark_temporary(unit);
         errno = err;
         return nullptr;
@@ -404,15 +452,25 @@ std::FILE* open_new(int unit, const std::string& path, bool rd) {
         errno = ENAMETOOLONG;
         return nullptr;
     }
-    mark_temporary(unit, path);
-    std::FILE* f = open_file(path, (rd ? O_WRONLY : O_RDWR) | kCreate | O_EXCL, rd ? "w" : "w+", nullptr);
-    if (!f) {
+    mark_temporary(unit, path, true);
+    const int fd = ::open(path.c_str(), (rd ? O_WRONLY : O_RDWR) | kCreate | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
         const int err = errno;
         unmark_temporary(unit);
         errno = err;
         return nullptr;
     }
+    slow_disk(DiskStep::creating);
+    made_temporary(unit, fd);
     slow_disk(DiskStep::making);
+    std::FILE* f = stream_of(fd, rd ? "w" : "w+");
+    if (!f) {
+        const int err = errno;
+        remove_if_the_runs(g_temps[unit]);
+        unmark_temporary(unit);
+        errno = err;
+        return nullptr;
+    }
     g_units[unit].made_empty = true;
     return f;
 }
@@ -511,12 +569,13 @@ bool end_file(Channel& c, bool commit, Failure* why = nullptr) {
             note(Failure::Step::replacing, errno);
         }
         ok = ok && commit;
-        if (!ok) ::unlink(c.temp.c_str());
+        if (!ok) remove_if_the_runs(g_temps[unit_of(c)]);
         unmark_temporary(unit_of(c));
     } else if (c.made_empty) {
         // Closed by its writer, or by the end of a run that was not stopped,
-        // the empty file stays; closed by a stop it goes.
-        if (!commit && stopping()) ::unlink(g_temps[unit_of(c)].name);
+        // the empty file stays; closed by a stop it goes, if it is still the
+        // run's own and empty.
+        if (!commit && stopping()) remove_if_the_runs(g_temps[unit_of(c)]);
         unmark_temporary(unit_of(c));
     }
     c.f = nullptr;
@@ -707,7 +766,7 @@ bool name_taken(std::string_view name) {
 bool may_not_write(std::string_view name) {
     struct stat st;
     const std::string p = clean_name(name);
-    return ::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(p.c_str(), W_OK) != 0 && errno == EACCES;
+    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(p.c_str(), W_OK) != 0 && errno == EACCES;
 }
 
 bool is_empty_file(std::string_view name) {

@@ -15,7 +15,9 @@ void bind_console(std::istream* in, std::ostream* out);
 
 // Open a file channel. status: "old" (must exist), "new" (must not exist,
 // never overwritten; a stop removes the file made while it holds no
-// record, whenever the stop comes), "unknown", "replace" (records go to a temporary file
+// record, whenever the stop comes, but only while the name still leads to
+// that very file and it is still empty: a file the user put at the name
+// meanwhile, or wrote into, stays), "unknown", "replace" (records go to a temporary file
 // beside the named one, put in its place by close_channel when all was
 // written and has reached the disk; the earlier file stays otherwise),
 // "renew" (as "replace" over an earlier regular file, which the user must
@@ -57,8 +59,9 @@ bool is_link(std::string_view name);
 // True when something is found at the name: a file of any kind, a folder,
 // or a symbolic link (also one that leads nowhere).
 bool name_taken(std::string_view name);
-// True when the name itself (not a link) is a regular file that the user's
-// permissions do not let him write (a read-only file system is not asked).
+// True when the name is a regular file, or a symbolic link to one, that
+// the user's permissions do not let him write (a read-only file system is
+// not asked). A link that leads nowhere, or to no regular file, is not.
 bool may_not_write(std::string_view name);
 // True when the name is an existing regular file of 0 bytes.
 bool is_empty_file(std::string_view name);
@@ -136,8 +139,11 @@ void set_temporary_letters(std::string (*fn)());
 // run: right after a file of the run's own, a "new" channel's file or a
 // replacing channel's temporary file is made (making), and in close_channel before the records
 // go to the file (closing; a "replace" channel waits there for its data to
-// reach the disk). nullptr: nothing.
-enum class DiskStep { making, closing };
+// reach the disk). For a "new" channel's file and a temporary file, also
+// where the file stands on the disk but its making has not returned to the
+// run yet, which knows nothing of that file then (creating, before making).
+// nullptr: nothing.
+enum class DiskStep { making, closing, creating };
 void set_slow_disk(void (*fn)(DiskStep));
 
 // Run-end services: functions run once by stop() before the process ends

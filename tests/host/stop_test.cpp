@@ -3,7 +3,8 @@
 // writing thread is and however slowly its file takes the records; the stop
 // functions' records come last and whole. A console write that never ends
 // (nobody reads the console) is given up, and so is a closing that waits for
-// the disk, whose temporary file the stop removes.
+// the disk, whose temporary file the stop removes; it removes no file that
+// the user put at a name the run had made, or wrote into.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sched.h>
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -215,12 +217,41 @@ void slow_disk(host::DiskStep step) {
     std::this_thread::sleep_for(std::chrono::seconds(10));
 }
 
-// What the writing thread does while the disk holds it.
+// What the user does at the name of a file that the run made, before the
+// stop: removes it and saves his own there, renames another file of his
+// over it (an empty one: only its identity tells it from the run's), or
+// writes into it.
+enum class Meddle { none, saves_own, renames_over, writes_into };
+
+void meddle(Meddle m, const std::string& name) {
+    switch (m) {
+    case Meddle::none:
+        break;
+    case Meddle::saves_own:
+        std::filesystem::remove(name);
+        std::ofstream(name) << "mine\n";
+        break;
+    case Meddle::renames_over:
+        std::ofstream("other.txt").close();
+        std::filesystem::rename("other.txt", name);
+        break;
+    case Meddle::writes_into:
+        std::ofstream(name, std::ios::app) << "mine\n";
+        break;
+    }
+}
+
+// The name of the temporary file beside "kept.txt" (see stop_while_the_disk_holds).
+constexpr const char* kTemporary = "kept.txt.Ab3xYz";
+
+// What the writing thread does while the disk holds it, and what the user
+// does meanwhile at the file made (the temporary file for "replace").
 struct Slow {
     const char* status;  // of the channel that writes "kept.txt"; nullptr: a file of the run's own
     bool earlier;        // an earlier "kept.txt" is there
     host::DiskStep at;
     const char* what;
+    Meddle meddle = Meddle::none;
 };
 
 // The child: a thread writes "kept.txt" and waits for the disk with the
@@ -229,6 +260,7 @@ struct Slow {
 int stop_while_the_disk_holds(const Slow& c) {
     g_hold_at = c.at;
     host::set_slow_disk(slow_disk);
+    host::set_temporary_letters([] { return std::string("Ab3xYz"); });
     std::thread([&c] {
         if (!c.status) {
             host::make_own_file("kept.txt", "new\n");
@@ -239,7 +271,18 @@ int stop_while_the_disk_holds(const Slow& c) {
         host::close_channel(kUnit);
     }).detach();
     while (!g_held) std::this_thread::yield();
+    meddle(c.meddle, c.status && std::string(c.status) == "replace" ? kTemporary : "kept.txt");
     host::stop(7);
+}
+
+// The files of the working folder and what they hold.
+std::map<std::string, std::string> folder_files() {
+    std::map<std::string, std::string> r;
+    for (const auto& e : std::filesystem::directory_iterator(".")) {
+        std::ifstream f(e.path());
+        r[e.path().filename().string()] = std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    }
+    return r;
 }
 
 TEST(Stop, LeavesNoTemporaryFileWhenItGivesUpAWriteThatWaitsForTheDisk) {
@@ -278,6 +321,44 @@ TEST(Stop, LeavesNoTemporaryFileWhenItGivesUpAWriteThatWaitsForTheDisk) {
     }
 }
 
+// While the disk holds the run at the making of a file, the user changes
+// what stands at its name: the stop removes only the very file the run made
+// (a "new" file only while it holds nothing), and leaves anything else there
+// as it is (the run's own files left as it made them go: see above). A file
+// whose making has not returned yet (creating) is not known to the run as
+// its own: the stop leaves what stands at its name.
+TEST(Stop, RemovesOnlyTheVeryFileItMadeWhenTheUserChangedItsName) {
+    using S = host::DiskStep;
+    struct Row {
+        Slow slow;
+        std::map<std::string, std::string> left;  // the folder's files after the stop
+    };
+    const Row rows[] = {
+        {{"new", false, S::making, "new, the user saves his own file there", Meddle::saves_own}, {{"kept.txt", "mine\n"}}},
+        {{"new", false, S::making, "new, the user renames an empty file over it", Meddle::renames_over},
+         {{"kept.txt", ""}}},
+        {{"new", false, S::making, "new, the user writes into it", Meddle::writes_into}, {{"kept.txt", "mine\n"}}},
+        {{"new", false, S::creating, "new, making not returned, the user saves his own file there", Meddle::saves_own},
+         {{"kept.txt", "mine\n"}}},
+        {{"replace", true, S::making, "replace, the user renames a file over the temporary one", Meddle::renames_over},
+         {{"kept.txt", "earlier\n"}, {kTemporary, ""}}},
+        {{"replace", true, S::creating, "replace, making not returned, the user saves his own file there",
+          Meddle::saves_own},
+         {{"kept.txt", "earlier\n"}, {kTemporary, "mine\n"}}},
+    };
+    for (const Row& r : rows) {
+        const Slow& c = r.slow;
+        SCOPED_TRACE(c.what);
+        for (const auto& e : std::filesystem::directory_iterator(".")) std::filesystem::remove(e.path());
+        if (c.earlier) std::ofstream("kept.txt") << "earlier\n";
+        const test::ChildEnd end = test::run_in_child([&c] { return stop_while_the_disk_holds(c); }, 20);
+        ASSERT_FALSE(end.timed_out);
+        ASSERT_TRUE(end.exited);
+        EXPECT_EQ(end.status, 7);
+        EXPECT_EQ(folder_files(), r.left);
+    }
+}
+
 // What a "new" channel holds when the stop comes.
 struct Fresh {
     const char* earlier;  // content of a file found at the name (the opening fails), or nullptr
@@ -285,6 +366,7 @@ struct Fresh {
     bool stop_record;     // written by a stop function (as a report's "incomplete" line)
     const char* left;     // content of "kept.txt" after the stop; nullptr: no file
     const char* what;
+    Meddle meddle = Meddle::none;  // done by the user before the stop
 };
 
 const char* const kAtStop = "STOPPED";
@@ -292,7 +374,8 @@ void stop_record() { host::write_line(kUnit, kAtStop); }
 
 // A file that a "new" channel made and never wrote a record into is
 // removed by the stop (a "new" opening would refuse it in the next run); a
-// file that holds a record, and a file the run did not make, stay.
+// file that holds a record, a file the run did not make, and a file that the
+// user put at the name or wrote into after the opening, stay.
 TEST(Stop, RemovesTheFileOfANewChannelThatHoldsNoRecord) {
     const Fresh cases[] = {
         {nullptr, 0, false, nullptr, "made, nothing written"},
@@ -300,6 +383,9 @@ TEST(Stop, RemovesTheFileOfANewChannelThatHoldsNoRecord) {
         {nullptr, 0, true, "STOPPED\n", "made, a stop function's record"},
         {"", 0, false, "", "an empty file found at the name"},
         {"earlier\n", 0, false, "earlier\n", "a file found at the name"},
+        {nullptr, 0, false, "mine\n", "made, the user saves his own file there", Meddle::saves_own},
+        {nullptr, 0, false, "", "made, the user renames an empty file over it", Meddle::renames_over},
+        {nullptr, 0, false, "mine\n", "made, the user writes into it", Meddle::writes_into},
     };
     for (const Fresh& c : cases) {
         SCOPED_TRACE(c.what);
@@ -310,6 +396,7 @@ TEST(Stop, RemovesTheFileOfANewChannelThatHoldsNoRecord) {
                 const bool opened = host::open_channel(kUnit, "kept.txt", "new", "write");
                 if (opened == (c.earlier != nullptr)) return 90;
                 for (int n = 1; n <= c.records; ++n) host::write_line(kUnit, std::to_string(n));
+                meddle(c.meddle, "kept.txt");
                 if (c.stop_record) host::at_stop(stop_record);
                 host::stop(7);
             },
@@ -322,6 +409,23 @@ TEST(Stop, RemovesTheFileOfANewChannelThatHoldsNoRecord) {
             EXPECT_EQ(std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>()), c.left);
         }
     }
+}
+
+// Without a stop, the file of a "new" channel that holds no record stays,
+// empty, whether its writer closes it or the run's end does.
+TEST(Stop, AnEmptyNewFileClosedWithoutAStopStays) {
+    const test::ChildEnd end = test::run_in_child(
+        [] {
+            if (!host::open_channel(kUnit, "closed.txt", "new", "write")) return 90;
+            if (!host::close_channel(kUnit)) return 91;
+            if (!host::open_channel(kUnit, "at_the_end.txt", "new", "write")) return 92;
+            host::close_all();
+            return 0;
+        },
+        10);
+    ASSERT_TRUE(end.exited);
+    EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(folder_files(), (std::map<std::string, std::string>{{"at_the_end.txt", ""}, {"closed.txt", ""}}));
 }
 
 }  // namespace

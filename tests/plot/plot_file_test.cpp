@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -155,20 +157,28 @@ std::vector<std::string> folder_names() {
 // format is offered, and the file is never written over, neither when the
 // defaults are taken nor when a format is picked (that format serves this
 // plot only). A file the user may read but not write (his own read-only
-// file, another user's file in his folder) is read as usual, and kept as it
-// is, with its owner and mode, when a format is picked: a box names the
-// cause, and the format serves this plot only. On a thread without
-// privileges, as root reads and writes any file.
+// file, another user's file in his folder), and a link to such a file, are
+// read as usual, and kept as they are, the link a link and its target with
+// its owner and mode, when a format is picked: a box names the cause, and
+// the format serves this plot only. A damaged one is kept too, with the
+// built-in format; the lines of a format not saved come only when one was
+// picked. On a thread without privileges, as root reads and writes any
+// file. The rows with another user's file need a test that may give a file
+// to another user (root): elsewhere they are skipped, the others run.
 TEST_F(PlotFile, ADefaultsFileTheUserMayNotReadOrWriteIsSaidAndKept) {
     namespace fs = std::filesystem;
-    constexpr uid_t kOtherUser = 65534;
+    const uid_t me = ::geteuid();
+    const uid_t other_user = me == 65534 ? 65533 : 65534;
     struct Case {
+        const char* what;
         fs::perms mode;
-        uid_t owner;
+        bool other_user;     // the file belongs to another user
+        const char* target;  // tarvo9_ini.txt a link to this file; nullptr: the file itself
+        const char* content;  // nullptr: a saved Landscape A4
         std::vector<std::string> answers;
-        std::vector<std::string> box;  // the one box shown; empty: none
-        const char* offered;           // the format offered as default
-        const char* not_saved;         // why a picked format is not saved; nullptr: no such lines
+        std::vector<std::vector<std::string>> boxes;  // the boxes shown, in order
+        const char* offered;     // the format offered as default
+        const char* not_saved;   // why a picked format is not saved; nullptr: no such lines
         const char* bounding_box;
         const char* turn;  // landscape formats only
     };
@@ -180,48 +190,76 @@ TEST_F(PlotFile, ADefaultsFileTheUserMayNotReadOrWriteIsSaidAndKept) {
         " PAGE-FORMAT DEFAULTS FILE NOT WRITABLE: tarvo9_ini.txt (PERMISSION DENIED)",
         " ==> FORMAT USED FOR THIS PLOT ONLY: Portrait US Letter", " ==> THE FILE IS LEFT AS IT IS",
         " ===> HIT RETURN TO CONTINUE"};
+    const std::vector<std::string> damaged = {" PAGE-FORMAT DEFAULTS FILE EMPTY OR DAMAGED: tarvo9_ini.txt",
+                                              " ==> BUILT-IN DEFAULT USED: Portrait A4",
+                                              " ===> HIT RETURN TO CONTINUE"};
+    const std::vector<std::string> damaged_not_writable = {
+        " PAGE-FORMAT DEFAULTS FILE NOT WRITABLE: tarvo9_ini.txt (PERMISSION DENIED)",
+        " ==> FORMAT USED FOR THIS PLOT ONLY: Portrait A4", " ==> THE FILE IS LEFT AS IT IS",
+        " ===> HIT RETURN TO CONTINUE"};
     const char* const portrait_a4 = "%%BoundingBox:    0    0  595  842";
     const char* const letter = "%%BoundingBox:    0    0  612  792";
     const char* const landscape_a4 = " 595    0 translate 90 rotate";
     const fs::perms read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     const fs::perms others_read = read_only | fs::perms::owner_write;
+    const std::vector<std::string> pick_letter = {"n", "2", "", "t.ps", ""};
     const Case cases[] = {
         // unreadable: the box's pause first
-        {fs::perms::none, 0, {"", "", "t.ps", ""}, unreadable, "Portrait A4", nullptr, portrait_a4, nullptr},
-        {fs::perms::owner_write, 0, {"", "n", "4", "t.ps", ""}, unreadable, "Portrait A4", "read", letter,
-         " 612    0 translate 90 rotate"},
+        {"unreadable, defaults taken", fs::perms::none, false, nullptr, nullptr, {"", "", "t.ps", ""}, {unreadable},
+         "Portrait A4", nullptr, portrait_a4, nullptr},
+        {"unreadable, a format picked", fs::perms::owner_write, false, nullptr, nullptr, {"", "n", "4", "t.ps", ""},
+         {unreadable}, "Portrait A4", "read", letter, " 612    0 translate 90 rotate"},
         // readable, not writable: the box's pause after the format picked
-        {read_only, 0, {"n", "2", "", "t.ps", ""}, not_writable, "Landscape A4", "written", letter, nullptr},
-        {others_read, kOtherUser, {"n", "2", "", "t.ps", ""}, not_writable, "Landscape A4", "written", letter, nullptr},
-        {read_only, 0, {"", "t.ps", ""}, {}, "Landscape A4", nullptr, portrait_a4, landscape_a4},
+        {"read-only, a format picked", read_only, false, nullptr, nullptr, pick_letter, {not_writable},
+         "Landscape A4", "written", letter, nullptr},
+        {"another user's, a format picked", others_read, true, nullptr, nullptr, pick_letter, {not_writable},
+         "Landscape A4", "written", letter, nullptr},
+        {"read-only, defaults taken", read_only, false, nullptr, nullptr, {"", "t.ps", ""}, {}, "Landscape A4", nullptr,
+         portrait_a4, landscape_a4},
+        {"a link to his own read-only file, a format picked", read_only, false, "mine.txt", nullptr, pick_letter,
+         {not_writable}, "Landscape A4", "written", letter, nullptr},
+        {"a link to another user's file in another folder, a format picked", others_read, true, "other/defaults.txt",
+         nullptr, pick_letter, {not_writable}, "Landscape A4", "written", letter, nullptr},
+        // damaged: its box's pause, the defaults taken, the box that keeps it
+        {"read-only and damaged, defaults taken", read_only, false, nullptr, "word\n", {"", "", "", "t.ps", ""},
+         {damaged, damaged_not_writable}, "Portrait A4", nullptr, portrait_a4, nullptr},
     };
+    std::vector<std::string> skipped;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " " + c.answers[1]);
-        fs::remove("t.ps");
-        fs::remove("tarvo9_ini.txt");
-        write_file("tarvo9_ini.txt", saved);
-        fs::permissions("tarvo9_ini.txt", c.mode);
-        ASSERT_EQ(::chown("tarvo9_ini.txt", c.owner, c.owner), 0);
+        SCOPED_TRACE(c.what);
+        for (const char* name : {"t.ps", "tarvo9_ini.txt", "mine.txt", "other"}) fs::remove_all(name);
+        const std::string content = c.content ? c.content : saved;
+        const std::string file = c.target ? c.target : "tarvo9_ini.txt";
+        if (c.target) {
+            fs::create_directories(fs::path(file).parent_path().empty() ? "." : fs::path(file).parent_path());
+            fs::create_symlink(file, "tarvo9_ini.txt");
+        }
+        write_file(file, content);
+        fs::permissions(file, c.mode);
+        const uid_t owner = c.other_user ? other_user : me;
+        if (::chown(file.c_str(), owner, static_cast<gid_t>(-1)) != 0) {
+            skipped.push_back(std::string(c.what) + " (" + std::strerror(errno) + ")");
+            continue;
+        }
         Console con(c.answers);
         const bool ran = without_privileges([] {
             open_default();
             plend();
         });
         if (!ran) GTEST_SKIP() << "the test's thread could not drop its privileges (capset refused)";
+        EXPECT_EQ(fs::is_symlink("tarvo9_ini.txt"), c.target != nullptr);
+        std::error_code no_link;
+        if (c.target) {
+            EXPECT_EQ(fs::read_symlink("tarvo9_ini.txt", no_link), fs::path(c.target));
+        }
         struct stat after;
-        ASSERT_EQ(::stat("tarvo9_ini.txt", &after), 0);
-        EXPECT_EQ(after.st_uid, c.owner);
+        ASSERT_EQ(::stat(file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_uid, owner);
         EXPECT_EQ(after.st_mode & 07777, static_cast<unsigned>(c.mode));
-        fs::permissions("tarvo9_ini.txt", fs::perms::owner_read | fs::perms::owner_write);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_EQ(con.unread(), "");
         const auto lines = con.lines();
-        const auto boxes = box_bodies(lines);
-        if (c.box.empty()) {
-            EXPECT_TRUE(boxes.empty());
-        } else {
-            ASSERT_EQ(boxes.size(), 1u);
-            EXPECT_EQ(boxes[0], c.box);
-        }
+        EXPECT_EQ(box_bodies(lines), c.boxes);
         EXPECT_LINES(lines, {std::string(" Orientation and size = ") + padded(c.offered, 20)});
         EXPECT_EQ(count_lines(lines, " updating or creating tarvo9_ini.txt"), 0);
         EXPECT_EQ(count_lines(lines, " tarvo9_ini.txt updated or created"), 0);
@@ -235,11 +273,19 @@ TEST_F(PlotFile, ADefaultsFileTheUserMayNotReadOrWriteIsSaidAndKept) {
         } else {
             for (const std::string& l : not_saved) EXPECT_EQ(count_lines(lines, l), 0) << l;
         }
-        EXPECT_EQ(read_file("tarvo9_ini.txt"), saved);
-        EXPECT_EQ(folder_names(), (std::vector<std::string>{"t.ps", "tarvo9_ini.txt"}));
+        EXPECT_EQ(read_file(file), content);
+        std::vector<std::string> names = {"t.ps", "tarvo9_ini.txt"};
+        if (c.target) names.push_back(fs::path(c.target).begin()->string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(folder_names(), names);
         EXPECT_LINES(file_lines("t.ps"), {c.bounding_box});
         if (c.turn) EXPECT_LINES(file_lines("t.ps"), {c.turn});
         EXPECT_EQ(ghostscript_errors(path("t.ps")), "");
+    }
+    if (!skipped.empty()) {
+        std::string rows;
+        for (const std::string& r : skipped) rows += "\n  " + r;
+        GTEST_SKIP() << "the other rows ran; these need a file given to another user, which only root may do:" << rows;
     }
 }
 
