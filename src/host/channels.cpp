@@ -147,9 +147,18 @@ void (*g_stop_fns[8])() = {};
 int g_nstop = 0;
 // The last failure of a channel operation on each thread.
 thread_local Failure t_failure;
-// Files made by make_own_file and not removed yet, by their full paths;
-// changed and read under the write lock.
-std::vector<std::string> g_own_files;
+// A file made by make_own_file and not removed yet: its full path and,
+// once its making has returned, its identity (device and inode), published
+// by `made` (the stop may read it without the lock when the maker waits
+// for the disk).
+struct OwnFile {
+    std::string path;
+    bool made = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+};
+// Changed and read under the write lock.
+std::vector<OwnFile> g_own_files;
 // The letters of temporary file names (tests choose them).
 std::string (*g_letters)() = nullptr;
 // Run where the run may wait for a slow disk (tests hold it there).
@@ -593,8 +602,16 @@ bool end_file(Channel& c, bool commit, Failure* why = nullptr) {
 }
 
 // Removes the files made by make_own_file and not removed yet.
+// Each goes only while its name still leads to the very file the run made:
+// one the user saved or renamed there meanwhile stays, and so does whatever
+// stands at a name whose making has not returned.
 void remove_own_files() {
-    for (const std::string& path : g_own_files) ::unlink(path.c_str());
+    for (OwnFile& f : g_own_files) {
+        if (!std::atomic_ref<bool>(f.made).load()) continue;
+        struct stat st;
+        if (::lstat(f.path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == f.dev && st.st_ino == f.ino)
+            ::unlink(f.path.c_str());
+    }
     g_own_files.clear();
 }
 
@@ -961,13 +978,21 @@ bool make_own_file(std::string_view name, std::string_view text) {
         errno = EEXIST;
         return false;
     }
-    g_own_files.push_back(full_path(path));
+    g_own_files.push_back({full_path(path)});
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
         const int err = errno;
         g_own_files.pop_back();
         errno = err;
         return false;
+    }
+    slow_disk(DiskStep::creating);
+    struct stat made;
+    if (::fstat(fd, &made) == 0) {
+        OwnFile& own = g_own_files.back();
+        own.dev = made.st_dev;
+        own.ino = made.st_ino;
+        std::atomic_ref<bool>(own.made).store(true);
     }
     slow_disk(DiskStep::making);
     bool ok = write_all(fd, text);
@@ -986,7 +1011,7 @@ bool remove_file(std::string_view name) {
     if (::unlink(path.c_str()) != 0) return false;
     const std::string full = full_path(path);
     for (std::size_t k = 0; k < g_own_files.size(); ++k) {
-        if (g_own_files[k] != full) continue;
+        if (g_own_files[k].path != full) continue;
         g_own_files.erase(g_own_files.begin() + static_cast<std::ptrdiff_t>(k));
         break;
     }
