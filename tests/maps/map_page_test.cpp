@@ -1203,6 +1203,7 @@ TEST_F(MapPageTest, WorldMapsOnTheStartingGridLabelNoLineAmongTheOtherKindsEnds)
         int proj;
         std::function<void()> setup;
         bool reads = true;  // every label reads as its line's own
+        GridDegrees g = {-80, 80, 10, -170, 170, 10};
     };
     const Map maps[] = {
         {"Bonne", 20, [] { set(slat1, 30.0f); }, false},
@@ -1211,11 +1212,15 @@ TEST_F(MapPageTest, WorldMapsOnTheStartingGridLabelNoLineAmongTheOtherKindsEnds)
         {"Lambert cylindrical equal-area", 23, [] {}},
         {"Mollweide", 24, [] { set(slong1, 0.0f); }},
         {"Van der Grinten", 25, [] { set(slong1, 0.0f); }},
+        // The world by 10 degrees to the poles: the label of 180 stood right
+        // of the end of a parallel, where its label stands.
+        {"Werner world by 10", 21, [] {}, true, {-90, 90, 10, -180, 180, 10}},
     };
     for (const Map& map : maps)
         for (const bool land : {false, true}) {
-            PageCase c{map.label + " on the starting grid" + (land ? ", landscape" : ", portrait"),
-                       land ? landscape : portrait, !land, true, -80, 80, 10, -170, 170, 10, 1.0f, 1, {}, map.proj,
+            PageCase c{map.label + (land ? ", landscape" : ", portrait"),
+                       land ? landscape : portrait, !land, true, map.g.lat0, map.g.lat1, map.g.latinc, map.g.lon0,
+                       map.g.lon1, map.g.loninc, 1.0f, 1, {}, map.proj,
                        [&map] {
                            reset_projection_state();
                            map.setup();
