@@ -76,9 +76,10 @@ void LabelPlan::inside(LineKind kind, int k) {
 // placed: the places are tried beside each line r of the other kind in
 // turn, each gap, the label moved one way and then the other. The first
 // and last lines of a kind, the outline of the grid, take no place among
-// the ends of the other kind (Setting::among_run_ons): beside the outline,
-// outside the map, such a label stands where those lines' labels stand
-// and reads as one of theirs. False when none is left.
+// the ends of the other kind (Setting::among_run_ons) on their outer side:
+// beside the outline, outside the map, such a label stands where those
+// lines' labels stand and reads as one of theirs (on the inner side, inside
+// the map, it stands among the lines). False when none is left.
 bool LabelPlan::next_in_map(LineKind kind, int k, int sign, float w, InMapPlaces& in_map) const {
     const bool meridian = kind == kMeridianLine;
     const bool outline = R.between(kind, k);
@@ -87,6 +88,15 @@ bool LabelPlan::next_in_map(LineKind kind, int k, int sign, float w, InMapPlaces
     const bool outline_line = meridian ? (k == 0 || k == L.m) && S.repeats.back() != 0 : k == 0 || k == L.p;
     const std::vector<int>& lines =
         meridian ? (outline ? S.across_outline : S.across) : (outline ? S.along_outline : S.along);
+    // True when the side `sign` of the outline line k at its crossing with
+    // line r faces away from the next line of its kind: outside the map.
+    const auto outside = [&](int r) {
+        const int next = k == 0 ? 1 : k - 1;
+        const Crossing &c = meridian ? caches_.crossings.at(k, r) : caches_.crossings.at(r, k),
+                       &n = meridian ? caches_.crossings.at(next, r) : caches_.crossings.at(r, next);
+        const Dir& normal = meridian ? c.east : c.north;
+        return !n.at.ok || sign * ((n.at.x - c.at.x) * normal.x + (n.at.y - c.at.y) * normal.y) <= 0.0f;
+    };
     constexpr std::size_t kEach = 2 * std::size(kInMapGaps);  // the places beside one line
     const float h = S.h, a = S.off_line;
     while (in_map.next < lines.size() * kEach) {
@@ -143,7 +153,8 @@ bool LabelPlan::next_in_map(LineKind kind, int k, int sign, float w, InMapPlaces
         const LabelBox& b = in_map.boxes[bit % 2][static_cast<std::size_t>(bit / 2)];
         const Place q = boxed(b, h);
         if (!within(q.box, S.room) || !fits(q, kind, k, 4, S.off_line * kCrowdedOffLine) ||
-            !on_side(q.box, kind, k, sign) || (outline_line && S.among_run_ons(other_kind(kind), q.box)))
+            !on_side(q.box, kind, k, sign) ||
+            (outline_line && outside(lines[at_line]) && S.among_run_ons(other_kind(kind), q.box)))
             continue;
         if (!fits(q, kind, k)) {
             in_map.nearer.push_back(q);

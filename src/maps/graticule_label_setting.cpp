@@ -338,38 +338,65 @@ bool Setting::on_run_on(std::size_t s, int k, const LabelBox& b) const {
 
 bool Setting::among_run_ons(LineKind kind, const LabelBox& b) const {
     const float w = b.x1 - b.x0, bh = b.y1 - b.y0, cx = 0.5f * (b.x0 + b.x1), cy = 0.5f * (b.y0 + b.y1);
-    // The side of the run-on of end o on which the box stands (1 left, 2
-    // right) where it stands beyond the end, within a label's reach; 3
-    // where the run-on passes through it; 0 elsewhere.
-    const auto side = [&](const LineEnd& o) {
+    // Whether the line from end o in the direction u (its run-on, or the
+    // way its edge's labels stand off their anchors), followed a label gap
+    // and a text height, passes through the box.
+    const auto through = [&](const LineEnd& o, const Dir& u) {
+        if (!o.at.ok || !o.run_on.ok || o.beyond) return false;
+        const float reach = std::fmax(o.run, off_line) + h;
+        return meets(o.at, PagePoint{o.at.x + reach * u.x, o.at.y + reach * u.y, true}, b, kLineClear);
+    };
+    // The side of that line on which the box's centre stands (1 left, 2
+    // right) where it stands beyond the end, however far; else 0.
+    const auto side = [&](const LineEnd& o, const Dir& u) {
         if (!o.at.ok || !o.run_on.ok || o.beyond) return 0;
-        const float ux = o.run_on.x, uy = o.run_on.y, reach = std::fmax(o.run, off_line) + h;
-        if (meets(o.at, PagePoint{o.at.x + reach * ux, o.at.y + reach * uy, true}, b, kLineClear)) return 3;
-        const float along = (cx - o.at.x) * ux + (cy - o.at.y) * uy, across = (cx - o.at.x) * uy - (cy - o.at.y) * ux;
-        const float half_along = 0.5f * (std::fabs(ux) * w + std::fabs(uy) * bh);
-        if (!(along > 0.0f && along <= reach + half_along)) return 0;
+        const float along = (cx - o.at.x) * u.x + (cy - o.at.y) * u.y, across = (cx - o.at.x) * u.y - (cy - o.at.y) * u.x;
+        if (!(along > 0.0f)) return 0;
         return across > 0.0f ? 1 : 2;
     };
     const double near = static_cast<double>(longest_gap_ + h + w + bh) + kLineClear;
     const bool meridian = kind == kMeridianLine;
-    std::vector<std::pair<int, int>> beside;  // (line, side) of the ends near the box
+    const int last = meridian ? L.m : L.p;
+    std::vector<int> beside;  // the lines whose ends lie near the box
     for (const std::size_t s : meridian ? std::array<std::size_t, 2>{kSouth, kNorth} : std::array<std::size_t, 2>{kEast, kWest}) {
         if (meridian && meridians_meet_at(s)) continue;
+        // The way the edge's labels stand off their anchors (anchored).
+        const Dir edge = s == kSouth ? Dir{0.0f, -1.0f, true}
+                         : s == kNorth ? Dir{0.0f, 1.0f, true}
+                         : s == kEast  ? Dir{1.0f, 0.0f, true}
+                                       : Dir{-1.0f, 0.0f, true};
+        const auto counted = [&](int k) { return k >= 0 && k <= last && !on_rim(kind, k) && (meridian || !pole(k)); };
         beside.clear();
-        const bool through = end_cells[s].any_near(b, near, [&](std::size_t j) {
+        const bool passes = end_cells[s].any_near(b, near, [&](std::size_t j) {
             const int k = static_cast<int>(j);
-            if (on_rim(kind, k) || (!meridian && pole(k))) return false;
-            const int at = side(ends[s][j]);
-            if (at != 0) beside.emplace_back(k, at);
-            return at == 3;
+            if (!counted(k)) return false;
+            beside.push_back(k);
+            const LineEnd& o = ends[s][j];
+            return through(o, o.run_on) || through(o, edge);
         });
-        if (through) return true;
-        // Between the run-ons of two neighbouring lines of the edge.
-        for (const auto& [k, at] : beside)
-            for (const auto& [k2, at2] : beside)
-                if (k2 == k + 1 && at2 != at) return true;
+        if (passes) return true;
+        // Between two neighbouring lines of the edge, beyond both ends,
+        // between their run-ons or the lines from them the way the labels
+        // stand off their anchors: one end within a label's reach of the
+        // box, the other however far back (a slanting outline).
+        for (const int k : beside)
+            for (const int k2 : {k - 1, k + 1}) {
+                if (!counted(k2)) continue;
+                const LineEnd &o = ends[s][static_cast<std::size_t>(k)], &o2 = ends[s][static_cast<std::size_t>(k2)];
+                if (!o.at.ok || !o.run_on.ok || o.beyond || !o2.at.ok || !o2.run_on.ok || o2.beyond) continue;
+                const float reach = std::fmax(o.run, off_line) + h;
+                for (const bool on_edge : {false, true}) {
+                    const Dir& u = on_edge ? edge : o.run_on;
+                    const float along = (cx - o.at.x) * u.x + (cy - o.at.y) * u.y, across = (cx - o.at.x) * u.y - (cy - o.at.y) * u.x;
+                    if (along > reach + std::fabs(u.x) * w + std::fabs(u.y) * bh ||
+                        std::fabs(across) > reach + 0.5f * (std::fabs(u.y) * w + std::fabs(u.x) * bh))
+                        continue;
+                    const int at = side(o, u), at2 = side(o2, on_edge ? edge : o2.run_on);
+                    if (at != 0 && at2 != 0 && at != at2) return true;
+                }
+            }
     }
-    return !meridian && rim_cells.any_near(b, near, [&](std::size_t j) { return side(rim_ends[j]) == 3; });
+    return !meridian && rim_cells.any_near(b, near, [&](std::size_t j) { return through(rim_ends[j], rim_ends[j].run_on); });
 }
 
 bool Setting::same_line(std::size_t s, int k, std::size_t e, std::size_t j) const {

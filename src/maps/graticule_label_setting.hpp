@@ -147,14 +147,17 @@ public:
     // True when the box b stands among the ends of the lines of kind
     // `kind`, where their labels stand: the run-on of one of them beyond
     // its end (for parallels, also where one leaves a hemisphere's rim
-    // between its ends) passes through it, within the lines' width, or it
-    // stands beyond the ends of two neighbouring lines of an edge, between
-    // their run-ons; each run-on followed a label gap and a text height
-    // past its end, the box's centre within that and half its extent along
-    // it. A label of the other kind there reads as one of theirs (a
-    // meridian's label beside the map's eastern edge, among the parallels'
-    // ends). The ends at a pole where the meridians meet, and those of
-    // poles and of lines drawn along the rim alone, run on nowhere.
+    // between its ends), or the line from its end the way its edge's
+    // labels stand off their anchors (right of an eastern end, below a
+    // southern one), followed a label gap and a text height past the end,
+    // passes through it, within the lines' width; or it stands beyond the
+    // ends of two neighbouring lines of an edge, between those lines, one
+    // end within a label's reach of it, the other however far back (on a
+    // slanting outline the next end lies further back). A label of the
+    // other kind there reads as one of theirs (a meridian's label beside
+    // the map's eastern edge, among the parallels' ends). The ends at a
+    // pole where the meridians meet, and those of poles and of lines drawn
+    // along the rim alone, run on nowhere.
     bool among_run_ons(LineKind kind, const LabelBox& b) const;
     // True when a line of the other kind whose label reads the same as that
     // of line k (a meridian and a parallel of one value) comes as near to

@@ -346,6 +346,61 @@ inline std::string label_reading_faults(const LabelReading& r, float size, bool 
     return out;
 }
 
+// Whether the label l stands where the labels of the lines of the other
+// kind than its own (meridians when `meridian` is false) stand at their
+// ends, where the eye takes it for one of theirs: the run-on of one of them
+// passes through it within two font sizes of the end, or it stands beyond
+// the ends of two neighbouring ones, between their run-ons, one of the two
+// ends within two font sizes of it (the other may lie further back, as on
+// a slanting outline). Ends where the two lines meet (a pole) are no
+// line's own.
+inline bool among_other_ends(const std::vector<ReadLine>& lines, const ReadLabel& l, bool meridian, float size) {
+    using namespace reading;
+    const double cx = 0.5 * (l.lo.x + l.hi.x), cy = 0.5 * (l.lo.y + l.hi.y), reach = 2.0 * size;
+    const PagePt c{static_cast<float>(cx), static_cast<float>(cy)};
+    struct End {
+        PagePt at;
+        double ox, oy;
+        bool ok;
+    };
+    std::vector<End> ends;
+    for (const ReadLine& o : lines) {
+        End e{};
+        e.ok = o.meridian != meridian && o.same < 0 && end_near(o, c, e.at, e.ox, e.oy);
+        ends.push_back(e);
+        if (e.ok && meets_box(e.at, {static_cast<float>(e.at.x + reach * e.ox), static_cast<float>(e.at.y + reach * e.oy)},
+                              l.lo, l.hi))
+            return true;
+    }
+    const auto box_to = [&](PagePt p) { return box_to_segment(l.lo, l.hi, p, p); };
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const End &a = ends[i], &b = ends[i + 1];
+        if (!a.ok || !b.ok || hypot2(a.at.x - b.at.x, a.at.y - b.at.y) < 1.0) continue;
+        const double along_a = (cx - a.at.x) * a.ox + (cy - a.at.y) * a.oy, along_b = (cx - b.at.x) * b.ox + (cy - b.at.y) * b.oy;
+        const double across_a = (cx - a.at.x) * a.oy - (cy - a.at.y) * a.ox, across_b = (cx - b.at.x) * b.oy - (cy - b.at.y) * b.ox;
+        if (along_a > 0 && along_b > 0 && (across_a > 0) != (across_b > 0) && std::min(box_to(a.at), box_to(b.at)) <= reach)
+            return true;
+    }
+    return false;
+}
+
+// The labels that read as their own lines' (read_label) but stand among
+// the ends of the lines of the other kind (among_other_ends), one line
+// each; "" when none. A label on its own line's run-on beyond its end is
+// read by that run-on and left out.
+inline std::string labels_among_other_ends(const LabelReading& r, float size) {
+    std::string out;
+    char b[256];
+    for (const ReadLabel& l : r.labels) {
+        if (!l.fault.empty() || l.pole || l.line < 0 || (l.course && l.beyond)) continue;
+        if (!among_other_ends(r.lines, l, r.lines[static_cast<std::size_t>(l.line)].meridian, size)) continue;
+        std::snprintf(b, sizeof b, "label %s at (%.0f, %.0f)-(%.0f, %.0f) stands among the ends of the other kind's lines\n",
+                      l.text.c_str(), l.lo.x, l.lo.y, l.hi.x, l.hi.y);
+        out += b;
+    }
+    return out;
+}
+
 // The lines drawn over more than their label's width that carry no label
 // of their own although an end of them has room for one, one line each; ""
 // when none. An end has room when a label of the line's value in the

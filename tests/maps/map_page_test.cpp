@@ -879,18 +879,26 @@ void check_counted(const CountCase& cc, const PageTexts& texts) {
 // The labels of the page as a reader takes them (graticule_reading): each
 // reads as its line's own, and those beside their lines stand on one side
 // for each kind; with `counts`, every line carries one, with `room`, every
-// line whose end has room for one.
-void check_read(const PageCase& c, const PageTexts& texts, bool counts, bool room = false) {
+// line whose end has room for one; with `among`, none stands among the ends
+// of the other kind's lines.
+LabelReading read_page(const PageCase& c, const PageTexts& texts) {
     const GridDegrees g{c.lat0, c.lat1, c.latinc, c.lon0, c.lon1, c.loninc};
-    const LabelReading r = read_graticule_labels(texts, g, c.format.size() > 1, [](double lon, double lat, PagePt& q) {
+    return read_graticule_labels(texts, g, c.format.size() > 1, [](double lon, double lat, PagePt& q) {
         float lo = rd(static_cast<float>(lon)), la = rd(static_cast<float>(lat)), x, y;
         projlln(&x, &y, &lo, &la, 1);
         if (!std::isfinite(x) || !std::isfinite(y)) return false;
         q = drawn_of(x, y);
         return true;
     });
+}
+
+void check_read(const PageCase& c, const PageTexts& texts, bool counts, bool room = false, bool among = false) {
+    const LabelReading r = read_page(c, texts);
     ASSERT_FALSE(texts.texts.empty());
     EXPECT_EQ(label_reading_faults(r, texts.texts.back().size, counts), "") << describe_labels(r);
+    if (among) {
+        EXPECT_EQ(labels_among_other_ends(r, texts.texts.back().size), "") << describe_labels(r);
+    }
     if (room) {
         EXPECT_EQ(lines_left_with_room(r, texts, c.format.size() > 1), "") << describe_labels(r);
     }
@@ -1084,6 +1092,7 @@ TEST_F(MapPageTest, EveryLineCarriesALabelThatReadsAsItsOwn) {
         bool landscape = true;  // drawn in landscape too
         bool every = true;      // every line labelled, else every line with room at an end
         bool portrait = true;   // drawn in portrait
+        bool among = true;      // no label among the ends of the other kind's lines
     };
     const auto centred = [](float centre) { return [=] { set(slong1, centre); }; };
     const auto none = [] {};
@@ -1104,7 +1113,9 @@ TEST_F(MapPageTest, EveryLineCarriesALabelThatReadsAsItsOwn) {
         // parallels between, whose ends have room, go without.
         {"Lambert cylindrical equal-area world", {-80, 80, 10, -180, 180, 30}, 23, none, true, false},
         // Pseudocylindrical and world ellipses, their meridians converging
-        // at 80S and 80N.
+        // at 80S and 80N. The Sanson-Flamsteed's meridian 135 stood beside
+        // the outline beyond the end of a parallel, among the parallels'
+        // labels (as did 45 on the oblique perspective below).
         {"Mollweide 80S-80N", {-80, 80, 20, -180, 180, 45}, 24, centred(0), true, false},
         {"Sanson-Flamsteed 80S-80N", {-80, 80, 20, -135, 135, 45}, 22, none},
         {"Van der Grinten 80S-80N", {-80, 80, 20, -180, 180, 45}, 25, centred(0)},
@@ -1120,7 +1131,9 @@ TEST_F(MapPageTest, EveryLineCarriesALabelThatReadsAsItsOwn) {
         // place beyond the end of 20S, 14 points further along, where a
         // label of 20S stood when the search for converging line ends
         // looked within half their reach.
-        {"Werner 60S-10S, 100E-180E", {-60, -10, 10, 100, 180, 20}, 21, none, true, true, false},
+        // The label of 60S, beside its western end at the corner, still
+        // stands among the meridians' ends there.
+        {"Werner 60S-10S, 100E-180E", {-60, -10, 10, 100, 180, 20}, 21, none, true, true, false, false},
         // Bonne world: the label of the meridian 180W stood beyond a bend
         // of its drawn line, east of the chords there but west of the
         // meridian as the projection lays it out.
@@ -1173,10 +1186,60 @@ TEST_F(MapPageTest, EveryLineCarriesALabelThatReadsAsItsOwn) {
                        }};
             c.nptline = 30;
             const PageCase& page = c;
-            c.more = [&page, &map](const PageTexts& texts) { check_read(page, texts, map.every, !map.every); };
+            c.more = [&page, &map](const PageTexts& texts) { check_read(page, texts, map.every, !map.every, map.among); };
             check_page(c, pages_);
         }
 }
 
+
+// The world maps on the grid the menu starts with (80S-80N, 170W-170E by 10
+// degrees), portrait and landscape: every label reads as its own line's and
+// none stands among the ends of the lines of the other kind (before, the
+// label of the outline meridian 170 stood beyond the end of a parallel on
+// the Sanson-Flamsteed, Mollweide, Werner and Bonne maps, in the column of
+// the parallels' labels, where the next parallel's end lay further back
+// along the slanting outline than the neighbours looked for).
+TEST_F(MapPageTest, WorldMapsOnTheStartingGridLabelNoLineAmongTheOtherKindsEnds) {
+    const std::vector<std::string> portrait{""}, landscape{"n", "3"};
+    struct Map {
+        std::string label;
+        int proj;
+        std::function<void()> setup;
+        bool reads = true;  // every label reads as its line's own
+        GridDegrees g = {-80, 80, 10, -170, 170, 10};
+    };
+    const Map maps[] = {
+        {"Bonne", 20, [] { set(slat1, 30.0f); }, false},
+        {"Werner", 21, [] {}},
+        {"Sanson-Flamsteed", 22, [] {}},
+        {"Lambert cylindrical equal-area", 23, [] {}},
+        {"Mollweide", 24, [] { set(slong1, 0.0f); }},
+        {"Van der Grinten", 25, [] { set(slong1, 0.0f); }},
+        // The world by 10 degrees to the poles: the label of 180 stood right
+        // of the end of a parallel, where its label stands.
+        {"Werner world by 10", 21, [] {}, true, {-90, 90, 10, -180, 180, 10}},
+    };
+    for (const Map& map : maps)
+        for (const bool land : {false, true}) {
+            PageCase c{map.label + (land ? ", landscape" : ", portrait"),
+                       land ? landscape : portrait, !land, true, map.g.lat0, map.g.lat1, map.g.latinc, map.g.lon0,
+                       map.g.lon1, map.g.loninc, 1.0f, 1, {}, map.proj,
+                       [&map] {
+                           reset_projection_state();
+                           map.setup();
+                       }};
+            c.nptline = 30;
+            const PageCase& page = c;
+            c.more = [&page, &map](const PageTexts& texts) {
+                if (map.reads) return check_read(page, texts, false, true, true);
+                // Bonne's parallels run out steeply and converge within some
+                // labels at their ends: here the labels among the other
+                // kind's ends alone.
+                ASSERT_FALSE(texts.texts.empty());
+                EXPECT_EQ(labels_among_other_ends(read_page(page, texts), texts.texts.back().size), "");
+            };
+            check_page(c, pages_);
+        }
+}
 }  // namespace
 }  // namespace vuk::test
