@@ -285,6 +285,20 @@ std::map<std::string, std::string> folder_files() {
     return r;
 }
 
+// The files of the working folder after a run, in it, stopped while the
+// disk holds the writing thread (an earlier "kept.txt" laid first where
+// the case has one); none where the run did not end by the stop's status.
+std::map<std::string, std::string> files_after_a_stop_while_the_disk_holds(const Slow& c) {
+    for (const auto& e : std::filesystem::directory_iterator(".")) std::filesystem::remove(e.path());
+    if (c.earlier) std::ofstream("kept.txt") << "earlier\n";
+    const test::ChildEnd end = test::run_in_child([&c] { return stop_while_the_disk_holds(c); }, 20);
+    EXPECT_FALSE(end.timed_out);
+    EXPECT_TRUE(end.exited);
+    EXPECT_EQ(end.status, 7);
+    if (end.timed_out || !end.exited || end.status != 7) return {{"(the run did not end by the stop)", ""}};
+    return folder_files();
+}
+
 TEST(Stop, LeavesNoTemporaryFileWhenItGivesUpAWriteThatWaitsForTheDisk) {
     // The stop ends the run before the writing thread is done: a file
     // that replaces an earlier one ("replace" waits for the disk at its
@@ -304,20 +318,9 @@ TEST(Stop, LeavesNoTemporaryFileWhenItGivesUpAWriteThatWaitsForTheDisk) {
     };
     for (const Slow& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const auto& e : std::filesystem::directory_iterator(".")) std::filesystem::remove(e.path());
-        if (c.earlier) std::ofstream("kept.txt") << "earlier\n";
-        const test::ChildEnd end = test::run_in_child([&c] { return stop_while_the_disk_holds(c); }, 20);
-        ASSERT_FALSE(end.timed_out);
-        ASSERT_TRUE(end.exited);
-        EXPECT_EQ(end.status, 7);
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename().string());
-        EXPECT_EQ(names, c.earlier ? std::vector<std::string>{"kept.txt"} : std::vector<std::string>{});
-        if (c.earlier) {
-            std::ifstream f("kept.txt");
-            const std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-            EXPECT_EQ(all, "earlier\n");
-        }
+        using Files = std::map<std::string, std::string>;
+        const Files left = c.earlier ? Files{{"kept.txt", "earlier\n"}} : Files{};
+        EXPECT_EQ(files_after_a_stop_while_the_disk_holds(c), left);
     }
 }
 
@@ -355,15 +358,8 @@ TEST(Stop, RemovesOnlyTheVeryFileItMadeWhenTheUserChangedItsName) {
          {{"kept.txt", "earlier\n"}, {kTemporary, "mine\n"}}},
     };
     for (const Row& r : rows) {
-        const Slow& c = r.slow;
-        SCOPED_TRACE(c.what);
-        for (const auto& e : std::filesystem::directory_iterator(".")) std::filesystem::remove(e.path());
-        if (c.earlier) std::ofstream("kept.txt") << "earlier\n";
-        const test::ChildEnd end = test::run_in_child([&c] { return stop_while_the_disk_holds(c); }, 20);
-        ASSERT_FALSE(end.timed_out);
-        ASSERT_TRUE(end.exited);
-        EXPECT_EQ(end.status, 7);
-        EXPECT_EQ(folder_files(), r.left);
+        SCOPED_TRACE(r.slow.what);
+        EXPECT_EQ(files_after_a_stop_while_the_disk_holds(r.slow), r.left);
     }
 }
 
