@@ -1771,6 +1771,7 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
         bool joint = false;  // the meridians 180W and 180E are one line: its label shown once
         std::function<bool(double, double)> shown = {};  // the part of the globe drawn, where not all
         double poleward = 0;  // degrees: a parallel beyond it labelled in each hemisphere, where not 0
+        std::vector<std::string> named = {};  // values each shown
     };
     const auto hemisphere = [](std::string label, int proj, float clon, float clat, float step) {
         Globe g;
@@ -1806,6 +1807,11 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
     };
     Globe polar = grid("polar equal-area hemisphere by 1 degree", 5, 0, 90, -180, 180, 1);
     polar.angle = 90;
+    // The parallels 90S-81S lie wholly beyond the rim, drawn nowhere: their
+    // run-ons, which pass where the meridian 27W's label stands on its own
+    // run-on at the rim, name no line a reader sees.
+    Globe far_south = hemisphere("equal-area hemisphere about 45/10, 90S-60S by 1 degree", 6, 45, 10, 1);
+    far_south.lat0 = -90, far_south.lat1 = -60;
     const Case cases[] = {
         {grid("world Mercator by 1 degree", 15, -80, 80, -180, 180, 1), 20},
         {grid("world Mercator by 0.5 degree", 15, -80, 80, -180, 180, 0.5f), 20},
@@ -1827,6 +1833,7 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
          within_central_angle(45, 10, 90)},
         {hemisphere("stereographic hemisphere about 0/45 by 1 degree", 8, 0, 45, 1), 14, false,
          within_central_angle(0, 45, 90)},
+        {far_south, 10, false, within_central_angle(45, 10, 90), 0, {"-27.0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g.label);
@@ -1878,6 +1885,8 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
                                                     << poleward[1];
         }
         EXPECT_GE(static_cast<int>(values.size()), c.values) << beyond << " labels beyond the lines' ends";
+        for (const std::string& v : c.named)
+            EXPECT_TRUE(std::find(values.begin(), values.end(), v) != values.end()) << v << " shown nowhere";
         if (c.joint) {
             EXPECT_EQ(joint, 1) << "labels of the meridian 180W and 180E beyond its end";
         }
