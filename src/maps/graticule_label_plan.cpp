@@ -12,7 +12,7 @@ std::vector<std::uint8_t>& EdgeFits::of(bool half, int parallel_side, std::size_
     std::vector<std::vector<std::uint8_t>>& edge = known_[half][parallel_side > 0][s];
     if (edge.size() <= static_cast<std::size_t>(k)) edge.resize(static_cast<std::size_t>(k) + 1);
     std::vector<std::uint8_t>& known = edge[static_cast<std::size_t>(k)];
-    // Answers kept for another number of places belong to another list of
+    // Answers found for another number of places belong to another list of
     // them: they are found again rather than read for the wrong places.
     if (known.size() != places) known.assign(places, 0);
     return known;
@@ -24,7 +24,7 @@ InMapPlaces& PlanCaches::in_map(const Setting& S, LineKind kind, int sign, int k
     return lines[static_cast<std::size_t>(k)];
 }
 
-const std::optional<Place>& PlanCaches::on_ruler(const Setting& S, std::size_t s, int k) {
+const std::optional<Place>& PlanCaches::ruler_place_of(const Setting& S, std::size_t s, int k) {
     std::vector<std::optional<std::optional<Place>>>& edge = ruler_places[s];
     if (edge.empty()) edge.resize(static_cast<std::size_t>(S.L.count(s)) + 1);
     std::optional<std::optional<Place>>& place = edge.at(static_cast<std::size_t>(k));

@@ -62,7 +62,7 @@ struct Sides {
 // label's places depend on nothing of a plan but the parallels' side, and
 // only for a parallel that goes once round (labelled off it on the
 // parallels' side: LabelPlan::parallels_side), so every plan (with that
-// side, for such a parallel) finds the same answers; the others are kept
+// side, for such a parallel) finds the same answers; the others are stored
 // under side 1. Per place 1 where it fits, 2 where it does not, 0
 // where no plan has asked yet.
 class EdgeFits {
@@ -99,7 +99,7 @@ struct PlanCaches {
     InMapPlaces& in_map(const Setting& S, LineKind kind, int sign, int k);
     // The place of the label of line k at edge s on a ruler (ruler_place),
     // which depends on nothing of a plan.
-    const std::optional<Place>& on_ruler(const Setting& S, std::size_t s, int k);
+    const std::optional<Place>& ruler_place_of(const Setting& S, std::size_t s, int k);
     Crossings crossings;
     EdgeFits edge_fits;
     std::vector<InMapPlaces> in_map_places[2][2];  // [kind][side > 0][line]

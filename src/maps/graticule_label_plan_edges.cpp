@@ -19,8 +19,8 @@ namespace vuk::graticule {
 // (ruler_place); the first and last lines of a kind labelled so, where the
 // ruler has none, the first place that fits.
 void LabelPlan::take(std::size_t s, int k, std::initializer_list<Spot> spots) {
-    std::vector<Spot>& kept = spots_[s][index(k)];
-    kept.assign(spots.begin(), spots.end());
+    std::vector<Spot>& own = spots_[s][index(k)];
+    own.assign(spots.begin(), spots.end());
     Label& l = labels[s][index(k)];
     const LineKind kind = kind_at(s);
     // On the rim of a hemisphere whose lines crowd, every line that ends
@@ -28,17 +28,17 @@ void LabelPlan::take(std::size_t s, int k, std::initializer_list<Spot> spots) {
     // run-ons of every other line ending there, of either kind.
     const bool rim = S.ends[s][index(k)].at_rim && (ruler_[kMeridianLine] || ruler_[kParallelLine]);
     if (ruler_[kind] || rim) {
-        if (const std::optional<Place>& q = caches_.on_ruler(S, s, k)) {
+        if (const std::optional<Place>& q = caches_.ruler_place_of(S, s, k)) {
             l.at = *q;
             l.has = true;
             return;
         }
-        if (rim) kept.clear();
+        if (rim) own.clear();
         if (R.between(kind, k) || rim) return;
     }
-    for (std::size_t i = 0; i < kept.size(); ++i) {
+    for (std::size_t i = 0; i < own.size(); ++i) {
         if (!spot_fits(s, k, i, false)) continue;
-        l.at = kept[i].q;
+        l.at = own[i].q;
         l.has = true;
         return;
     }
@@ -187,10 +187,10 @@ void LabelPlan::place(std::size_t s, const std::vector<std::size_t>& which, std:
     }
     const bool ring = s <= kNorth && S.repeats.back() == 0;
     const std::vector<char> thin = thinned_labels(box, S.pad, [this](const LabelBox& b) { return free(b); }, ring);
-    std::vector<char> kept(labels[s].size(), 0);
-    for (std::size_t i = 0; i < at.size(); ++i) kept[at[i]] = thin[i];
+    std::vector<char> survives(labels[s].size(), 0);
+    for (std::size_t i = 0; i < at.size(); ++i) survives[at[i]] = thin[i];
     for (const std::size_t k : which)
-        if (kept[k]) show(labels[s][k]);
+        if (survives[k]) show(labels[s][k]);
 }
 
 // The labels `which` of edge s, the second of a pair whose first edge was

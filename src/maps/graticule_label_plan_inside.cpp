@@ -82,12 +82,12 @@ void LabelPlan::inside(LineKind kind, int k) {
 // the map, it stands among the lines). False when none is left.
 bool LabelPlan::next_in_map(LineKind kind, int k, int sign, float w, InMapPlaces& in_map) const {
     const bool meridian = kind == kMeridianLine;
-    const bool outline = R.between(kind, k);
+    const bool between = R.between(kind, k);
     // The grid's outline: not the first and last meridians where they are
     // one line, in the middle of a map that goes once round.
-    const bool outline_line = meridian ? (k == 0 || k == L.m) && S.repeats.back() != 0 : k == 0 || k == L.p;
+    const bool outline = meridian ? (k == 0 || k == L.m) && S.repeats.back() != 0 : k == 0 || k == L.p;
     const std::vector<int>& lines =
-        meridian ? (outline ? S.across_outline : S.across) : (outline ? S.along_outline : S.along);
+        meridian ? (between ? S.across_outline : S.across) : (between ? S.along_outline : S.along);
     // True when the side `sign` of the outline line k at its crossing with
     // line r faces away from the next line of its kind: outside the map.
     const auto outside = [&](int r) {
@@ -154,7 +154,7 @@ bool LabelPlan::next_in_map(LineKind kind, int k, int sign, float w, InMapPlaces
         const Place q = boxed(b, h);
         if (!within(q.box, S.room) || !fits(q, kind, k, 4, S.off_line * kCrowdedOffLine) ||
             !on_side(q.box, kind, k, sign) ||
-            (outline_line && outside(lines[at_line]) && S.among_run_ons(other_kind(kind), q.box)))
+            (outline && outside(lines[at_line]) && S.among_run_ons(other_kind(kind), q.box)))
             continue;
         if (!fits(q, kind, k)) {
             in_map.nearer.push_back(q);
