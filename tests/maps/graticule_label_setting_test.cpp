@@ -118,10 +118,7 @@ TEST_F(MapsTest, AMeridiansLabelWhereAParallelLeavesTheRimIsFound) {
     }
     Console con(returns(6));
     PlotCapture cap("setting");
-    float x0 = 2, y0 = 2, lx = 17, ly = 17, u0 = -2.2f, u1 = 2.2f, v0 = -2.2f, v1 = 2.2f, text = 0.1f;
-    int equal = 1;
-    sus2cm3(x0, y0, lx, ly, u0, u1, v0, v1, equal, 1);
-    stextsize(text, 1);
+    square_sub_plot(2.2f, 0.1f);
     use_raw(6);
     const Traced g;
     const graticule::Setting& S = g.S;

@@ -416,10 +416,7 @@ TEST_F(MapsTest, WholeGlobeOrthographicLabelsTheLineOf180AndMinus180Once) {
     }
     Console con(returns(6));
     PlotCapture cap("globe");
-    float x0 = 2.0f, y0 = 2.0f, lx = 17.0f, ly = 17.0f, u0 = -1.1f, u1 = 1.1f, v0 = -1.1f, v1 = 1.1f, h = 0.4f;
-    int equal = 1;
-    sus2cm3(x0, y0, lx, ly, u0, u1, v0, v1, equal, 1);
-    stextsize(h, 1);
+    square_sub_plot(1.1f, 0.4f);
     use_raw(9);
     drawllgrid();
     std::string gs;

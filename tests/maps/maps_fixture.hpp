@@ -16,6 +16,7 @@
 #include "maps/sphere_projections.hpp"
 #include "maps/projection_state.hpp"
 #include "maps/projection_menu.hpp"
+#include "plot/plot.hpp"
 
 namespace vuk::test {
 
@@ -62,6 +63,15 @@ inline void store_graticule(float lat0, float lat1, float latinc, float lon0, fl
     float g[6] = {lat0, lat1, lon0, lon1, latinc, loninc};
     int npt = 2, type = 1;
     sllgrid3(g[0], g[1], g[2], g[3], g[4], g[5], nptline, tick, npt, type, ndec, 1);
+}
+
+// A sub-plot 17 cm square at (2, 2) cm on the page, its user units
+// -half..half both ways (equal scales), its texts `text` cm high.
+inline void square_sub_plot(float half, float text) {
+    float x0 = 2.0f, y0 = 2.0f, lx = 17.0f, ly = 17.0f, u0 = -half, u1 = half, v0 = -half, v1 = half;
+    int equal = 1;
+    sus2cm3(x0, y0, lx, ly, u0, u1, v0, v1, equal, 1);
+    stextsize(text, 1);
 }
 
 // The block of the ellipsoid set to the sphere: e = 0, M(f) = f.
