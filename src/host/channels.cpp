@@ -77,12 +77,34 @@ Channel g_units[kMaxUnit];
 // the stop removes only the very file the run made, and a "new" file only
 // while it still holds nothing. A file whose making has not returned is
 // left: nothing tells it from one the user put there.
-struct TempSlot {
-    std::atomic<bool> marked{false};
-    std::atomic<bool> made{false};  // dev and ino hold the file's identity
-    bool empty_only = false;        // a "new" file: removed only while empty
+// The identity of a file the run made: its device and inode.
+struct FileId {
     dev_t dev = 0;
     ino_t ino = 0;
+};
+
+// The identity of the file open on `fd`; false when it cannot be had.
+bool identity_of(int fd, FileId& id) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return false;
+    id = {st.st_dev, st.st_ino};
+    return true;
+}
+
+// True when `path` itself (not a link) is still the regular file `id` and,
+// with `empty_only`, holds nothing: the only file the run may remove there.
+bool still_the_file(const char* path, const FileId& id, bool empty_only) {
+    struct stat st;
+    if (::lstat(path, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (st.st_dev != id.dev || st.st_ino != id.ino) return false;
+    return !empty_only || st.st_size == 0;
+}
+
+struct TempSlot {
+    std::atomic<bool> marked{false};
+    std::atomic<bool> made{false};  // id holds the file's identity
+    bool empty_only = false;        // a "new" file: removed only while empty
+    FileId id;
     char name[PATH_MAX];
 };
 TempSlot g_temps[kMaxUnit];
@@ -102,11 +124,7 @@ void mark_temporary(int unit, const std::string& name, bool empty_only) {
 // identity cannot be had stays unknown, and so is never removed by the stop.
 void made_temporary(int unit, int fd) {
     TempSlot& t = g_temps[unit];
-    struct stat st;
-    if (::fstat(fd, &st) != 0) return;
-    t.dev = st.st_dev;
-    t.ino = st.st_ino;
-    t.made = true;
+    if (identity_of(fd, t.id)) t.made = true;
 }
 
 void unmark_temporary(int unit) {
@@ -114,20 +132,10 @@ void unmark_temporary(int unit) {
     g_temps[unit].made = false;
 }
 
-// True when the slot's name still leads to the very file the run made (the
-// name itself a regular file, not a link), and for a "new" file when that
-// file holds nothing: the only file the run may remove there.
-bool still_the_runs(const TempSlot& t) {
-    if (!t.made.load()) return false;
-    struct stat st;
-    if (::lstat(t.name, &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    if (st.st_dev != t.dev || st.st_ino != t.ino) return false;
-    return !t.empty_only || st.st_size == 0;
-}
-
-// Removes the file at a marked name if it is still the run's (see above).
+// Removes the file at a marked name if the name still leads to the very
+// file the run made and, for a "new" file, that file holds nothing.
 void remove_if_the_runs(const TempSlot& t) {
-    if (still_the_runs(t)) ::unlink(t.name);
+    if (t.made.load() && still_the_file(t.name, t.id, t.empty_only)) ::unlink(t.name);
 }
 
 // Removes the temporary files still marked: those of the channels given up
@@ -154,8 +162,7 @@ thread_local Failure t_failure;
 struct OwnFile {
     std::string path;
     bool made = false;
-    dev_t dev = 0;
-    ino_t ino = 0;
+    FileId id;
 };
 // Changed and read under the write lock.
 std::vector<OwnFile> g_own_files;
@@ -607,9 +614,7 @@ bool end_file(Channel& c, bool commit, Failure* why = nullptr) {
 // stands at a name whose making has not returned.
 void remove_own_files() {
     for (OwnFile& f : g_own_files) {
-        if (!std::atomic_ref<bool>(f.made).load()) continue;
-        struct stat st;
-        if (::lstat(f.path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == f.dev && st.st_ino == f.ino)
+        if (std::atomic_ref<bool>(f.made).load() && still_the_file(f.path.c_str(), f.id, false))
             ::unlink(f.path.c_str());
     }
     g_own_files.clear();
@@ -978,7 +983,7 @@ bool make_own_file(std::string_view name, std::string_view text) {
         errno = EEXIST;
         return false;
     }
-    g_own_files.push_back({full_path(path)});
+    g_own_files.push_back({full_path(path), false, {}});
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
         const int err = errno;
@@ -987,13 +992,7 @@ bool make_own_file(std::string_view name, std::string_view text) {
         return false;
     }
     slow_disk(DiskStep::creating);
-    struct stat made;
-    if (::fstat(fd, &made) == 0) {
-        OwnFile& own = g_own_files.back();
-        own.dev = made.st_dev;
-        own.ino = made.st_ino;
-        std::atomic_ref<bool>(own.made).store(true);
-    }
+    if (OwnFile& own = g_own_files.back(); identity_of(fd, own.id)) std::atomic_ref<bool>(own.made).store(true);
     slow_disk(DiskStep::making);
     bool ok = write_all(fd, text);
     int err = ok ? 0 : errno;
