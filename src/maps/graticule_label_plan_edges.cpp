@@ -78,8 +78,7 @@ void LabelPlan::meridian_end(std::size_t s, int k) {
     // round) step out too: their ends lie at the corners, whose places the
     // edge parallels' labels take, and beside the outline they would stand
     // among the parallels' ends (Setting::among_run_ons).
-    const bool outline = (k == 0 || k == L.m) && S.repeats.back() != 0;
-    if ((!end.at_limit && !outline) || !end.out.ok || on_ruler(kMeridianLine, k))
+    if ((!end.at_limit && !S.outline(kMeridianLine, k)) || !end.out.ok || on_ruler(kMeridianLine, k))
         return take(s, k, {spot_on_course(anchor), spot_on_course(past)});
     const float a = S.off_line;
     take(s, k,

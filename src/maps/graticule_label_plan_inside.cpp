@@ -82,10 +82,7 @@ void LabelPlan::inside(LineKind kind, int k) {
 // the map, it stands among the lines). False when none is left.
 bool LabelPlan::next_in_map(LineKind kind, int k, int sign, float w, InMapPlaces& in_map) const {
     const bool meridian = kind == kMeridianLine;
-    const bool between = R.between(kind, k);
-    // The grid's outline: not the first and last meridians where they are
-    // one line, in the middle of a map that goes once round.
-    const bool outline = meridian ? (k == 0 || k == L.m) && S.repeats.back() != 0 : k == 0 || k == L.p;
+    const bool between = R.between(kind, k), outline = S.outline(kind, k);
     const std::vector<int>& lines =
         meridian ? (between ? S.across_outline : S.across) : (between ? S.along_outline : S.along);
     // True when the side `sign` of the outline line k at its crossing with

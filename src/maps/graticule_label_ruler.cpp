@@ -38,9 +38,7 @@ Ruler::Ruler(const Setting& S, Crossings& crossings) : S_(S) {
 }
 
 bool Ruler::between(LineKind kind, int k) const {
-    if (!ruled_[kind]) return false;
-    const bool meridian = kind == kMeridianLine, ring = meridian && S_.repeats.back() == 0;
-    return ring || (k != 0 && k != (meridian ? S_.L.m : S_.L.p));
+    return ruled_[kind] && !S_.outline(kind, k);
 }
 
 // No label there can read as its line's own by being nearer to it than to

@@ -110,6 +110,13 @@ public:
     bool goes_round(int k) const {
         return same_point(ends[kEast][static_cast<std::size_t>(k)].at, ends[kWest][static_cast<std::size_t>(k)].at);
     }
+    // True when line k of its kind is part of the grid's outline: the first
+    // or last line of its kind, but not the first and last meridians of a
+    // map that goes once round, which are one line in its middle.
+    bool outline(LineKind kind, int k) const {
+        const int last = kind == kMeridianLine ? L.m : L.p;
+        return (k == 0 || k == last) && !(kind == kMeridianLine && repeats.back() == 0);
+    }
     // The lines a plan may label.
     int lines() const;
     // The line that line k of its kind is drawn on: an earlier meridian
