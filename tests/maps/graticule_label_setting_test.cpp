@@ -1,5 +1,6 @@
 // What every plan of a graticule's labels shares: where a label stands
-// among the ends of the other kind's lines (Setting::among_run_ons), asked
+// among the ends of the other kind's lines (Setting::among_run_ons) and
+// whether it reads on its own line's run-on (Setting::on_run_on), asked
 // of boxes placed by hand beside a small graticule whose ends and run-ons
 // follow from the projection's formula.
 #include <gtest/gtest.h>
@@ -141,6 +142,13 @@ TEST_F(MapsTest, AMeridiansLabelWhereAParallelLeavesTheRimIsFound) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(S.among_run_ons(graticule::kParallelLine, c.b), c.among) << c.what;
+    // A label of the equator centred on its course beyond either rim end:
+    // its ends at 60W and 60E lie on that course too, and the only run-on
+    // through its middle is the equator's own, out of the rim, which reads
+    // as no other line's.
+    for (const float side : {-1.0f, 1.0f})
+        for (const std::size_t s : {graticule::kEast, graticule::kWest})
+            EXPECT_TRUE(S.on_run_on(s, 1, about(side * out, 0.0f, w, h))) << "side " << side << ", edge " << s;
 }
 
 }  // namespace
