@@ -18,23 +18,23 @@ std::vector<std::uint8_t>& EdgeFits::of(bool half, int parallel_side, std::size_
     return known;
 }
 
-InMapPlaces& PlanCaches::in_map(const Setting& S, LineKind kind, int sign, int k) {
-    std::vector<InMapPlaces>& lines = in_map_places[kind][sign > 0];
+InMapPlaces& PlanCaches::in_map(const Setting& S, LineKind kind, int sign, int k, bool rim) {
+    std::vector<InMapPlaces>& lines = in_map_places[rim][kind][sign > 0];
     if (lines.empty()) lines.resize(static_cast<std::size_t>(kind == kMeridianLine ? S.L.m : S.L.p) + 1);
     return lines[static_cast<std::size_t>(k)];
 }
 
-const std::optional<Place>& PlanCaches::ruler_place_of(const Setting& S, std::size_t s, int k) {
-    std::vector<std::optional<std::optional<Place>>>& edge = ruler_places[s];
+const std::optional<Place>& PlanCaches::ruler_place_of(const Setting& S, std::size_t s, int k, bool rim) {
+    std::vector<std::optional<std::optional<Place>>>& edge = ruler_places[rim][s];
     if (edge.empty()) edge.resize(static_cast<std::size_t>(S.L.count(s)) + 1);
     std::optional<std::optional<Place>>& place = edge.at(static_cast<std::size_t>(k));
-    if (!place) place = ruler_place(S, s, k);
+    if (!place) place = ruler_place(S, s, k, rim);
     return *place;
 }
 
 LabelPlan::LabelPlan(const Setting& setting, const Ruler& ruler, PlanCaches& caches, Sides sides,
-                     std::array<bool, 2> as_ruler)
-    : S(setting), R(ruler), caches_(caches), L(setting.L), sides_(sides), ruler_(as_ruler),
+                     std::array<bool, 2> as_ruler, bool rim_read)
+    : S(setting), R(ruler), caches_(caches), L(setting.L), sides_(sides), ruler_(as_ruler), rim_read_(rim_read),
       placed_(setting.room, kPlacedCell) {
     for (std::size_t s = 0; s < 4; ++s) {
         labels[s].assign(static_cast<std::size_t>(L.count(s)) + 1, Label{});

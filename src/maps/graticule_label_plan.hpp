@@ -30,7 +30,10 @@
 //   there, off the parallel on the parallels' side;
 // - a pole (all meridians meet there): one label, beyond the pole in the
 //   middle of the widest sector free of the meridians, none where they
-//   come from all round (less than a half turn free).
+//   come from all round (less than a half turn free);
+// - on an azimuthal map with a central angle, each of those where no other
+//   line's run-on passes its middle nearer than its own line's, and last
+//   the line's place on its run-on near the end (ruler_place).
 // A meridian drawn on the line of an earlier one gets none.
 #pragma once
 #include <array>
@@ -96,22 +99,27 @@ struct InMapPlaces {
 // What the plans of one graticule find as they come to it, once for all.
 struct PlanCaches {
     explicit PlanCaches(const Setting& S) : crossings(S) {}
-    InMapPlaces& in_map(const Setting& S, LineKind kind, int sign, int k);
+    // The places inside the map of line k of its kind on the side `sign`,
+    // those of plans that read labels by the run-ons at a rim (`rim`)
+    // apart.
+    InMapPlaces& in_map(const Setting& S, LineKind kind, int sign, int k, bool rim);
     // The place of the label of line k at edge s on a ruler (ruler_place),
-    // which depends on nothing of a plan.
-    const std::optional<Place>& ruler_place_of(const Setting& S, std::size_t s, int k);
+    // near its end at a hemisphere's rim (`rim`) or not, which depends on
+    // nothing else of a plan.
+    const std::optional<Place>& ruler_place_of(const Setting& S, std::size_t s, int k, bool rim = false);
     Crossings crossings;
     EdgeFits edge_fits;
-    std::vector<InMapPlaces> in_map_places[2][2];  // [kind][side > 0][line]
-    std::array<std::vector<std::optional<std::optional<Place>>>, 4> ruler_places;  // [edge][line], once found
+    std::vector<InMapPlaces> in_map_places[2][2][2];  // [rim][kind][side > 0][line]
+    std::array<std::vector<std::optional<std::optional<Place>>>, 4> ruler_places[2];  // [rim][edge][line], once found
 };
 
 // The plan of the labels with the sides `sides`, labelling the kinds of
-// `ruler` as a ruler: label k of edge s in labels[s][k].
+// `ruler` as a ruler, and with `rim_read` reading them by the run-ons of
+// the lines' ends at a rim: label k of edge s in labels[s][k].
 class LabelPlan {
 public:
     LabelPlan(const Setting& setting, const Ruler& ruler, PlanCaches& caches, Sides sides,
-              std::array<bool, 2> as_ruler);
+              std::array<bool, 2> as_ruler, bool rim_read = false);
 
     // The labels at the edges of the graticule.
     int at_edges() const { return at_edges_; }
@@ -168,6 +176,10 @@ private:
     const Lines& L;
     Sides sides_;
     std::array<bool, 2> ruler_;  // the kinds labelled as on a ruler
+    // The labels read by the run-ons of the lines' ends on a map with a
+    // rim: the places that read as another line's there go
+    // (Setting::on_another_run_on).
+    bool rim_read_;
     static constexpr double kPlacedCell = 0.5;  // cm: the cells of the labels placed, about a label's width
     PlacedLabels placed_;
     std::array<std::vector<std::vector<Spot>>, 4> spots_;  // the places of each edge label, in the order tried

@@ -17,7 +17,8 @@ namespace vuk::graticule {
 // of them are kept for the lines the thinning leaves unlabelled. A line
 // that this plan labels as on a ruler takes its place on the ruler alone
 // (ruler_place); the first and last lines of a kind labelled so, where the
-// ruler has none, the first place that fits.
+// ruler has none, the first place that fits. On a map with a rim, a line
+// keeps the places that read as its own by the run-ons.
 void LabelPlan::take(std::size_t s, int k, std::initializer_list<Spot> spots) {
     std::vector<Spot>& own = spots_[s][index(k)];
     own.assign(spots.begin(), spots.end());
@@ -36,6 +37,17 @@ void LabelPlan::take(std::size_t s, int k, std::initializer_list<Spot> spots) {
         if (rim) own.clear();
         if (R.between(kind, k) || rim) return;
     }
+    // In a plan that reads its labels by the run-ons at a rim: the rim
+    // brings the ends of other lines near, of either kind and from both
+    // edges, and the way out of the map puts a label on their run-ons or
+    // where they converge: the places that stand so go. Where none of the others fits, the line
+    // takes its place on its run-on near its end once the thinning has
+    // placed the labels that fit (end_clear).
+    if (rim_read_)
+        std::erase_if(own, [&](const Spot& p) {
+            return S.on_another_run_on(kind, k, S.ink_of(kind, k, p.q.box)) ||
+                   (p.on_course && S.converge(s, k, p.q.box, 0.0f, true));
+        });
     for (std::size_t i = 0; i < own.size(); ++i) {
         if (!spot_fits(s, k, i, false)) continue;
         l.at = own[i].q;
@@ -246,12 +258,16 @@ void LabelPlan::ends_left(std::size_t first, std::size_t second) {
 }
 
 // Shows the label of line k at edge s in the first of its places there
-// that fits and is clear of the labels shown; false with none.
+// that fits and is clear of the labels shown (on a map with a rim, where
+// none is, its place on its run-on near its end); false with none.
 bool LabelPlan::end_clear(std::size_t s, int k) {
     const std::vector<Spot>& spots = spots_[s][index(k)];
+    Label& l = labels[s][index(k)];
     for (std::size_t i = 0; i < spots.size(); ++i)
-        if (spot_fits(s, k, i, true) && show_if_free(labels[s][index(k)], spots[i].q)) return true;
-    return false;
+        if (spot_fits(s, k, i, true) && show_if_free(l, spots[i].q)) return true;
+    if (!rim_read_) return false;
+    const std::optional<Place>& q = caches_.ruler_place_of(S, s, k, true);
+    return q && show_if_free(l, *q);
 }
 
 }  // namespace vuk::graticule

@@ -81,7 +81,7 @@ bool Ruler::stands_closer(LineKind kind, Crossings& crossings) const {
     return pairs + static_cast<int>(n_pairs) > 0;
 }
 
-std::optional<Place> ruler_place(const Setting& S, std::size_t s, int k) {
+std::optional<Place> ruler_place(const Setting& S, std::size_t s, int k, bool rim) {
     const LineEnd& end = S.ends[s][static_cast<std::size_t>(k)];
     if (!end.out.ok || !end.run_on.ok) return std::nullopt;
     const LineKind kind = kind_at(s);
@@ -95,7 +95,9 @@ std::optional<Place> ruler_place(const Setting& S, std::size_t s, int k) {
         // The strokes and the paper's edge keep their distance from the
         // whole width; the labels keep their gap between their inks.
         Place q = boxed({ink.x0 - blank.left * h, ink.y0, ink.x1 + blank.right * h, ink.y1}, h);
-        if (!S.on_paper_clear(q) || !S.on_run_on(s, k, ink) || S.converge(s, k, q.box, kRulerAlongside))
+        if (rim && box_gap(q.box, LabelBox{end.at.x, end.at.y, end.at.x, end.at.y}) > S.h - kLineClear) break;
+        if (!S.on_paper_clear(q) || !S.on_run_on(s, k, ink) ||
+            S.converge(s, k, q.box, rim ? 0.0f : kRulerAlongside, rim))
             continue;
         q.box = ink;
         return q;

@@ -56,7 +56,11 @@ private:
 // along it (where the edge curves back, as a world map's outline toward the
 // poles, the ends of the lines beside it stand further out). Its box is its
 // ink, which other labels keep their gap from. None where it has no such
-// place.
-std::optional<Place> ruler_place(const Setting& S, std::size_t s, int k);
+// place. With `rim` (a line of a map with a rim, on a grid that is no
+// ruler), stepped out no further than the text height from the end (far
+// out, among the ends the rim brings together, a label loses its line),
+// and clear of the lines of its kind that converge on it from either edge
+// (at the rim the ends of both edges stand side by side).
+std::optional<Place> ruler_place(const Setting& S, std::size_t s, int k, bool rim = false);
 
 }  // namespace vuk::graticule

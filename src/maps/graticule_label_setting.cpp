@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -110,6 +111,7 @@ Setting::Setting(const Lines& lines, int nd, const StrokeTrace& tr, const LineCo
     stextsize(h, 3);
     pad = h / 3.0f;
     off_line = kOffLine * h;
+    has_rim_ = rim_map();
     meet_south_ = meridians_meet(L, L.g.GRIDLATMIN);
     meet_north_ = meridians_meet(L, L.g.GRIDLATMAX);
     rim_south_ = pole_on_rim(L, L.g.GRIDLATMIN);
@@ -151,6 +153,7 @@ Setting::Setting(const Lines& lines, int nd, const StrokeTrace& tr, const LineCo
     }
     rim_cells = PlacedLabels(trace.bounds(), kEndCell);
     for (int k = 0; k <= L.p; ++k) add_rim_ends(k);
+    find_rim();
     longest_gap_ = off_line;
     for (const std::vector<LineEnd>& edge : ends)
         for (const LineEnd& end : edge)
@@ -308,6 +311,12 @@ void Setting::add_rim_ends(int k) {
     }
 }
 
+LabelBox Setting::ink_of(LineKind kind, int k, const LabelBox& b) const {
+    const SideBlanks blank = number_side_blanks_em(texts[kind][static_cast<std::size_t>(k)]);
+    const float shift = 0.5f * (blank.left - blank.right) * drawn_text_height_cm(h);
+    return {b.x0 + shift, b.y0, b.x1 + shift, b.y1};
+}
+
 bool Setting::on_run_on(std::size_t s, int k, const LabelBox& b) const {
     const LineEnd& end = ends[s][static_cast<std::size_t>(k)];
     const float cx = 0.5f * (b.x0 + b.x1), cy = 0.5f * (b.y0 + b.y1);
@@ -333,6 +342,91 @@ bool Setting::on_run_on(std::size_t s, int k, const LabelBox& b) const {
             return false;
     return !rim_cells.any_near(c, reach, [&](std::size_t j) {
         return !(kind_at(s) == kParallelLine && rim_lines[j] == k) && passes(rim_ends[j]);
+    });
+}
+
+void Setting::find_rim() {
+    // Three of the ends on the rim far apart: any, the one farthest from
+    // it, and the one farthest from the chord between them.
+    std::vector<PagePoint> on;
+    for (const std::vector<LineEnd>& edge : ends)
+        for (const LineEnd& end : edge)
+            if (end.at_rim && end.at.ok) on.push_back(end.at);
+    if (on.size() < 3) return;
+    const auto far_from = [&](const auto& measure) {
+        return *std::max_element(on.begin(), on.end(),
+                                 [&](const PagePoint& a, const PagePoint& b) { return measure(a) < measure(b); });
+    };
+    const PagePoint a = on.front();
+    const PagePoint b = far_from([&](const PagePoint& p) { return std::hypot(p.x - a.x, p.y - a.y); });
+    const double ux = b.x - a.x, uy = b.y - a.y;
+    const PagePoint c = far_from([&](const PagePoint& p) { return std::fabs((p.x - a.x) * uy - (p.y - a.y) * ux); });
+    // The circle through a, b and c.
+    const double cx = c.x - a.x, cy = c.y - a.y, d = 2.0 * (ux * cy - uy * cx);
+    if (!(std::fabs(d) > 1.0e-6)) return;
+    const double b2 = ux * ux + uy * uy, c2 = cx * cx + cy * cy;
+    const double ox = (cy * b2 - uy * c2) / d, oy = (ux * c2 - cx * b2) / d;
+    rim_x_ = a.x + ox, rim_y_ = a.y + oy, rim_r_ = std::hypot(ox, oy);
+}
+
+bool Setting::beyond_rim(const LabelBox& b) const {
+    return rim_r_ > 0.0 && std::hypot(0.5 * (b.x0 + b.x1) - rim_x_, 0.5 * (b.y0 + b.y1) - rim_y_) > rim_r_;
+}
+
+bool Setting::on_another_run_on(LineKind kind, int k, const LabelBox& b) const {
+    if (!has_rim_) return false;
+    const float cx = 0.5f * (b.x0 + b.x1), cy = 0.5f * (b.y0 + b.y1);
+    const LabelBox c{cx, cy, cx, cy};
+    const double reach = 3.0 * h + (b.x1 - b.x0) + (b.y1 - b.y0) + kLineClear;
+    // How far the run-on of end o passes from the middle, followed as far
+    // as a label may stand beyond its end (infinity before the end or
+    // beyond that).
+    const auto across = [&](const LineEnd& o) {
+        const float along = (cx - o.at.x) * o.run_on.x + (cy - o.at.y) * o.run_on.y;
+        if (!o.at.ok || !o.run_on.ok || o.beyond || !(along > 0.0f && along <= reach))
+            return std::numeric_limits<float>::infinity();
+        return std::fabs((cx - o.at.x) * o.run_on.y - (cy - o.at.y) * o.run_on.x);
+    };
+    // The ends of edge e that run on: none at a pole where the meridians
+    // meet (a meridian run on through it is the one opposite).
+    const auto runs_on = [&](std::size_t e) { return !(kind_at(e) == kMeridianLine && meridians_meet_at(e)); };
+    const std::size_t first = kind == kMeridianLine ? kSouth : kEast;
+    const bool parallel = kind == kParallelLine;
+    // The own line's ends: the label beyond one of them.
+    float own = std::numeric_limits<float>::infinity();
+    same[kind].each_drawn_on(line_of(kind, k), [&](int j) {
+        for (const std::size_t e : {first, first + 1})
+            if (runs_on(e) && j >= 0 && static_cast<std::size_t>(j) < ends[e].size())
+                own = std::fmin(own, across(ends[e][static_cast<std::size_t>(j)]));
+    });
+    if (parallel)
+        for (std::size_t j = 0; j < rim_ends.size(); ++j)
+            if (rim_lines[j] == k) own = std::fmin(own, across(rim_ends[j]));
+    // A line of the other kind with the same label (a namesake) is read as
+    // the label's own as well: its value is the label's.
+    const auto namesake = namesakes[kind].find(texts[kind][static_cast<std::size_t>(k)]);
+    const bool named = namesake != namesakes[kind].end();
+    const auto is_namesake = [&](std::size_t e, std::size_t j) {
+        return named && kind_at(e) != kind &&
+               std::find(namesake->second.begin(), namesake->second.end(), static_cast<int>(j)) != namesake->second.end();
+    };
+    for (std::size_t e = 0; e < 4 && named; ++e)
+        if (kind_at(e) != kind && runs_on(e))
+            for (const int j : namesake->second)
+                if (j >= 0 && static_cast<std::size_t>(j) < ends[e].size())
+                    own = std::fmin(own, across(ends[e][static_cast<std::size_t>(j)]));
+    // Without one, a run-on within a label gap of its middle. The ends
+    // whose run-on passes that near lie within the reach along it and that
+    // distance across.
+    const float near = (std::isfinite(own) ? own : off_line) + kLineClear;
+    const double within = std::hypot(reach, static_cast<double>(near));
+    for (std::size_t e = 0; e < 4; ++e)
+        if (runs_on(e) && end_cells[e].any_near(c, within, [&](std::size_t j) {
+                return !same_line(first, k, e, j) && !is_namesake(e, j) && across(ends[e][j]) < near;
+            }))
+            return true;
+    return rim_cells.any_near(c, within, [&](std::size_t j) {
+        return !(parallel && rim_lines[j] == k) && across(rim_ends[j]) < near;
     });
 }
 
@@ -404,7 +498,7 @@ bool Setting::same_line(std::size_t s, int k, std::size_t e, std::size_t j) cons
     return kind_at(e) == kind && line_of(kind, static_cast<int>(j)) == line_of(kind, k);
 }
 
-bool Setting::converge(std::size_t s, int k, const LabelBox& b, float alongside) const {
+bool Setting::converge(std::size_t s, int k, const LabelBox& b, float alongside, bool both_edges) const {
     const LineEnd& end = ends[s][static_cast<std::size_t>(k)];
     if (!end.out.ok) return false;
     // How far the run-ons are followed: beyond the box's centre by its
@@ -415,19 +509,27 @@ bool Setting::converge(std::size_t s, int k, const LabelBox& b, float alongside)
     // box: the ends near it, and of a parallel those where the others leave
     // a hemisphere's rim between their ends.
     const double near = static_cast<double>(run_on) + kLineClear;
-    const auto meets_box = [&](const LineEnd& o) { return converges_on(end, o, b, alongside, run_on); };
-    if (end_cells[s].any_near(b, near, [&](std::size_t j) { return !same_line(s, k, s, j) && meets_box(ends[s][j]); }))
-        return true;
+    const auto meets_box = [&](const LineEnd& o) { return converges_on(end, o, b, alongside, run_on, both_edges); };
+    const std::size_t other = s == kSouth ? kNorth : s == kNorth ? kSouth : s == kEast ? kWest : kEast;
+    // (The meridians' ends at a pole where they meet stand at the pole, not
+    // among the others' at the rim.)
+    for (const std::size_t e : {s, other})
+        if ((e == s || (both_edges && !(kind_at(e) == kMeridianLine && meridians_meet_at(e)))) &&
+            end_cells[e].any_near(b, near, [&](std::size_t j) { return !same_line(s, k, e, j) && meets_box(ends[e][j]); }))
+            return true;
     return kind_at(s) == kParallelLine &&
            rim_cells.any_near(b, near, [&](std::size_t j) { return rim_lines[j] != k && meets_box(rim_ends[j]); });
 }
 
-bool Setting::converges_on(const LineEnd& end, const LineEnd& o, const LabelBox& b, float alongside,
-                           float run_on) const {
-    if (!o.out.ok || o.beyond) return false;
-    const float dx = o.at.x - end.at.x, dy = o.at.y - end.at.y, tx = o.out.x - end.out.x, ty = o.out.y - end.out.y;
+bool Setting::converges_on(const LineEnd& end, const LineEnd& o, const LabelBox& b, float alongside, float run_on,
+                           bool rim) const {
+    // At a rim the lines are run on along their own direction at the end,
+    // which turns from the way out over a gap's stretch where they curve.
+    const Dir &u = rim ? end.run_on : end.out, &v = rim ? o.run_on : o.out;
+    if (!v.ok || !u.ok || o.beyond) return false;
+    const float dx = o.at.x - end.at.x, dy = o.at.y - end.at.y, tx = v.x - u.x, ty = v.y - u.y;
     if (!(dx * tx + dy * ty < -alongside * std::hypot(dx, dy))) return false;  // running apart or alongside
-    const PagePoint far{o.at.x + run_on * o.out.x, o.at.y + run_on * o.out.y, true};
+    const PagePoint far{o.at.x + run_on * v.x, o.at.y + run_on * v.y, true};
     return meets(o.at, far, b, kLineClear);
 }
 
@@ -466,7 +568,7 @@ const Crossing& Crossings::at(int k, int r) {
     if (!c) {
         const float lon = L.meridian(k), lat = L.parallel(r);
         const PagePoint here = on_page(lon, lat);
-        c = Crossing{here, S_.east_at(lon, lat, &here), S_.north_at(lon, lat, &here)};
+        c = Crossing{here, S_.east_at(lon, lat, &here), S_.north_at(lon, lat, &here), beyond_central_angle(lon, lat)};
     }
     return *c;
 }

@@ -105,6 +105,10 @@ public:
     bool labelable(LineKind kind, int k) const {
         return !on_rim(kind, k) && (kind == kMeridianLine ? !repeated(k) : !pole(k));
     }
+    // True on an azimuthal map with a central angle, whose rim brings the
+    // ends of lines of both kinds and both edges near: a label beyond an
+    // end is read there by the lines' run-ons.
+    bool has_rim() const { return has_rim_; }
     // True when the two ends of parallel k are one point of the page: it
     // goes once round (a polar map's).
     bool goes_round(int k) const {
@@ -126,6 +130,9 @@ public:
     const SameLines& ones(LineKind kind) const { return same[kind]; }
     // The width (cm) of the label of line k of its kind.
     float width(LineKind kind, int k) const { return widths[kind][static_cast<std::size_t>(k)]; }
+    // The box b of that label moved by its glyphs' side blanks: its ink
+    // centred across as the page draws it.
+    LabelBox ink_of(LineKind kind, int k, const LabelBox& b) const;
 
     // True when the place has an anchor, lies on the paper and no stroke
     // strikes it.
@@ -140,7 +147,10 @@ public:
     // alongside, and a label wider than their spacing still names the one
     // it is centred on). Lines whose directions differ by less than
     // `alongside` (radians) run alongside (the ruler: kRulerAlongside).
-    bool converge(std::size_t s, int k, const LabelBox& b, float alongside = 0.0f) const;
+    // With `both_edges` (a rim), the lines of the kind at the other edge
+    // too, where the ends of both edges stand side by side, each run on
+    // along its own direction at the end.
+    bool converge(std::size_t s, int k, const LabelBox& b, float alongside = 0.0f, bool both_edges = false) const;
     // True when the ink box b of a label reads as the label of line k
     // beyond its end at edge s: its middle lies on the line's run-on, and
     // every other line's run-on, of any edge, passes further from it: one
@@ -151,6 +161,21 @@ public:
     // end: three text heights and the box's extent, or twice as far as the
     // label stands from its own end.
     bool on_run_on(std::size_t s, int k, const LabelBox& b) const;
+    // True when, on an azimuthal map with a central angle, the ink box b
+    // of a label of line k of its kind (beyond an end or beside its line)
+    // reads as another line's by the run-ons: another line's run-on, of
+    // either kind, passes its middle as near as the own line's does, by the
+    // lines' width, or, where no end of its own line lies behind it, within
+    // a label gap. A reader takes a label beyond an end by the run-on; near
+    // the rim, where the ends of both kinds and edges stand side by side,
+    // one beside its line reads so too. Each run-on is followed as far as a
+    // label may stand beyond its end: three text heights and the box's
+    // extent.
+    bool on_another_run_on(LineKind kind, int k, const LabelBox& b) const;
+    // True when the centre of the box b lies beyond the rim of an azimuthal
+    // map's central angle, where no line is drawn (the rim found through
+    // the lines' ends on it; false without three of them).
+    bool beyond_rim(const LabelBox& b) const;
     // True when the box b stands among the ends of the lines of kind
     // `kind`, where their labels stand: the run-on of one of them beyond
     // its end (for parallels, also where one leaves a hemisphere's rim
@@ -214,8 +239,10 @@ private:
     // True when the end j of edge e is one of line k of edge s's kind.
     bool same_line(std::size_t s, int k, std::size_t e, std::size_t j) const;
     // True when the line of the end o converges on that of `end` within
-    // the box (converge), its run-on followed that far.
-    bool converges_on(const LineEnd& end, const LineEnd& o, const LabelBox& b, float alongside, float run_on) const;
+    // the box (converge), its run-on followed that far; at a rim (`rim`)
+    // each run on along its own direction at the end.
+    bool converges_on(const LineEnd& end, const LineEnd& o, const LabelBox& b, float alongside, float run_on,
+                      bool rim) const;
     // Line k at edge s: a meridian at the southern or northern limit, a
     // parallel at its eastern or western end; `limit` its end where the
     // projection's limit alone cuts it (line_tip).
@@ -226,14 +253,20 @@ private:
     float longest_gap_ = 0.0f;  // cm: the longest label gap beyond an end (LineEnd::run, off_line at least)
     bool meet_south_ = false, meet_north_ = false;
     bool rim_south_ = false, rim_north_ = false;  // a pole beyond the central angle
+    bool has_rim_ = false;
+    // The rim on the page, the circle through the ends on it (none: radius 0).
+    double rim_x_ = 0.0, rim_y_ = 0.0, rim_r_ = 0.0;
+    void find_rim();
     std::array<std::vector<char>, 2> on_rim_;      // [kind][line]: on_rim
 };
 
 // Where meridian k crosses parallel r on the page, and the directions of
-// increasing longitude and latitude there.
+// increasing longitude and latitude there; beyond: the crossing lies beyond
+// an azimuthal map's central angle, where neither line is drawn.
 struct Crossing {
     PagePoint at;
     Dir east, north;
+    bool beyond = false;
 };
 
 // The crossings of one graticule's lines, each worked out once, as the

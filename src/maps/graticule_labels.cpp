@@ -44,7 +44,11 @@
 //   A ruler's inner lines are labelled at their ends alone (steps 1-5), not
 //   inside the map; without a ruler, a line of a kind that stands closer
 //   than its labels is looked for inside the map beside the outline of the
-//   grid alone.
+//   grid alone. On an azimuthal map with a central angle the plans read
+//   the labels by the lines' run-ons, as a reader takes a label among the
+//   ends the rim brings together: no place stands where another line's
+//   run-on passes nearer than its own line's (steps 1 and 6), and a line
+//   left at step 5 takes its place on its run-on near its end.
 // What the plans find once for all (PlanCaches: the crossings of the lines,
 // whether each place of an edge label fits, the places inside the map) is
 // owned here and passed to each plan.
@@ -91,26 +95,31 @@ std::array<std::vector<Label>, 4> plan_labels(const Lines& L, int ndec, const St
         std::array<std::vector<Label>, 4> labels;
         int edges = 0, most = 0;
     };
-    const auto best_of = [&](std::array<bool, 2> as_ruler) {
-        const LabelPlan first(set, ruler, caches, {1, pside, false}, as_ruler);
+    const auto best_of = [&](std::array<bool, 2> as_ruler, bool rim_read) {
+        const LabelPlan first(set, ruler, caches, {1, pside, false}, as_ruler, rim_read);
         Best b{first.labels, first.at_edges(), first.labelled()};
         for (const Sides s : {Sides{1, pside, true}, Sides{1, -pside, false}, Sides{1, -pside, true},
                               Sides{-1, pside, false}, Sides{-1, pside, true}, Sides{-1, -pside, false},
                               Sides{-1, -pside, true}}) {
             if (b.most >= all) break;
-            const LabelPlan plan(set, ruler, caches, s, as_ruler);
+            const LabelPlan plan(set, ruler, caches, s, as_ruler, rim_read);
             const int edges = plan.at_edges(), n = plan.labelled();
             if (edges < b.edges || (edges == b.edges && n <= b.most)) continue;
             b = {plan.labels, edges, n};
         }
         return b;
     };
-    Best best = best_of({ruler.ruled(kMeridianLine), ruler.ruled(kParallelLine)});
+    // On a map with a rim every plan reads its labels by the lines'
+    // run-ons there; the plans that label the lines as other grids' are
+    // weighed against the ruler as they would stand elsewhere, and made
+    // again so where they are taken.
+    const bool rim = set.has_rim();
+    Best best = best_of({ruler.ruled(kMeridianLine), ruler.ruled(kParallelLine)}, rim);
     if (ruler.ruled(kMeridianLine) || ruler.ruled(kParallelLine)) {
-        Best apart = best_of({false, false});
+        Best apart = best_of({false, false}, false);
         // Labels that read as their own by their lines' distance are
         // preferred unless the ruler labels a sixth more lines.
-        if (7 * apart.most >= 6 * best.most) best = std::move(apart);
+        if (7 * apart.most >= 6 * best.most) best = rim ? best_of({false, false}, true) : std::move(apart);
     }
     return best.labels;
 }

@@ -1075,6 +1075,216 @@ struct ImwSheet {
     }
 };
 
+// The run-on of a line beyond one of its ends: the end on the page as
+// drawn (points) and the unit direction in which the line runs out there.
+struct RunOn {
+    std::string text;  // the line's label
+    bool meridian = true;
+    double value = 0;  // degrees
+    PagePt e;
+    double ux = 0, uy = 0;
+};
+
+// The run-ons of every line of the grid of g beyond each of its ends: at
+// the grid's limits (the pages read so draw their lines whole) and, on an
+// azimuthal map with a central angle, where the line leaves the part that
+// `shown` holds (beyond it the map runs the line along its boundary
+// circle; without `shown`, the whole grid); ends at a pole, where the
+// meridians meet, left out. `drawn` receives the labels of the lines with
+// a part shown.
+std::vector<RunOn> grid_run_ons(const Globe& g, const std::function<bool(double, double)>& shown,
+                                std::vector<std::string>* drawn = nullptr) {
+    std::vector<RunOn> out;
+    const auto line = [&](bool meridian, double v) {
+        const auto at = [&](double u, PagePt& q) {
+            return (!shown || (meridian ? shown(v, u) : shown(u, v))) &&
+                   (meridian ? drawn_point(v, u, q) : drawn_point(u, v, q));
+        };
+        // The direction at the end, from the points a step d and 2d in:
+        // (4 (P(d) - P(0)) - (P(2d) - P(0))) / 2d, whose error shrinks with
+        // d squared; d from 0.02 degrees doubled until the chord is 2
+        // points long (the float projection rounds a position to some
+        // 1e-5 points: a chord of a hundredth of a point, near a pole or
+        // the rim of a hemisphere, turns by a hundredth of a radian), at
+        // most 0.32 degrees.
+        const auto end = [&](double u, double in) {
+            if (meridian && std::fabs(u) >= 89.999) return;
+            PagePt e, q, q2;
+            if (!at(u, e)) return;
+            double d = 0.02;
+            bool ok = false;
+            for (; d <= 0.32 + 1e-9; d *= 2) {
+                if (!at(u + d * in, q) || !at(u + 2 * d * in, q2)) break;
+                ok = true;
+                if (std::hypot(q.x - e.x, q.y - e.y) >= 2.0) break;
+            }
+            if (!ok) return;
+            if (d > 0.32 + 1e-9 || !at(u + d * in, q) || !at(u + 2 * d * in, q2)) {
+                d /= 2;
+                at(u + d * in, q), at(u + 2 * d * in, q2);
+            }
+            const double tx = 3.0 * e.x - 4.0 * q.x + q2.x, ty = 3.0 * e.y - 4.0 * q.y + q2.y, len = std::hypot(tx, ty);
+            if (!(len > 0)) return;
+            out.push_back({degree_label(v), meridian, v, e, tx / len, ty / len});
+        };
+        const double from = meridian ? g.lat0 : g.lon0, to = meridian ? g.lat1 : g.lon1;
+        if (!shown) {
+            end(from, 1.0), end(to, -1.0);
+            if (drawn != nullptr) drawn->push_back(degree_label(v));
+            return;
+        }
+        // The ends of the shown parts: sampled every tenth of a degree, each
+        // found to a hair by halving.
+        const int steps = static_cast<int>(std::ceil((to - from) / 0.1));
+        PagePt q;
+        bool before = false, any = false;
+        for (int i = 0; i <= steps; ++i) {
+            const double u = from + (to - from) * i / steps;
+            const bool now = at(u, q);
+            any = any || now;
+            if (now && i == 0) end(u, 1.0);
+            if (now && i == steps) end(u, -1.0);
+            if (i > 0 && now != before) {
+                const double prev = from + (to - from) * (i - 1) / steps;
+                double in = now ? u : prev, off = now ? prev : u;
+                for (int j = 0; j < 40; ++j) {
+                    const double mid = 0.5 * (in + off);
+                    (at(mid, q) ? in : off) = mid;
+                }
+                end(in, in < off ? -1.0 : 1.0);
+            }
+            before = now;
+        }
+        if (any && drawn != nullptr) drawn->push_back(degree_label(v));
+    };
+    const int m = static_cast<int>((g.lon1 - g.lon0) / g.loninc + 0.0005f);
+    const int p = static_cast<int>((g.lat1 - g.lat0) / g.latinc + 0.0005f);
+    for (int k = 0; k <= m; ++k) line(true, g.lon1 - (g.lon1 - g.lon0) * k / m);
+    for (int k = 0; k <= p; ++k) line(false, g.lat0 + (g.lat1 - g.lat0) * k / p);
+    return out;
+}
+
+// How the ink of one label reads against the run-ons: the distance of its
+// ink centre across its own line's run-on (on which it stands beyond the
+// end, within `reach` points along it) and across the nearest run-on of
+// another line there; own < 0 where it stands beyond no end of its line.
+struct InkReading {
+    std::string text;
+    PagePt c;
+    double own = -1, other = 1e30;
+    std::string nearest;  // the other line
+    const RunOn* line = nullptr;  // its own line's run-on, where it stands beyond the end
+    std::string converging;       // a line of its kind whose run-on converges on that one through the ink, if any
+};
+
+InkReading read_ink(const InkBox& b, const std::vector<RunOn>& run_ons, double reach) {
+    InkReading r;
+    r.text = b.text, r.c = {0.5f * (b.lo.x + b.hi.x), 0.5f * (b.lo.y + b.hi.y)};
+    const double w = b.hi.x - b.lo.x, h = b.hi.y - b.lo.y;
+    const auto place = [&](const RunOn& o, double& across) {
+        const double dx = r.c.x - o.e.x, dy = r.c.y - o.e.y, along = dx * o.ux + dy * o.uy;
+        across = std::fabs(dx * o.uy - dy * o.ux);
+        const double extent = std::fabs(o.ux) * w + std::fabs(o.uy) * h;  // the ink's extent along the run-on
+        return along > 0 && along <= reach + extent;
+    };
+    for (const RunOn& o : run_ons) {
+        double across;
+        if (o.text == b.text && place(o, across) && (r.own < 0 || across < r.own)) r.own = across, r.line = &o;
+    }
+    // The meridians 180W and 180E are one line.
+    const auto joint = [&](const RunOn& o) {
+        return o.meridian && std::fabs(std::fabs(o.value) - 180.0) < 1e-9 &&
+               (b.text == degree_label(-o.value));
+    };
+    for (const RunOn& o : run_ons) {
+        double across;
+        if (o.text != b.text && !joint(o) && place(o, across) && across < r.other)
+            r.other = across, r.nearest = (o.meridian ? "meridian " : "parallel ") + o.text;
+    }
+    if (r.line == nullptr) return r;
+    // The lines of its kind whose run-on, followed from their end as far as
+    // the ink's middle stands from its own line's end and on by its width
+    // and height (a run-on followed further, across a hemisphere, names no
+    // line there), passes through the ink while
+    // coming nearer to the label's own run-on (by more than 0.002 radians:
+    // the arcs of a conic ending on one radius run alongside, their
+    // directions differing by the rounding alone). Near their ends the
+    // label could be read as theirs.
+    const RunOn& own = *r.line;
+    for (const RunOn& o : run_ons) {
+        if (o.meridian != own.meridian || o.text == b.text || joint(o)) continue;
+        const double across0 = (o.e.x - own.e.x) * own.uy - (o.e.y - own.e.y) * own.ux;
+        const double turn = o.ux * own.uy - o.uy * own.ux;  // the change of that across the run-on per unit out
+        if (!(across0 * turn < -0.002 * std::fabs(across0))) continue;
+        const double reach = std::hypot(r.c.x - own.e.x, r.c.y - own.e.y) + w + h;
+        // The segment against the ink box, slab by slab.
+        double t0 = 0, t1 = reach;
+        const double from[2] = {o.e.x, o.e.y}, dir[2] = {o.ux, o.uy}, lo[2] = {b.lo.x, b.lo.y}, hi[2] = {b.hi.x, b.hi.y};
+        for (int i = 0; i < 2 && t0 <= t1; ++i) {
+            if (std::fabs(dir[i]) < 1e-12) {
+                if (from[i] < lo[i] || from[i] > hi[i]) t0 = 1, t1 = 0;
+                continue;
+            }
+            double a = (lo[i] - from[i]) / dir[i], c = (hi[i] - from[i]) / dir[i];
+            if (a > c) std::swap(a, c);
+            t0 = std::max(t0, a), t1 = std::min(t1, c);
+        }
+        if (t0 <= t1) {
+            r.converging = (o.meridian ? "meridian " : "parallel ") + o.text;
+            break;
+        }
+    }
+    return r;
+}
+
+// On an azimuthal map with a central angle, a label beyond the rim stands
+// where no line is drawn, among the ends the rim brings together: it reads
+// as its line's by the run-ons there, as every rim of the ink test reads
+// (its ink centred on its own line's run-on, every other line's, of either
+// kind, a quarter point further off, none of its kind converging on it
+// through the ink), not by the distance to the strokes, which puts a wide
+// label on a slanting run-on nearer to the next end along the rim than to
+// its own. The labels of `r` that stand beyond the rim are read again so by
+// their ink (g drawn with its inks), one behind no end of its line as no
+// line's, and the lines' counts follow; the others keep their reading.
+void read_rim_by_run_ons(LabelReading& r, const Globe& g, const Drawn& d,
+                         const std::function<bool(double, double)>& shown, float size) {
+    // The rim on the page: the circle about the centre's point through the
+    // point the central angle away due south.
+    PagePt centre{}, south{};
+    if (!(g.angle > 0) || !drawn_point(g.clon, g.clat, centre) || !drawn_point(g.clon, g.clat - g.angle, south)) return;
+    const double rim = std::hypot(south.x - centre.x, south.y - centre.y);
+    const std::vector<RunOn> run_ons = grid_run_ons(g, shown);
+    for (ReadLabel& l : r.labels) {
+        if (l.pole || l.line < 0) continue;
+        const double cx = 0.5 * (l.lo.x + l.hi.x), cy = 0.5 * (l.lo.y + l.hi.y);
+        if (!(std::hypot(cx - centre.x, cy - centre.y) > rim)) continue;
+        const auto ink = std::find_if(d.inks.begin(), d.inks.end(), [&](const InkBox& b) {
+            return b.text == l.text && std::fabs(0.5 * (b.lo.x + b.hi.x) - cx) < size &&
+                   std::fabs(0.5 * (b.lo.y + b.hi.y) - cy) < size;
+        });
+        if (ink == d.inks.end()) {
+            ADD_FAILURE() << l.text << " at (" << cx << ", " << cy << ") has no ink read";
+            continue;
+        }
+        const InkReading k = read_ink(*ink, run_ons, 3.0 * size);
+        if (l.fault.empty()) --r.lines[static_cast<std::size_t>(l.line)].labels;
+        if (k.own < 0) {
+            l.fault = "beyond the rim behind no end of its line";
+            continue;
+        }
+        const auto line = std::find_if(r.lines.begin(), r.lines.end(), [&](const ReadLine& x) {
+            return x.meridian == k.line->meridian && degree_label(x.value) == l.text && x.same < 0;
+        });
+        l.line = static_cast<int>(line - r.lines.begin());
+        l.own = k.own, l.other = k.other;
+        l.fault = k.own + 0.25 >= k.other ? "beyond the rim as near to " + k.nearest + "'s run-on"
+                  : !k.converging.empty() ? "beyond the rim where " + k.converging + " converges on its run-on"
+                                          : "";
+        if (l.fault.empty()) ++line->labels;
+    }
+}
+
 // Lines that lost their label, or had none, where the page has room for
 // one, and labels that left the page. Each label reads as its own line's
 // (one side for each kind, none struck by a line), every text lies on the
@@ -1103,12 +1313,14 @@ struct ImwSheet {
 //   "as far out as the line runs in" put them 61-63 points off, at the
 //   page's corners, and the fit shrank the map for them).
 // - an equal-area hemisphere about 45/10 in landscape, the grid by 15
-//   degrees: the parallel 75, which runs beyond the hemisphere near the
-//   top of its boundary circle, is labelled just outside the circle
-//   (before, the runs of the parallels 0 to 75 along the circle, beyond
-//   the hemisphere, came as near to every place there as 75's own course,
-//   and it went without); the lines are read as the map draws them within
-//   the hemisphere, not along the circle;
+//   degrees: the lines are read as the map draws them within the
+//   hemisphere, not along the circle, and a label beyond the circle by the
+//   run-ons there (read_rim_by_run_ons). The parallels -75 to 60 meet the
+//   circle on either side, each labelled there: 10 at least. The parallel
+//   75 meets it at the top, between the meridians' ends, where its label
+//   stood behind no end of its own 2 points off meridian -90's run-on,
+//   and 165, 45 and 60 stood nearer to the run-ons of meridians 180, 150
+//   and 165 than to their own: there is no place there that reads as 75's;
 // - the same hemisphere by 5 degrees: the parallels' labels stand beyond
 //   where each meets the circle, not beyond its point placed on the circle
 //   at the grid's end (before, beyond that point, some where other
@@ -1190,7 +1402,7 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
     // An oblique hemisphere, the grid by `step` degrees.
     const auto hemisphere = [&map](std::string label, int proj, float clon, float clat, float step, bool landscape) {
         Globe g = map(std::move(label), proj, -90, 90, step, step, landscape);
-        g.angle = 90, g.clon = clon, g.clat = clat;
+        g.angle = 90, g.clon = clon, g.clat = clat, g.inks = true;
         return g;
     };
     // The same about clon/clat within `angle` degrees of it, the grid by
@@ -1199,7 +1411,7 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
     const auto cap = [&map](std::string label, int proj, float clon, float clat, float angle, float lat0, float lat1,
                             float latinc, float loninc, int n, bool landscape) {
         Globe g = map(std::move(label), proj, lat0, lat1, latinc, loninc, landscape);
-        g.angle = angle, g.clon = clon, g.clat = clat, g.nptline = n;
+        g.angle = angle, g.clon = clon, g.clat = clat, g.nptline = n, g.inks = true;
         return g;
     };
     // 60N to 84N by 4 degrees, 0 to 40E by 5, about the meridian 10E.
@@ -1270,9 +1482,9 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
          {{"M150.0", 1}, {"M120.0", 1}, {"M-120.0", 1}, {"M-150.0", 1}}},
         {map("modified polyconic, world", 14, -90, 90, 30, 30, false), true, imw_drawn, {{"M90.0", 1}, {"M-90.0", 1}}},
         {hemisphere("equal-area hemisphere about 45/10, landscape", 6, 45, 10, 15, true), false, within(45, 10, 90),
-         {{"P75.0", 1}}},
+         {}, false, 0, 10},
         {hemisphere("equal-area hemisphere about 45/10 by 5, landscape", 6, 45, 10, 5, true), false,
-         within(45, 10, 90), {{"P75.0", 1}, {"P-30.0", 1}}},
+         within(45, 10, 90), {{"P-30.0", 1}}},
         // The south pole lies 135 degrees from the centre: the meridians
         // end where they cross the rim, and the pole carries no label.
         {hemisphere("stereographic hemisphere about 0/45", 8, 0, 45, 15, false), false, within(0, 45, 90),
@@ -1300,8 +1512,9 @@ TEST_F(GlobeTest, LinesCutAtTheLimitOrCrowdedKeepLabelsOnThePage) {
         EXPECT_EQ(std::count(d.console.begin(), d.console.end(), kLimitBox), c.cut ? 1 : 0);
         EXPECT_EQ(d.struck, "");
         ASSERT_FALSE(d.page.texts.empty());
-        const LabelReading r = read_labels(c.g, d, c.shown);
+        LabelReading r = read_labels(c.g, d, c.shown);
         const float size = d.page.texts.back().size;
+        read_rim_by_run_ons(r, c.g, d, c.shown, size);
         EXPECT_EQ(label_reading_faults(r, size, false), "") << describe_labels(r);
         // A label beyond its line's end stands near that end: within its
         // text size (a label gap beyond the end and the ink's own height
@@ -1542,168 +1755,6 @@ TEST_F(GlobeTest, DenseGridsAreLabelledAsARuler) {
     }
 }
 
-// The run-on of a line beyond one of its ends: the end on the page as
-// drawn (points) and the unit direction in which the line runs out there.
-struct RunOn {
-    std::string text;  // the line's label
-    bool meridian = true;
-    double value = 0;  // degrees
-    PagePt e;
-    double ux = 0, uy = 0;
-};
-
-// The run-ons of every line of the grid of g beyond each of its ends: at
-// the grid's limits (the pages read so draw their lines whole) and, on an
-// azimuthal map with a central angle, where the line leaves the part that
-// `shown` holds (beyond it the map runs the line along its boundary
-// circle; without `shown`, the whole grid); ends at a pole, where the
-// meridians meet, left out. `drawn` receives the labels of the lines with
-// a part shown.
-std::vector<RunOn> grid_run_ons(const Globe& g, const std::function<bool(double, double)>& shown,
-                                std::vector<std::string>* drawn = nullptr) {
-    std::vector<RunOn> out;
-    const auto line = [&](bool meridian, double v) {
-        const auto at = [&](double u, PagePt& q) {
-            return (!shown || (meridian ? shown(v, u) : shown(u, v))) &&
-                   (meridian ? drawn_point(v, u, q) : drawn_point(u, v, q));
-        };
-        // The direction at the end, from the points a step d and 2d in:
-        // (4 (P(d) - P(0)) - (P(2d) - P(0))) / 2d, whose error shrinks with
-        // d squared; d from 0.02 degrees doubled until the chord is 2
-        // points long (the float projection rounds a position to some
-        // 1e-5 points: a chord of a hundredth of a point, near a pole or
-        // the rim of a hemisphere, turns by a hundredth of a radian), at
-        // most 0.32 degrees.
-        const auto end = [&](double u, double in) {
-            if (meridian && std::fabs(u) >= 89.999) return;
-            PagePt e, q, q2;
-            if (!at(u, e)) return;
-            double d = 0.02;
-            bool ok = false;
-            for (; d <= 0.32 + 1e-9; d *= 2) {
-                if (!at(u + d * in, q) || !at(u + 2 * d * in, q2)) break;
-                ok = true;
-                if (std::hypot(q.x - e.x, q.y - e.y) >= 2.0) break;
-            }
-            if (!ok) return;
-            if (d > 0.32 + 1e-9 || !at(u + d * in, q) || !at(u + 2 * d * in, q2)) {
-                d /= 2;
-                at(u + d * in, q), at(u + 2 * d * in, q2);
-            }
-            const double tx = 3.0 * e.x - 4.0 * q.x + q2.x, ty = 3.0 * e.y - 4.0 * q.y + q2.y, len = std::hypot(tx, ty);
-            if (!(len > 0)) return;
-            out.push_back({degree_label(v), meridian, v, e, tx / len, ty / len});
-        };
-        const double from = meridian ? g.lat0 : g.lon0, to = meridian ? g.lat1 : g.lon1;
-        if (!shown) {
-            end(from, 1.0), end(to, -1.0);
-            if (drawn != nullptr) drawn->push_back(degree_label(v));
-            return;
-        }
-        // The ends of the shown parts: sampled every tenth of a degree, each
-        // found to a hair by halving.
-        const int steps = static_cast<int>(std::ceil((to - from) / 0.1));
-        PagePt q;
-        bool before = false, any = false;
-        for (int i = 0; i <= steps; ++i) {
-            const double u = from + (to - from) * i / steps;
-            const bool now = at(u, q);
-            any = any || now;
-            if (now && i == 0) end(u, 1.0);
-            if (now && i == steps) end(u, -1.0);
-            if (i > 0 && now != before) {
-                const double prev = from + (to - from) * (i - 1) / steps;
-                double in = now ? u : prev, off = now ? prev : u;
-                for (int j = 0; j < 40; ++j) {
-                    const double mid = 0.5 * (in + off);
-                    (at(mid, q) ? in : off) = mid;
-                }
-                end(in, in < off ? -1.0 : 1.0);
-            }
-            before = now;
-        }
-        if (any && drawn != nullptr) drawn->push_back(degree_label(v));
-    };
-    const int m = static_cast<int>((g.lon1 - g.lon0) / g.loninc + 0.0005f);
-    const int p = static_cast<int>((g.lat1 - g.lat0) / g.latinc + 0.0005f);
-    for (int k = 0; k <= m; ++k) line(true, g.lon1 - (g.lon1 - g.lon0) * k / m);
-    for (int k = 0; k <= p; ++k) line(false, g.lat0 + (g.lat1 - g.lat0) * k / p);
-    return out;
-}
-
-// How the ink of one label reads against the run-ons: the distance of its
-// ink centre across its own line's run-on (on which it stands beyond the
-// end, within `reach` points along it) and across the nearest run-on of
-// another line there; own < 0 where it stands beyond no end of its line.
-struct InkReading {
-    std::string text;
-    PagePt c;
-    double own = -1, other = 1e30;
-    std::string nearest;  // the other line
-    const RunOn* line = nullptr;  // its own line's run-on, where it stands beyond the end
-    std::string converging;       // a line of its kind whose run-on converges on that one through the ink, if any
-};
-
-InkReading read_ink(const InkBox& b, const std::vector<RunOn>& run_ons, double reach) {
-    InkReading r;
-    r.text = b.text, r.c = {0.5f * (b.lo.x + b.hi.x), 0.5f * (b.lo.y + b.hi.y)};
-    const double w = b.hi.x - b.lo.x, h = b.hi.y - b.lo.y;
-    const auto place = [&](const RunOn& o, double& across) {
-        const double dx = r.c.x - o.e.x, dy = r.c.y - o.e.y, along = dx * o.ux + dy * o.uy;
-        across = std::fabs(dx * o.uy - dy * o.ux);
-        const double extent = std::fabs(o.ux) * w + std::fabs(o.uy) * h;  // the ink's extent along the run-on
-        return along > 0 && along <= reach + extent;
-    };
-    for (const RunOn& o : run_ons) {
-        double across;
-        if (o.text == b.text && place(o, across) && (r.own < 0 || across < r.own)) r.own = across, r.line = &o;
-    }
-    // The meridians 180W and 180E are one line.
-    const auto joint = [&](const RunOn& o) {
-        return o.meridian && std::fabs(std::fabs(o.value) - 180.0) < 1e-9 &&
-               (b.text == degree_label(-o.value));
-    };
-    for (const RunOn& o : run_ons) {
-        double across;
-        if (o.text != b.text && !joint(o) && place(o, across) && across < r.other)
-            r.other = across, r.nearest = (o.meridian ? "meridian " : "parallel ") + o.text;
-    }
-    if (r.line == nullptr) return r;
-    // The lines of its kind whose run-on, followed from their end as far as
-    // the ink's middle stands from its own line's end and on by its width
-    // and height (a run-on followed further, across a hemisphere, names no
-    // line there), passes through the ink while
-    // coming nearer to the label's own run-on (by more than 0.002 radians:
-    // the arcs of a conic ending on one radius run alongside, their
-    // directions differing by the rounding alone). Near their ends the
-    // label could be read as theirs.
-    const RunOn& own = *r.line;
-    for (const RunOn& o : run_ons) {
-        if (o.meridian != own.meridian || o.text == b.text || joint(o)) continue;
-        const double across0 = (o.e.x - own.e.x) * own.uy - (o.e.y - own.e.y) * own.ux;
-        const double turn = o.ux * own.uy - o.uy * own.ux;  // the change of that across the run-on per unit out
-        if (!(across0 * turn < -0.002 * std::fabs(across0))) continue;
-        const double reach = std::hypot(r.c.x - own.e.x, r.c.y - own.e.y) + w + h;
-        // The segment against the ink box, slab by slab.
-        double t0 = 0, t1 = reach;
-        const double from[2] = {o.e.x, o.e.y}, dir[2] = {o.ux, o.uy}, lo[2] = {b.lo.x, b.lo.y}, hi[2] = {b.hi.x, b.hi.y};
-        for (int i = 0; i < 2 && t0 <= t1; ++i) {
-            if (std::fabs(dir[i]) < 1e-12) {
-                if (from[i] < lo[i] || from[i] > hi[i]) t0 = 1, t1 = 0;
-                continue;
-            }
-            double a = (lo[i] - from[i]) / dir[i], c = (hi[i] - from[i]) / dir[i];
-            if (a > c) std::swap(a, c);
-            t0 = std::max(t0, a), t1 = std::min(t1, c);
-        }
-        if (t0 <= t1) {
-            r.converging = (o.meridian ? "meridian " : "parallel ") + o.text;
-            break;
-        }
-    }
-    return r;
-}
-
 // Grids whose lines stand closer than their labels, read by the ink of the
 // digits as Ghostscript draws them: each label beyond a line's end has its
 // ink centred on its own line's run-on, nearer to it than to any other
@@ -1763,7 +1814,16 @@ InkReading read_ink(const InkBox& b, const std::vector<RunOn>& run_ons, double r
 //   to 1 cm, 7 a side, 14 values at least (before, the south pole's
 //   "-90.0" stood on the rim at the bottom of the stereographic
 //   hemisphere, and the equal-area one showed 4 values, off their lines,
-//   at 1 degree).
+//   at 1 degree);
+// - the same hemispheres by 2 and 10 degrees, portrait and landscape,
+//   whose lines stand apart: a label beyond the rim, where no line is
+//   drawn, reads as its line's by the run-on alone, the ink centred on it
+//   (before, the labels at the rim stood where the way out of the map put
+//   them: up to 22 points off their own run-on and within a point of a
+//   neighbour's, "62.0" 0.05 points from meridian 66's on the
+//   stereographic by 2 degrees, and the equal-area meridians 130 to 136
+//   stood beyond the rim beside crossings there, where no end of theirs
+//   lies behind them).
 TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
     struct Case {
         Globe g;
@@ -1812,6 +1872,11 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
     // run-on at the rim, name no line a reader sees.
     Globe far_south = hemisphere("equal-area hemisphere about 45/10, 90S-60S by 1 degree", 6, 45, 10, 1);
     far_south.lat0 = -90, far_south.lat1 = -60;
+    const auto hemisphere_landscape = [&](std::string label, int proj, float clon, float clat, float step) {
+        Globe g = hemisphere(std::move(label), proj, clon, clat, step);
+        g.landscape = true;
+        return g;
+    };
     const Case cases[] = {
         {grid("world Mercator by 1 degree", 15, -80, 80, -180, 180, 1), 20},
         {grid("world Mercator by 0.5 degree", 15, -80, 80, -180, 180, 0.5f), 20},
@@ -1834,6 +1899,21 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
         {hemisphere("stereographic hemisphere about 0/45 by 1 degree", 8, 0, 45, 1), 14, false,
          within_central_angle(0, 45, 90)},
         {far_south, 10, false, within_central_angle(45, 10, 90), 0, {"-27.0"}},
+        // The grids whose rims are no ruler.
+        {hemisphere("stereographic hemisphere about 0/45 by 2 degrees", 8, 0, 45, 2), 14, false,
+         within_central_angle(0, 45, 90)},
+        {hemisphere("stereographic hemisphere about 0/45 by 10 degrees", 8, 0, 45, 10), 14, false,
+         within_central_angle(0, 45, 90)},
+        {hemisphere_landscape("stereographic hemisphere about 0/45 by 2 degrees, landscape", 8, 0, 45, 2), 14, false,
+         within_central_angle(0, 45, 90)},
+        {hemisphere_landscape("stereographic hemisphere about 0/45 by 10 degrees, landscape", 8, 0, 45, 10), 14,
+         false, within_central_angle(0, 45, 90)},
+        {hemisphere("equal-area hemisphere about 45/10 by 10 degrees", 6, 45, 10, 10), 14, false,
+         within_central_angle(45, 10, 90)},
+        {hemisphere_landscape("equal-area hemisphere about 45/10 by 2 degrees, landscape", 6, 45, 10, 2), 14, false,
+         within_central_angle(45, 10, 90)},
+        {hemisphere_landscape("equal-area hemisphere about 45/10 by 10 degrees, landscape", 6, 45, 10, 10), 14,
+         false, within_central_angle(45, 10, 90)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g.label);
@@ -1844,6 +1924,12 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
         const std::vector<RunOn> run_ons = grid_run_ons(c.g, c.shown, &drawn);
         const LabelReading beside = c.shown ? read_labels(c.g, d, c.shown) : LabelReading{};
         const float size = d.page.texts.back().size;
+        // On a hemisphere, its rim on the page: the circle about the
+        // centre's point through the point the central angle away due south.
+        PagePt centre{}, south{};
+        const bool rimmed = c.shown && drawn_point(c.g.clon, c.g.clat, centre) &&
+                            drawn_point(c.g.clon, c.g.clat - c.g.angle, south);
+        const double rim = std::hypot(south.x - centre.x, south.y - centre.y);
         int beyond = 0, joint = 0;
         bool poleward[2] = {false, false};  // south, north
         std::vector<std::string> values;
@@ -1853,7 +1939,12 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
             if (std::find(values.begin(), values.end(), b.text) == values.end()) values.push_back(b.text);
             EXPECT_NE(std::find(drawn.begin(), drawn.end(), b.text), drawn.end()) << b.text << " names no line drawn";
             const InkReading r = read_ink(b, run_ons, 3.0 * size);
-            if (c.shown && !(r.own >= 0 && r.own < 1.0)) {
+            // Beyond the rim, where no line is drawn, a label reads as its
+            // line's by the run-on alone.
+            const bool past_rim = rimmed && std::hypot(r.c.x - centre.x, r.c.y - centre.y) > rim;
+            EXPECT_TRUE(!past_rim || r.own >= 0) << b.text << " with its ink centre at (" << r.c.x << ", " << r.c.y
+                                                 << ") stands beyond the rim behind no end of its line";
+            if (c.shown && !past_rim && !(r.own >= 0 && r.own < 1.0)) {
                 // Off every run-on of its line, on a hemisphere: beside its
                 // line inside the map, read by its distance to the lines.
                 const auto l = std::find_if(beside.labels.begin(), beside.labels.end(), [&](const ReadLabel& x) {
