@@ -153,7 +153,7 @@ bool LabelPlan::next_in_map(LineKind kind, int k, int sign, float w, InMapPlaces
         const Place q = boxed(b, h);
         if (!within(q.box, S.room) || !fits(q, kind, k, 4, S.off_line * kCrowdedOffLine) ||
             !on_side(q.box, kind, k, sign) ||
-            (rim_read_ && (S.beyond_rim(q.box) || S.on_another_run_on(kind, k, S.ink_of(kind, k, q.box)))) ||
+            (rim_read_ && (S.beyond_rim(q.box) || S.on_another_run_on(kind, k, S.ink_of(kind, k, q.box), true))) ||
             (outline && outside(lines[at_line]) && S.among_run_ons(other_kind(kind), q.box)))
             continue;
         if (!fits(q, kind, k)) {

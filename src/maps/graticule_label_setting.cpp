@@ -373,7 +373,7 @@ bool Setting::beyond_rim(const LabelBox& b) const {
     return rim_r_ > 0.0 && std::hypot(0.5 * (b.x0 + b.x1) - rim_x_, 0.5 * (b.y0 + b.y1) - rim_y_) > rim_r_;
 }
 
-bool Setting::on_another_run_on(LineKind kind, int k, const LabelBox& b) const {
+bool Setting::on_another_run_on(LineKind kind, int k, const LabelBox& b, bool inside) const {
     if (!has_rim_) return false;
     const float cx = 0.5f * (b.x0 + b.x1), cy = 0.5f * (b.y0 + b.y1);
     const LabelBox c{cx, cy, cx, cy};
@@ -387,9 +387,13 @@ bool Setting::on_another_run_on(LineKind kind, int k, const LabelBox& b) const {
             return std::numeric_limits<float>::infinity();
         return std::fabs((cx - o.at.x) * o.run_on.y - (cy - o.at.y) * o.run_on.x);
     };
-    // The ends of edge e that run on: none at a pole where the meridians
-    // meet (a meridian run on through it is the one opposite).
-    const auto runs_on = [&](std::size_t e) { return !(kind_at(e) == kMeridianLine && meridians_meet_at(e)); };
+    // The ends of edge e that run on: beyond the map's ends, none at a pole
+    // where the meridians meet (a meridian run on through it is the one
+    // opposite, and the label of that one beyond its end stands there);
+    // inside the map, those too.
+    const auto runs_on = [&](std::size_t e) {
+        return inside || !(kind_at(e) == kMeridianLine && meridians_meet_at(e));
+    };
     const std::size_t first = kind == kMeridianLine ? kSouth : kEast;
     const bool parallel = kind == kParallelLine;
     // The own line's ends: the label beyond one of them.
