@@ -1,6 +1,7 @@
 // What every plan of a graticule's labels shares: where a label stands
 // among the ends of the other kind's lines (Setting::among_run_ons) and
-// whether it reads on its own line's run-on (Setting::on_run_on), asked
+// whether it reads on its own line's run-on (Setting::on_run_on) or on
+// another's (Setting::on_another_run_on), asked
 // of boxes placed by hand beside a small graticule whose ends and run-ons
 // follow from the projection's formula.
 #include <gtest/gtest.h>
@@ -149,6 +150,15 @@ TEST_F(MapsTest, AMeridiansLabelWhereAParallelLeavesTheRimIsFound) {
     for (const float side : {-1.0f, 1.0f})
         for (const std::size_t s : {graticule::kEast, graticule::kWest})
             EXPECT_TRUE(S.on_run_on(s, 1, about(side * out, 0.0f, w, h))) << "side " << side << ", edge " << s;
+    // The same place read by the run-ons at the rim: the equator's own, the
+    // label of any other line there, a parallel's or a meridian's, stands
+    // on another line's run-on; beyond the rim at the top no line runs on.
+    const LabelBox on_equator = about(out, 0.0f, w, h), top = about(0.0f, rim + (gap + 0.5f * h) / scale, w, h);
+    EXPECT_FALSE(S.on_another_run_on(graticule::kParallelLine, 1, on_equator));
+    EXPECT_TRUE(S.on_another_run_on(graticule::kParallelLine, 2, on_equator));
+    EXPECT_TRUE(S.on_another_run_on(graticule::kMeridianLine, 0, on_equator));
+    EXPECT_FALSE(S.on_another_run_on(graticule::kParallelLine, 2, top));
+    EXPECT_FALSE(S.on_another_run_on(graticule::kMeridianLine, 0, top));
 }
 
 }  // namespace
