@@ -18,8 +18,8 @@ std::vector<std::uint8_t>& EdgeFits::of(bool half, int parallel_side, std::size_
     return known;
 }
 
-InMapPlaces& PlanCaches::in_map(const Setting& S, LineKind kind, int sign, int k, bool rim) {
-    std::vector<InMapPlaces>& lines = in_map_places[rim][kind][sign > 0];
+InMapPlaces& PlanCaches::in_map(const Setting& S, LineKind kind, int sign, int k) {
+    std::vector<InMapPlaces>& lines = in_map_places[kind][sign > 0];
     if (lines.empty()) lines.resize(static_cast<std::size_t>(kind == kMeridianLine ? S.L.m : S.L.p) + 1);
     return lines[static_cast<std::size_t>(k)];
 }

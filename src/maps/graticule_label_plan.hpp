@@ -99,17 +99,14 @@ struct InMapPlaces {
 // What the plans of one graticule find as they come to it, once for all.
 struct PlanCaches {
     explicit PlanCaches(const Setting& S) : crossings(S) {}
-    // The places inside the map of line k of its kind on the side `sign`,
-    // those of plans that read labels by the run-ons at a rim (`rim`)
-    // apart.
-    InMapPlaces& in_map(const Setting& S, LineKind kind, int sign, int k, bool rim);
+    InMapPlaces& in_map(const Setting& S, LineKind kind, int sign, int k);
     // The place of the label of line k at edge s on a ruler (ruler_place),
     // near its end at a hemisphere's rim (`rim`) or not, which depends on
     // nothing else of a plan.
     const std::optional<Place>& ruler_place_of(const Setting& S, std::size_t s, int k, bool rim = false);
     Crossings crossings;
     EdgeFits edge_fits;
-    std::vector<InMapPlaces> in_map_places[2][2][2];  // [rim][kind][side > 0][line]
+    std::vector<InMapPlaces> in_map_places[2][2];  // [kind][side > 0][line]
     std::array<std::vector<std::optional<std::optional<Place>>>, 4> ruler_places[2];  // [rim][edge][line], once found
 };
 
@@ -134,6 +131,12 @@ private:
     // True when line k is one that this plan labels as on a ruler, at its
     // ends alone: a line between two others of a kind it labels so.
     bool on_ruler(LineKind kind, int k) const { return ruler_[kind] && R.between(kind, k); }
+    // True when this plan reads its labels by the run-ons at a rim and the
+    // place q inside the map of a label of line k stands beyond the rim,
+    // where no line is drawn, or where another line's run-on passes nearer
+    // than its own line's (Setting::on_another_run_on): the places found
+    // for every plan are tried without those.
+    bool off_rim_run_ons(LineKind kind, int k, const Place& q) const;
     // True when line k may carry a label and has none shown yet.
     bool still_to_label(LineKind kind, int k) const { return S.labelable(kind, k) && !shown(kind, k); }
     // A place where nothing strikes the label and it reads as line k's: a

@@ -63,10 +63,10 @@ void LabelPlan::inside(LineKind kind, int k) {
     const bool meridian = kind == kMeridianLine;
     Label& l = labels[meridian ? kSouth : kEast][index(k)];
     const int sign = meridian ? sides_.meridian : sides_.parallel;
-    InMapPlaces& in_map = caches_.in_map(S, kind, sign, k, rim_read_);
+    InMapPlaces& in_map = caches_.in_map(S, kind, sign, k);
     for (std::size_t i = 0;; ++i) {
         if (i == in_map.places.size() && !next_in_map(kind, k, sign, S.width(kind, k), in_map)) return;
-        if (show_if_free(l, in_map.places[i])) return;
+        if (!off_rim_run_ons(kind, k, in_map.places[i]) && show_if_free(l, in_map.places[i])) return;
     }
 }
 
@@ -103,9 +103,7 @@ bool LabelPlan::next_in_map(LineKind kind, int k, int sign, float w, InMapPlaces
             in_map.free = 0;
             const int r = lines[at_line];
             const Crossing& c = meridian ? caches_.crossings.at(k, r) : caches_.crossings.at(r, k);
-            // None beside a crossing beyond a hemisphere's rim, where
-            // neither line is drawn.
-            if (c.at.ok && c.east.ok && c.north.ok && !(c.beyond && rim_read_)) {
+            if (c.at.ok && c.east.ok && c.north.ok) {
                 // The line's course there, the normal to it and the map's
                 // side of it for this kind, and the way the label is moved
                 // along it.
@@ -153,7 +151,6 @@ bool LabelPlan::next_in_map(LineKind kind, int k, int sign, float w, InMapPlaces
         const Place q = boxed(b, h);
         if (!within(q.box, S.room) || !fits(q, kind, k, 4, S.off_line * kCrowdedOffLine) ||
             !on_side(q.box, kind, k, sign) ||
-            (rim_read_ && (S.beyond_rim(q.box) || S.on_another_run_on(kind, k, S.ink_of(kind, k, q.box), true))) ||
             (outline && outside(lines[at_line]) && S.among_run_ons(other_kind(kind), q.box)))
             continue;
         if (!fits(q, kind, k)) {
@@ -172,8 +169,12 @@ bool LabelPlan::next_in_map(LineKind kind, int k, int sign, float w, InMapPlaces
 void LabelPlan::nearer_inside(LineKind kind, int k) {
     const bool meridian = kind == kMeridianLine;
     Label& l = labels[meridian ? kSouth : kEast][index(k)];
-    for (const Place& q : caches_.in_map(S, kind, meridian ? sides_.meridian : sides_.parallel, k, rim_read_).nearer)
-        if (show_if_free(l, q)) return;
+    for (const Place& q : caches_.in_map(S, kind, meridian ? sides_.meridian : sides_.parallel, k).nearer)
+        if (!off_rim_run_ons(kind, k, q) && show_if_free(l, q)) return;
+}
+
+bool LabelPlan::off_rim_run_ons(LineKind kind, int k, const Place& q) const {
+    return rim_read_ && (S.beyond_rim(q.box) || S.on_another_run_on(kind, k, S.ink_of(kind, k, q.box), true));
 }
 
 }  // namespace vuk::graticule

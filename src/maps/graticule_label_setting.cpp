@@ -424,14 +424,32 @@ bool Setting::on_another_run_on(LineKind kind, int k, const LabelBox& b, bool in
     // distance across.
     const float near = (std::isfinite(own) ? own : off_line) + kLineClear;
     const double within = std::hypot(reach, static_cast<double>(near));
-    for (std::size_t e = 0; e < 4; ++e)
-        if (runs_on(e) && end_cells[e].any_near(c, within, [&](std::size_t j) {
-                return !same_line(first, k, e, j) && !is_namesake(e, j) && across(ends[e][j]) < near;
-            }))
-            return true;
-    return rim_cells.any_near(c, within, [&](std::size_t j) {
+    // A meridian run on through a pole where the meridians meet is the one
+    // opposite: no other line than a label of that one's own.
+    const auto opposite = [&](std::size_t e, std::size_t j) {
+        if (kind != kMeridianLine || kind_at(e) != kMeridianLine || !meridians_meet_at(e)) return false;
+        const float apart = std::remainder(L.meridian(static_cast<int>(j)) - L.meridian(k), 2.0f * static_cast<float>(kHalfTurn));
+        return std::fabs(std::fabs(apart) - static_cast<float>(kHalfTurn)) < 1.0e-4f;
+    };
+    const auto passes = [&](std::size_t e, std::size_t j) {
+        return !same_line(first, k, e, j) && !is_namesake(e, j) && !opposite(e, j) && across(ends[e][j]) < near;
+    };
+    const auto rim_passes = [&](std::size_t j) {
         return !(parallel && rim_lines[j] == k) && across(rim_ends[j]) < near;
-    });
+    };
+    // Far across (an own end far off behind a place inside the map), every
+    // end in turn rather than the many cells of that reach.
+    if (within > 4.0 * reach) {
+        for (std::size_t e = 0; e < 4; ++e)
+            for (std::size_t j = 0; j < ends[e].size() && runs_on(e); ++j)
+                if (passes(e, j)) return true;
+        for (std::size_t j = 0; j < rim_ends.size(); ++j)
+            if (rim_passes(j)) return true;
+        return false;
+    }
+    for (std::size_t e = 0; e < 4; ++e)
+        if (runs_on(e) && end_cells[e].any_near(c, within, [&](std::size_t j) { return passes(e, j); })) return true;
+    return rim_cells.any_near(c, within, rim_passes);
 }
 
 bool Setting::among_run_ons(LineKind kind, const LabelBox& b) const {
@@ -572,7 +590,7 @@ const Crossing& Crossings::at(int k, int r) {
     if (!c) {
         const float lon = L.meridian(k), lat = L.parallel(r);
         const PagePoint here = on_page(lon, lat);
-        c = Crossing{here, S_.east_at(lon, lat, &here), S_.north_at(lon, lat, &here), beyond_central_angle(lon, lat)};
+        c = Crossing{here, S_.east_at(lon, lat, &here), S_.north_at(lon, lat, &here)};
     }
     return *c;
 }

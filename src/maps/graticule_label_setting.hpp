@@ -263,12 +263,10 @@ private:
 };
 
 // Where meridian k crosses parallel r on the page, and the directions of
-// increasing longitude and latitude there; beyond: the crossing lies beyond
-// an azimuthal map's central angle, where neither line is drawn.
+// increasing longitude and latitude there.
 struct Crossing {
     PagePoint at;
     Dir east, north;
-    bool beyond = false;
 };
 
 // The crossings of one graticule's lines, each worked out once, as the

@@ -94,10 +94,12 @@ std::array<std::vector<Label>, 4> plan_labels(const Lines& L, int ndec, const St
     struct Best {
         std::array<std::vector<Label>, 4> labels;
         int edges = 0, most = 0;
+        Sides sides;
     };
     const auto best_of = [&](std::array<bool, 2> as_ruler, bool rim_read) {
-        const LabelPlan first(set, ruler, caches, {1, pside, false}, as_ruler, rim_read);
-        Best b{first.labels, first.at_edges(), first.labelled()};
+        const Sides one{1, pside, false};
+        const LabelPlan first(set, ruler, caches, one, as_ruler, rim_read);
+        Best b{first.labels, first.at_edges(), first.labelled(), one};
         for (const Sides s : {Sides{1, pside, true}, Sides{1, -pside, false}, Sides{1, -pside, true},
                               Sides{-1, pside, false}, Sides{-1, pside, true}, Sides{-1, -pside, false},
                               Sides{-1, -pside, true}}) {
@@ -105,21 +107,24 @@ std::array<std::vector<Label>, 4> plan_labels(const Lines& L, int ndec, const St
             const LabelPlan plan(set, ruler, caches, s, as_ruler, rim_read);
             const int edges = plan.at_edges(), n = plan.labelled();
             if (edges < b.edges || (edges == b.edges && n <= b.most)) continue;
-            b = {plan.labels, edges, n};
+            b = {plan.labels, edges, n, s};
         }
         return b;
     };
     // On a map with a rim every plan reads its labels by the lines'
     // run-ons there; the plans that label the lines as other grids' are
-    // weighed against the ruler as they would stand elsewhere, and made
-    // again so where they are taken.
+    // weighed against the ruler as they would stand elsewhere, and the one
+    // taken is made again so, with its sides.
     const bool rim = set.has_rim();
     Best best = best_of({ruler.ruled(kMeridianLine), ruler.ruled(kParallelLine)}, rim);
     if (ruler.ruled(kMeridianLine) || ruler.ruled(kParallelLine)) {
         Best apart = best_of({false, false}, false);
         // Labels that read as their own by their lines' distance are
         // preferred unless the ruler labels a sixth more lines.
-        if (7 * apart.most >= 6 * best.most) best = rim ? best_of({false, false}, true) : std::move(apart);
+        if (7 * apart.most >= 6 * best.most) {
+            if (!rim) return apart.labels;
+            return LabelPlan(set, ruler, caches, apart.sides, {false, false}, true).labels;
+        }
     }
     return best.labels;
 }
