@@ -174,7 +174,7 @@ void LabelPlan::nearer_inside(LineKind kind, int k) {
 }
 
 bool LabelPlan::off_rim_run_ons(LineKind kind, int k, const Place& q) const {
-    return rim_read_ && (S.beyond_rim(q.box) || S.on_another_run_on(kind, k, S.ink_of(kind, k, q.box), true));
+    return rim_read_ && (S.beyond_rim(q.box) || S.on_another_run_on(kind, k, S.ink_of(kind, k, q.box)));
 }
 
 }  // namespace vuk::graticule

@@ -373,7 +373,7 @@ bool Setting::beyond_rim(const LabelBox& b) const {
     return rim_r_ > 0.0 && std::hypot(0.5 * (b.x0 + b.x1) - rim_x_, 0.5 * (b.y0 + b.y1) - rim_y_) > rim_r_;
 }
 
-bool Setting::on_another_run_on(LineKind kind, int k, const LabelBox& b, bool inside) const {
+bool Setting::on_another_run_on(LineKind kind, int k, const LabelBox& b) const {
     if (!has_rim_) return false;
     const float cx = 0.5f * (b.x0 + b.x1), cy = 0.5f * (b.y0 + b.y1);
     const LabelBox c{cx, cy, cx, cy};
@@ -387,13 +387,9 @@ bool Setting::on_another_run_on(LineKind kind, int k, const LabelBox& b, bool in
             return std::numeric_limits<float>::infinity();
         return std::fabs((cx - o.at.x) * o.run_on.y - (cy - o.at.y) * o.run_on.x);
     };
-    // The ends of edge e that run on: beyond the map's ends, none at a pole
-    // where the meridians meet (a meridian run on through it is the one
-    // opposite, and the label of that one beyond its end stands there);
-    // inside the map, those too.
-    const auto runs_on = [&](std::size_t e) {
-        return inside || !(kind_at(e) == kMeridianLine && meridians_meet_at(e));
-    };
+    // The ends of edge e that run on: none at a pole where the meridians
+    // meet (a meridian run on through it is the one opposite).
+    const auto runs_on = [&](std::size_t e) { return !(kind_at(e) == kMeridianLine && meridians_meet_at(e)); };
     const std::size_t first = kind == kMeridianLine ? kSouth : kEast;
     const bool parallel = kind == kParallelLine;
     // The own line's ends: the label beyond one of them.
@@ -424,15 +420,8 @@ bool Setting::on_another_run_on(LineKind kind, int k, const LabelBox& b, bool in
     // distance across.
     const float near = (std::isfinite(own) ? own : off_line) + kLineClear;
     const double within = std::hypot(reach, static_cast<double>(near));
-    // A meridian run on through a pole where the meridians meet is the one
-    // opposite: no other line than a label of that one's own.
-    const auto opposite = [&](std::size_t e, std::size_t j) {
-        if (kind != kMeridianLine || kind_at(e) != kMeridianLine || !meridians_meet_at(e)) return false;
-        const float apart = std::remainder(L.meridian(static_cast<int>(j)) - L.meridian(k), 2.0f * static_cast<float>(kHalfTurn));
-        return std::fabs(std::fabs(apart) - static_cast<float>(kHalfTurn)) < 1.0e-4f;
-    };
     const auto passes = [&](std::size_t e, std::size_t j) {
-        return !same_line(first, k, e, j) && !is_namesake(e, j) && !opposite(e, j) && across(ends[e][j]) < near;
+        return !same_line(first, k, e, j) && !is_namesake(e, j) && across(ends[e][j]) < near;
     };
     const auto rim_passes = [&](std::size_t j) {
         return !(parallel && rim_lines[j] == k) && across(rim_ends[j]) < near;

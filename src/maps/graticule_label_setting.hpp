@@ -171,9 +171,8 @@ public:
     // one beside its line reads so too. Each run-on is followed as far as a
     // label may stand beyond its end: three text heights and the box's
     // extent. The line of the label's value of the other kind counts as its
-    // own; the meridians' ends at a pole where they meet run on only for a
-    // place inside the map (`inside`).
-    bool on_another_run_on(LineKind kind, int k, const LabelBox& b, bool inside = false) const;
+    // own; the meridians' ends at a pole where they meet run on nowhere.
+    bool on_another_run_on(LineKind kind, int k, const LabelBox& b) const;
     // True when the centre of the box b lies beyond the rim of an azimuthal
     // map's central angle, where no line is drawn (the rim found through
     // the lines' ends on it; false without three of them).
