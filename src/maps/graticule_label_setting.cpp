@@ -415,10 +415,11 @@ bool Setting::on_another_run_on(LineKind kind, int k, const LabelBox& b) const {
             for (const int j : namesake->second)
                 if (j >= 0 && static_cast<std::size_t>(j) < ends[e].size())
                     own = std::fmin(own, across(ends[e][static_cast<std::size_t>(j)]));
-    // Without one, a run-on within a label gap of its middle. The ends
-    // whose run-on passes that near lie within the reach along it and that
-    // distance across.
-    const float near = (std::isfinite(own) ? own : off_line) + kLineClear;
+    // An own run-on further across than a label's reach leaves the label
+    // read by its line's distance, as one with no own end behind it: then a
+    // run-on within a label gap of its middle. The ends whose run-on passes
+    // that near lie within the reach along it and that distance across.
+    const float near = (own <= reach ? own : off_line) + kLineClear;
     const double within = std::hypot(reach, static_cast<double>(near));
     const auto passes = [&](std::size_t e, std::size_t j) {
         return !same_line(first, k, e, j) && !is_namesake(e, j) && across(ends[e][j]) < near;
@@ -426,16 +427,6 @@ bool Setting::on_another_run_on(LineKind kind, int k, const LabelBox& b) const {
     const auto rim_passes = [&](std::size_t j) {
         return !(parallel && rim_lines[j] == k) && across(rim_ends[j]) < near;
     };
-    // Far across (an own end far off behind a place inside the map), every
-    // end in turn rather than the many cells of that reach.
-    if (within > 4.0 * reach) {
-        for (std::size_t e = 0; e < 4; ++e)
-            for (std::size_t j = 0; j < ends[e].size() && runs_on(e); ++j)
-                if (passes(e, j)) return true;
-        for (std::size_t j = 0; j < rim_ends.size(); ++j)
-            if (rim_passes(j)) return true;
-        return false;
-    }
     for (std::size_t e = 0; e < 4; ++e)
         if (runs_on(e) && end_cells[e].any_near(c, within, [&](std::size_t j) { return passes(e, j); })) return true;
     return rim_cells.any_near(c, within, rim_passes);

@@ -165,8 +165,8 @@ public:
     // of a label of line k of its kind (beyond an end or beside its line)
     // reads as another line's by the run-ons: another line's run-on, of
     // either kind, passes its middle as near as the own line's does, by the
-    // lines' width, or, where no end of its own line lies behind it, within
-    // a label gap. A reader takes a label beyond an end by the run-on; near
+    // lines' width, or, where no end of its own line lies behind it within
+    // a label's reach, within a label gap. A reader takes a label beyond an end by the run-on; near
     // the rim, where the ends of both kinds and edges stand side by side,
     // one beside its line reads so too. Each run-on is followed as far as a
     // label may stand beyond its end: three text heights and the box's
