@@ -40,9 +40,9 @@ void LabelPlan::take(std::size_t s, int k, std::initializer_list<Spot> spots) {
     // In a plan that reads its labels by the run-ons at a rim: the rim
     // brings the ends of other lines near, of either kind and from both
     // edges, and the way out of the map puts a label on their run-ons or
-    // where they converge: the places that stand so go. Where none of the others fits, the line
-    // takes its place on its run-on near its end once the thinning has
-    // placed the labels that fit (end_clear).
+    // where they converge: the places that stand so go. Where none of the
+    // others fits, the line takes its place on its run-on near its end once
+    // the thinning has placed the labels that fit (end_clear).
     if (rim_read_)
         std::erase_if(own, [&](const Spot& p) {
             return S.on_another_run_on(kind, k, S.ink_of(kind, k, p.q.box)) ||

@@ -1872,6 +1872,11 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
     // run-on at the rim, name no line a reader sees.
     Globe far_south = hemisphere("equal-area hemisphere about 45/10, 90S-60S by 1 degree", 6, 45, 10, 1);
     far_south.lat0 = -90, far_south.lat1 = -60;
+    // A hemisphere's row: 14 values at least (7 a side of the rim), its
+    // lines drawn within the central angle about its centre.
+    const auto on_hemisphere = [](const Globe& g) {
+        return Case{g, 14, false, within_central_angle(g.clon, g.clat, g.angle)};
+    };
     const auto hemisphere_landscape = [&](std::string label, int proj, float clon, float clat, float step) {
         Globe g = hemisphere(std::move(label), proj, clon, clat, step);
         g.landscape = true;
@@ -1892,28 +1897,20 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
         {grid("whole-globe Mollweide by 0.5 degree", 24, -90, 90, -180, 180, 0.5f), 10, false, {}, 75},
         {grid("whole-globe Sanson-Flamsteed by 1 degree", 22, -90, 90, -180, 180, 1), 10},
         {polar, 30, true},
-        {hemisphere("equal-area hemisphere about 45/10 by 1 degree", 6, 45, 10, 1), 14, false,
-         within_central_angle(45, 10, 90)},
-        {hemisphere("equal-area hemisphere about 45/10 by 2 degrees", 6, 45, 10, 2), 14, false,
-         within_central_angle(45, 10, 90)},
-        {hemisphere("stereographic hemisphere about 0/45 by 1 degree", 8, 0, 45, 1), 14, false,
-         within_central_angle(0, 45, 90)},
+        on_hemisphere(hemisphere("equal-area hemisphere about 45/10 by 1 degree", 6, 45, 10, 1)),
+        on_hemisphere(hemisphere("equal-area hemisphere about 45/10 by 2 degrees", 6, 45, 10, 2)),
+        on_hemisphere(hemisphere("stereographic hemisphere about 0/45 by 1 degree", 8, 0, 45, 1)),
         {far_south, 10, false, within_central_angle(45, 10, 90), 0, {"-27.0"}},
         // The grids whose rims are no ruler.
-        {hemisphere("stereographic hemisphere about 0/45 by 2 degrees", 8, 0, 45, 2), 14, false,
-         within_central_angle(0, 45, 90)},
-        {hemisphere("stereographic hemisphere about 0/45 by 10 degrees", 8, 0, 45, 10), 14, false,
-         within_central_angle(0, 45, 90)},
-        {hemisphere_landscape("stereographic hemisphere about 0/45 by 2 degrees, landscape", 8, 0, 45, 2), 14, false,
-         within_central_angle(0, 45, 90)},
-        {hemisphere_landscape("stereographic hemisphere about 0/45 by 10 degrees, landscape", 8, 0, 45, 10), 14,
-         false, within_central_angle(0, 45, 90)},
-        {hemisphere("equal-area hemisphere about 45/10 by 10 degrees", 6, 45, 10, 10), 14, false,
-         within_central_angle(45, 10, 90)},
-        {hemisphere_landscape("equal-area hemisphere about 45/10 by 2 degrees, landscape", 6, 45, 10, 2), 14, false,
-         within_central_angle(45, 10, 90)},
-        {hemisphere_landscape("equal-area hemisphere about 45/10 by 10 degrees, landscape", 6, 45, 10, 10), 14,
-         false, within_central_angle(45, 10, 90)},
+        on_hemisphere(hemisphere("stereographic hemisphere about 0/45 by 2 degrees", 8, 0, 45, 2)),
+        on_hemisphere(hemisphere("stereographic hemisphere about 0/45 by 10 degrees", 8, 0, 45, 10)),
+        on_hemisphere(hemisphere_landscape("stereographic hemisphere about 0/45 by 2 degrees, landscape", 8, 0, 45, 2)),
+        on_hemisphere(
+            hemisphere_landscape("stereographic hemisphere about 0/45 by 10 degrees, landscape", 8, 0, 45, 10)),
+        on_hemisphere(hemisphere("equal-area hemisphere about 45/10 by 10 degrees", 6, 45, 10, 10)),
+        on_hemisphere(hemisphere_landscape("equal-area hemisphere about 45/10 by 2 degrees, landscape", 6, 45, 10, 2)),
+        on_hemisphere(
+            hemisphere_landscape("equal-area hemisphere about 45/10 by 10 degrees, landscape", 6, 45, 10, 10)),
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g.label);
