@@ -135,8 +135,9 @@ private:
     // place q inside the map of a label of line k stands beyond the rim,
     // where no line is drawn, or where another line's run-on passes nearer
     // than its own line's (Setting::on_another_run_on): the places found
-    // for every plan are tried without those.
-    bool off_rim_run_ons(LineKind kind, int k, const Place& q) const;
+    // for every plan are tried without those. With `every_own`, read by
+    // every run-on (Setting::on_another_run_on).
+    bool off_rim_run_ons(LineKind kind, int k, const Place& q, bool every_own = false) const;
     // True when line k may carry a label and has none shown yet.
     bool still_to_label(LineKind kind, int k) const { return S.labelable(kind, k) && !shown(kind, k); }
     // A place where nothing strikes the label and it reads as line k's: a

@@ -26,15 +26,17 @@ void LabelPlan::take(std::size_t s, int k, std::initializer_list<Spot> spots) {
     const LineKind kind = kind_at(s);
     // On the rim of a hemisphere whose lines crowd, every line that ends
     // there is labelled as on a ruler, at that end alone: clear of the
-    // run-ons of every other line ending there, of either kind.
+    // run-ons of every other line ending there, of either kind. It keeps no
+    // other place there, also where the thinning leaves its ruler place
+    // (end_clear then tries its place on its run-on near its end).
     const bool rim = S.ends[s][index(k)].at_rim && (ruler_[kMeridianLine] || ruler_[kParallelLine]);
     if (ruler_[kind] || rim) {
+        if (rim) own.clear();
         if (const std::optional<Place>& q = caches_.ruler_place_of(S, s, k)) {
             l.at = *q;
             l.has = true;
             return;
         }
-        if (rim) own.clear();
         if (R.between(kind, k) || rim) return;
     }
     // In a plan that reads its labels by the run-ons at a rim: the rim

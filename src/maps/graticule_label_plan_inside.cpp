@@ -64,9 +64,19 @@ void LabelPlan::inside(LineKind kind, int k) {
     Label& l = labels[meridian ? kSouth : kEast][index(k)];
     const int sign = meridian ? sides_.meridian : sides_.parallel;
     InMapPlaces& in_map = caches_.in_map(S, kind, sign, k);
-    for (std::size_t i = 0;; ++i) {
-        if (i == in_map.places.size() && !next_in_map(kind, k, sign, S.width(kind, k), in_map)) return;
-        if (!off_rim_run_ons(kind, k, in_map.places[i]) && show_if_free(l, in_map.places[i])) return;
+    // At a rim, first a place that reads as the line's by every run-on
+    // (every_own), here or among those that read so by half the gap; then
+    // the places as ever, read by the line's distance where its own run-on
+    // passes beyond a label's reach.
+    for (const bool every_own : {true, false}) {
+        if (every_own && !rim_read_) continue;
+        for (std::size_t i = 0;; ++i) {
+            if (i == in_map.places.size() && !next_in_map(kind, k, sign, S.width(kind, k), in_map)) break;
+            if (!off_rim_run_ons(kind, k, in_map.places[i], every_own) && show_if_free(l, in_map.places[i])) return;
+        }
+        if (every_own)
+            for (const Place& q : in_map.nearer)
+                if (!off_rim_run_ons(kind, k, q, true) && show_if_free(l, q)) return;
     }
 }
 
@@ -169,12 +179,13 @@ bool LabelPlan::next_in_map(LineKind kind, int k, int sign, float w, InMapPlaces
 void LabelPlan::nearer_inside(LineKind kind, int k) {
     const bool meridian = kind == kMeridianLine;
     Label& l = labels[meridian ? kSouth : kEast][index(k)];
-    for (const Place& q : caches_.in_map(S, kind, meridian ? sides_.meridian : sides_.parallel, k).nearer)
+    const std::vector<Place>& nearer = caches_.in_map(S, kind, meridian ? sides_.meridian : sides_.parallel, k).nearer;
+    for (const Place& q : nearer)
         if (!off_rim_run_ons(kind, k, q) && show_if_free(l, q)) return;
 }
 
-bool LabelPlan::off_rim_run_ons(LineKind kind, int k, const Place& q) const {
-    return rim_read_ && (S.beyond_rim(q.box) || S.on_another_run_on(kind, k, S.ink_of(kind, k, q.box)));
+bool LabelPlan::off_rim_run_ons(LineKind kind, int k, const Place& q, bool every_own) const {
+    return rim_read_ && (S.beyond_rim(q.box) || S.on_another_run_on(kind, k, S.ink_of(kind, k, q.box), every_own));
 }
 
 }  // namespace vuk::graticule

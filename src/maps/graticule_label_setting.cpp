@@ -373,7 +373,7 @@ bool Setting::beyond_rim(const LabelBox& b) const {
     return rim_r_ > 0.0 && std::hypot(0.5 * (b.x0 + b.x1) - rim_x_, 0.5 * (b.y0 + b.y1) - rim_y_) > rim_r_;
 }
 
-bool Setting::on_another_run_on(LineKind kind, int k, const LabelBox& b) const {
+bool Setting::on_another_run_on(LineKind kind, int k, const LabelBox& b, bool every_own) const {
     if (!has_rim_) return false;
     const float cx = 0.5f * (b.x0 + b.x1), cy = 0.5f * (b.y0 + b.y1);
     const LabelBox c{cx, cy, cx, cy};
@@ -388,8 +388,11 @@ bool Setting::on_another_run_on(LineKind kind, int k, const LabelBox& b) const {
         return std::fabs((cx - o.at.x) * o.run_on.y - (cy - o.at.y) * o.run_on.x);
     };
     // The ends of edge e that run on: none at a pole where the meridians
-    // meet (a meridian run on through it is the one opposite).
-    const auto runs_on = [&](std::size_t e) { return !(kind_at(e) == kMeridianLine && meridians_meet_at(e)); };
+    // meet (a meridian run on through it is the one opposite), unless
+    // every_own.
+    const auto runs_on = [&](std::size_t e) {
+        return every_own || !(kind_at(e) == kMeridianLine && meridians_meet_at(e));
+    };
     const std::size_t first = kind == kMeridianLine ? kSouth : kEast;
     const bool parallel = kind == kParallelLine;
     // The own line's ends: the label beyond one of them.
@@ -416,10 +419,11 @@ bool Setting::on_another_run_on(LineKind kind, int k, const LabelBox& b) const {
                 if (j >= 0 && static_cast<std::size_t>(j) < ends[e].size())
                     own = std::fmin(own, across(ends[e][static_cast<std::size_t>(j)]));
     // An own run-on further across than a label's reach leaves the label
-    // read by its line's distance, as one with no own end behind it: then a
-    // run-on within a label gap of its middle. The ends whose run-on passes
-    // that near lie within the reach along it and that distance across.
-    const float near = (own <= reach ? own : off_line) + kLineClear;
+    // read by its line's distance, as one with no own end behind it (unless
+    // every_own): then a run-on within a label gap of its middle. The ends
+    // whose run-on passes that near lie within the reach along it and that
+    // distance across.
+    const float near = (own <= reach || (every_own && std::isfinite(own)) ? own : off_line) + kLineClear;
     const double within = std::hypot(reach, static_cast<double>(near));
     const auto passes = [&](std::size_t e, std::size_t j) {
         return !same_line(first, k, e, j) && !is_namesake(e, j) && across(ends[e][j]) < near;

@@ -172,7 +172,10 @@ public:
     // label may stand beyond its end: three text heights and the box's
     // extent. The line of the label's value of the other kind counts as its
     // own; the meridians' ends at a pole where they meet run on nowhere.
-    bool on_another_run_on(LineKind kind, int k, const LabelBox& b) const;
+    // With `every_own`, the reading of one who follows every run-on: an
+    // own run-on behind the label counts however far across it passes, and
+    // the meridians' ends at a pole run on as well.
+    bool on_another_run_on(LineKind kind, int k, const LabelBox& b, bool every_own = false) const;
     // True when the centre of the box b lies beyond the rim of an azimuthal
     // map's central angle, where no line is drawn (the rim found through
     // the lines' ends on it; false without three of them).

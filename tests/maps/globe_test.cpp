@@ -1823,7 +1823,15 @@ TEST_F(GlobeTest, DenseGridsAreLabelledAsARuler) {
 //   neighbour's, "62.0" 0.05 points from meridian 66's on the
 //   stereographic by 2 degrees, and the equal-area meridians 130 to 136
 //   stood beyond the rim beside crossings there, where no end of theirs
-//   lies behind them).
+//   lies behind them);
+// - an equal-area hemisphere about 45/10 with parallels by 10 and
+//   meridians by 1, and a stereographic one about 0/45 with parallels by 5
+//   and meridians by 1: the meridians crowd at the rim and are labelled as
+//   a ruler, the parallels not; a parallel that ends on the rim takes no
+//   place there but its own on its run-on (before, where the thinning left
+//   its place there, it fell back to a place beside its end: the
+//   equal-area one's "60.0" stood 15 points off its own run-on and 0.65
+//   points off meridian 162's).
 TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
     struct Case {
         Globe g;
@@ -1882,6 +1890,10 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
         g.landscape = true;
         return g;
     };
+    const auto meridians_by = [](Globe g, float step) {
+        g.loninc = step;
+        return g;
+    };
     const Case cases[] = {
         {grid("world Mercator by 1 degree", 15, -80, 80, -180, 180, 1), 20},
         {grid("world Mercator by 0.5 degree", 15, -80, 80, -180, 180, 0.5f), 20},
@@ -1911,6 +1923,11 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
         on_hemisphere(hemisphere_landscape("equal-area hemisphere about 45/10 by 2 degrees, landscape", 6, 45, 10, 2)),
         on_hemisphere(
             hemisphere_landscape("equal-area hemisphere about 45/10 by 10 degrees, landscape", 6, 45, 10, 10)),
+        // Rims where the meridians alone crowd.
+        on_hemisphere(meridians_by(
+            hemisphere("equal-area hemisphere about 45/10, parallels by 10, meridians by 1", 6, 45, 10, 10), 1)),
+        on_hemisphere(meridians_by(
+            hemisphere("stereographic hemisphere about 0/45, parallels by 5, meridians by 1", 8, 0, 45, 5), 1)),
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.g.label);
