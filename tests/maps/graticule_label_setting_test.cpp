@@ -161,5 +161,36 @@ TEST_F(MapsTest, AMeridiansLabelWhereAParallelLeavesTheRimIsFound) {
     EXPECT_FALSE(S.on_another_run_on(graticule::kMeridianLine, 0, top));
 }
 
+// The polar equal-area map (5) from 60N to the pole, meridians 90W, 0 and
+// 90E, a point c from the pole sin(c/2) units from it: the meridians meet at
+// the pole, 0 running up the page into it, 90W rightward, 90E leftward;
+// parallel 80N a circle sin 5 degrees units about it, its ends (at 90E and
+// 90W) running straight up. A label of 80N beyond the pole, right of
+// meridian 0's course, 0.4 of the way to 80N's eastern end: 80N's run-on
+// passes further than a label's reach, the run-ons of meridians 0 and 90W
+// through the pole nearer. Read by the lines' distance, the meridians run
+// on nowhere through the pole (each such run-on is the opposite meridian's
+// stroke); by every run-on, they take the label.
+TEST_F(MapsTest, EveryRunOnReadsThroughAShownPoleAndBeyondALabelsReach) {
+    store_graticule(60, 90, 10, -90, 90, 90, 3, 1, 1);
+    Console con(returns(6));
+    PlotCapture cap("setting");
+    square_sub_plot(0.3f, 0.1f);
+    use_raw(5);
+    const Traced g;
+    const graticule::Setting& S = g.S;
+    ASSERT_TRUE(S.meridians_meet_at(graticule::kNorth));
+    const float scale = 17.0f / 0.6f;  // cm a unit
+    const float w = 0.3f, h = 0.1f, end80 = std::sin(r(5.0f)) * scale;  // cm
+    const LabelBox b = about(0.4f * end80 / scale, 0.3f / scale, w, h);
+    const float reach = 3.0f * S.h + w + h;
+    ASSERT_GT(0.6f * end80, reach + 0.1f);  // 80N's run-on beyond a label's reach
+    EXPECT_FALSE(S.on_another_run_on(graticule::kParallelLine, 2, b));
+    EXPECT_TRUE(S.on_another_run_on(graticule::kParallelLine, 2, b, true));
+    // Left of the pole, toward 80N's western end, the same: read by every
+    // run-on, those of meridians 0 and 90E through the pole take it.
+    EXPECT_TRUE(S.on_another_run_on(graticule::kParallelLine, 2, about(-0.4f * end80 / scale, 0.3f / scale, w, h), true));
+}
+
 }  // namespace
 }  // namespace vuk::test
