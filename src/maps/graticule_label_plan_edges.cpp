@@ -24,14 +24,26 @@ void LabelPlan::take(std::size_t s, int k, std::initializer_list<Spot> spots) {
     own.assign(spots.begin(), spots.end());
     Label& l = labels[s][index(k)];
     const LineKind kind = kind_at(s);
+    // In a plan that reads its labels by the run-ons at a rim: the rim
+    // brings the ends of other lines near, of either kind and from both
+    // edges, and the way out of the map puts a label on their run-ons or
+    // where they converge: the places that stand so go, before any is
+    // taken or kept for the lines the thinning leaves (ends_left). A line
+    // between others on a ruler keeps none: it is labelled there alone.
+    if (rim_read_ && on_ruler(kind, k)) own.clear();
+    if (rim_read_)
+        std::erase_if(own, [&](const Spot& p) {
+            return S.on_another_run_on(kind, k, S.ink_of(kind, k, p.q.box)) ||
+                   (p.on_course && S.converge(s, k, p.q.box, 0.0f, true));
+        });
     // On the rim of a hemisphere whose lines crowd, every line that ends
     // there is labelled as on a ruler, at that end alone: clear of the
-    // run-ons of every other line ending there, of either kind. It keeps no
-    // other place there, also where the thinning leaves its ruler place
-    // (end_clear then tries its place on its run-on near its end).
+    // run-ons of every other line ending there, of either kind. Where the
+    // thinning leaves that place, or there is none, it takes one of the
+    // places left above that fits, or else its place on its run-on near
+    // its end (end_clear).
     const bool rim = S.ends[s][index(k)].at_rim && (ruler_[kMeridianLine] || ruler_[kParallelLine]);
     if (ruler_[kind] || rim) {
-        if (rim) own.clear();
         if (const std::optional<Place>& q = caches_.ruler_place_of(S, s, k)) {
             l.at = *q;
             l.has = true;
@@ -39,17 +51,6 @@ void LabelPlan::take(std::size_t s, int k, std::initializer_list<Spot> spots) {
         }
         if (R.between(kind, k) || rim) return;
     }
-    // In a plan that reads its labels by the run-ons at a rim: the rim
-    // brings the ends of other lines near, of either kind and from both
-    // edges, and the way out of the map puts a label on their run-ons or
-    // where they converge: the places that stand so go. Where none of the
-    // others fits, the line takes its place on its run-on near its end once
-    // the thinning has placed the labels that fit (end_clear).
-    if (rim_read_)
-        std::erase_if(own, [&](const Spot& p) {
-            return S.on_another_run_on(kind, k, S.ink_of(kind, k, p.q.box)) ||
-                   (p.on_course && S.converge(s, k, p.q.box, 0.0f, true));
-        });
     for (std::size_t i = 0; i < own.size(); ++i) {
         if (!spot_fits(s, k, i, false)) continue;
         l.at = own[i].q;

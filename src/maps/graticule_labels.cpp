@@ -123,7 +123,10 @@ std::array<std::vector<Label>, 4> plan_labels(const Lines& L, int ndec, const St
         // preferred unless the ruler labels a sixth more lines.
         if (7 * apart.most >= 6 * best.most) {
             if (!rim) return apart.labels;
-            return LabelPlan(set, ruler, caches, apart.sides, {false, false}, true).labels;
+            // Read by the run-ons at the rim it may keep fewer: then the
+            // ruler's plan, unless this one still labels six sevenths as many.
+            const LabelPlan read(set, ruler, caches, apart.sides, {false, false}, true);
+            if (7 * read.labelled() >= 6 * best.most) return read.labels;
         }
     }
     return best.labels;

@@ -1831,7 +1831,13 @@ TEST_F(GlobeTest, DenseGridsAreLabelledAsARuler) {
 //   place there but its own on its run-on (before, where the thinning left
 //   its place there, it fell back to a place beside its end: the
 //   equal-area one's "60.0" stood 15 points off its own run-on and 0.65
-//   points off meridian 162's).
+//   points off meridian 162's); the equal-area one with parallels by 5,
+//   landscape, keeps its meridians' ruler labels: a plan that labels the
+//   lines as other grids' and reads its labels by the run-ons at the rim
+//   labels fewer there than weighed without that reading, and is not
+//   taken over the ruler's where it keeps less than six sevenths as many
+//   (before, every meridian went bare, a meridian beyond 90 degrees
+//   included).
 TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
     struct Case {
         Globe g;
@@ -1840,6 +1846,7 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
         std::function<bool(double, double)> shown = {};  // the part of the globe drawn, where not all
         double poleward = 0;  // degrees: a parallel beyond it labelled in each hemisphere, where not 0
         std::vector<std::string> named = {};  // values each shown
+        int past_90 = 0;  // values beyond 90 degrees (meridians alone) shown at least
     };
     const auto hemisphere = [](std::string label, int proj, float clon, float clat, float step) {
         Globe g;
@@ -1924,6 +1931,10 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
         on_hemisphere(
             hemisphere_landscape("equal-area hemisphere about 45/10 by 10 degrees, landscape", 6, 45, 10, 10)),
         // Rims where the meridians alone crowd.
+        {meridians_by(hemisphere_landscape("equal-area hemisphere about 45/10, parallels by 5, meridians by 1, landscape",
+                                           6, 45, 10, 5),
+                      1),
+         14, false, within_central_angle(45, 10, 90), 0, {}, 1},
         on_hemisphere(meridians_by(
             hemisphere("equal-area hemisphere about 45/10, parallels by 10, meridians by 1", 6, 45, 10, 10), 1)),
         on_hemisphere(meridians_by(
@@ -1992,6 +2003,9 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
         EXPECT_GE(static_cast<int>(values.size()), c.values) << beyond << " labels beyond the lines' ends";
         for (const std::string& v : c.named)
             EXPECT_TRUE(std::find(values.begin(), values.end(), v) != values.end()) << v << " shown nowhere";
+        EXPECT_GE(std::count_if(values.begin(), values.end(), [](const std::string& v) { return std::fabs(std::stod(v)) > 90.0; }),
+                  c.past_90)
+            << "meridians beyond 90 degrees labelled";
         if (c.joint) {
             EXPECT_EQ(joint, 1) << "labels of the meridian 180W and 180E beyond its end";
         }
