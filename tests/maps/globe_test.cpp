@@ -1828,10 +1828,11 @@ TEST_F(GlobeTest, DenseGridsAreLabelledAsARuler) {
 //   meridians by 1, and a stereographic one about 0/45 with parallels by 5
 //   and meridians by 1: the meridians crowd at the rim and are labelled as
 //   a ruler, the parallels not; a parallel that ends on the rim takes no
-//   place there but its own on its run-on (before, where the thinning left
-//   its place there, it fell back to a place beside its end: the
-//   equal-area one's "60.0" stood 15 points off its own run-on and 0.65
-//   points off meridian 162's); the equal-area one with parallels by 5,
+//   place there that reads as another line's by the run-ons (before,
+//   where the thinning left its ruler place, it fell back to a place
+//   beside its end unread: the equal-area one's "60.0" stood 15 points off
+//   its own run-on and 0.65 points off meridian 162's); the equal-area one
+//   with parallels by 5,
 //   landscape, keeps its meridians' ruler labels: a plan that labels the
 //   lines as other grids' and reads its labels by the run-ons at the rim
 //   labels fewer there than weighed without that reading, and is not
