@@ -50,6 +50,17 @@ struct Traced {
     }
 };
 
+// The setting of the stored graticule in projection `proj` (its origin
+// offsets at zero) on a square sub-plot `half` user units about the
+// centre, text 1 mm high.
+struct OnSquarePlot {
+    Console con{returns(6)};
+    PlotCapture cap{"setting"};
+    const bool plotted;
+    const Traced g;
+    OnSquarePlot(float half, int proj) : plotted((square_sub_plot(half, 0.1f), use_raw(proj), true)) {}
+};
+
 // A box w cm wide and h high about the point (x, y) user units on the page.
 LabelBox about(float x, float y, float w, float h) {
     us2cm(&x, &y, &x, &y, 1);
@@ -118,12 +129,8 @@ TEST_F(MapsTest, AMeridiansLabelWhereAParallelLeavesTheRimIsFound) {
         sangle1(angle, 1);
         soblique(lon, lat, 1);
     }
-    Console con(returns(6));
-    PlotCapture cap("setting");
-    square_sub_plot(2.2f, 0.1f);
-    use_raw(6);
-    const Traced g;
-    const graticule::Setting& S = g.S;
+    const OnSquarePlot plot(2.2f, 6);
+    const graticule::Setting& S = plot.g.S;
     const float scale = 17.0f / 4.4f, rim = std::sin(r(75.0f));  // cm a unit; the rim's radius (units)
     const float h = 0.1f, w = 0.3f, gap = 0.05f;  // a label 3 mm wide, 0.5 mm beyond the rim
     const float out = rim + (gap + 0.5f * w) / scale;  // its centre from the map's (units)
@@ -173,12 +180,8 @@ TEST_F(MapsTest, AMeridiansLabelWhereAParallelLeavesTheRimIsFound) {
 // stroke); by every run-on, they take the label.
 TEST_F(MapsTest, EveryRunOnReadsThroughAShownPoleAndBeyondALabelsReach) {
     store_graticule(60, 90, 10, -90, 90, 90, 3, 1, 1);
-    Console con(returns(6));
-    PlotCapture cap("setting");
-    square_sub_plot(0.3f, 0.1f);
-    use_raw(5);
-    const Traced g;
-    const graticule::Setting& S = g.S;
+    const OnSquarePlot plot(0.3f, 5);
+    const graticule::Setting& S = plot.g.S;
     ASSERT_TRUE(S.meridians_meet_at(graticule::kNorth));
     const float scale = 17.0f / 0.6f;  // cm a unit
     const float w = 0.3f, h = 0.1f, end80 = std::sin(r(5.0f)) * scale;  // cm
