@@ -179,8 +179,7 @@ bool LabelPlan::next_in_map(LineKind kind, int k, int sign, float w, InMapPlaces
 void LabelPlan::nearer_inside(LineKind kind, int k) {
     const bool meridian = kind == kMeridianLine;
     Label& l = labels[meridian ? kSouth : kEast][index(k)];
-    const std::vector<Place>& nearer = caches_.in_map(S, kind, meridian ? sides_.meridian : sides_.parallel, k).nearer;
-    for (const Place& q : nearer)
+    for (const Place& q : caches_.in_map(S, kind, meridian ? sides_.meridian : sides_.parallel, k).nearer)
         if (!off_rim_run_ons(kind, k, q) && show_if_free(l, q)) return;
 }
 
