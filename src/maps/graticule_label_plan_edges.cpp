@@ -29,9 +29,9 @@ void LabelPlan::take(std::size_t s, int k, std::initializer_list<Spot> spots) {
     // edges, and the way out of the map puts a label on their run-ons or
     // where they converge: the places that stand so go, before any is
     // taken or kept for the lines the thinning leaves (ends_left). A line
-    // between others on a ruler keeps none: it is labelled there alone.
-    if (rim_read_ && on_ruler(kind, k)) own.clear();
-    if (rim_read_)
+    // between others on a ruler is labelled there alone: its places are
+    // never tried.
+    if (rim_read_ && !on_ruler(kind, k))
         std::erase_if(own, [&](const Spot& p) {
             return S.on_another_run_on(kind, k, S.ink_of(kind, k, p.q.box)) ||
                    (p.on_course && S.converge(s, k, p.q.box, 0.0f, true));

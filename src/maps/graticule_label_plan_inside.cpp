@@ -64,20 +64,25 @@ void LabelPlan::inside(LineKind kind, int k) {
     Label& l = labels[meridian ? kSouth : kEast][index(k)];
     const int sign = meridian ? sides_.meridian : sides_.parallel;
     InMapPlaces& in_map = caches_.in_map(S, kind, sign, k);
-    // At a rim, first a place that reads as the line's by every run-on
-    // (every_own), here or among those that read so by half the gap; then
-    // the places as ever, read by the line's distance where its own run-on
-    // passes beyond a label's reach.
-    for (const bool every_own : {true, false}) {
-        if (every_own && !rim_read_) continue;
+    // Shows the label in the first place found that is free and not off
+    // the run-ons at a rim (read by every run-on with every_own).
+    const auto first_free = [&](bool every_own) {
         for (std::size_t i = 0;; ++i) {
-            if (i == in_map.places.size() && !next_in_map(kind, k, sign, S.width(kind, k), in_map)) break;
-            if (!off_rim_run_ons(kind, k, in_map.places[i], every_own) && show_if_free(l, in_map.places[i])) return;
+            if (i == in_map.places.size() && !next_in_map(kind, k, sign, S.width(kind, k), in_map)) return false;
+            if (!off_rim_run_ons(kind, k, in_map.places[i], every_own) && show_if_free(l, in_map.places[i]))
+                return true;
         }
-        if (every_own)
-            for (const Place& q : in_map.nearer)
-                if (!off_rim_run_ons(kind, k, q, true) && show_if_free(l, q)) return;
+    };
+    // At a rim, first a place that reads as the line's by every run-on,
+    // here or among those that read so by half the gap; then the places as
+    // ever, read by the line's distance where its own run-on passes beyond
+    // a label's reach.
+    if (rim_read_) {
+        if (first_free(true)) return;
+        for (const Place& q : in_map.nearer)
+            if (!off_rim_run_ons(kind, k, q, true) && show_if_free(l, q)) return;
     }
+    first_free(false);
 }
 
 // Adds to `in_map` the next place of the label (w wide) of line k beside a
