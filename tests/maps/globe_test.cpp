@@ -1237,6 +1237,17 @@ InkReading read_ink(const InkBox& b, const std::vector<RunOn>& run_ons, double r
     return r;
 }
 
+// The rim of the map of g on the page, where it has a central angle: the
+// circle about the centre's point through the point the central angle away
+// due south; false where it has none or either point has no place.
+bool rim_on_page(const Globe& g, PagePt& centre, double& radius) {
+    PagePt south{};
+    if (!(g.angle > 0) || !drawn_point(g.clon, g.clat, centre) || !drawn_point(g.clon, g.clat - g.angle, south))
+        return false;
+    radius = std::hypot(south.x - centre.x, south.y - centre.y);
+    return true;
+}
+
 // On an azimuthal map with a central angle, a label beyond the rim stands
 // where no line is drawn, among the ends the rim brings together: it reads
 // as its line's by the run-ons there, as every rim of the ink test reads
@@ -1249,11 +1260,9 @@ InkReading read_ink(const InkBox& b, const std::vector<RunOn>& run_ons, double r
 // line's, and the lines' counts follow; the others keep their reading.
 void read_rim_by_run_ons(LabelReading& r, const Globe& g, const Drawn& d,
                          const std::function<bool(double, double)>& shown, float size) {
-    // The rim on the page: the circle about the centre's point through the
-    // point the central angle away due south.
-    PagePt centre{}, south{};
-    if (!(g.angle > 0) || !drawn_point(g.clon, g.clat, centre) || !drawn_point(g.clon, g.clat - g.angle, south)) return;
-    const double rim = std::hypot(south.x - centre.x, south.y - centre.y);
+    PagePt centre{};
+    double rim = 0;
+    if (!rim_on_page(g, centre, rim)) return;
     const std::vector<RunOn> run_ons = grid_run_ons(g, shown);
     for (ReadLabel& l : r.labels) {
         if (l.pole || l.line < 0) continue;
@@ -1950,12 +1959,10 @@ TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
         const std::vector<RunOn> run_ons = grid_run_ons(c.g, c.shown, &drawn);
         const LabelReading beside = c.shown ? read_labels(c.g, d, c.shown) : LabelReading{};
         const float size = d.page.texts.back().size;
-        // On a hemisphere, its rim on the page: the circle about the
-        // centre's point through the point the central angle away due south.
-        PagePt centre{}, south{};
-        const bool rimmed = c.shown && drawn_point(c.g.clon, c.g.clat, centre) &&
-                            drawn_point(c.g.clon, c.g.clat - c.g.angle, south);
-        const double rim = std::hypot(south.x - centre.x, south.y - centre.y);
+        // On a hemisphere, its rim on the page.
+        PagePt centre{};
+        double rim = 0;
+        const bool rimmed = c.shown && rim_on_page(c.g, centre, rim);
         int beyond = 0, joint = 0;
         bool poleward[2] = {false, false};  // south, north
         std::vector<std::string> values;
