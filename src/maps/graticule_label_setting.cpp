@@ -495,6 +495,46 @@ bool Setting::among_run_ons(LineKind kind, const LabelBox& b) const {
                     if (at != 0 && at2 != 0 && at != at2) return true;
                 }
             }
+        // Beside the stretch of the edge's ends, however far apart they
+        // lie: beyond them, within the reach of the labels there, across
+        // from a point between two neighbouring ends, or beyond an end
+        // between two others where the stretch bends (outside both of its
+        // pieces there). The edge's labels line the whole stretch (every
+        // second or third line labelled), and the eye reads a label there
+        // as one of theirs; beyond the first and last ends (a corner) it
+        // does not.
+        const auto end_of = [&](int k) -> const LineEnd* {
+            if (!counted(k)) return nullptr;
+            const LineEnd& o = ends[s][static_cast<std::size_t>(k)];
+            return o.at.ok && o.run_on.ok && !o.beyond ? &o : nullptr;
+        };
+        // Where the box's centre falls along the piece from end o to end
+        // o2 (0 at o, 1 at o2), and whether it stands on the piece's outer
+        // side, the one their run-ons take (false where the two ends are
+        // one point).
+        struct Along {
+            double t;
+            bool out;
+        };
+        const auto along_piece = [&](const LineEnd& o, const LineEnd& o2) {
+            const double dx = o2.at.x - o.at.x, dy = o2.at.y - o.at.y, len2 = dx * dx + dy * dy;
+            const double across = dx * (cy - o.at.y) - dy * (cx - o.at.x);
+            const double run = dx * o.run_on.y - dy * o.run_on.x, run2 = dx * o2.run_on.y - dy * o2.run_on.x;
+            return Along{((cx - o.at.x) * dx + (cy - o.at.y) * dy) / len2,
+                         len2 > 0.0 && across * run > 0.0 && across * run2 > 0.0};
+        };
+        for (int k = 0; k <= last; ++k) {
+            const LineEnd* o = end_of(k);
+            if (o == nullptr) continue;
+            const LineEnd *before = end_of(k - 1), *after = end_of(k + 1);
+            if (after != nullptr) {
+                const Along a = along_piece(*o, *after);
+                if (a.out && a.t >= 0.0 && a.t <= 1.0 && segment_gap(o->at, after->at, b) <= near) return true;
+            }
+            if (before == nullptr || after == nullptr) continue;
+            const Along in = along_piece(*before, *o), out = along_piece(*o, *after);
+            if (in.out && out.out && in.t > 1.0 && out.t < 0.0 && segment_gap(o->at, o->at, b) <= near) return true;
+        }
     }
     return !meridian && rim_cells.any_near(b, near, [&](std::size_t j) { return through(rim_ends[j], rim_ends[j].run_on); });
 }

@@ -381,6 +381,38 @@ inline bool among_other_ends(const std::vector<ReadLine>& lines, const ReadLabel
         if (along_a > 0 && along_b > 0 && (across_a > 0) != (across_b > 0) && std::min(box_to(a.at), box_to(b.at)) <= reach)
             return true;
     }
+    // The label of a line of the grid's outline (the first or last of its
+    // kind), away from that line's ends, also reads as one of theirs beside
+    // the stretch of outline where their ends follow each other, however
+    // far apart they lie: outside it, within two font sizes and the label's
+    // width of it, across from a point between two neighbouring ends, or
+    // beyond an end between two others, outside both pieces of the stretch
+    // there. Beyond the first and last ends (a corner) it does not.
+    const ReadLine& own = lines[static_cast<std::size_t>(l.line)];
+    double first = 1e30, last = -1e30;
+    for (const ReadLine& o : lines)
+        if (o.meridian == meridian && o.same < 0) first = std::min(first, o.value), last = std::max(last, o.value);
+    if (own.value != first && own.value != last) return false;
+    for (const auto& p : own.parts)
+        if (!p.empty() && std::min(box_to(p.front()), box_to(p.back())) <= reach) return false;
+    const double wide = reach + (l.hi.x - l.lo.x);
+    // Where the centre falls along the piece from end a to end b (0 at a,
+    // 1 at b), and whether it stands on the side their ends face.
+    const auto along = [&](const End& a, const End& b, double& t) {
+        const double dx = b.at.x - a.at.x, dy = b.at.y - a.at.y, len2 = dx * dx + dy * dy;
+        const double across = dx * (cy - a.at.y) - dy * (cx - a.at.x);
+        t = len2 > 0 ? ((cx - a.at.x) * dx + (cy - a.at.y) * dy) / len2 : 0.0;
+        return len2 > 0 && across * (dx * a.oy - dy * a.ox) > 0 && across * (dx * b.oy - dy * b.ox) > 0;
+    };
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const End &a = ends[i], &b = ends[i + 1];
+        double t = 0;
+        if (a.ok && b.ok && along(a, b, t) && t >= 0 && t <= 1 && box_to_segment(l.lo, l.hi, a.at, b.at) <= wide)
+            return true;
+        if (i == 0 || !a.ok || !b.ok || !ends[i - 1].ok) continue;
+        double t_in = 0;
+        if (along(ends[i - 1], a, t_in) && along(a, b, t) && t_in > 1 && t < 0 && box_to(a.at) <= wide) return true;
+    }
     return false;
 }
 

@@ -981,11 +981,19 @@ TEST_F(MapPageTest, WorldMapsCutOppositeTheirCentreLabelTheirParallelsOutside) {
          {"180.0"}, 24, [] { set(slong1, -170.0f); },
          {{"50.0", 2}, {"25.0", 2}, {"-25.0", 2}, {"-50.0", 2}, {"-180.0", 0}}, {}, mollweide_edges,
          mollweide_edge_strip(-170, -180, 180, 30, -50, 50, 25, true), 60},
+        // The outer meridian 350W has no place that reads as its own: its
+        // ends lie at the corners, which the labels of 60S and 60N take, and
+        // beside the western outline it stood below "-30.0", in the column
+        // of the parallels' labels (read by labels_among_other_ends).
         {"Mollweide 60S-60N from 350W to 10E about 170W", portrait, true, true, -60, 60, 30, -350, 10, 30, 1, 1,
-         {"10.0", "-350.0"}, 24, [] { set(slong1, -170.0f); }, {{"30.0", 2}, {"0.0", 2}, {"-30.0", 2}}, {},
+         {"10.0"}, 24, [] { set(slong1, -170.0f); }, {{"30.0", 2}, {"0.0", 2}, {"-30.0", 2}}, {},
          mollweide_edges, mollweide_edge_strip(-170, -350, 10, 30, -60, 60, 30, true), 60},
     };
-    for (const PageCase& c : thinned) check_page(c, pages_);
+    for (PageCase c : thinned) {
+        const PageCase& page = c;
+        c.more = [&page](const PageTexts& texts) { check_read(page, texts, false, false, true); };
+        check_page(c, pages_);
+    }
 }
 
 TEST_F(MapPageTest, SmallPlaneMapFillsThePageWithEveryLineLabelled) {
@@ -1115,12 +1123,19 @@ TEST_F(MapPageTest, EveryLineCarriesALabelThatReadsAsItsOwn) {
         // Pseudocylindrical and world ellipses, their meridians converging
         // at 80S and 80N. The Sanson-Flamsteed's meridian 135 stood beside
         // the outline beyond the end of a parallel, among the parallels'
-        // labels (as did 45 on the oblique perspective below).
+        // labels (as did 45 on the oblique perspective below); later beside
+        // the outline below "-40.0", in the column of the parallels'
+        // labels. The outer meridians have no place that reads as their
+        // own: their ends lie at the corners, which the edge parallels'
+        // labels take.
         {"Mollweide 80S-80N", {-80, 80, 20, -180, 180, 45}, 24, centred(0), true, false},
-        {"Sanson-Flamsteed 80S-80N", {-80, 80, 20, -135, 135, 45}, 22, none},
+        {"Sanson-Flamsteed 80S-80N", {-80, 80, 20, -135, 135, 45}, 22, none, true, false},
         {"Van der Grinten 80S-80N", {-80, 80, 20, -180, 180, 45}, 25, centred(0)},
         // Werner in portrait: in landscape the meridian 120W finds no place.
-        {"Werner 80S-80N", {-80, 80, 20, -180, 180, 60}, 21, none, false},
+        // The meridian 180, the eastern outline, stood beside it right of
+        // "0.0", in the column of the parallels' labels; its ends, at the
+        // pole and among the meridians' ends at 80S, leave it no place.
+        {"Werner 80S-80N", {-80, 80, 20, -180, 180, 60}, 21, none, false, false},
         // Werner by 30 degrees: the label of the parallel 60N beside the
         // meridian 60E was read as the meridian's, west of it where the
         // meridians' stand east.
@@ -1161,7 +1176,10 @@ TEST_F(MapPageTest, EveryLineCarriesALabelThatReadsAsItsOwn) {
              soblique(lon, lat, 1);
          }},
         {"transverse Mercator about 170", {-80, 80, 20, 110, 230, 30}, 1, centred(170), true, false},
-        {"polyconic about 170", {-60, 60, 30, 110, 230, 30}, 13, centred(170)},
+        // The polyconic's eastern outline meridian 230 stood beside the
+        // outline below "-30.0", in the column of the parallels' labels;
+        // its ends at the corners carry the labels of 60S and 60N.
+        {"polyconic about 170", {-60, 60, 30, 110, 230, 30}, 13, centred(170), true, false},
     };
     for (const Map& map : maps)
         for (const bool land : {false, true}) {
