@@ -104,6 +104,10 @@ TEST_F(MapsTest, AMeridiansLabelAmongTheParallelsEndsIsFound) {
         {"between 20S and 0", about(end_x(10) + gap + 0.5f * w, r(-10), w, h), true},
         // On the run-on of the equator: between its neighbours too.
         {"on the run-on of the equator", about(end_x(0) + gap + 0.5f * w, 0.0f, w, h), true},
+        // Further east, between 0 and 20N, beyond a label's reach of both
+        // ends but within a label of the stretch of outline between them,
+        // where the parallels' labels stand.
+        {"far east of the ends, beside the outline", about(end_x(10) + 0.45f + 0.5f * w, r(10), w, h), true},
         // North of every parallel's run-on, 1.5 text heights clear of 20N's.
         {"above 20N", about(end_x(20) + gap + 0.5f * w, r(20) + 2.0f * h, w, h), false},
         // West of the ends, inside the map, between 0 and 20N.
