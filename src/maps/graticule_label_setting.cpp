@@ -520,8 +520,8 @@ bool Setting::among_run_ons(LineKind kind, const LabelBox& b) const {
             const double dx = o2.at.x - o.at.x, dy = o2.at.y - o.at.y, len2 = dx * dx + dy * dy;
             const double across = dx * (cy - o.at.y) - dy * (cx - o.at.x);
             const double run = dx * o.run_on.y - dy * o.run_on.x, run2 = dx * o2.run_on.y - dy * o2.run_on.x;
-            return Along{((cx - o.at.x) * dx + (cy - o.at.y) * dy) / len2,
-                         len2 > 0.0 && across * run > 0.0 && across * run2 > 0.0};
+            if (!(len2 > 0.0)) return Along{0.0, false};
+            return Along{((cx - o.at.x) * dx + (cy - o.at.y) * dy) / len2, across * run > 0.0 && across * run2 > 0.0};
         };
         for (int k = 0; k <= last; ++k) {
             const LineEnd* o = end_of(k);

@@ -189,9 +189,12 @@ public:
     // passes through it, within the lines' width; or it stands beyond the
     // ends of two neighbouring lines of an edge, between those lines, one
     // end within a label's reach of it, the other however far back (on a
-    // slanting outline the next end lies further back). A label of the
-    // other kind there reads as one of theirs (a meridian's label beside
-    // the map's eastern edge, among the parallels' ends). The ends at a
+    // slanting outline the next end lies further back); or it stands
+    // beside the stretch of an edge's ends, outside it and within a
+    // label's reach of it, however far apart the ends lie, but not beyond
+    // the first or last end (a corner). A label of the other kind there
+    // reads as one of theirs (a meridian's label beside the map's eastern
+    // edge, among the parallels' ends). The ends at a
     // pole where the meridians meet, and those of poles and of lines drawn
     // along the rim alone, run on nowhere.
     bool among_run_ons(LineKind kind, const LabelBox& b) const;
