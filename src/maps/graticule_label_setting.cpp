@@ -466,6 +466,12 @@ bool Setting::among_run_ons(LineKind kind, const LabelBox& b) const {
                          : s == kEast  ? Dir{1.0f, 0.0f, true}
                                        : Dir{-1.0f, 0.0f, true};
         const auto counted = [&](int k) { return k >= 0 && k <= last && !on_rim(kind, k) && (meridian || !pole(k)); };
+        // The end of line k when it counts and runs on beyond it, else null.
+        const auto end_of = [&](int k) -> const LineEnd* {
+            if (!counted(k)) return nullptr;
+            const LineEnd& o = ends[s][static_cast<std::size_t>(k)];
+            return o.at.ok && o.run_on.ok && !o.beyond ? &o : nullptr;
+        };
         beside.clear();
         const bool passes = end_cells[s].any_near(b, near, [&](std::size_t j) {
             const int k = static_cast<int>(j);
@@ -481,9 +487,9 @@ bool Setting::among_run_ons(LineKind kind, const LabelBox& b) const {
         // box, the other however far back (a slanting outline).
         for (const int k : beside)
             for (const int k2 : {k - 1, k + 1}) {
-                if (!counted(k2)) continue;
-                const LineEnd &o = ends[s][static_cast<std::size_t>(k)], &o2 = ends[s][static_cast<std::size_t>(k2)];
-                if (!o.at.ok || !o.run_on.ok || o.beyond || !o2.at.ok || !o2.run_on.ok || o2.beyond) continue;
+                const LineEnd *pk = end_of(k), *pk2 = end_of(k2);
+                if (pk == nullptr || pk2 == nullptr) continue;
+                const LineEnd &o = *pk, &o2 = *pk2;
                 const float reach = std::fmax(o.run, off_line) + h;
                 for (const bool on_edge : {false, true}) {
                     const Dir& u = on_edge ? edge : o.run_on;
@@ -503,11 +509,6 @@ bool Setting::among_run_ons(LineKind kind, const LabelBox& b) const {
         // second or third line labelled), and the eye reads a label there
         // as one of theirs; beyond the first and last ends (a corner) it
         // does not.
-        const auto end_of = [&](int k) -> const LineEnd* {
-            if (!counted(k)) return nullptr;
-            const LineEnd& o = ends[s][static_cast<std::size_t>(k)];
-            return o.at.ok && o.run_on.ok && !o.beyond ? &o : nullptr;
-        };
         // Where the box's centre falls along the piece from end o to end
         // o2 (0 at o, 1 at o2), and whether it stands on the piece's outer
         // side, the one their run-ons take (false where the two ends are

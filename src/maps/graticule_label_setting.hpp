@@ -194,9 +194,9 @@ public:
     // label's reach of it, however far apart the ends lie, but not beyond
     // the first or last end (a corner). A label of the other kind there
     // reads as one of theirs (a meridian's label beside the map's eastern
-    // edge, among the parallels' ends). The ends at a
-    // pole where the meridians meet, and those of poles and of lines drawn
-    // along the rim alone, run on nowhere.
+    // edge, among the parallels' ends). The ends at a pole where the
+    // meridians meet, and those of poles and of lines drawn along the rim
+    // alone, run on nowhere.
     bool among_run_ons(LineKind kind, const LabelBox& b) const;
     // True when a line of the other kind whose label reads the same as that
     // of line k (a meridian and a parallel of one value) comes as near to
