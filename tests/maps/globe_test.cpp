@@ -1841,13 +1841,12 @@ TEST_F(GlobeTest, DenseGridsAreLabelledAsARuler) {
 //   where the thinning left its ruler place, it fell back to a place
 //   beside its end unread: the equal-area one's "60.0" stood 15 points off
 //   its own run-on and 0.65 points off meridian 162's); the equal-area one
-//   with parallels by 5,
-//   landscape, keeps its meridians' ruler labels: a plan that labels the
-//   lines as other grids' and reads its labels by the run-ons at the rim
-//   labels fewer there than weighed without that reading, and is not
-//   taken over the ruler's where it keeps less than six sevenths as many
-//   (before, every meridian went bare, a meridian beyond 90 degrees
-//   included).
+//   with parallels by 5, landscape, keeps its meridians' ruler labels: a
+//   plan that labels the lines as other grids' and reads its labels by the
+//   run-ons at the rim labels fewer there than weighed without that
+//   reading, and is not taken over the ruler's where it keeps less than
+//   six sevenths as many (before, every meridian went bare, a meridian
+//   beyond 90 degrees included).
 TEST_F(GlobeTest, RulerLabelsStandOnTheirOwnLinesByTheirInk) {
     struct Case {
         Globe g;
